@@ -1,0 +1,33 @@
+// The design of one flute, as the pages have read it.
+//
+// How a design flows: the maker types and picks texts into the sheets of the parameters
+// and frequencies pages; the results calculation (sheets/ResultsCalculation.h) reads them
+// afresh into this state on every visit of the results page, turns the pages' tone-hole
+// numbers (1 = nearest the blowing hole) into solver order (1 = nearest the open end),
+// and hands it to SolveHolePositions (core/HoleLayout.h), whose positions and cut-off
+// frequencies become the results sheet.
+#pragma once
+
+#include <array>
+
+namespace sorvel {
+
+inline constexpr int kMinHoleCount = 6;
+inline constexpr int kMaxHoleCount = 11;
+
+struct DesignState {
+  int HoleCount = 0;   // 0 until the maker chooses 6 to 11 tone holes
+  int FirstNote = 48;  // note index of the first row of the note list (C4)
+
+  double BoreDiameter = 0.0;        // mm
+  double WallThickness = 0.0;       // mm
+  double EmbouchureDiameter = 0.0;  // mm, the blowing hole
+
+  // 1-based, in solver order: [1] is the tone hole nearest the open end. [0] is unused.
+  std::array<double, kMaxHoleCount + 1> HoleDiameter{};   // mm
+  std::array<double, kMaxHoleCount + 1> HoleFrequency{};  // Hz
+
+  double EndFrequency = 0.0;  // Hz, the note with every tone hole closed
+};
+
+}  // namespace sorvel

@@ -1,0 +1,77 @@
+// Where the holes of a flute go.
+//
+// Each tone hole is placed so that the tube, with that hole as the first open one, sounds
+// the hole's note: half the note's wavelength, shortened by the hole's own open-hole
+// correction and by the closed-hole corrections of every tone hole between it and the
+// blowing hole. The open end is placed the same way for the note with all holes closed,
+// and the blowing hole lies its own correction below the acoustic top of the air column.
+// Every position is found by fixed-point iteration from 0.
+//
+// All arithmetic is checked (core/CheckedReal.h): a design that would divide by zero, take
+// the root of a negative spacing or overflow ends with the matching EMathError, and a hole
+// whose iteration never settles ends with HoleDoesNotSettle.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+
+#include "core/CheckedReal.h"
+#include "core/DesignState.h"
+
+namespace sorvel {
+
+inline constexpr double kSoundSpeed = 345000.0;  // mm/s
+inline constexpr double Tolerance = 0.0001;      // mm, the change at which a position has settled
+// A design that settles at all does so in a few dozen passes; this bound only keeps a design
+// that never does (a zero-width hole next to the open end, say) from hanging the window.
+inline constexpr int kMaxPasses = 10000;
+
+// The solver's output for one run, in solver order.
+struct HoleLayout {
+  // [0] blowing hole, [1] acoustic open end, [k + 1] tone hole k; mm from the acoustic top.
+  std::array<double, kMaxHoleCount + 2> Position{};
+  // [k] cut-off frequency of tone hole k, Hz. [0] is unused.
+  std::array<double, kMaxHoleCount + 1> Cutoff{};
+};
+
+// A tone hole whose position kept changing by Tolerance or more for kMaxPasses passes.
+class HoleDoesNotSettle : public std::runtime_error {
+ public:
+  explicit HoleDoesNotSettle(int solverIndex);
+  int SolverIndex() const { return solverIndex_; }
+
+ private:
+  int solverIndex_;
+};
+
+// The steps of the calculation and its auxiliary quantities, over one design and one
+// layout. Each quantity is computed from the current positions when it is asked for.
+class HoleLayoutSolver {
+ public:
+  HoleLayoutSolver(const DesignState& design, double soundSpeed, HoleLayout& layout);
+
+  void SolveHolePositions();
+
+  CheckedReal EffectiveHoleHeight(int k) const;
+  CheckedReal ClosedHoleCorrection(int k) const;
+  CheckedReal EndCorrection() const;
+  CheckedReal EmbouchureCorrection() const;
+  CheckedReal FirstHoleOpenCorrection() const;
+  CheckedReal OpenHoleCorrection(int k) const;
+  CheckedReal CutoffFrequency(int k) const;
+
+ private:
+  CheckedReal HalfWavelength(double frequency) const;
+  void PlaceOpenEnd();
+  void PlaceFirstToneHole();
+  void PlaceToneHole(int k);
+
+  const DesignState& design_;
+  const CheckedReal soundSpeed_;
+  HoleLayout& layout_;
+};
+
+// Places every hole of the design; the layout's earlier contents do not matter.
+void SolveHolePositions(const DesignState& design, double soundSpeed, HoleLayout& layout);
+
+}  // namespace sorvel

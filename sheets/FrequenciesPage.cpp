@@ -1,0 +1,1 @@
+#include "sheets/FrequenciesPage.h"

@@ -1,0 +1,1 @@
+#include "sheets/SheetSetup.h"

@@ -1,0 +1,66 @@
+// What the page logic needs of the window, and nothing more.
+//
+// How a design flows: the maker's entries live as text in the edit boxes and the sheets of
+// the parameters and frequencies pages. Choosing a hole count (SheetSetup.h) shapes and labels
+// the sheets; the note list and its buttons (FrequenciesPage.h) fill the frequency sheet; a
+// change to the results page (ResultsCalculation.h) reads every entry into DesignState, places
+// the holes (core/HoleLayout.h) and writes the results sheet. Each of these is a handler of
+// the window, taking the window through this interface, so every page behaviour runs in a
+// test without a real window.
+#pragma once
+
+#include <string>
+
+#include "sheets/Sheet.h"
+
+namespace sorvel {
+
+// Pages of the window, in tab order.
+enum PageIndex : int {
+  kParametersPage = 0,
+  kFrequenciesPage = 1,
+  kResultsPage = 2,
+  kAboutPage = 3,
+};
+
+// The four sheets of the window, shaped as the window is designed; the page logic gives them
+// their row counts, column widths and labels.
+struct FormSheets {
+  // Parameters: blowing hole and tone-hole diameters, with a header row.
+  Sheet StringGrid1{{.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 1,
+                     .defaultColumnWidth = 110}};
+  // Note list: 16 notes, name and frequency, no header row.
+  Sheet StringGrid2{{.columns = 2, .rows = 16, .fixedColumns = 1, .fixedRows = 0,
+                     .defaultColumnWidth = 50}};
+  // Frequencies: one row per tone hole and one for the open end, no header row.
+  Sheet StringGrid3{{.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0,
+                     .defaultColumnWidth = 64}};
+  // Results: one row per hole and the open end, with a header row.
+  Sheet StringGrid4{{.columns = 6, .rows = 2, .fixedColumns = 1, .fixedRows = 1,
+                     .defaultColumnWidth = 64}};
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  virtual FormSheets& Sheets() = 0;
+
+  virtual std::string Edit1Text() const = 0;  // the bore
+  virtual std::string Edit2Text() const = 0;  // the wall thickness
+
+  // The selected item of the hole-count selector (0 for 6 holes … 5 for 11), or -1 while
+  // none has been chosen.
+  virtual int RadioGroup1ItemIndex() const = 0;
+
+  virtual int ActivePageIndex() const = 0;
+  // A change made from here never runs PageControl1Change.
+  virtual void SetActivePageIndex(int page) = 0;
+
+  // The plain message box: "Sorvel" as caption, the text, "OK".
+  virtual void ShowMessage(const std::string& text) = 0;
+  // The error dialog: "Error" as caption, an error icon, the text, "OK".
+  virtual void ShowErrorDialog(const std::string& text) = 0;
+};
+
+}  // namespace sorvel

@@ -1,0 +1,40 @@
+// A window for the page logic that records what it was asked to show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sheets/Window.h"
+
+namespace sorvel::testing {
+
+class FakeWindow : public Window {
+ public:
+  struct Message {
+    enum Kind { kPlain, kError } kind;
+    std::string text;
+    bool operator==(const Message&) const = default;
+  };
+
+  FormSheets& Sheets() override { return sheets; }
+  std::string Edit1Text() const override { return edit1; }
+  std::string Edit2Text() const override { return edit2; }
+  int RadioGroup1ItemIndex() const override { return holeCountItem; }
+  int ActivePageIndex() const override { return activePage; }
+  void SetActivePageIndex(int page) override { activePage = page; }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back({Message::kPlain, text});
+  }
+  void ShowErrorDialog(const std::string& text) override {
+    messages.push_back({Message::kError, text});
+  }
+
+  FormSheets sheets;
+  std::string edit1;
+  std::string edit2;
+  int holeCountItem = -1;
+  int activePage = kParametersPage;
+  std::vector<Message> messages;
+};
+
+}  // namespace sorvel::testing
