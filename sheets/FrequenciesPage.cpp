@@ -1,1 +1,109 @@
 #include "sheets/FrequenciesPage.h"
+
+#include <string>
+
+#include "core/NoteScale.h"
+#include "sheets/NumberText.h"
+
+namespace sorvel {
+
+// Each row is a scale that suits the hole count, read downwards from tone hole 1 to the open
+// end, which always sounds the first note of the list: 6 to 8 holes give a major scale with
+// the octave and above it, 9 to 11 fill in semitones near the bottom of the tube.
+const std::array<std::array<int, 12>, 6> AutoPickRows = {{
+    {11, 9, 7, 5, 4, 2, 0},
+    {12, 11, 9, 7, 5, 4, 2, 0},
+    {13, 12, 11, 9, 7, 5, 4, 2, 0},
+    {14, 13, 11, 9, 7, 6, 4, 2, 1, 0},
+    {15, 14, 13, 11, 9, 7, 6, 4, 2, 1, 0},
+    {14, 13, 11, 9, 7, 6, 5, 4, 3, 2, 1, 0},
+}};
+
+namespace {
+
+constexpr const char* kWrongFrequency = "Неверная частота !";
+constexpr const char* kNoHoleCount = "Не выбрано количество тоновых отверстий !";
+
+}  // namespace
+
+void RefreshNoteList(Window& window, const DesignState& design) {
+  Sheet& noteList = window.Sheets().StringGrid2;
+  for (int row = 0; row < kNoteListRows; ++row) {
+    const int note = design.FirstNote + row;
+    noteList.SetCell(0, row, std::string(NoteName(note)));
+    noteList.SetCell(1, row, GeneralText(NoteFrequency(note)));
+  }
+}
+
+void SpinButton1UpClick(Window& window, DesignState& design) {
+  if (design.FirstNote < kHighestFirstNote) {
+    ++design.FirstNote;
+  }
+  RefreshNoteList(window, design);
+}
+
+void SpinButton1DownClick(Window& window, DesignState& design) {
+  if (design.FirstNote > kLowestFirstNote) {
+    --design.FirstNote;
+  }
+  RefreshNoteList(window, design);
+}
+
+void SpeedButton1Click(Window& window, const DesignState& design) {
+  FormSheets& sheets = window.Sheets();
+  const Sheet& noteList = sheets.StringGrid2;
+  Sheet& frequencies = sheets.StringGrid3;
+  const int target = frequencies.SelectedRow();
+  const std::string& pickedText = noteList.Cell(1, noteList.SelectedRow());
+  const long double candidate = TextToNumber(pickedText);
+
+  // The notes must fall strictly from tone hole 1 down to the open end. Every filled row is
+  // read before anything is decided, so a text that no longer reads stops the pick whatever
+  // the other rows hold.
+  bool allowed = true;
+  for (int row = target + 1; row <= design.HoleCount; ++row) {
+    const std::string& text = frequencies.Cell(1, row);
+    if (!text.empty() && !(candidate > TextToNumber(text))) {
+      allowed = false;
+    }
+  }
+  for (int row = target - 1; row >= 0; --row) {
+    const std::string& text = frequencies.Cell(1, row);
+    if (!text.empty() && !(candidate < TextToNumber(text))) {
+      allowed = false;
+    }
+  }
+
+  if (!allowed) {
+    window.ShowErrorDialog(kWrongFrequency);
+    return;
+  }
+  frequencies.SetCell(1, target, pickedText);
+}
+
+void SpeedButton2Click(Window& window, const DesignState& /*design*/) {
+  Sheet& frequencies = window.Sheets().StringGrid3;
+  frequencies.SetCell(1, frequencies.SelectedRow(), "");
+}
+
+void SpeedButton3Click(Window& window, const DesignState& /*design*/) {
+  const int item = window.RadioGroup1ItemIndex();
+  if (item < 0 || item >= static_cast<int>(AutoPickRows.size())) {
+    window.ShowMessage(kNoHoleCount);
+    return;
+  }
+  const int holes = item + kMinHoleCount;
+  FormSheets& sheets = window.Sheets();
+  for (int row = 0; row <= holes; ++row) {
+    sheets.StringGrid3.SetCell(1, row, sheets.StringGrid2.Cell(1, AutoPickRows[item][row]));
+  }
+}
+
+void SpeedButton4Click(Window& window, const DesignState& design) {
+  Sheet& frequencies = window.Sheets().StringGrid3;
+  for (int row = 0; row <= design.HoleCount; ++row) {
+    frequencies.SetCell(1, row, "");
+  }
+}
+
+}  // namespace sorvel

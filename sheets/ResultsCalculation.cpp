@@ -1,1 +1,159 @@
 #include "sheets/ResultsCalculation.h"
+
+#include <optional>
+
+#include "core/FloatFaults.h"
+#include "core/HoleLayout.h"
+#include "sheets/NumberText.h"
+
+namespace sorvel {
+
+namespace {
+
+// The two messages of one entry: when its text is empty and when it is not a number.
+struct EntryMessages {
+  std::string missing;
+  std::string malformed;
+};
+
+// A stop: the message, and the page that holds the entry.
+struct Stop {
+  std::string message;
+  int page;
+};
+
+// Reads one entry into `target`. Only the conversion is caught: a number beyond a double's
+// range is a floating-point fault of the storing and leaves the calculation.
+std::optional<Stop> ReadEntry(const std::string& text, const EntryMessages& messages, int page,
+                              double& target) {
+  if (text.empty()) {
+    return Stop{messages.missing, page};
+  }
+  long double value = 0.0L;
+  try {
+    value = TextToNumber(text);
+  } catch (const EConvertError&) {
+    return Stop{messages.malformed, page};
+  }
+  target = StoreAsDouble(value);
+  return std::nullopt;
+}
+
+std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
+  FormSheets& sheets = window.Sheets();
+  const int n = design.HoleCount;
+
+  if (auto stop = ReadEntry(window.Edit1Text(),
+                            {"Не задан внутренний диаметр трубы !",
+                             "Ошибка при задании внутреннего диаметра трубы !"},
+                            kParametersPage, design.BoreDiameter)) {
+    return stop;
+  }
+  if (auto stop = ReadEntry(
+          window.Edit2Text(),
+          {"Не задана толщина стенок трубы !", "Ошибка при задании толщины стенок трубы !"},
+          kParametersPage, design.WallThickness)) {
+    return stop;
+  }
+  if (auto stop = ReadEntry(sheets.StringGrid1.Cell(1, 1),
+                            {"Не задан диаметр отверстия свистка !",
+                             "Ошибка при задании диаметра отверстия свистка !"},
+                            kParametersPage, design.EmbouchureDiameter)) {
+    return stop;
+  }
+  for (int h = 1; h <= n; ++h) {
+    const std::string hole = std::to_string(h);
+    if (auto stop = ReadEntry(sheets.StringGrid1.Cell(1, h + 1),
+                              {"Не задан диаметр отверстия " + hole + " !",
+                               "Ошибка при задании диаметра отверстия " + hole + " !"},
+                              kParametersPage, design.HoleDiameter[n - h + 1])) {
+      return stop;
+    }
+  }
+  for (int h = 1; h <= n; ++h) {
+    const std::string hole = std::to_string(h);
+    if (auto stop = ReadEntry(sheets.StringGrid3.Cell(1, h - 1),
+                              {"Не задана частота для отверстия " + hole + " !",
+                               "Ошибка при задании частоты для отверстия " + hole + " !"},
+                              kFrequenciesPage, design.HoleFrequency[n - h + 1])) {
+      return stop;
+    }
+  }
+  return ReadEntry(sheets.StringGrid3.Cell(1, n),
+                   {"Не задана частота для выходного отверстия !",
+                    "Ошибка при задании частоты для выходного отверстия !"},
+                   kFrequenciesPage, design.EndFrequency);
+}
+
+std::string PositionText(double fromTop, double fromEnd) {
+  return FixedText(fromTop, 4) + "/" + FixedText(fromEnd, 4);
+}
+
+void WriteRow(Sheet& results, int row, std::string diameter, std::string frequency,
+              std::string position, std::string gap, std::string cutoff) {
+  results.SetCell(1, row, std::move(diameter));
+  results.SetCell(2, row, std::move(frequency));
+  results.SetCell(3, row, std::move(position));
+  results.SetCell(4, row, std::move(gap));
+  results.SetCell(5, row, std::move(cutoff));
+}
+
+// Texts are made first and written after, so that a sheet is never left half new.
+void WriteResults(Sheet& results, const DesignState& design, const HoleLayout& layout) {
+  const int n = design.HoleCount;
+  const auto& p = layout.Position;
+
+  struct RowTexts {
+    std::string diameter, frequency, position, gap, cutoff;
+  };
+  std::array<RowTexts, kMaxHoleCount + 2> rows;
+
+  rows[0] = {FixedText(design.EmbouchureDiameter, 5), DashCell, PositionText(p[0], p[1] - p[0]),
+             FixedText(p[n + 1] - p[0], 5), DashCell};
+  for (int h = 1; h <= n; ++h) {
+    const int k = n - h + 1;
+    rows[h] = {FixedText(design.HoleDiameter[k], 5), FixedText(design.HoleFrequency[k], 5),
+               PositionText(p[k + 1], p[1] - p[k + 1]), FixedText(p[k] - p[k + 1], 5),
+               FixedText(layout.Cutoff[k], 5)};
+  }
+  rows[n + 1] = {FixedText(design.BoreDiameter, 5), FixedText(design.EndFrequency, 5),
+                 PositionText(p[1], 0.0), DashCell, DashCell};
+
+  for (int i = 0; i <= n + 1; ++i) {
+    RowTexts& texts = rows[i];
+    WriteRow(results, i + 1, std::move(texts.diameter), std::move(texts.frequency),
+             std::move(texts.position), std::move(texts.gap), std::move(texts.cutoff));
+  }
+}
+
+}  // namespace
+
+void PageControl1Change(Window& window, DesignState& design) {
+  if (window.ActivePageIndex() != kResultsPage) {
+    return;
+  }
+  if (window.RadioGroup1ItemIndex() < 0 || design.HoleCount < kMinHoleCount ||
+      design.HoleCount > kMaxHoleCount) {
+    window.ShowMessage("Не выбрано количество тоновых отверстий !");
+    window.SetActivePageIndex(kParametersPage);
+    return;
+  }
+  if (auto stop = ReadDesign(window, design)) {
+    window.ShowMessage(stop->message);
+    window.SetActivePageIndex(stop->page);
+    return;
+  }
+
+  HoleLayout layout;
+  try {
+    SolveHolePositions(design, kSoundSpeed, layout);
+  } catch (const HoleDoesNotSettle& unsettled) {
+    // The pages count tone holes from the blowing hole.
+    const int hole = design.HoleCount - unsettled.SolverIndex() + 1;
+    window.ShowMessage("Расчёт не сходится для отверстия " + std::to_string(hole) + " !");
+    return;
+  }
+  WriteResults(window.Sheets().StringGrid4, design, layout);
+}
+
+}  // namespace sorvel

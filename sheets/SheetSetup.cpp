@@ -1,1 +1,76 @@
 #include "sheets/SheetSetup.h"
+
+#include <array>
+#include <string>
+
+namespace sorvel {
+
+namespace {
+
+constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
+constexpr const char* kToneHoleLabel = "Тоновое отверстие ";
+constexpr const char* kToneHoleFrequencyLabel = "Частота для тонового отверстия ";
+constexpr const char* kOpenEndFrequencyLabel = "Частота для выходного отверстия";
+constexpr const char* kOpenEndLabel = "Выходное отверстие";
+
+constexpr std::array<const char*, 6> kResultsHeaders = {
+    "Тип отверстия", "Диаметр", "Частота", "Положение", "Зазор", "Частота отсечки",
+};
+
+constexpr std::array<int, 6> kResultsColumnWidths = {190, 60, 60, 90, 70, 115};
+
+std::string ToneHoleLabel(int hole) {
+  return kToneHoleLabel + std::to_string(hole);
+}
+
+}  // namespace
+
+void SetSheetColumnWidths(FormSheets& sheets) {
+  sheets.StringGrid1.SetColumnWidth(0, 200);
+  sheets.StringGrid3.SetColumnWidth(0, 250);
+  for (int column = 0; column < static_cast<int>(kResultsColumnWidths.size()); ++column) {
+    sheets.StringGrid4.SetColumnWidth(column, kResultsColumnWidths[column]);
+  }
+}
+
+void WriteSheetHeaders(FormSheets& sheets) {
+  sheets.StringGrid1.SetCell(0, 0, "Тип отверстия");
+  sheets.StringGrid1.SetCell(1, 0, "Диаметр");
+  for (int column = 0; column < static_cast<int>(kResultsHeaders.size()); ++column) {
+    sheets.StringGrid4.SetCell(column, 0, kResultsHeaders[column]);
+  }
+}
+
+void RadioGroup1Click(Window& window, DesignState& design) {
+  const int item = window.RadioGroup1ItemIndex();
+  if (item < 0 || item > kMaxHoleCount - kMinHoleCount) {
+    return;
+  }
+  const int holes = item + kMinHoleCount;
+  design.HoleCount = holes;
+
+  FormSheets& sheets = window.Sheets();
+  // Rows beyond the new count keep their texts: a maker trying fewer holes and going back
+  // finds the diameters and notes of the extra holes where they were.
+  sheets.StringGrid1.SetRowCount(holes + 2);
+  sheets.StringGrid3.SetRowCount(holes + 1);
+  sheets.StringGrid4.SetRowCount(holes + 3);
+
+  sheets.StringGrid1.SetCell(0, 1, kBlowingHoleLabel);
+  for (int hole = 1; hole <= holes; ++hole) {
+    sheets.StringGrid1.SetCell(0, hole + 1, ToneHoleLabel(hole));
+  }
+
+  sheets.StringGrid3.SetCell(0, holes, kOpenEndFrequencyLabel);
+  for (int hole = 1; hole <= holes; ++hole) {
+    sheets.StringGrid3.SetCell(0, hole - 1, kToneHoleFrequencyLabel + std::to_string(hole));
+  }
+
+  sheets.StringGrid4.SetCell(0, 1, kBlowingHoleLabel);
+  for (int hole = 1; hole <= holes; ++hole) {
+    sheets.StringGrid4.SetCell(0, hole + 1, ToneHoleLabel(hole));
+  }
+  sheets.StringGrid4.SetCell(0, holes + 2, kOpenEndLabel);
+}
+
+}  // namespace sorvel

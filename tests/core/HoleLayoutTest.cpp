@@ -1,1 +1,189 @@
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/HoleLayout.h"
+
+namespace sorvel {
+namespace {
+
+// A design given as the pages give it: tone hole 1 is the one nearest the blowing hole.
+DesignState DesignFromPages(double bore, double wall, double embouchure,
+                            const std::vector<double>& diameters,
+                            const std::vector<double>& frequencies, double end) {
+  DesignState design;
+  design.HoleCount = static_cast<int>(diameters.size());
+  design.BoreDiameter = bore;
+  design.WallThickness = wall;
+  design.EmbouchureDiameter = embouchure;
+  const int n = design.HoleCount;
+  for (int h = 1; h <= n; ++h) {
+    design.HoleDiameter[n - h + 1] = diameters[h - 1];
+    design.HoleFrequency[n - h + 1] = frequencies[h - 1];
+  }
+  design.EndFrequency = end;
+  return design;
+}
+
+// The six-hole whistle that every page of Sorvel is checked against: bore 19, wall 3, blowing
+// hole 10, tone holes 8, the scale of C.
+DesignState SixHoleWhistle() {
+  return DesignFromPages(19.0, 3.0, 10.0, std::vector<double>(6, 8.0),
+                         {493.88, 440, 392, 349.23, 329.63, 293.66}, 261.63);
+}
+
+// Eleven holes on a narrower bore, the chromatic run that auto-pick gives from C4.
+DesignState ElevenHoleWhistle() {
+  return DesignFromPages(
+      15.0, 2.0, 10.0, std::vector<double>(11, 8.0),
+      {587.33, 554.37, 493.88, 440, 392, 369.99, 349.23, 329.63, 311.13, 293.66, 277.18}, 261.63);
+}
+
+// Positions and cut-offs from an independent computation of the same published formulas
+// (double arithmetic, the same fixed-point iteration), to a hundred-millionth of a mm: well
+// inside the iteration's own tolerance, well outside any rounding in the last bits.
+constexpr double kAgreement = 1e-8;
+
+TEST(SolveHolePositions, PlacesTheSixHoleWhistle) {
+  const DesignState design = SixHoleWhistle();
+  HoleLayout layout;
+  SolveHolePositions(design, kSoundSpeed, layout);
+
+  const double position[] = {46.95888,          652.7039247753457,  553.1252093614657,
+                             489.45843914135736, 470.64923280595224, 406.3813293173142,
+                             361.63449529789006, 319.5264567072614};
+  for (int i = 0; i <= 7; ++i) {
+    EXPECT_NEAR(layout.Position[i], position[i], kAgreement) << "Position[" << i << "]";
+  }
+  const double cutoff[] = {772.2734389973201,  965.8239010202642,  1776.9251027389582,
+                           961.2963462387969,  1152.0549691863393, 1187.6045474853624};
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_NEAR(layout.Cutoff[k], cutoff[k - 1], kAgreement) << "Cutoff[" << k << "]";
+  }
+  EXPECT_EQ(layout.Position[8], 0.0) << "nothing is written past the last tone hole";
+}
+
+TEST(SolveHolePositions, PlacesElevenHolesThroughPosition12) {
+  const DesignState design = ElevenHoleWhistle();
+  HoleLayout layout;
+  SolveHolePositions(design, kSoundSpeed, layout);
+
+  const double position[] = {25.673684210526318, 653.163864264419,   602.8804501798345,
+                             567.6820401268694,  535.2253582931517,  504.5147190452786,
+                             475.57042175197074, 448.2803791160826,  422.5231662708321,
+                             371.4551633008459,  329.74552900162433, 292.27555387237726,
+                             280.4386518852786};
+  for (int i = 0; i <= 12; ++i) {
+    EXPECT_NEAR(layout.Position[i], position[i], kAgreement) << "Position[" << i << "]";
+  }
+  EXPECT_NEAR(layout.Cutoff[1], 1460.0932140610164, kAgreement);
+  EXPECT_NEAR(layout.Cutoff[11], 3009.358553792444, kAgreement);
+}
+
+TEST(SolveHolePositions, AuxiliaryQuantitiesFollowTheirFormulas) {
+  const DesignState design = SixHoleWhistle();
+  HoleLayout layout;
+  HoleLayoutSolver solver(design, kSoundSpeed, layout);
+  // Worked by hand for d = 8, w = 3, D = 19, De = 10.
+  EXPECT_DOUBLE_EQ(solver.EffectiveHoleHeight(1).Value(), 9.0);
+  EXPECT_DOUBLE_EQ(solver.ClosedHoleCorrection(1).Value(), 0.75 * 64.0 / 361.0);
+  EXPECT_DOUBLE_EQ(solver.EndCorrection().Value(), 0.6133 * 19.0 / 2.0);
+  // (19/10)² × 10.84 × 3 × 10 / 25 = 3.61 × 13.008 = 46.95888
+  EXPECT_DOUBLE_EQ(solver.EmbouchureCorrection().Value(), 46.95888);
+  layout.Position[1] = 600.0;
+  layout.Position[2] = 500.0;
+  // 9 / ((8/19)² + 9/100)
+  EXPECT_DOUBLE_EQ(solver.FirstHoleOpenCorrection().Value(), 9.0 / (64.0 / 361.0 + 0.09));
+}
+
+// Each hole's iteration starts from 0: whatever the layout held before, and however often the
+// calculation runs, the same design gives the same positions to the last bit.
+TEST(SolveHolePositions, DependsOnNothingButTheDesign) {
+  const DesignState design = SixHoleWhistle();
+  HoleLayout fresh;
+  SolveHolePositions(design, kSoundSpeed, fresh);
+
+  HoleLayout reused;
+  reused.Position.fill(12345.0);
+  reused.Cutoff.fill(-1.0);
+  SolveHolePositions(ElevenHoleWhistle(), kSoundSpeed, reused);
+  SolveHolePositions(design, kSoundSpeed, reused);
+  for (int i = 0; i <= 7; ++i) {
+    EXPECT_EQ(reused.Position[i], fresh.Position[i]) << "Position[" << i << "]";
+  }
+}
+
+// The closed-hole corrections of the holes above the open end shorten it: with the tone holes
+// narrowed to nothing, only the end correction is left.
+TEST(SolveHolePositions, OpenEndCarriesEveryClosedHoleCorrection) {
+  const DesignState design = SixHoleWhistle();
+  HoleLayout layout;
+  SolveHolePositions(design, kSoundSpeed, layout);
+  const double closed = 0.25 * 3.0 * (8.0 / 19.0) * (8.0 / 19.0);
+  EXPECT_NEAR(layout.Position[1], 345000.0 * 0.5 / 261.63 - 0.6133 * 19.0 / 2.0 - 6 * closed,
+              1e-9);
+}
+
+struct FaultyDesign {
+  const char* name;
+  void (*spoil)(DesignState&);
+  const char* message;
+};
+
+class SolveHolePositionsFault : public ::testing::TestWithParam<FaultyDesign> {};
+
+TEST_P(SolveHolePositionsFault, EndsWithThePlatformMessage) {
+  DesignState design = SixHoleWhistle();
+  GetParam().spoil(design);
+  HoleLayout layout;
+  try {
+    SolveHolePositions(design, kSoundSpeed, layout);
+    FAIL() << "the solve ended normally";
+  } catch (const EMathError& fault) {
+    EXPECT_STREQ(fault.what(), GetParam().message);
+  }
+}
+
+const FaultyDesign kFaultyDesigns[] = {
+    {"ZeroBore", [](DesignState& d) { d.BoreDiameter = 0.0; }, "Floating point division by zero"},
+    {"ZeroBlowingHole", [](DesignState& d) { d.EmbouchureDiameter = 0.0; },
+     "Floating point division by zero"},
+    // Tone hole 1 of the page is the last in solver order.
+    {"ZeroToneHoleNearestTheBlowingHole", [](DesignState& d) { d.HoleDiameter[6] = 0.0; },
+     "Floating point division by zero"},
+    {"ZeroEndFrequency", [](DesignState& d) { d.EndFrequency = 0.0; },
+     "Floating point division by zero"},
+    {"ZeroHoleFrequency", [](DesignState& d) { d.HoleFrequency[3] = 0.0; },
+     "Floating point division by zero"},
+    // Half the wavelength of a note a hair above 0 Hz, 172500 / 1e-310, is beyond any double.
+    {"NearlyZeroEndFrequencyOverflows", [](DesignState& d) { d.EndFrequency = 1e-310; },
+     "Floating point overflow"},
+    // Seven wide holes in a chromatic run from C5: tone hole 1 cannot sit a semitone above
+    // tone hole 2, the spacing goes negative under the square root.
+    {"SemitoneAboveAWideHole",
+     [](DesignState& d) {
+       d = DesignFromPages(19.0, 3.0, 10.0, std::vector<double>(7, 8.0),
+                           {523.25, 493.88, 440, 392, 349.23, 329.63, 293.66}, 261.63);
+     },
+     "Invalid floating point operation"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, SolveHolePositionsFault, ::testing::ValuesIn(kFaultyDesigns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With no width, the hole next to the open end corrects its position by exactly its distance
+// from the end, so each pass moves it by the same step and it never settles.
+TEST(SolveHolePositions, ReportsAHoleThatNeverSettles) {
+  DesignState design = SixHoleWhistle();
+  design.HoleDiameter[1] = 0.0;
+  HoleLayout layout;
+  try {
+    SolveHolePositions(design, kSoundSpeed, layout);
+    FAIL() << "the solve ended normally";
+  } catch (const HoleDoesNotSettle& unsettled) {
+    EXPECT_EQ(unsettled.SolverIndex(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace sorvel

@@ -1,1 +1,311 @@
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/FloatFaults.h"
+#include "sheets/NumberSeparators.h"
+#include "sheets/ResultsCalculation.h"
+#include "tests/FakeWindow.h"
+
+namespace sorvel {
+namespace {
+
+using testing::FakeWindow;
+using Row = std::array<std::string, 5>;  // columns 1 to 5 of one results row
+
+constexpr const char* kDash = "  -----------";
+
+// The window as a maker leaves it after typing a whole design, on the results page. Only the
+// cells the calculation reads are filled: the labels play no part in it.
+class ResultsCalculation : public ::testing::Test {
+ protected:
+  ResultsCalculation() { EnterDesign(std::vector<std::string>(6, "8"), kSixHoleFrequencies); }
+
+  void EnterDesign(const std::vector<std::string>& diameters,
+                   const std::vector<std::string>& frequencies) {
+    const int n = static_cast<int>(diameters.size());
+    window.holeCountItem = n - 6;
+    design.HoleCount = n;
+    window.edit1 = "19";
+    window.edit2 = "3";
+    Params().SetCell(1, 1, "10");
+    for (int h = 1; h <= n; ++h) {
+      Params().SetCell(1, h + 1, diameters[h - 1]);
+    }
+    for (int r = 0; r <= n; ++r) {
+      Frequencies().SetCell(1, r, frequencies[r]);
+    }
+    window.activePage = kResultsPage;
+  }
+
+  // Texts that a run must leave alone.
+  void FillResultsWith(const std::string& text, int rows) {
+    for (int row = 1; row <= rows; ++row) {
+      for (int column = 1; column <= 5; ++column) {
+        Results().SetCell(column, row, text);
+      }
+    }
+  }
+
+  Row ResultRow(int row) {
+    Row texts;
+    for (int column = 1; column <= 5; ++column) {
+      texts[column - 1] = Results().Cell(column, row);
+    }
+    return texts;
+  }
+
+  void ExpectResultsUntouched(int rows) {
+    for (int row = 1; row <= rows; ++row) {
+      EXPECT_EQ(ResultRow(row), Row({"old", "old", "old", "old", "old"})) << "row " << row;
+    }
+  }
+
+  Sheet& Params() { return window.sheets.StringGrid1; }
+  Sheet& Frequencies() { return window.sheets.StringGrid3; }
+  Sheet& Results() { return window.sheets.StringGrid4; }
+
+  static inline const std::vector<std::string> kSixHoleFrequencies = {
+      "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
+
+  FakeWindow window;
+  DesignState design;
+};
+
+TEST_F(ResultsCalculation, FillsTheResultsOfTheSixHoleWhistle) {
+  PageControl1Change(window, design);
+
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_EQ(window.activePage, kResultsPage);
+  const Row expected[] = {
+      {"10.0", kDash, "47.0/605.7", "272.6", kDash},
+      {"8.0", "493.9", "319.5/333.2", "42.1", "1187.6"},
+      {"8.0", "440.0", "361.6/291.1", "44.7", "1152.1"},
+      {"8.0", "392.0", "406.4/246.3", "64.3", "961.3"},
+      {"8.0", "349.2", "470.6/182.1", "18.8", "1776.9"},
+      {"8.0", "329.6", "489.5/163.2", "63.7", "965.8"},
+      {"8.0", "293.7", "553.1/99.6", "99.6", "772.3"},
+      {"19.0", "261.6", "652.7/0.0", kDash, kDash},
+  };
+  for (int row = 1; row <= 8; ++row) {
+    EXPECT_EQ(ResultRow(row), expected[row - 1]) << "row " << row;
+  }
+}
+
+TEST_F(ResultsCalculation, WritesWithTheSeparatorInForce) {
+  ScopedSeparators comma({.decimal = ",", .thousands = "\u00a0"});
+  EnterDesign(std::vector<std::string>(6, "8"),
+              {"493,88", "440", "392", "349,23", "329,63", "293,66", "261,63"});
+  PageControl1Change(window, design);
+
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_EQ(ResultRow(1), Row({"10,0", kDash, "47,0/605,7", "272,6", kDash}));
+  EXPECT_EQ(ResultRow(5), Row({"8,0", "349,2", "470,6/182,1", "18,8", "1776,9"}));
+}
+
+// Positions from an independent computation of the same formulas, rounded half away from zero.
+TEST_F(ResultsCalculation, FillsElevenHolesThroughRow13AndNoFurther) {
+  EnterDesign(std::vector<std::string>(11, "8"),
+              {"587.33", "554.37", "493.88", "440", "392", "369.99", "349.23", "329.63", "311.13",
+               "293.66", "277.18", "261.63"});
+  window.edit1 = "15";
+  window.edit2 = "2";
+  Results().SetCell(1, 14, "hidden");
+
+  PageControl1Change(window, design);
+
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_EQ(ResultRow(1), Row({"10.0", kDash, "25.7/627.5", "254.8", kDash}));
+  EXPECT_EQ(ResultRow(2), Row({"8.0", "587.3", "280.4/372.7", "11.8", "3009.4"}));
+  EXPECT_EQ(ResultRow(7), Row({"8.0", "370.0", "448.3/204.9", "27.3", "1981.9"}));
+  EXPECT_EQ(ResultRow(12), Row({"8.0", "277.2", "602.9/50.3", "50.3", "1460.1"}));
+  EXPECT_EQ(ResultRow(13), Row({"15.0", "261.6", "653.2/0.0", kDash, kDash}));
+  EXPECT_EQ(Results().Cell(1, 14), "hidden");
+}
+
+TEST_F(ResultsCalculation, LeavesRowsOfALargerHoleCountAlone) {
+  FillResultsWith("old", 14);
+  PageControl1Change(window, design);
+  for (int row = 9; row <= 14; ++row) {
+    EXPECT_EQ(ResultRow(row), Row({"old", "old", "old", "old", "old"})) << "row " << row;
+  }
+}
+
+TEST_F(ResultsCalculation, DoesNothingOnAnyOtherPage) {
+  FillResultsWith("old", 8);
+  for (int page : {kParametersPage, kFrequenciesPage, kAboutPage}) {
+    window.activePage = page;
+    PageControl1Change(window, design);
+    EXPECT_EQ(window.activePage, page);
+  }
+  EXPECT_TRUE(window.messages.empty());
+  ExpectResultsUntouched(8);
+}
+
+struct StopCase {
+  const char* name;
+  std::function<void(FakeWindow&)> spoil;
+  const char* message;
+  int page;
+};
+
+class ResultsCalculationStop : public ResultsCalculation,
+                               public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(ResultsCalculationStop, ShowsTheEntryMessageAndItsPage) {
+  FillResultsWith("old", 8);
+  GetParam().spoil(window);
+
+  PageControl1Change(window, design);
+
+  EXPECT_EQ(window.messages,
+            (std::vector<FakeWindow::Message>{{FakeWindow::Message::kPlain, GetParam().message}}));
+  EXPECT_EQ(window.activePage, GetParam().page);
+  ExpectResultsUntouched(8);
+}
+
+void ClearEverything(FakeWindow& w) {
+  w.holeCountItem = -1;
+  w.edit1.clear();
+  w.edit2.clear();
+  for (int row = 0; row <= 13; ++row) {
+    w.sheets.StringGrid1.SetCell(1, row, "");
+    w.sheets.StringGrid3.SetCell(1, row, "");
+  }
+}
+
+const StopCase kStops[] = {
+    {"NoHoleCount", [](FakeWindow& w) { w.holeCountItem = -1; },
+     "Не выбрано количество тоновых отверстий !", kParametersPage},
+    {"NothingAtAll", ClearEverything, "Не выбрано количество тоновых отверстий !",
+     kParametersPage},
+    {"NoBore", [](FakeWindow& w) { w.edit1.clear(); }, "Не задан внутренний диаметр трубы !",
+     kParametersPage},
+    {"BoreWithUnit", [](FakeWindow& w) { w.edit1 = "19 mm"; },
+     "Ошибка при задании внутреннего диаметра трубы !", kParametersPage},
+    {"BoreOfSpaces", [](FakeWindow& w) { w.edit1 = "   "; },
+     "Ошибка при задании внутреннего диаметра трубы !", kParametersPage},
+    {"NoWallAfterABore", [](FakeWindow& w) { w.edit2.clear(); },
+     "Не задана толщина стенок трубы !", kParametersPage},
+    {"WallWithComma", [](FakeWindow& w) { w.edit2 = "3,5"; },
+     "Ошибка при задании толщины стенок трубы !", kParametersPage},
+    {"NoBlowingHole", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
+     "Не задан диаметр отверстия свистка !", kParametersPage},
+    {"BlowingHoleLoneMinus", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 1, "-"); },
+     "Ошибка при задании диаметра отверстия свистка !", kParametersPage},
+    // Tone hole 1 of the page is the last in solver order, and is still reported as 1.
+    {"NoToneHole1", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 2, ""); },
+     "Не задан диаметр отверстия 1 !", kParametersPage},
+    {"FirstMissingHoleDecides",
+     [](FakeWindow& w) {
+       w.sheets.StringGrid1.SetCell(1, 4, "");
+       w.sheets.StringGrid1.SetCell(1, 6, "");
+     },
+     "Не задан диаметр отверстия 3 !", kParametersPage},
+    {"ToneHole6Malformed", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 7, "8..0"); },
+     "Ошибка при задании диаметра отверстия 6 !", kParametersPage},
+    {"DiametersBeforeFrequencies",
+     [](FakeWindow& w) {
+       w.sheets.StringGrid1.SetCell(1, 5, "");
+       w.sheets.StringGrid3.SetCell(1, 0, "");
+     },
+     "Не задан диаметр отверстия 4 !", kParametersPage},
+    {"NoFrequencyOfHole3", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 2, ""); },
+     "Не задана частота для отверстия 3 !", kFrequenciesPage},
+    {"FrequencyOfHole1Malformed", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 0, "E5"); },
+     "Ошибка при задании частоты для отверстия 1 !", kFrequenciesPage},
+    {"NoOpenEndFrequency", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 6, ""); },
+     "Не задана частота для выходного отверстия !", kFrequenciesPage},
+    {"OpenEndFrequencyMalformed",
+     [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 6, "261.63 Hz"); },
+     "Ошибка при задании частоты для выходного отверстия !", kFrequenciesPage},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, ResultsCalculationStop, ::testing::ValuesIn(kStops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsCalculation, KeepsWhatItStoredBeforeAStop) {
+  window.sheets.StringGrid1.SetCell(1, 3, "");
+  PageControl1Change(window, design);
+  EXPECT_EQ(design.BoreDiameter, 19.0);
+  EXPECT_EQ(design.WallThickness, 3.0);
+  EXPECT_EQ(design.EmbouchureDiameter, 10.0);
+  EXPECT_EQ(design.HoleDiameter[6], 8.0) << "tone hole 1 in solver order";
+}
+
+struct FaultCase {
+  const char* name;
+  std::function<void(FakeWindow&)> spoil;
+  const char* message;
+};
+
+class ResultsCalculationFault : public ResultsCalculation,
+                                public ::testing::WithParamInterface<FaultCase> {};
+
+// A fault leaves the handler for the window's error box; the maker stays on the results page,
+// which still shows the last good results.
+TEST_P(ResultsCalculationFault, LeavesTheHandlerAndTheResults) {
+  FillResultsWith("old", 8);
+  GetParam().spoil(window);
+  try {
+    PageControl1Change(window, design);
+    FAIL() << "the calculation ended normally";
+  } catch (const EMathError& fault) {
+    EXPECT_STREQ(fault.what(), GetParam().message);
+  }
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_EQ(window.activePage, kResultsPage);
+  ExpectResultsUntouched(8);
+}
+
+const FaultCase kFaults[] = {
+    {"ZeroBore", [](FakeWindow& w) { w.edit1 = "0"; }, "Floating point division by zero"},
+    {"ZeroToneHole1", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 2, "0"); },
+     "Floating point division by zero"},
+    {"BoreBeyondDouble", [](FakeWindow& w) { w.edit1 = "1e4000"; }, "Floating point overflow"},
+    {"FrequencyBeyondDouble", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 4, "-2E308"); },
+     "Floating point overflow"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, ResultsCalculationFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsCalculation, SevenWideHolesFromC5CannotBePlaced) {
+  EnterDesign(std::vector<std::string>(7, "8"),
+              {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"});
+  FillResultsWith("old", 9);
+  EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
+  ExpectResultsUntouched(9);
+}
+
+TEST_F(ResultsCalculation, ReportsAHoleThatNeverSettlesByItsPageNumber) {
+  FillResultsWith("old", 8);
+  window.sheets.StringGrid1.SetCell(1, 7, "0");  // tone hole 6, next to the open end
+  PageControl1Change(window, design);
+  EXPECT_EQ(window.messages, (std::vector<FakeWindow::Message>{
+                                 {FakeWindow::Message::kPlain,
+                                  "Расчёт не сходится для отверстия 6 !"}}));
+  EXPECT_EQ(window.activePage, kResultsPage);
+  ExpectResultsUntouched(8);
+}
+
+TEST_F(ResultsCalculation, ReadsEntriesTooSmallForADoubleAsZero) {
+  window.edit2 = "1e-400";
+  PageControl1Change(window, design);
+  EXPECT_EQ(design.WallThickness, 0.0);
+  EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(ResultsCalculation, RecomputesOnEveryVisit) {
+  PageControl1Change(window, design);
+  EXPECT_EQ(Results().Cell(1, 1), "10.0");
+  window.sheets.StringGrid1.SetCell(1, 1, "9");
+  PageControl1Change(window, design);
+  EXPECT_EQ(Results().Cell(1, 1), "9.0");
+}
+
+}  // namespace
+}  // namespace sorvel

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Sets up, builds, and then starts Sorvel or runs every check.
+#   tools/sorvel.sh run    install what is missing, build, start the window
+#   tools/sorvel.sh test   install what is missing, build, run every test (normal build and a
+#                          sanitizer build), the short fuzzing runs and the format check
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+mode="${1:-}"
+jobs="$(nproc)"
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev clang-format
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]} == 0)); then
+    return
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [[ "$(id -u)" != 0 ]]; then
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+  local dir="$1"
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "$mode" in
+  run)
+    install_missing
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+      echo "Built build/ui/sorvel, but there is no display to show its window on." >&2
+      exit 1
+    fi
+    exec build/ui/sorvel
+    ;;
+  test)
+    install_missing
+    export QT_QPA_PLATFORM=offscreen
+
+    echo "== Normal build, warnings as errors"
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVEL_WERROR=ON
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    build/bench/sorvel_bench --benchmark_min_time=0.01 >/dev/null
+
+    echo "== Address and undefined-behaviour sanitizer build"
+    configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVEL_WERROR=ON \
+      -DSORVEL_SANITIZE=ON -DSORVEL_BUILD_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+    if [[ -x tools/fuzz.sh ]]; then
+      echo "== Fuzzing, a short run of each target"
+      tools/fuzz.sh short
+    fi
+
+    echo "== Format check"
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+    echo "All checks passed."
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
