@@ -17,8 +17,8 @@ struct BenchDesign {
   std::vector<std::string> frequencies;  // tone hole 1 down, then the open end
 };
 
-const BenchDesign kSixHoles{"19", "3", "10", "8",
-                            {"493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"}};
+const BenchDesign kSixHoles{
+    "19", "3", "10", "8", {"493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"}};
 const BenchDesign kElevenHoles{"15",
                                "2",
                                "10",
@@ -26,7 +26,9 @@ const BenchDesign kElevenHoles{"15",
                                {"587.33", "554.37", "493.88", "440", "392", "369.99", "349.23",
                                 "329.63", "311.13", "293.66", "277.18", "261.63"}};
 
-const BenchDesign& DesignFor(int holes) { return holes == 6 ? kSixHoles : kElevenHoles; }
+const BenchDesign& DesignFor(int holes) {
+  return holes == 6 ? kSixHoles : kElevenHoles;
+}
 
 void Enter(testing::FakeWindow& window, DesignState& design, const BenchDesign& entries) {
   const int n = static_cast<int>(entries.frequencies.size()) - 1;

@@ -19,9 +19,15 @@ class CheckedReal {
 
   constexpr double Value() const { return value_; }
 
-  friend CheckedReal operator+(CheckedReal a, CheckedReal b) { return Checked(a.value_ + b.value_); }
-  friend CheckedReal operator-(CheckedReal a, CheckedReal b) { return Checked(a.value_ - b.value_); }
-  friend CheckedReal operator*(CheckedReal a, CheckedReal b) { return Checked(a.value_ * b.value_); }
+  friend CheckedReal operator+(CheckedReal a, CheckedReal b) {
+    return Checked(a.value_ + b.value_);
+  }
+  friend CheckedReal operator-(CheckedReal a, CheckedReal b) {
+    return Checked(a.value_ - b.value_);
+  }
+  friend CheckedReal operator*(CheckedReal a, CheckedReal b) {
+    return Checked(a.value_ * b.value_);
+  }
   friend CheckedReal operator/(CheckedReal a, CheckedReal b) {
     if (b.value_ == 0.0) {
       if (a.value_ == 0.0 || std::isnan(a.value_)) {

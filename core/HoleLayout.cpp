@@ -13,8 +13,7 @@ HoleDoesNotSettle::HoleDoesNotSettle(int solverIndex)
                          " (counted from the open end) does not settle"),
       solverIndex_(solverIndex) {}
 
-HoleLayoutSolver::HoleLayoutSolver(const DesignState& design, double soundSpeed,
-                                   HoleLayout& layout)
+HoleLayoutSolver::HoleLayoutSolver(const DesignState& design, double soundSpeed, HoleLayout& layout)
     : design_(design), soundSpeed_(soundSpeed), layout_(layout) {}
 
 // The formulas below keep the order of their operations as the published ones have it, so

@@ -7,9 +7,9 @@
 
 namespace sorvel {
 
-// Each row is a scale that suits the hole count, read downwards from tone hole 1 to the open
-// end, which always sounds the first note of the list: 6 to 8 holes give a major scale with
-// the octave and above it, 9 to 11 fill in semitones near the bottom of the tube.
+// One scale per hole count, from tone hole 1 down to the open end, which always sounds the
+// first note of the list. Six holes give the major scale up to its seventh; seven and eight
+// add the octave and the semitone above it; nine to eleven add semitones low on the tube.
 const std::array<std::array<int, 12>, 6> AutoPickRows = {{
     {11, 9, 7, 5, 4, 2, 0},
     {12, 11, 9, 7, 5, 4, 2, 0},

@@ -27,17 +27,17 @@ enum PageIndex : int {
 // their row counts, column widths and labels.
 struct FormSheets {
   // Parameters: blowing hole and tone-hole diameters, with a header row.
-  Sheet StringGrid1{{.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 1,
-                     .defaultColumnWidth = 110}};
+  Sheet StringGrid1{
+      {.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 110}};
   // Note list: 16 notes, name and frequency, no header row.
-  Sheet StringGrid2{{.columns = 2, .rows = 16, .fixedColumns = 1, .fixedRows = 0,
-                     .defaultColumnWidth = 50}};
+  Sheet StringGrid2{
+      {.columns = 2, .rows = 16, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 50}};
   // Frequencies: one row per tone hole and one for the open end, no header row.
-  Sheet StringGrid3{{.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0,
-                     .defaultColumnWidth = 64}};
+  Sheet StringGrid3{
+      {.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 64}};
   // Results: one row per hole and the open end, with a header row.
-  Sheet StringGrid4{{.columns = 6, .rows = 2, .fixedColumns = 1, .fixedRows = 1,
-                     .defaultColumnWidth = 64}};
+  Sheet StringGrid4{
+      {.columns = 6, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 64}};
 };
 
 class Window {

@@ -49,14 +49,14 @@ TEST(SolveHolePositions, PlacesTheSixHoleWhistle) {
   HoleLayout layout;
   SolveHolePositions(design, kSoundSpeed, layout);
 
-  const double position[] = {46.95888,          652.7039247753457,  553.1252093614657,
+  const double position[] = {46.95888,           652.7039247753457,  553.1252093614657,
                              489.45843914135736, 470.64923280595224, 406.3813293173142,
                              361.63449529789006, 319.5264567072614};
   for (int i = 0; i <= 7; ++i) {
     EXPECT_NEAR(layout.Position[i], position[i], kAgreement) << "Position[" << i << "]";
   }
-  const double cutoff[] = {772.2734389973201,  965.8239010202642,  1776.9251027389582,
-                           961.2963462387969,  1152.0549691863393, 1187.6045474853624};
+  const double cutoff[] = {772.2734389973201, 965.8239010202642,  1776.9251027389582,
+                           961.2963462387969, 1152.0549691863393, 1187.6045474853624};
   for (int k = 1; k <= 6; ++k) {
     EXPECT_NEAR(layout.Cutoff[k], cutoff[k - 1], kAgreement) << "Cutoff[" << k << "]";
   }
@@ -120,8 +120,7 @@ TEST(SolveHolePositions, OpenEndCarriesEveryClosedHoleCorrection) {
   HoleLayout layout;
   SolveHolePositions(design, kSoundSpeed, layout);
   const double closed = 0.25 * 3.0 * (8.0 / 19.0) * (8.0 / 19.0);
-  EXPECT_NEAR(layout.Position[1], 345000.0 * 0.5 / 261.63 - 0.6133 * 19.0 / 2.0 - 6 * closed,
-              1e-9);
+  EXPECT_NEAR(layout.Position[1], 345000.0 * 0.5 / 261.63 - 0.6133 * 19.0 / 2.0 - 6 * closed, 1e-9);
 }
 
 struct FaultyDesign {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,18 +25,18 @@ struct ListedNote {
 // Notes 45 to 77 as the note list shows them, worked by a short Python run over the exact
 // doubles of the scale.
 constexpr std::array<ListedNote, 33> kListedNotes = {{
-    {"A3", "220"},     {"A3#", "233.08"}, {"B3", "246.94"},  {"C4", "261.63"},
-    {"C4#", "277.18"}, {"D4", "293.66"},  {"D4#", "311.13"}, {"E4", "329.63"},
-    {"F4", "349.23"},  {"F4#", "369.99"}, {"G4", "392"},     {"G4#", "415.3"},
-    {"A4", "440"},     {"A4#", "466.16"}, {"B4", "493.88"},  {"C5", "523.25"},
-    {"C5#", "554.37"}, {"D5", "587.33"},  {"D5#", "622.25"}, {"E5", "659.26"},
-    {"F5", "698.46"},  {"F5#", "739.99"}, {"G5", "783.99"},  {"G5#", "830.61"},
-    {"A5", "880"},     {"A5#", "932.33"}, {"B5", "987.77"},  {"C6", "1046.5"},
-    {"C6#", "1108.7"}, {"D6", "1174.7"},  {"D6#", "1244.5"}, {"E6", "1318.5"},
-    {"F6", "1396.9"},
+    {"A3", "220"},     {"A3#", "233.08"}, {"B3", "246.94"}, {"C4", "261.63"},  {"C4#", "277.18"},
+    {"D4", "293.66"},  {"D4#", "311.13"}, {"E4", "329.63"}, {"F4", "349.23"},  {"F4#", "369.99"},
+    {"G4", "392"},     {"G4#", "415.3"},  {"A4", "440"},    {"A4#", "466.16"}, {"B4", "493.88"},
+    {"C5", "523.25"},  {"C5#", "554.37"}, {"D5", "587.33"}, {"D5#", "622.25"}, {"E5", "659.26"},
+    {"F5", "698.46"},  {"F5#", "739.99"}, {"G5", "783.99"}, {"G5#", "830.61"}, {"A5", "880"},
+    {"A5#", "932.33"}, {"B5", "987.77"},  {"C6", "1046.5"}, {"C6#", "1108.7"}, {"D6", "1174.7"},
+    {"D6#", "1244.5"}, {"E6", "1318.5"},  {"F6", "1396.9"},
 }};
 
-const ListedNote& Listed(int note) { return kListedNotes[static_cast<std::size_t>(note - 45)]; }
+const ListedNote& Listed(int note) {
+  return kListedNotes[static_cast<std::size_t>(note - 45)];
+}
 
 class FrequenciesPageTest : public ::testing::Test {
  protected:
@@ -176,9 +177,8 @@ TEST_F(FrequenciesPageTest, PickExamplesOfTheFallingRule) {
   EXPECT_EQ(fake_.messages.size(), 2u);
   EXPECT_EQ(fake_.messages.back(), kWrongFrequency);
   EXPECT_EQ(Frequencies().Cell(1, 2), "");
-  EXPECT_EQ(FrequencyTexts(),
-            (std::vector<std::string>{"493.88", "440", "", "", "", "", "261.63", "", "", "", "",
-                                      "", "", ""}));
+  EXPECT_EQ(FrequencyTexts(), (std::vector<std::string>{"493.88", "440", "", "", "", "", "261.63",
+                                                        "", "", "", "", "", "", ""}));
 }
 
 struct PickCase {
@@ -188,6 +188,10 @@ struct PickCase {
   const char* note;
   bool allowed;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PickRuleTest : public FrequenciesPageTest, public ::testing::WithParamInterface<PickCase> {};
 
@@ -305,6 +309,10 @@ struct AutoPickCase {
   std::vector<int> rows;  // note-list rows for frequency rows 0..N
 };
 
+void PrintTo(const AutoPickCase& c, std::ostream* os) {
+  *os << c.holes << " holes";
+}
+
 class AutoPickTest : public FrequenciesPageTest,
                      public ::testing::WithParamInterface<AutoPickCase> {};
 
@@ -332,17 +340,17 @@ TEST_P(AutoPickTest, PicksTheSameRowsWhereverTheListStands) {
   EXPECT_TRUE(fake_.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryHoleCount, AutoPickTest,
-    ::testing::Values(AutoPickCase{6, {11, 9, 7, 5, 4, 2, 0}},
-                      AutoPickCase{7, {12, 11, 9, 7, 5, 4, 2, 0}},
-                      AutoPickCase{8, {13, 12, 11, 9, 7, 5, 4, 2, 0}},
-                      AutoPickCase{9, {14, 13, 11, 9, 7, 6, 4, 2, 1, 0}},
-                      AutoPickCase{10, {15, 14, 13, 11, 9, 7, 6, 4, 2, 1, 0}},
-                      AutoPickCase{11, {14, 13, 11, 9, 7, 6, 5, 4, 3, 2, 1, 0}}),
-    [](const ::testing::TestParamInfo<AutoPickCase>& info) {
-      return std::to_string(info.param.holes) + "Holes";
-    });
+INSTANTIATE_TEST_SUITE_P(EveryHoleCount, AutoPickTest,
+                         ::testing::Values(AutoPickCase{6, {11, 9, 7, 5, 4, 2, 0}},
+                                           AutoPickCase{7, {12, 11, 9, 7, 5, 4, 2, 0}},
+                                           AutoPickCase{8, {13, 12, 11, 9, 7, 5, 4, 2, 0}},
+                                           AutoPickCase{9, {14, 13, 11, 9, 7, 6, 4, 2, 1, 0}},
+                                           AutoPickCase{10, {15, 14, 13, 11, 9, 7, 6, 4, 2, 1, 0}},
+                                           AutoPickCase{11,
+                                                        {14, 13, 11, 9, 7, 6, 5, 4, 3, 2, 1, 0}}),
+                         [](const ::testing::TestParamInfo<AutoPickCase>& info) {
+                           return std::to_string(info.param.holes) + "Holes";
+                         });
 
 TEST_F(FrequenciesPageTest, AutoPickWithNoHoleCountOnlyTellsTheMaker) {
   Frequencies().SetCell(1, 0, "440");

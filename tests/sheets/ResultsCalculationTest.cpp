@@ -180,16 +180,15 @@ void ClearEverything(FakeWindow& w) {
 const StopCase kStops[] = {
     {"NoHoleCount", [](FakeWindow& w) { w.holeCountItem = -1; },
      "Не выбрано количество тоновых отверстий !", kParametersPage},
-    {"NothingAtAll", ClearEverything, "Не выбрано количество тоновых отверстий !",
-     kParametersPage},
+    {"NothingAtAll", ClearEverything, "Не выбрано количество тоновых отверстий !", kParametersPage},
     {"NoBore", [](FakeWindow& w) { w.edit1.clear(); }, "Не задан внутренний диаметр трубы !",
      kParametersPage},
     {"BoreWithUnit", [](FakeWindow& w) { w.edit1 = "19 mm"; },
      "Ошибка при задании внутреннего диаметра трубы !", kParametersPage},
     {"BoreOfSpaces", [](FakeWindow& w) { w.edit1 = "   "; },
      "Ошибка при задании внутреннего диаметра трубы !", kParametersPage},
-    {"NoWallAfterABore", [](FakeWindow& w) { w.edit2.clear(); },
-     "Не задана толщина стенок трубы !", kParametersPage},
+    {"NoWallAfterABore", [](FakeWindow& w) { w.edit2.clear(); }, "Не задана толщина стенок трубы !",
+     kParametersPage},
     {"WallWithComma", [](FakeWindow& w) { w.edit2 = "3,5"; },
      "Ошибка при задании толщины стенок трубы !", kParametersPage},
     {"NoBlowingHole", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
@@ -285,9 +284,9 @@ TEST_F(ResultsCalculation, ReportsAHoleThatNeverSettlesByItsPageNumber) {
   FillResultsWith("old", 8);
   window.sheets.StringGrid1.SetCell(1, 7, "0");  // tone hole 6, next to the open end
   PageControl1Change(window, design);
-  EXPECT_EQ(window.messages, (std::vector<FakeWindow::Message>{
-                                 {FakeWindow::Message::kPlain,
-                                  "Расчёт не сходится для отверстия 6 !"}}));
+  EXPECT_EQ(window.messages,
+            (std::vector<FakeWindow::Message>{
+                {FakeWindow::Message::kPlain, "Расчёт не сходится для отверстия 6 !"}}));
   EXPECT_EQ(window.activePage, kResultsPage);
   ExpectResultsUntouched(8);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,8 @@ TEST_F(SheetSetupTest, BeforeAnyChoiceTheSheetsHaveTwoRowsAndOnlyHeaders) {
 
   EXPECT_EQ(Parameters().Cell(0, 0), "Тип отверстия");
   EXPECT_EQ(Parameters().Cell(1, 0), "Диаметр");
-  const std::vector<std::string> resultsHeaders = {
-      "Тип отверстия", "Диаметр", "Частота", "Положение", "Зазор", "Частота отсечки"};
+  const std::vector<std::string> resultsHeaders = {"Тип отверстия", "Диаметр", "Частота",
+                                                   "Положение",     "Зазор",   "Частота отсечки"};
   for (int column = 0; column < 6; ++column) {
     EXPECT_EQ(Results().Cell(column, 0), resultsHeaders[column]) << "column " << column;
   }
@@ -95,10 +96,10 @@ TEST_F(SheetSetupTest, SixHolesLabelsEveryRow) {
   WriteSheetHeaders(fake_.sheets);
   Choose(6);
 
-  const std::vector<std::string> parameters = {
-      "Тип отверстия",       "Входное отверстие свистка", "Тоновое отверстие 1",
-      "Тоновое отверстие 2", "Тоновое отверстие 3",       "Тоновое отверстие 4",
-      "Тоновое отверстие 5", "Тоновое отверстие 6"};
+  const std::vector<std::string> parameters = {"Тип отверстия",       "Входное отверстие свистка",
+                                               "Тоновое отверстие 1", "Тоновое отверстие 2",
+                                               "Тоновое отверстие 3", "Тоновое отверстие 4",
+                                               "Тоновое отверстие 5", "Тоновое отверстие 6"};
   const std::vector<std::string> frequencies = {
       "Частота для тонового отверстия 1", "Частота для тонового отверстия 2",
       "Частота для тонового отверстия 3", "Частота для тонового отверстия 4",
@@ -128,12 +129,15 @@ struct HoleCountCase {
   int parameterRows;
   int frequencyRows;
   int resultRows;
-  const char* lastToneHole;        // the last parameter row, and the row above the open end
-  const char* lastToneHoleNote;    // the frequency row above the open end
+  const char* lastToneHole;      // the last parameter row, and the row above the open end
+  const char* lastToneHoleNote;  // the frequency row above the open end
 };
 
-class HoleCountTest : public SheetSetupTest,
-                      public ::testing::WithParamInterface<HoleCountCase> {};
+void PrintTo(const HoleCountCase& c, std::ostream* os) {
+  *os << c.holes << " holes";
+}
+
+class HoleCountTest : public SheetSetupTest, public ::testing::WithParamInterface<HoleCountCase> {};
 
 TEST_P(HoleCountTest, SizesAndLabelsTheThreeSheetsInColumnZeroOnly) {
   const HoleCountCase& c = GetParam();
@@ -173,10 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         HoleCountCase{7, 9, 8, 10, "Тоновое отверстие 7", "Частота для тонового отверстия 7"},
         HoleCountCase{8, 10, 9, 11, "Тоновое отверстие 8", "Частота для тонового отверстия 8"},
         HoleCountCase{9, 11, 10, 12, "Тоновое отверстие 9", "Частота для тонового отверстия 9"},
-        HoleCountCase{10, 12, 11, 13, "Тоновое отверстие 10",
-                      "Частота для тонового отверстия 10"},
-        HoleCountCase{11, 13, 12, 14, "Тоновое отверстие 11",
-                      "Частота для тонового отверстия 11"}),
+        HoleCountCase{10, 12, 11, 13, "Тоновое отверстие 10", "Частота для тонового отверстия 10"},
+        HoleCountCase{11, 13, 12, 14, "Тоновое отверстие 11", "Частота для тонового отверстия 11"}),
     [](const ::testing::TestParamInfo<HoleCountCase>& info) {
       return std::to_string(info.param.holes) + "Holes";
     });

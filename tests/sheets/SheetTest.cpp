@@ -8,8 +8,8 @@ namespace sorvel {
 namespace {
 
 Sheet FrequencySheet() {
-  return Sheet({.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0,
-                .defaultColumnWidth = 64});
+  return Sheet(
+      {.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 64});
 }
 
 TEST(Sheet, UnwrittenCellsAreEmpty) {
@@ -37,8 +37,8 @@ TEST(Sheet, RowsKeepTheirTextsWhateverTheRowCount) {
 }
 
 TEST(Sheet, SelectionStaysOutOfFixedCells) {
-  Sheet sheet({.columns = 2, .rows = 8, .fixedColumns = 1, .fixedRows = 1,
-               .defaultColumnWidth = 110});
+  Sheet sheet(
+      {.columns = 2, .rows = 8, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 110});
   EXPECT_EQ(sheet.SelectedColumn(), 1);
   EXPECT_EQ(sheet.SelectedRow(), 1);
   sheet.Select(0, 3);
