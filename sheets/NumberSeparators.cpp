@@ -41,9 +41,13 @@ std::string Utf8(wchar_t wide) {
 
 }  // namespace
 
-const NumberSeparators& CurrentSeparators() { return Current(); }
+const NumberSeparators& CurrentSeparators() {
+  return Current();
+}
 
-void SetCurrentSeparators(NumberSeparators separators) { Current() = std::move(separators); }
+void SetCurrentSeparators(NumberSeparators separators) {
+  Current() = std::move(separators);
+}
 
 NumberSeparators SeparatorsFromEnvironment() {
   NumberSeparators separators;
@@ -79,6 +83,8 @@ ScopedSeparators::ScopedSeparators(NumberSeparators separators) : saved_(Current
   SetCurrentSeparators(std::move(separators));
 }
 
-ScopedSeparators::~ScopedSeparators() { SetCurrentSeparators(std::move(saved_)); }
+ScopedSeparators::~ScopedSeparators() {
+  SetCurrentSeparators(std::move(saved_));
+}
 
 }  // namespace sorvel
