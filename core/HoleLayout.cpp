@@ -74,37 +74,17 @@ void HoleLayoutSolver::PlaceOpenEnd() {
   }
 }
 
-// Tone hole 1 in solver order sits next to the open end, so its open-hole correction takes
-// the open end's own form; every later hole uses the general one.
-void HoleLayoutSolver::PlaceFirstToneHole() {
-  const CheckedReal half = HalfWavelength(design_.HoleFrequency[1]);
-  double& position = layout_.Position[2];
-  position = 0.0;
-  for (int pass = 0;; ++pass) {
-    if (pass == kMaxPasses) {
-      throw HoleDoesNotSettle(1);
-    }
-    const CheckedReal previous = position;
-    position = (half - FirstHoleOpenCorrection()).Value();
-    for (int i = 2; i <= design_.HoleCount; ++i) {
-      position = (CheckedReal(position) - ClosedHoleCorrection(i)).Value();
-    }
-    if (Abs(CheckedReal(position) - previous) < Tolerance) {
-      return;
-    }
-  }
-}
-
-void HoleLayoutSolver::PlaceToneHole(int k) {
+// Fixed-point iteration for tone hole k from 0: half its wavelength, less its open-hole
+// correction from the previous pass, less the closed-hole corrections of every tone hole
+// between it and the blowing hole.
+template <typename OpenCorrection>
+void HoleLayoutSolver::Settle(int k, OpenCorrection openCorrection) {
   const CheckedReal half = HalfWavelength(design_.HoleFrequency[k]);
   double& position = layout_.Position[k + 1];
   position = 0.0;
-  for (int pass = 0;; ++pass) {
-    if (pass == kMaxPasses) {
-      throw HoleDoesNotSettle(k);
-    }
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
     const CheckedReal previous = position;
-    position = (half - OpenHoleCorrection(k)).Value();
+    position = (half - openCorrection()).Value();
     for (int i = k + 1; i <= design_.HoleCount; ++i) {
       position = (CheckedReal(position) - ClosedHoleCorrection(i)).Value();
     }
@@ -112,13 +92,16 @@ void HoleLayoutSolver::PlaceToneHole(int k) {
       return;
     }
   }
+  throw HoleDoesNotSettle(k);
 }
 
 void HoleLayoutSolver::SolveHolePositions() {
   PlaceOpenEnd();
-  PlaceFirstToneHole();
+  // Tone hole 1 in solver order sits next to the open end, so its open-hole correction takes
+  // the open end's own form; every later hole uses the general one.
+  Settle(1, [this] { return FirstHoleOpenCorrection(); });
   for (int k = 2; k <= design_.HoleCount; ++k) {
-    PlaceToneHole(k);
+    Settle(k, [this, k] { return OpenHoleCorrection(k); });
   }
   layout_.Position[0] = EmbouchureCorrection().Value();
   for (int k = 1; k <= design_.HoleCount; ++k) {

@@ -63,8 +63,8 @@ class HoleLayoutSolver {
  private:
   CheckedReal HalfWavelength(double frequency) const;
   void PlaceOpenEnd();
-  void PlaceFirstToneHole();
-  void PlaceToneHole(int k);
+  template <typename OpenCorrection>
+  void Settle(int k, OpenCorrection openCorrection);
 
   const DesignState& design_;
   const CheckedReal soundSpeed_;

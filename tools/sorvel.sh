@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
+  locales
 )
 
 install_missing() {
@@ -34,6 +35,19 @@ install_missing() {
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -q
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Locales with a decimal comma and other separators, built into the build folder, so the
+# tests of reading separators from the environment run without changing the system.
+make_test_locales() {
+  local dir="$PWD/build/locales"
+  mkdir -p "$dir"
+  for name in ru_RU de_DE bg_BG; do
+    if [[ ! -d "$dir/$name.UTF-8" ]]; then
+      localedef -i "$name" -f UTF-8 "$dir/$name.UTF-8" 2>/dev/null || [[ -d "$dir/$name.UTF-8" ]]
+    fi
+  done
+  echo "$dir"
 }
 
 configure_and_build() {
@@ -59,7 +73,7 @@ case "$mode" in
 
     echo "== Normal build, warnings as errors"
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVEL_WERROR=ON
-    ctest --test-dir build --output-on-failure -j "$jobs"
+    LOCPATH="$(make_test_locales)" ctest --test-dir build --output-on-failure -j "$jobs"
     build/bench/sorvel_bench --benchmark_min_time=0.01 >/dev/null
 
     echo "== Address and undefined-behaviour sanitizer build"
