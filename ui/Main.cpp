@@ -1,0 +1,360 @@
+#include "ui/Main.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <exception>
+
+#include "sheets/FrequenciesPage.h"
+#include "sheets/NumberSeparators.h"
+#include "sheets/ResultsCalculation.h"
+#include "sheets/SheetSetup.h"
+#include "ui/AboutSettings.h"
+#include "ui/FluteDrawing.h"
+#include "ui/Glyphs.h"
+#include "ui/LinkLabel.h"
+#include "ui/MemoryFigures.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ProgramIcon.h"
+#include "ui/RadioGroup.h"
+#include "ui/SheetGrid.h"
+#include "ui/SpeedButton.h"
+#include "ui/SpinButton.h"
+#include "ui/TabSheet.h"
+#include "ui/TopLineBevel.h"
+#include "ui/WindowFonts.h"
+
+namespace sorvel {
+
+namespace {
+
+// A title bar with the system menu and the minimise button only: the window has one size.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+// Labels are as wide as their texts, but no wider than the room up to the next control; a
+// text that the window's face makes too wide for that room is condensed to fit.
+template <typename Label>
+Label* PlaceLabel(Label* label, QRect place, int room) {
+  label->setFont(CondensedToFit(label->font(), label->text(), room));
+  label->setGeometry(place.x(), place.y(),
+                     std::min(room, std::max(place.width(), label->sizeHint().width())),
+                     place.height());
+  return label;
+}
+
+QLabel* MakeLabel(const char* name, const char* text, QRect place, int room, QWidget* page) {
+  auto* label = Named(new QLabel(QString::fromUtf8(text), page), name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return PlaceLabel(label, place, room);
+}
+
+LinkLabel* MakeLink(const char* name, const char* address, QRect place, int room, QWidget* page) {
+  return PlaceLabel(Named(new LinkLabel(QString::fromUtf8(address), page), name), place, room);
+}
+
+// The right-hand edge of the about page's texts, where its dividing line ends.
+constexpr int kAboutTextsRight = 585;
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
+  SetCurrentSeparators(SeparatorsFromEnvironment());
+
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QString::fromUtf8(about::kApplicationTitle));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+  setFixedSize(ClientWidth, ClientHeight);
+  move(376, 228);
+
+  CreatePageControl();
+  CreateParametersPage();
+  CreateFrequenciesPage();
+  CreateResultsPage();
+  CreateAboutPage();
+  ConnectHandlers();
+
+  RunHandler([this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm() {
+  // The grids observe the sheets, which are members and would go first; take every control
+  // down while the sheets are still there.
+  delete PageControl1_;
+}
+
+void TMainForm::CreatePageControl() {
+  PageControl1_ = Named(new QTabWidget(this), "PageControl1");
+  PageControl1_->setGeometry(0, 0, ClientWidth, ClientHeight);
+  parameters_.TabSheet1 = Named(new TabSheet, "TabSheet1");
+  frequencies_.TabSheet2 = Named(new TabSheet, "TabSheet2");
+  results_.TabSheet3 = Named(new TabSheet, "TabSheet3");
+  about_.TabSheet4 = Named(new TabSheet, "TabSheet4");
+  PageControl1_->addTab(parameters_.TabSheet1, QStringLiteral("Параметры и размеры"));
+  PageControl1_->addTab(frequencies_.TabSheet2, QStringLiteral("Частоты"));
+  PageControl1_->addTab(results_.TabSheet3, QStringLiteral("Результаты"));
+  PageControl1_->addTab(about_.TabSheet4, QStringLiteral("О программе"));
+}
+
+void TMainForm::CreateParametersPage() {
+  ParametersPage& page = parameters_;
+  TabSheet* sheet = page.TabSheet1;
+  // Each caption has the room up to its edit box.
+  page.Label1 = MakeLabel("Label1", "Внутренний диаметр (мм) :", QRect(8, 8, 174, 16), 182, sheet);
+  page.Label2 = MakeLabel("Label2", "Толщина стенок (мм) :", QRect(8, 40, 141, 16), 182, sheet);
+  page.Edit1 = Named(new QLineEdit(sheet), "Edit1");
+  page.Edit1->setGeometry(192, 8, 97, 24);
+  page.Edit2 = Named(new QLineEdit(sheet), "Edit2");
+  page.Edit2->setGeometry(192, 40, 97, 24);
+
+  page.RadioGroup1 = Named(new RadioGroup(QStringLiteral(" Количество тоновых отверстий "),
+                                          {"6", "7", "8", "9", "10", "11"}, 3, sheet),
+                           "RadioGroup1");
+  page.RadioGroup1->setGeometry(296, 0, 297, 65);
+
+  page.StringGrid1 =
+      Named(new SheetGrid(sheets_.StringGrid1, {.editable = true}, sheet), "StringGrid1");
+  page.StringGrid1->setGeometry(0, 72, 594, 333);
+  sheet->AlignControl(page.StringGrid1, TabSheet::Align::Bottom);
+
+  setTabOrder(page.Edit1, page.Edit2);
+  QWidget* previous = page.Edit2;
+  for (int item = 0; item < page.RadioGroup1->ItemCount(); ++item) {
+    setTabOrder(previous, page.RadioGroup1->Item(item));
+    previous = page.RadioGroup1->Item(item);
+  }
+  setTabOrder(previous, page.StringGrid1);
+}
+
+void TMainForm::CreateFrequenciesPage() {
+  FrequenciesPage& page = frequencies_;
+  TabSheet* sheet = page.TabSheet2;
+  page.Label3 = MakeLabel("Label3", "Выбор частоты :", QRect(8, 16, 105, 16), 110, sheet);
+  page.SpinButton1 = Named(new SpinButton(sheet), "SpinButton1");
+  page.SpinButton1->setGeometry(120, 8, 25, 30);
+
+  struct SpeedButtonDesign {
+    const char* name;
+    const char* caption;
+    SpeedButtonPicture picture;
+  };
+  const std::array<SpeedButtonDesign, 4> designs = {{
+      {"SpeedButton1", "Выбрать частоту", SpeedButtonPicture::HandPointingRight},
+      {"SpeedButton2", "Очистить частоту", SpeedButtonPicture::HandPointingLeft},
+      {"SpeedButton3", "Автовыбор частот", SpeedButtonPicture::GlowingBulb},
+      {"SpeedButton4", "Очистить все", SpeedButtonPicture::ClearAllArrow},
+  }};
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    auto* button = Named(new SpeedButton(QString::fromUtf8(designs[i].caption),
+                                         SpeedButtonIcon(designs[i].picture), sheet),
+                         designs[i].name);
+    button->setGeometry(8, 48 + 40 * static_cast<int>(i), 161, 33);
+    page.SpeedButtons[i] = button;
+  }
+
+  page.StringGrid2 =
+      Named(new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true}, sheet), "StringGrid2");
+  page.StringGrid2->setGeometry(176, 0, 105, 410);
+  page.StringGrid3 =
+      Named(new SheetGrid(sheets_.StringGrid3, {.highlightSelection = true}, sheet), "StringGrid3");
+  page.StringGrid3->setGeometry(289, 0, 305, 405);
+  sheet->AlignControl(page.StringGrid3, TabSheet::Align::Right);
+
+  setTabOrder(page.SpinButton1, page.StringGrid2);
+  setTabOrder(page.StringGrid2, page.StringGrid3);
+}
+
+void TMainForm::CreateResultsPage() {
+  results_.StringGrid4 =
+      Named(new SheetGrid(sheets_.StringGrid4, {}, results_.TabSheet3), "StringGrid4");
+  results_.StringGrid4->setGeometry(0, 0, 594, 405);
+  results_.TabSheet3->AlignControl(results_.StringGrid4, TabSheet::Align::Client);
+}
+
+void TMainForm::CreateAboutPage() {
+  AboutPage& page = about_;
+  TabSheet* sheet = page.TabSheet4;
+
+  page.Bevel1 = Named(new QFrame(sheet), "Bevel1");
+  page.Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  page.Bevel1->setGeometry(8, 8, 187, 201);
+  page.Image1 = Named(new QLabel(sheet), "Image1");
+  page.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  page.Image1->setPixmap(QPixmap::fromImage(DrawFlutePlayer()));
+  page.Image1->setGeometry(16, 16, 172, 186);
+
+  page.Label4 = MakeLabel("Label4", about::kProgramNameLine, QRect(264, 16, 244, 36), 320, sheet);
+  page.Label4->setFont(ProgramNameFont());
+  page.Label4->resize(std::max(244, page.Label4->sizeHint().width()), 36);
+
+  // The captions run up to the link beside them; the links and the credit line up to the
+  // right-hand edge of the dividing line.
+  page.Label5 = MakeLabel("Label5", about::kAuthorLine, QRect(256, 64, 163, 16), 166, sheet);
+  page.Label6 = MakeLink("Label6", about::kAuthorEmail, QRect(424, 64, 86, 16),
+                         kAboutTextsRight - 424, sheet);
+  page.Label7 = MakeLabel("Label7", about::kCreditLine, QRect(216, 88, 368, 16),
+                          kAboutTextsRight - 216, sheet);
+  page.Label8 = MakeLabel("Label8", about::kReferencePageLine, QRect(216, 112, 97, 16), 102, sheet);
+  page.Label9 = MakeLink("Label9", about::kReferencePage, QRect(320, 112, 260, 16),
+                         kAboutTextsRight - 320, sheet);
+
+  page.Bevel2 = Named(new TopLineBevel(sheet), "Bevel2");
+  page.Bevel2->setGeometry(208, 136, 377, 9);
+
+  page.Label10 = MakeLabel("Label10", about::kTotalMemoryLine, QRect(208, 152, 89, 16), 102, sheet);
+  page.Label11 = MakeLabel("Label11", about::kFreeMemoryLine, QRect(208, 176, 86, 16), 102, sheet);
+  // Sized to their figures once the figures are read.
+  page.Label12 = MakeLabel("Label12", "", QRect(312, 152, 0, 16), kAboutTextsRight - 312, sheet);
+  page.Label13 = MakeLabel("Label13", "", QRect(312, 176, 0, 16), kAboutTextsRight - 312, sheet);
+}
+
+void TMainForm::ConnectHandlers() {
+  connect(PageControl1_, &QTabWidget::currentChanged, this, [this] {
+    if (!changingPageFromCode_) {
+      PageControl1Change();
+    }
+  });
+  connect(parameters_.RadioGroup1, &RadioGroup::Clicked, this, &TMainForm::RadioGroup1Click);
+  connect(frequencies_.SpinButton1, &SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
+  connect(frequencies_.SpinButton1, &SpinButton::DownClick, this, &TMainForm::SpinButton1DownClick);
+  const std::array<void (TMainForm::*)(), 4> speedButtonHandlers = {
+      &TMainForm::SpeedButton1Click, &TMainForm::SpeedButton2Click, &TMainForm::SpeedButton3Click,
+      &TMainForm::SpeedButton4Click};
+  for (std::size_t i = 0; i < speedButtonHandlers.size(); ++i) {
+    connect(frequencies_.SpeedButtons[i], &QToolButton::clicked, this, speedButtonHandlers[i]);
+  }
+  connect(about_.Label6, &LinkLabel::Clicked, this, &TMainForm::Label6Click);
+  connect(about_.Label9, &LinkLabel::Clicked, this, &TMainForm::Label9Click);
+}
+
+void TMainForm::RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowApplicationError(this, error.what());
+  } catch (...) {
+    ShowApplicationError(this, "Unknown error");
+  }
+}
+
+std::string TMainForm::Edit1Text() const {
+  return parameters_.Edit1->text().toStdString();
+}
+
+std::string TMainForm::Edit2Text() const {
+  return parameters_.Edit2->text().toStdString();
+}
+
+int TMainForm::RadioGroup1ItemIndex() const {
+  return parameters_.RadioGroup1->ItemIndex();
+}
+
+int TMainForm::ActivePageIndex() const {
+  return PageControl1_->currentIndex();
+}
+
+void TMainForm::SetActivePageIndex(int page) {
+  const bool wasChanging = changingPageFromCode_;
+  changingPageFromCode_ = true;
+  PageControl1_->setCurrentIndex(page);
+  changingPageFromCode_ = wasChanging;
+}
+
+void TMainForm::ShowMessage(const std::string& text) {
+  ShowPlainMessage(this, text);
+}
+
+void TMainForm::ShowErrorDialog(const std::string& text) {
+  sorvel::ShowErrorDialog(this, text);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  // Texts already on the sheets keep the separators they were written with.
+  if (event->type() == QEvent::LocaleChange) {
+    RunHandler([] { SetCurrentSeparators(SeparatorsFromEnvironment()); });
+  }
+  QWidget::changeEvent(event);
+}
+
+void TMainForm::FormCreate() {
+  ShowMemoryFigures();
+  design_.FirstNote = 48;
+  SetActivePageIndex(kParametersPage);
+  RefreshNoteList(*this, design_);
+  SetSheetColumnWidths(sheets_);
+  WriteSheetHeaders(sheets_);
+}
+
+void TMainForm::PageControl1Change() {
+  RunHandler([this] { sorvel::PageControl1Change(*this, design_); });
+}
+
+void TMainForm::RadioGroup1Click() {
+  RunHandler([this] { sorvel::RadioGroup1Click(*this, design_); });
+}
+
+void TMainForm::SpinButton1UpClick() {
+  RunHandler([this] { sorvel::SpinButton1UpClick(*this, design_); });
+}
+
+void TMainForm::SpinButton1DownClick() {
+  RunHandler([this] { sorvel::SpinButton1DownClick(*this, design_); });
+}
+
+void TMainForm::SpeedButton1Click() {
+  RunHandler([this] { sorvel::SpeedButton1Click(*this, design_); });
+}
+
+void TMainForm::SpeedButton2Click() {
+  RunHandler([this] { sorvel::SpeedButton2Click(*this, design_); });
+}
+
+void TMainForm::SpeedButton3Click() {
+  RunHandler([this] { sorvel::SpeedButton3Click(*this, design_); });
+}
+
+void TMainForm::SpeedButton4Click() {
+  RunHandler([this] { sorvel::SpeedButton4Click(*this, design_); });
+}
+
+void TMainForm::Label6Click() {
+  // With no mail program the system opens nothing, and the window says nothing either.
+  RunHandler([] {
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::kAuthorEmail)));
+  });
+}
+
+void TMainForm::Label9Click() {
+  RunHandler([] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(about::kReferencePage))); });
+}
+
+void TMainForm::ShowMemoryFigures() {
+  // Read once, when the window opens; the page shows the computer as it was then.
+  const PhysicalMemory memory = ReadPhysicalMemory();
+  about_.Label12->setText(QString::fromStdString(MemoryFigureText(memory.totalBytes)));
+  about_.Label13->setText(QString::fromStdString(MemoryFigureText(memory.availableBytes)));
+  for (QLabel* figure : {about_.Label12, about_.Label13}) {
+    figure->resize(figure->sizeHint().width(), figure->height());
+  }
+}
+
+}  // namespace sorvel

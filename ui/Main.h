@@ -1,0 +1,142 @@
+// The window of Sorvel: TMainForm and its one instance, MainForm.
+//
+// How a design flows through the window: the maker types the bore and the wall into Edit1
+// and Edit2 and the diameters into StringGrid1, chooses the number of tone holes in
+// RadioGroup1, and gives every hole its note from the note list StringGrid2 into the
+// frequency sheet StringGrid3. Clicking the results tab runs the results calculation, which
+// reads all of it into the design, places the holes and fills StringGrid4. The grids are
+// views of the four sheets the window holds (sheets/Window.h); the page logic of sheets/
+// works on those sheets and on this window through the Window interface, and every event of
+// a control is one handler here that calls it, run through RunHandler so that an error ends
+// the handler in the application-wide error box and never reaches Qt's event loop.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/DesignState.h"
+#include "sheets/Window.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace sorvel {
+
+class LinkLabel;
+class RadioGroup;
+class SheetGrid;
+class SpinButton;
+class TabSheet;
+class TopLineBevel;
+
+class TMainForm : public QWidget, public Window {
+  Q_OBJECT
+
+ public:
+  static constexpr int ClientWidth = 602;
+  static constexpr int ClientHeight = 436;
+
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Window: what the page logic reads and sets.
+  FormSheets& Sheets() override { return sheets_; }
+  std::string Edit1Text() const override;
+  std::string Edit2Text() const override;
+  int RadioGroup1ItemIndex() const override;
+  int ActivePageIndex() const override;
+  void SetActivePageIndex(int page) override;
+  void ShowMessage(const std::string& text) override;
+  void ShowErrorDialog(const std::string& text) override;
+
+  const DesignState& Design() const { return design_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct ParametersPage {
+    TabSheet* TabSheet1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    SheetGrid* StringGrid1 = nullptr;
+  };
+  struct FrequenciesPage {
+    TabSheet* TabSheet2 = nullptr;
+    QLabel* Label3 = nullptr;
+    SpinButton* SpinButton1 = nullptr;
+    std::array<QToolButton*, 4> SpeedButtons{};  // SpeedButton1 … SpeedButton4
+    SheetGrid* StringGrid2 = nullptr;
+    SheetGrid* StringGrid3 = nullptr;
+  };
+  struct ResultsPage {
+    TabSheet* TabSheet3 = nullptr;
+    SheetGrid* StringGrid4 = nullptr;
+  };
+  struct AboutPage {
+    TabSheet* TabSheet4 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    LinkLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    LinkLabel* Label9 = nullptr;
+    TopLineBevel* Bevel2 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+  };
+
+  void CreatePageControl();
+  void CreateParametersPage();
+  void CreateFrequenciesPage();
+  void CreateResultsPage();
+  void CreateAboutPage();
+  void ConnectHandlers();
+
+  // Every handler runs through here: an error that ends it is shown in the application-wide
+  // error box, and the window goes on.
+  void RunHandler(const std::function<void()>& handler);
+
+  // The handlers, one per control event.
+  void FormCreate();
+  void PageControl1Change();
+  void RadioGroup1Click();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void Label6Click();
+  void Label9Click();
+  void ShowMemoryFigures();
+
+  // The sheets and the design outlive every control: the grids observe the sheets until the
+  // page control, and with it every grid, is gone (see the destructor).
+  FormSheets sheets_;
+  DesignState design_;
+
+  QTabWidget* PageControl1_ = nullptr;
+  ParametersPage parameters_;
+  FrequenciesPage frequencies_;
+  ResultsPage results_;
+  AboutPage about_;
+
+  // Set while the page is changed from code, which must not run the results calculation.
+  bool changingPageFromCode_ = false;
+};
+
+}  // namespace sorvel

@@ -1,0 +1,86 @@
+// Renders the four pages of the window to PNG files for the documentation, the results page
+// with a worked design on it: sorvel_render_pages <folder>.
+//
+// The design is entered through the controls as a maker would: six holes, a 19 mm bore with
+// 3 mm walls, a 10 mm blowing hole and 8 mm tone holes, a scale picked from C4.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cstdio>
+
+#include "ui/AboutSettings.h"
+#include "ui/Main.h"
+
+namespace {
+
+template <typename Control>
+Control* Find(const sorvel::TMainForm& form, const char* name) {
+  auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+  if (control == nullptr) {
+    std::fprintf(stderr, "the window has no %s\n", name);
+    std::exit(1);
+  }
+  return control;
+}
+
+void EnterWorkedDesign(sorvel::TMainForm& form) {
+  form.findChild<QWidget*>(QStringLiteral("RadioGroup1"))
+      ->findChildren<QRadioButton*>()
+      .first()
+      ->click();
+  Find<QLineEdit>(form, "Edit1")->setText(QStringLiteral("19"));
+  Find<QLineEdit>(form, "Edit2")->setText(QStringLiteral("3"));
+  sorvel::Sheet& parameters = form.Sheets().StringGrid1;
+  parameters.SetCell(1, 1, "10");
+  for (int hole = 1; hole <= 6; ++hole) {
+    parameters.SetCell(1, hole + 1, "8");
+  }
+  Find<QToolButton>(form, "SpeedButton3")->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(sorvel::about::kApplicationTitle));
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
+    return 1;
+  }
+
+  sorvel::TMainForm form;
+  form.show();
+  auto* pages = Find<QTabWidget>(form, "PageControl1");
+
+  struct Page {
+    int index;
+    const char* file;
+  };
+  const Page order[] = {
+      {sorvel::kParametersPage, "page-parameters.png"},
+      {sorvel::kFrequenciesPage, "page-frequencies.png"},
+      {sorvel::kResultsPage, "page-results.png"},
+      {sorvel::kAboutPage, "page-about.png"},
+  };
+  EnterWorkedDesign(form);
+  for (const Page& page : order) {
+    // A change of page as the maker makes it, so the results page calculates.
+    pages->setCurrentIndex(page.index);
+    QApplication::processEvents();
+    const QString path = folder + "/" + page.file;
+    if (!form.grab().save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+  }
+  return 0;
+}

@@ -1,0 +1,89 @@
+#include "ui/SheetCellDelegate.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPersistentModelIndex>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "ui/SheetModel.h"
+
+namespace sorvel {
+
+namespace {
+constexpr int kTextInset = 2;
+}  // namespace
+
+SheetCellDelegate::SheetCellDelegate(SheetModel* model, bool highlightSelection, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), highlightSelection_(highlightSelection) {}
+
+void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  // Drawn as a string grid draws: the text two pixels in from the left and cut off, never
+  // shortened with an ellipsis, where the column is too narrow.
+  const bool fixed = index.data(SheetModel::FixedCellRole).toBool();
+  const bool highlighted = !fixed && highlightSelection_ && (option.state & QStyle::State_Selected);
+  const QPalette& colours = option.palette;
+  const QPalette::ColorGroup group =
+      (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+
+  QBrush background = colours.brush(group, QPalette::Base);
+  QColor ink = colours.color(group, QPalette::Text);
+  if (fixed) {
+    background = colours.brush(QPalette::Active, QPalette::Button);
+    ink = colours.color(QPalette::Active, QPalette::ButtonText);
+  } else if (highlighted) {
+    background = colours.brush(group, QPalette::Highlight);
+    ink = colours.color(group, QPalette::HighlightedText);
+  }
+
+  painter->save();
+  painter->fillRect(option.rect, background);
+  painter->setClipRect(option.rect);
+  painter->setFont(option.font);
+  painter->setPen(ink);
+  const QRect textArea = option.rect.adjusted(kTextInset, 0, 0, 0);
+  painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+  painter->restore();
+
+  if (!fixed && (option.state & QStyle::State_HasFocus)) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = option.rect.adjusted(1, 1, -1, -1);
+    focus.backgroundColor = background.color();
+    const QWidget* view = option.widget;
+    QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+  }
+}
+
+QWidget* SheetCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+  auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
+  if (editor == nullptr) {
+    return nullptr;
+  }
+  editor->setFrame(false);
+  const QPersistentModelIndex cell(index);
+  connect(editor, &QLineEdit::textEdited, editor, [model = model_, cell](const QString& text) {
+    if (cell.isValid()) {
+      model->setData(cell, text, Qt::EditRole);
+    }
+  });
+  return editor;
+}
+
+void SheetCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // The sheet echoes each keystroke back as a change of the cell; setting the same text
+  // again would throw the caret to the end of the line.
+  auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+  const QString text = index.data(Qt::EditRole).toString();
+  if (lineEdit != nullptr && lineEdit->text() == text) {
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+}  // namespace sorvel

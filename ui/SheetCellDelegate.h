@@ -1,0 +1,33 @@
+// How a cell of a sheet is drawn and typed into.
+//
+// Header cells get the face colour of buttons. The cell editor of StringGrid1 writes every
+// keystroke into the sheet, so a diameter that is still being typed when the maker clicks the
+// results tab is already the cell's text when the calculation reads it.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace sorvel {
+
+class SheetModel;
+
+class SheetCellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  // highlightSelection: the note list and the frequency sheet show which row a button will
+  // act on; the parameter and results sheets show only the focus frame.
+  SheetCellDelegate(SheetModel* model, bool highlightSelection, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+ private:
+  SheetModel* model_;
+  bool highlightSelection_;
+};
+
+}  // namespace sorvel

@@ -1,0 +1,47 @@
+// A sheet shown as a grid of cells: the StringGrid1 … StringGrid4 of the window.
+//
+// Flat, with grid lines and no scroll bars, the header row and column drawn as cells of the
+// sheet itself; rows 24 pixels high, column widths as the sheet gives them. The selected cell
+// is the sheet's selected cell both ways: a click selects in the sheet, and a sheet that moves
+// its selection (rows removed under it) moves the grid's.
+#pragma once
+
+#include <QTableView>
+
+#include "sheets/Sheet.h"
+
+namespace sorvel {
+
+class SheetModel;
+
+class SheetGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    bool editable = false;            // the maker types into the non-fixed cells
+    bool highlightSelection = false;  // the selected cell is drawn highlighted
+  };
+
+  static constexpr int RowHeight = 24;
+
+  SheetGrid(Sheet& sheet, Options options, QWidget* parent);
+
+  SheetModel* Model() const { return model_; }
+
+  // The grid never scrolls: every row of a sheet fits, and the cells that a narrow grid cuts
+  // off stay cut off rather than pushing the labels out of sight.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void FollowColumnWidth(int column);
+  void FollowSheetSelection();
+  void SelectInSheet(const QModelIndex& current);
+
+  SheetModel* model_;
+};
+
+}  // namespace sorvel

@@ -1,0 +1,19 @@
+// A flat button with a picture and a caption side by side, centred together: it shows its
+// edge only while the mouse is over it, and never takes the focus from the sheets it acts on.
+#pragma once
+
+#include <QToolButton>
+
+namespace sorvel {
+
+class SpeedButton : public QToolButton {
+  Q_OBJECT
+
+ public:
+  SpeedButton(const QString& caption, const QIcon& picture, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace sorvel

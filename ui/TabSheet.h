@@ -1,0 +1,39 @@
+// A page of the page control, whose sheets keep to its edges as the page is laid out.
+//
+// The sheets are designed against a page of 594 × 405; the page control gives its pages
+// whatever room its style leaves, and a sheet aligned to an edge takes the page's full width
+// or height there, so that no row or column is cut off by a few pixels of tab frame.
+#pragma once
+
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+namespace sorvel {
+
+class TabSheet : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Align {
+    Bottom,  // full width, keeps its height, at the bottom edge
+    Right,   // full height, keeps its width, at the right edge
+    Client,  // the whole page
+  };
+
+  explicit TabSheet(QWidget* parent = nullptr);
+
+  // Keeps `control` to the edge from now on.
+  void AlignControl(QWidget* control, Align align);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Arrange(QWidget* control, Align align) const;
+
+  std::vector<std::pair<QWidget*, Align>> aligned_;
+};
+
+}  // namespace sorvel
