@@ -23,21 +23,26 @@ enum PageIndex : int {
   kAboutPage = 3,
 };
 
-// The four sheets of the window, shaped as the window is designed; the page logic gives them
-// their row counts, column widths and labels.
+// The shapes of the four sheets as the window is designed; the page logic gives them their
+// row counts, column widths and labels.
+// Parameters: blowing hole and tone-hole diameters, with a header row.
+inline constexpr Sheet::Design kParameterSheetDesign{
+    .columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 110};
+// Note list: 16 notes, name and frequency, no header row.
+inline constexpr Sheet::Design kNoteListDesign{
+    .columns = 2, .rows = 16, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 50};
+// Frequencies: one row per tone hole and one for the open end, no header row.
+inline constexpr Sheet::Design kFrequencySheetDesign{
+    .columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 64};
+// Results: one row per hole and the open end, with a header row.
+inline constexpr Sheet::Design kResultsSheetDesign{
+    .columns = 6, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 64};
+
 struct FormSheets {
-  // Parameters: blowing hole and tone-hole diameters, with a header row.
-  Sheet StringGrid1{
-      {.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 110}};
-  // Note list: 16 notes, name and frequency, no header row.
-  Sheet StringGrid2{
-      {.columns = 2, .rows = 16, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 50}};
-  // Frequencies: one row per tone hole and one for the open end, no header row.
-  Sheet StringGrid3{
-      {.columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 64}};
-  // Results: one row per hole and the open end, with a header row.
-  Sheet StringGrid4{
-      {.columns = 6, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 64}};
+  Sheet StringGrid1{kParameterSheetDesign};
+  Sheet StringGrid2{kNoteListDesign};
+  Sheet StringGrid3{kFrequencySheetDesign};
+  Sheet StringGrid4{kResultsSheetDesign};
 };
 
 class Window {

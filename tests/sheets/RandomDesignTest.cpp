@@ -1,0 +1,373 @@
+// Plausible flutes chosen at random (from fixed seeds, so every run sees the same ones), each
+// entered through the handlers as a maker enters it: hole count, bore, wall, diameters, then
+// the note list moved to the instrument's lowest note and the auto-pick button.
+//
+// Many of these cannot be built: a wide tone hole a semitone above the one below it lands past
+// that hole, and the solve ends in "Invalid floating point operation". That is the
+// calculation's answer. What must hold for every design is that its visit of the results page
+// ends one way only, the same way whatever was designed before it; and that every design that
+// solves puts each hole where the hole's own relation says, checked here by formulas of our
+// own at extended precision.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/FloatFaults.h"
+#include "core/HoleLayout.h"
+#include "sheets/FrequenciesPage.h"
+#include "sheets/NumberSeparators.h"
+#include "sheets/NumberText.h"
+#include "sheets/ResultsCalculation.h"
+#include "sheets/SheetSetup.h"
+#include "tests/FakeWindow.h"
+
+namespace sorvel {
+namespace {
+
+using testing::FakeWindow;
+
+// Lengths are drawn in tenths of a millimetre, as a maker measures them.
+struct RandomDesign {
+  int holes = 6;
+  int firstNote = 48;
+  bool commaSeparator = false;
+  int boreTenths = 0;
+  int wallTenths = 0;
+  int embouchureTenths = 0;
+  std::array<int, kMaxHoleCount + 1> holeTenths{};  // by page number: [1] next to the blowing hole
+};
+
+// A whole number of tenths from `low` to `high`, from the generator's raw output alone, so
+// that the designs are the same with every standard library.
+int Tenths(std::mt19937& random, int low, int high) {
+  return low + static_cast<int>(random() % static_cast<std::uint32_t>(high - low + 1));
+}
+
+// Every hole count with every first note the note list reaches, a few designs of each.
+std::vector<RandomDesign> MakeDesigns(std::uint32_t seed, int perCombination) {
+  std::mt19937 random(seed);
+  std::vector<RandomDesign> designs;
+  for (int holes = kMinHoleCount; holes <= kMaxHoleCount; ++holes) {
+    for (int first = kLowestFirstNote; first <= kHighestFirstNote; ++first) {
+      for (int i = 0; i < perCombination; ++i) {
+        RandomDesign d;
+        d.holes = holes;
+        d.firstNote = first;
+        d.commaSeparator = random() % 2 == 1;
+        d.boreTenths = Tenths(random, 80, 300);
+        d.wallTenths = Tenths(random, 10, 60);
+        const int widest = std::min(120, d.boreTenths);
+        d.embouchureTenths = Tenths(random, 30, widest);
+        for (int h = 1; h <= holes; ++h) {
+          d.holeTenths[h] = Tenths(random, 30, widest);
+        }
+        designs.push_back(d);
+      }
+    }
+  }
+  return designs;
+}
+
+std::string TenthsText(int tenths, bool comma) {
+  return std::to_string(tenths / 10) + (comma ? "," : ".") + std::to_string(tenths % 10);
+}
+
+// How one visit of the results page ended, and what the maker saw.
+struct Outcome {
+  enum Kind { kResults, kFault, kMessage } kind = kResults;
+  std::string text;                             // the fault's or the message's text
+  std::vector<std::vector<std::string>> sheet;  // the results rows of the design, on success
+  bool operator==(const Outcome&) const = default;
+};
+
+// One window for a whole session of designs, as a maker would try one after another.
+class Session {
+ public:
+  Session() {
+    RefreshNoteList(window_, design_);
+    SetSheetColumnWidths(window_.sheets);
+    WriteSheetHeaders(window_.sheets);
+  }
+
+  Outcome Run(const RandomDesign& d) {
+    ScopedSeparators separators(d.commaSeparator ? NumberSeparators{",", "."}
+                                                 : NumberSeparators{".", ","});
+    window_.activePage = kParametersPage;
+    window_.holeCountItem = d.holes - kMinHoleCount;
+    RadioGroup1Click(window_, design_);
+    window_.edit1 = TenthsText(d.boreTenths, d.commaSeparator);
+    window_.edit2 = TenthsText(d.wallTenths, d.commaSeparator);
+    Sheet& parameters = window_.sheets.StringGrid1;
+    parameters.SetCell(1, 1, TenthsText(d.embouchureTenths, d.commaSeparator));
+    for (int h = 1; h <= d.holes; ++h) {
+      parameters.SetCell(1, h + 1, TenthsText(d.holeTenths[h], d.commaSeparator));
+    }
+
+    window_.activePage = kFrequenciesPage;
+    design_.FirstNote = d.firstNote;
+    RefreshNoteList(window_, design_);
+    SpeedButton3Click(window_, design_);
+
+    const Sheet before = window_.sheets.StringGrid4;
+    window_.messages.clear();
+    window_.activePage = kResultsPage;
+    Outcome outcome;
+    try {
+      PageControl1Change(window_, design_);
+    } catch (const EMathError& fault) {
+      outcome.kind = Outcome::kFault;
+      outcome.text = fault.what();
+    }
+    EXPECT_EQ(window_.activePage, kResultsPage);
+    if (outcome.kind == Outcome::kFault) {
+      EXPECT_TRUE(window_.messages.empty()) << window_.messages.front().text;
+    } else if (!window_.messages.empty()) {
+      EXPECT_EQ(window_.messages.size(), 1u);
+      outcome.kind = Outcome::kMessage;
+      outcome.text = window_.messages.front().text;
+    }
+    if (outcome.kind != Outcome::kResults) {
+      ExpectSameSheet(window_.sheets.StringGrid4, before);
+      return outcome;
+    }
+    for (int row = 0; row <= d.holes + 2; ++row) {
+      auto& cells = outcome.sheet.emplace_back();
+      for (int column = 0; column < 6; ++column) {
+        cells.push_back(window_.sheets.StringGrid4.Cell(column, row));
+      }
+    }
+    return outcome;
+  }
+
+  const DesignState& Design() const { return design_; }
+
+ private:
+  static void ExpectSameSheet(const Sheet& actual, const Sheet& expected) {
+    EXPECT_EQ(actual.RowCount(), expected.RowCount());
+    for (int row = 0; row < 16; ++row) {
+      for (int column = 0; column < 6; ++column) {
+        EXPECT_EQ(actual.Cell(column, row), expected.Cell(column, row))
+            << "results cell " << column << ", " << row << " changed by a visit that failed";
+      }
+    }
+  }
+
+  FakeWindow window_;
+  DesignState design_;
+};
+
+// The design as the maker typed and picked it, at extended precision, in solver order.
+struct Entries {
+  int n = 0;
+  long double D = 0, w = 0, De = 0, fe = 0;
+  std::array<long double, kMaxHoleCount + 1> d{}, f{};
+};
+
+// What the stored design must hold: the typed texts and the picked note texts, read as a
+// maker reads them and rounded to double as the design keeps them.
+Entries ExpectedEntries(const RandomDesign& d, const DesignState& stored) {
+  const auto read = [](const std::string& text) {
+    std::string pointed = text;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    return static_cast<long double>(static_cast<double>(std::strtold(pointed.c_str(), nullptr)));
+  };
+  const auto tenths = [&](int value) { return read(TenthsText(value, false)); };
+  Entries e;
+  e.n = d.holes;
+  e.D = tenths(d.boreTenths);
+  e.w = tenths(d.wallTenths);
+  e.De = tenths(d.embouchureTenths);
+  // Auto-pick copies the note list's texts: GeneralText of the equal-tempered frequencies.
+  ScopedSeparators point(NumberSeparators{".", ","});
+  const auto note = [&](int semitones) {
+    const long double exact = 440.0L * std::pow(2.0L, (d.firstNote + semitones - 57) / 12.0L);
+    return read(GeneralText(static_cast<double>(exact)));
+  };
+  const auto& rows = AutoPickRows[static_cast<std::size_t>(d.holes - kMinHoleCount)];
+  for (int h = 1; h <= d.holes; ++h) {
+    const int k = d.holes - h + 1;
+    e.d[k] = tenths(d.holeTenths[h]);
+    e.f[k] = note(rows[static_cast<std::size_t>(h - 1)]);
+  }
+  e.fe = note(rows[static_cast<std::size_t>(d.holes)]);
+  EXPECT_EQ(static_cast<long double>(stored.BoreDiameter), e.D);
+  EXPECT_EQ(static_cast<long double>(stored.WallThickness), e.w);
+  EXPECT_EQ(static_cast<long double>(stored.EmbouchureDiameter), e.De);
+  for (int k = 1; k <= e.n; ++k) {
+    EXPECT_EQ(static_cast<long double>(stored.HoleDiameter[k]), e.d[k]) << "hole " << k;
+    EXPECT_EQ(static_cast<long double>(stored.HoleFrequency[k]), e.f[k]) << "hole " << k;
+  }
+  EXPECT_EQ(static_cast<long double>(stored.EndFrequency), e.fe);
+  EXPECT_EQ(stored.HoleCount, e.n);
+  return e;
+}
+
+constexpr long double kC = 345000.0L;  // mm/s
+constexpr long double kTwoPi = 6.283185307179586477L;
+
+long double Closed(const Entries& e, int k) {
+  const long double ratio = e.d[k] / e.D;
+  return 0.25L * e.w * ratio * ratio;
+}
+long double Height(const Entries& e, int k) {
+  return 0.75L * e.d[k] + e.w;
+}
+
+// Each position against its own defining relation, evaluated with the settled positions.
+void ExpectPositionsKeepTheirRelations(const Entries& e, const HoleLayout& layout) {
+  const auto P = [&](int i) { return static_cast<long double>(layout.Position[i]); };
+  const auto closedAbove = [&](int k) {  // closed holes between hole k and the blowing hole
+    long double sum = 0;
+    for (int i = k + 1; i <= e.n; ++i) {
+      sum += Closed(e, i);
+    }
+    return sum;
+  };
+  // The open end and the blowing hole are computed outright: only rounding separates them.
+  constexpr long double kRounding = 1e-9L;
+  // A hole has settled when a pass moves it by less than 1e-4 mm; the pass after would move it
+  // by less again, since the iteration contracts.
+  constexpr long double kSettling = 3e-4L;
+
+  EXPECT_NEAR(P(1), kC / (2 * e.fe) - 0.6133L * e.D / 2 - closedAbove(0), kRounding);
+  const long double ratio = e.D / e.De;
+  EXPECT_NEAR(P(0), ratio * ratio * 10.84L * e.w * e.De / (e.D + 2 * e.w), kRounding);
+
+  for (int k = 1; k <= e.n; ++k) {
+    const long double s = P(k) - P(k + 1);
+    const long double t = Height(e, k);
+    long double open = 0;
+    if (k == 1) {
+      const long double r = e.d[1] / e.D;
+      open = t / (r * r + t / s);
+    } else {
+      const long double r = e.D / e.d[k];
+      open = (std::sqrt(r * r * 4 * t / s + 1) - 1) * s / 2;
+    }
+    EXPECT_NEAR(P(k + 1), kC / (2 * e.f[k]) - open - closedAbove(k), kSettling)
+        << "tone hole " << k << " in solver order";
+    const long double cutoff = kC / kTwoPi * (e.d[k] / e.D) / std::sqrt(t * s);
+    EXPECT_NEAR(layout.Cutoff[k], cutoff, 1e-12L * cutoff) << "cut-off of tone hole " << k;
+  }
+}
+
+// The results sheet shows the layout: each row from the blowing hole down, as the maker reads
+// it, in solver order k = N - h + 1.
+void ExpectSheetShowsLayout(const Outcome& outcome, const DesignState& design,
+                            const HoleLayout& layout) {
+  const auto& p = layout.Position;
+  const int n = design.HoleCount;
+  const auto f4 = [](double v) { return FixedText(v, 4); };
+  const auto f5 = [](double v) { return FixedText(v, 5); };
+  const std::string dash = DashCell;
+  std::vector<std::vector<std::string>> rows;
+  rows.push_back({"Входное отверстие свистка", f5(design.EmbouchureDiameter), dash,
+                  f4(p[0]) + "/" + f4(p[1] - p[0]), f5(p[n + 1] - p[0]), dash});
+  for (int h = 1; h <= n; ++h) {
+    const int k = n - h + 1;
+    rows.push_back({"Тоновое отверстие " + std::to_string(h), f5(design.HoleDiameter[k]),
+                    f5(design.HoleFrequency[k]), f4(p[k + 1]) + "/" + f4(p[1] - p[k + 1]),
+                    f5(p[k] - p[k + 1]), f5(layout.Cutoff[k])});
+  }
+  rows.push_back({"Выходное отверстие", f5(design.BoreDiameter), f5(design.EndFrequency),
+                  f4(p[1]) + "/" + f4(0.0), dash, dash});
+  for (std::size_t row = 1; row < outcome.sheet.size(); ++row) {
+    EXPECT_EQ(outcome.sheet[row], rows[row - 1]) << "results row " << row;
+  }
+}
+
+std::string Describe(const RandomDesign& d) {
+  std::string text = std::to_string(d.holes) + " holes from note " + std::to_string(d.firstNote) +
+                     ", bore " + TenthsText(d.boreTenths, false) + ", wall " +
+                     TenthsText(d.wallTenths, false) + ", blowing hole " +
+                     TenthsText(d.embouchureTenths, false) + ", tone holes";
+  for (int h = 1; h <= d.holes; ++h) {
+    text += " " + TenthsText(d.holeTenths[h], false);
+  }
+  return text;
+}
+
+// One visit of the results page: how it ended, and the design as the calculation stored it.
+struct Visit {
+  Outcome outcome;
+  DesignState stored;
+};
+
+// The designs tried one after another in one window, in the given order; the visits come back
+// in the order of the designs.
+std::vector<Visit> RunSession(const std::vector<RandomDesign>& designs,
+                              const std::vector<std::size_t>& order) {
+  Session session;
+  std::vector<Visit> visits(designs.size());
+  for (const std::size_t i : order) {
+    SCOPED_TRACE(Describe(designs[i]));
+    visits[i].outcome = session.Run(designs[i]);
+    visits[i].stored = session.Design();
+  }
+  return visits;
+}
+
+class RandomDesigns : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomDesigns, EveryVisitEndsOneWayAndEverySolvedHoleKeepsItsRelation) {
+  const std::vector<RandomDesign> designs = MakeDesigns(GetParam(), 3);
+
+  std::vector<std::size_t> order(designs.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = i;
+  }
+  const std::vector<Visit> visits = RunSession(designs, order);
+  // The same designs again in another order, in a window of their own.
+  std::mt19937 shuffler(GetParam() ^ 0x5eed);
+  for (std::size_t i = order.size() - 1; i > 0; --i) {
+    std::swap(order[i], order[shuffler() % (i + 1)]);
+  }
+  const std::vector<Visit> shuffled = RunSession(designs, order);
+
+  std::array<int, kMaxHoleCount + 1> solved{};
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const RandomDesign& d = designs[i];
+    SCOPED_TRACE(Describe(d));
+    const Outcome& outcome = visits[i].outcome;
+    EXPECT_EQ(outcome, shuffled[i].outcome) << "the outcome depends on the designs tried before";
+
+    const DesignState& stored = visits[i].stored;
+    const Entries entries = ExpectedEntries(d, stored);
+    switch (outcome.kind) {
+      case Outcome::kFault:
+        // A tone hole that lands past the one below it leaves a negative spacing under the
+        // root; nothing else can fail on such entries.
+        EXPECT_EQ(outcome.text, "Invalid floating point operation");
+        break;
+      case Outcome::kMessage:
+        ADD_FAILURE() << "unexpected message: " << outcome.text;
+        break;
+      case Outcome::kResults: {
+        ++solved[static_cast<std::size_t>(d.holes)];
+        HoleLayout layout;
+        SolveHolePositions(stored, kSoundSpeed, layout);
+        ExpectPositionsKeepTheirRelations(entries, layout);
+        ScopedSeparators separators(d.commaSeparator ? NumberSeparators{",", "."}
+                                                     : NumberSeparators{".", ","});
+        ExpectSheetShowsLayout(outcome, stored, layout);
+        break;
+      }
+    }
+  }
+  // Without designs that solve, the relations above would go unchecked.
+  for (int holes = kMinHoleCount; holes <= kMaxHoleCount; ++holes) {
+    EXPECT_GT(solved[static_cast<std::size_t>(holes)], 0) << holes << " holes";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomDesigns, ::testing::Values(1u, 20260101u, 777u));
+
+}  // namespace
+}  // namespace sorvel
