@@ -10,10 +10,16 @@ namespace sorvel {
 
 namespace {
 
-// The two messages of one entry: when its text is empty and when it is not a number.
-struct EntryMessages {
-  std::string missing;
-  std::string malformed;
+// One entry of the design: where its text is, what its two messages say (when the text is
+// empty and when it is not a number), and where its number goes. A tone hole's messages name
+// the hole by its page number; the texts are made only for the entry that stops.
+struct Entry {
+  const std::string& text;
+  const char* missing;
+  const char* malformed;
+  int hole;  // 0 for an entry that is not a tone hole's
+  int page;
+  double& target;
 };
 
 // A stop: the message, and the page that holds the entry.
@@ -22,67 +28,68 @@ struct Stop {
   int page;
 };
 
-// Reads one entry into `target`. Only the conversion is caught: a number beyond a double's
-// range is a floating-point fault of the storing and leaves the calculation.
-std::optional<Stop> ReadEntry(const std::string& text, const EntryMessages& messages, int page,
-                              double& target) {
-  if (text.empty()) {
-    return Stop{messages.missing, page};
+Stop StopAt(const Entry& entry, const char* message) {
+  if (entry.hole == 0) {
+    return Stop{message, entry.page};
+  }
+  return Stop{message + std::to_string(entry.hole) + " !", entry.page};
+}
+
+// Only the conversion is caught: a number beyond a double's range is a floating-point fault of
+// the storing and leaves the calculation.
+std::optional<Stop> ReadEntry(const Entry& entry) {
+  if (entry.text.empty()) {
+    return StopAt(entry, entry.missing);
   }
   long double value = 0.0L;
   try {
-    value = TextToNumber(text);
+    value = TextToNumber(entry.text);
   } catch (const EConvertError&) {
-    return Stop{messages.malformed, page};
+    return StopAt(entry, entry.malformed);
   }
-  target = StoreAsDouble(value);
+  entry.target = StoreAsDouble(value);
   return std::nullopt;
 }
 
 std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
-  FormSheets& sheets = window.Sheets();
+  const FormSheets& sheets = window.Sheets();
   const int n = design.HoleCount;
 
-  if (auto stop = ReadEntry(window.Edit1Text(),
-                            {"Не задан внутренний диаметр трубы !",
-                             "Ошибка при задании внутреннего диаметра трубы !"},
-                            kParametersPage, design.BoreDiameter)) {
+  const std::string bore = window.Edit1Text();
+  const std::string wall = window.Edit2Text();
+  if (auto stop = ReadEntry({bore, "Не задан внутренний диаметр трубы !",
+                             "Ошибка при задании внутреннего диаметра трубы !", 0, kParametersPage,
+                             design.BoreDiameter})) {
     return stop;
   }
-  if (auto stop = ReadEntry(
-          window.Edit2Text(),
-          {"Не задана толщина стенок трубы !", "Ошибка при задании толщины стенок трубы !"},
-          kParametersPage, design.WallThickness)) {
+  if (auto stop = ReadEntry({wall, "Не задана толщина стенок трубы !",
+                             "Ошибка при задании толщины стенок трубы !", 0, kParametersPage,
+                             design.WallThickness})) {
     return stop;
   }
-  if (auto stop = ReadEntry(sheets.StringGrid1.Cell(1, 1),
-                            {"Не задан диаметр отверстия свистка !",
-                             "Ошибка при задании диаметра отверстия свистка !"},
-                            kParametersPage, design.EmbouchureDiameter)) {
+  if (auto stop = ReadEntry({sheets.StringGrid1.Cell(1, 1), "Не задан диаметр отверстия свистка !",
+                             "Ошибка при задании диаметра отверстия свистка !", 0, kParametersPage,
+                             design.EmbouchureDiameter})) {
     return stop;
   }
   for (int h = 1; h <= n; ++h) {
-    const std::string hole = std::to_string(h);
-    if (auto stop = ReadEntry(sheets.StringGrid1.Cell(1, h + 1),
-                              {"Не задан диаметр отверстия " + hole + " !",
-                               "Ошибка при задании диаметра отверстия " + hole + " !"},
-                              kParametersPage, design.HoleDiameter[n - h + 1])) {
+    if (auto stop = ReadEntry({sheets.StringGrid1.Cell(1, h + 1), "Не задан диаметр отверстия ",
+                               "Ошибка при задании диаметра отверстия ", h, kParametersPage,
+                               design.HoleDiameter[n - h + 1]})) {
       return stop;
     }
   }
   for (int h = 1; h <= n; ++h) {
-    const std::string hole = std::to_string(h);
-    if (auto stop = ReadEntry(sheets.StringGrid3.Cell(1, h - 1),
-                              {"Не задана частота для отверстия " + hole + " !",
-                               "Ошибка при задании частоты для отверстия " + hole + " !"},
-                              kFrequenciesPage, design.HoleFrequency[n - h + 1])) {
+    if (auto stop =
+            ReadEntry({sheets.StringGrid3.Cell(1, h - 1), "Не задана частота для отверстия ",
+                       "Ошибка при задании частоты для отверстия ", h, kFrequenciesPage,
+                       design.HoleFrequency[n - h + 1]})) {
       return stop;
     }
   }
-  return ReadEntry(sheets.StringGrid3.Cell(1, n),
-                   {"Не задана частота для выходного отверстия !",
-                    "Ошибка при задании частоты для выходного отверстия !"},
-                   kFrequenciesPage, design.EndFrequency);
+  return ReadEntry({sheets.StringGrid3.Cell(1, n), "Не задана частота для выходного отверстия !",
+                    "Ошибка при задании частоты для выходного отверстия !", 0, kFrequenciesPage,
+                    design.EndFrequency});
 }
 
 std::string PositionText(double fromTop, double fromEnd) {
