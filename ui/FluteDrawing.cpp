@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTransform>
 
 namespace sorvel {
@@ -170,6 +172,21 @@ QImage DrawFlutePlayer() {
   DrawEighthNote(painter, QPointF(132.0, 36.0));
   DrawEighthNote(painter, QPointF(152.0, 54.0));
   return image;
+}
+
+FlutePicture::FlutePicture(QWidget* parent) : QWidget(parent) {}
+
+void FlutePicture::paintEvent(QPaintEvent* /*event*/) {
+  if (picture_.isNull()) {
+    picture_ = QPixmap::fromImage(DrawFlutePlayer());
+  }
+  QPainter painter(this);
+  QStyleOption option;
+  option.initFrom(this);
+  // Greyed with the rest of the page when the page is disabled.
+  const QPixmap shown =
+      isEnabled() ? picture_ : style()->generatedIconPixmap(QIcon::Disabled, picture_, &option);
+  style()->drawItemPixmap(&painter, rect(), Qt::AlignLeft | Qt::AlignTop, shown);
 }
 
 }  // namespace sorvel

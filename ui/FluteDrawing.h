@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 namespace sorvel {
 
@@ -10,5 +12,22 @@ inline constexpr int kFluteDrawingWidth = 171;
 inline constexpr int kFluteDrawingHeight = 185;
 
 QImage DrawFlutePlayer();
+
+// The about page's picture, at the upper left of its place. Drawn the first time the page is
+// shown, not when the window opens on the parameters page.
+class FlutePicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FlutePicture(QWidget* parent);
+
+  QSize sizeHint() const override { return {kFluteDrawingWidth, kFluteDrawingHeight}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+};
 
 }  // namespace sorvel

@@ -2,10 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QtMath>
 
 #include <array>
+
+#include "ui/DrawnIcon.h"
 
 namespace sorvel {
 
@@ -54,13 +55,12 @@ QImage BlankPicture(int width, int height) {
 
 QImage DrawHand(bool pointingRight) {
   QImage image = BlankPicture(kSpeedButtonPictureSize, kSpeedButtonPictureSize);
-  QPainter painter(&image);
   for (int y = 0; y < kSpeedButtonPictureSize; ++y) {
     for (int x = 0; x < kSpeedButtonPictureSize; ++x) {
       const QColor colour = PixelColour(kHandPointingRight[static_cast<std::size_t>(y)][x]);
       if (colour.alpha() != 0) {
         const int column = pointingRight ? x : kSpeedButtonPictureSize - 1 - x;
-        painter.fillRect(column, y, 1, 1, colour);
+        image.setPixelColor(column, y, colour);
       }
     }
   }
@@ -141,13 +141,6 @@ QImage DrawClearAllArrow() {
   return image;
 }
 
-QIcon IconWithGreyedCopy(const QImage& picture) {
-  QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
-  icon.addPixmap(QPixmap::fromImage(GreyedCopy(picture)), QIcon::Disabled);
-  return icon;
-}
-
 }  // namespace
 
 QImage DrawSpeedButtonPicture(SpeedButtonPicture picture) {
@@ -167,10 +160,11 @@ QImage DrawSpeedButtonPicture(SpeedButtonPicture picture) {
 QImage DrawSpinArrow(SpinArrow arrow) {
   // Rows of 1, 3, 5, 7 and 9 pixels, with the sixth row left empty on the side of the point.
   QImage image = BlankPicture(kSpinArrowWidth, kSpinArrowHeight);
-  QPainter painter(&image);
   for (int step = 0; step < 5; ++step) {
     const int y = arrow == SpinArrow::Up ? 1 + step : kSpinArrowHeight - 2 - step;
-    painter.fillRect(4 - step, y, 2 * step + 1, 1, Qt::black);
+    for (int x = 4 - step; x <= 4 + step; ++x) {
+      image.setPixelColor(x, y, Qt::black);
+    }
   }
   return image;
 }
@@ -178,7 +172,6 @@ QImage DrawSpinArrow(SpinArrow arrow) {
 QImage GreyedCopy(const QImage& picture) {
   const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
   QImage greyed = BlankPicture(source.width(), source.height());
-  QPainter painter(&greyed);
   // Only the darker strokes survive, as on a disabled button: light fills vanish.
   auto isStroke = [&source](int x, int y) {
     const QRgb pixel = source.pixel(x, y);
@@ -187,10 +180,10 @@ QImage GreyedCopy(const QImage& picture) {
   for (int pass = 0; pass < 2; ++pass) {
     const QColor colour = pass == 0 ? QColor(255, 255, 255) : QColor(128, 128, 128);
     const int offset = pass == 0 ? 1 : 0;
-    for (int y = 0; y < source.height(); ++y) {
-      for (int x = 0; x < source.width(); ++x) {
+    for (int y = 0; y + offset < source.height(); ++y) {
+      for (int x = 0; x + offset < source.width(); ++x) {
         if (isStroke(x, y)) {
-          painter.fillRect(x + offset, y + offset, 1, 1, colour);
+          greyed.setPixelColor(x + offset, y + offset, colour);
         }
       }
     }
@@ -198,12 +191,17 @@ QImage GreyedCopy(const QImage& picture) {
   return greyed;
 }
 
+// Drawn when a button is first painted, with the greyed copy for the disabled state.
 QIcon SpeedButtonIcon(SpeedButtonPicture picture) {
-  return IconWithGreyedCopy(DrawSpeedButtonPicture(picture));
+  return DrawnIcon(
+      {QSize(kSpeedButtonPictureSize, kSpeedButtonPictureSize)},
+      [picture](QSize) { return DrawSpeedButtonPicture(picture); }, GreyedCopy);
 }
 
 QIcon SpinArrowIcon(SpinArrow arrow) {
-  return IconWithGreyedCopy(DrawSpinArrow(arrow));
+  return DrawnIcon(
+      {QSize(kSpinArrowWidth, kSpinArrowHeight)}, [arrow](QSize) { return DrawSpinArrow(arrow); },
+      GreyedCopy);
 }
 
 }  // namespace sorvel

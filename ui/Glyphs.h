@@ -30,7 +30,8 @@ QImage DrawSpinArrow(SpinArrow arrow);
 // with a white shadow one pixel down and to the right.
 QImage GreyedCopy(const QImage& picture);
 
-// The picture for the normal state and its greyed copy for the disabled state.
+// The picture for the normal state and its greyed copy for the disabled state, each drawn the
+// first time it is shown.
 QIcon SpeedButtonIcon(SpeedButtonPicture picture);
 QIcon SpinArrowIcon(SpinArrow arrow);
 

@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -87,9 +86,11 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
 
   CreatePageControl();
   CreateParametersPage();
-  CreateFrequenciesPage();
-  CreateResultsPage();
-  CreateAboutPage();
+  // The window opens on the parameters page; the others are built the first time they are
+  // shown, over the sheets and figures that FormCreate has filled by then.
+  frequencies_.TabSheet2->BuildWhenFirstShown([this] { CreateFrequenciesPage(); });
+  results_.TabSheet3->BuildWhenFirstShown([this] { CreateResultsPage(); });
+  about_.TabSheet4->BuildWhenFirstShown([this] { CreateAboutPage(); });
   ConnectHandlers();
 
   RunHandler([this] { FormCreate(); });
@@ -180,6 +181,15 @@ void TMainForm::CreateFrequenciesPage() {
 
   setTabOrder(page.SpinButton1, page.StringGrid2);
   setTabOrder(page.StringGrid2, page.StringGrid3);
+
+  connect(page.SpinButton1, &SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
+  connect(page.SpinButton1, &SpinButton::DownClick, this, &TMainForm::SpinButton1DownClick);
+  const std::array<void (TMainForm::*)(), 4> speedButtonHandlers = {
+      &TMainForm::SpeedButton1Click, &TMainForm::SpeedButton2Click, &TMainForm::SpeedButton3Click,
+      &TMainForm::SpeedButton4Click};
+  for (std::size_t i = 0; i < speedButtonHandlers.size(); ++i) {
+    connect(page.SpeedButtons[i], &QToolButton::clicked, this, speedButtonHandlers[i]);
+  }
 }
 
 void TMainForm::CreateResultsPage() {
@@ -196,9 +206,7 @@ void TMainForm::CreateAboutPage() {
   page.Bevel1 = Named(new QFrame(sheet), "Bevel1");
   page.Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   page.Bevel1->setGeometry(8, 8, 187, 201);
-  page.Image1 = Named(new QLabel(sheet), "Image1");
-  page.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  page.Image1->setPixmap(QPixmap::fromImage(DrawFlutePlayer()));
+  page.Image1 = Named(new FlutePicture(sheet), "Image1");
   page.Image1->setGeometry(16, 16, 172, 186);
 
   page.Label4 = MakeLabel("Label4", about::kProgramNameLine, QRect(264, 16, 244, 36), 320, sheet);
@@ -221,9 +229,17 @@ void TMainForm::CreateAboutPage() {
 
   page.Label10 = MakeLabel("Label10", about::kTotalMemoryLine, QRect(208, 152, 89, 16), 102, sheet);
   page.Label11 = MakeLabel("Label11", about::kFreeMemoryLine, QRect(208, 176, 86, 16), 102, sheet);
-  // Sized to their figures once the figures are read.
+  // The figures as FormCreate read them, each label as wide as its figure.
   page.Label12 = MakeLabel("Label12", "", QRect(312, 152, 0, 16), kAboutTextsRight - 312, sheet);
   page.Label13 = MakeLabel("Label13", "", QRect(312, 176, 0, 16), kAboutTextsRight - 312, sheet);
+  page.Label12->setText(memoryFigures_[0]);
+  page.Label13->setText(memoryFigures_[1]);
+  for (QLabel* figure : {page.Label12, page.Label13}) {
+    figure->resize(figure->sizeHint().width(), figure->height());
+  }
+
+  connect(page.Label6, &LinkLabel::Clicked, this, &TMainForm::Label6Click);
+  connect(page.Label9, &LinkLabel::Clicked, this, &TMainForm::Label9Click);
 }
 
 void TMainForm::ConnectHandlers() {
@@ -233,16 +249,6 @@ void TMainForm::ConnectHandlers() {
     }
   });
   connect(parameters_.RadioGroup1, &RadioGroup::Clicked, this, &TMainForm::RadioGroup1Click);
-  connect(frequencies_.SpinButton1, &SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
-  connect(frequencies_.SpinButton1, &SpinButton::DownClick, this, &TMainForm::SpinButton1DownClick);
-  const std::array<void (TMainForm::*)(), 4> speedButtonHandlers = {
-      &TMainForm::SpeedButton1Click, &TMainForm::SpeedButton2Click, &TMainForm::SpeedButton3Click,
-      &TMainForm::SpeedButton4Click};
-  for (std::size_t i = 0; i < speedButtonHandlers.size(); ++i) {
-    connect(frequencies_.SpeedButtons[i], &QToolButton::clicked, this, speedButtonHandlers[i]);
-  }
-  connect(about_.Label6, &LinkLabel::Clicked, this, &TMainForm::Label6Click);
-  connect(about_.Label9, &LinkLabel::Clicked, this, &TMainForm::Label9Click);
 }
 
 void TMainForm::RunHandler(const std::function<void()>& handler) {
@@ -348,13 +354,11 @@ void TMainForm::Label9Click() {
 }
 
 void TMainForm::ShowMemoryFigures() {
-  // Read once, when the window opens; the page shows the computer as it was then.
+  // Read and written out once, when the window opens: the about page shows the computer as
+  // it was then, whenever the maker first opens it.
   const PhysicalMemory memory = ReadPhysicalMemory();
-  about_.Label12->setText(QString::fromStdString(MemoryFigureText(memory.totalBytes)));
-  about_.Label13->setText(QString::fromStdString(MemoryFigureText(memory.availableBytes)));
-  for (QLabel* figure : {about_.Label12, about_.Label13}) {
-    figure->resize(figure->sizeHint().width(), figure->height());
-  }
+  memoryFigures_ = {QString::fromStdString(MemoryFigureText(memory.totalBytes)),
+                    QString::fromStdString(MemoryFigureText(memory.availableBytes))};
 }
 
 }  // namespace sorvel

@@ -11,6 +11,7 @@
 // the handler in the application-wide error box and never reaches Qt's event loop.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -28,6 +29,7 @@ class QToolButton;
 
 namespace sorvel {
 
+class FlutePicture;
 class LinkLabel;
 class RadioGroup;
 class SheetGrid;
@@ -85,7 +87,7 @@ class TMainForm : public QWidget, public Window {
   struct AboutPage {
     TabSheet* TabSheet4 = nullptr;
     QFrame* Bevel1 = nullptr;
-    QLabel* Image1 = nullptr;
+    FlutePicture* Image1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     LinkLabel* Label6 = nullptr;
@@ -99,6 +101,8 @@ class TMainForm : public QWidget, public Window {
     QLabel* Label13 = nullptr;
   };
 
+  // Each page's controls, with the handlers of its own controls. The parameters page is made
+  // with the window; the others the first time they are shown (TabSheet::BuildWhenFirstShown).
   void CreatePageControl();
   void CreateParametersPage();
   void CreateFrequenciesPage();
@@ -134,6 +138,9 @@ class TMainForm : public QWidget, public Window {
   FrequenciesPage frequencies_;
   ResultsPage results_;
   AboutPage about_;
+
+  // Total and free physical memory as the about page shows them, read by FormCreate.
+  std::array<QString, 2> memoryFigures_;
 
   // Set while the page is changed from code, which must not run the results calculation.
   bool changingPageFromCode_ = false;

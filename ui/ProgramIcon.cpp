@@ -2,7 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPixmap>
+
+#include "ui/DrawnIcon.h"
 
 namespace sorvel {
 
@@ -37,11 +38,12 @@ QImage DrawProgramIcon(int size) {
 }
 
 QIcon ProgramIcon() {
-  QIcon icon;
+  // A title bar asks for one or two of these; each is drawn only when it is asked for.
+  QList<QSize> sizes;
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(size)));
+    sizes.append(QSize(size, size));
   }
-  return icon;
+  return DrawnIcon(sizes, [](QSize size) { return DrawProgramIcon(size.width()); });
 }
 
 }  // namespace sorvel

@@ -41,6 +41,8 @@ void EnterWorkedDesign(sorvel::TMainForm& form) {
   for (int hole = 1; hole <= 6; ++hole) {
     parameters.SetCell(1, hole + 1, "8");
   }
+  // The frequencies page is made when it is first shown, as when the maker turns to it.
+  Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(sorvel::kFrequenciesPage);
   Find<QToolButton>(form, "SpeedButton3")->click();
 }
 

@@ -11,6 +11,15 @@ namespace sorvel {
 
 SheetGrid::SheetGrid(Sheet& sheet, Options options, QWidget* parent)
     : QTableView(parent), model_(new SheetModel(sheet, this)) {
+  // The headers are hidden and sized before the model comes: a header that is still shown
+  // when the model is set measures every section's caption for nothing.
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->hide();
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  verticalHeader()->setDefaultSectionSize(RowHeight);
+
   model_->SetEditable(options.editable);
   setModel(model_);
   setItemDelegate(new SheetCellDelegate(model_, options.highlightSelection, this));
@@ -46,12 +55,6 @@ SheetGrid::SheetGrid(Sheet& sheet, Options options, QWidget* parent)
     setPalette(colours);
   }
 
-  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
-    header->hide();
-    header->setMinimumSectionSize(1);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-  }
-  verticalHeader()->setDefaultSectionSize(RowHeight);
   for (int column = 0; column < sheet.ColumnCount(); ++column) {
     FollowColumnWidth(column);
   }

@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include <utility>
+
 namespace sorvel {
 
 TabSheet::TabSheet(QWidget* parent) : QWidget(parent) {
@@ -15,6 +17,21 @@ TabSheet::TabSheet(QWidget* parent) : QWidget(parent) {
 void TabSheet::AlignControl(QWidget* control, Align align) {
   aligned_.emplace_back(control, align);
   Arrange(control, align);
+}
+
+void TabSheet::BuildWhenFirstShown(std::function<void()> build) {
+  build_ = std::move(build);
+}
+
+void TabSheet::setVisible(bool visible) {
+  if (visible && build_) {
+    // Taken out first: whatever the page's controls do as they are made must not build it
+    // a second time.
+    const std::function<void()> build = std::move(build_);
+    build_ = nullptr;
+    build();
+  }
+  QWidget::setVisible(visible);
 }
 
 void TabSheet::resizeEvent(QResizeEvent* event) {

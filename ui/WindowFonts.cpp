@@ -1,5 +1,6 @@
 #include "ui/WindowFonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
@@ -11,11 +12,33 @@ namespace sorvel {
 namespace {
 // Narrower than this a caption is harder to read than a clipped one.
 constexpr int kNarrowestStretch = 75;
+
+// The wanted families that are installed, in the order given; all of them if none is. A face
+// that is missing would be looked for first, and failing that the fonts of the system would be
+// searched for a stand-in before the next face of the list is even tried.
+QStringList InstalledFamilies(const QStringList& wanted) {
+  QStringList installed;
+  const QStringList families = QFontDatabase::families();
+  for (const QString& family : wanted) {
+    const bool found =
+        std::any_of(families.begin(), families.end(), [&family](const QString& name) {
+          // A family made by more than one foundry is listed once for each, as "name [foundry]".
+          const QString bare = name.section(QStringLiteral(" ["), 0, 0);
+          return bare.compare(family, Qt::CaseInsensitive) == 0;
+        });
+    if (found) {
+      installed.append(family);
+    }
+  }
+  return installed.isEmpty() ? wanted : installed;
+}
+
 }  // namespace
 
 QFont WindowFont() {
   QFont font;
-  font.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans", "DejaVu Sans", "sans-serif"});
+  font.setFamilies(InstalledFamilies(
+      {"MS Sans Serif", "Arial", "Liberation Sans", "DejaVu Sans", "sans-serif"}));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(13);
   return font;
@@ -23,7 +46,8 @@ QFont WindowFont() {
 
 QFont ProgramNameFont() {
   QFont font;
-  font.setFamilies({"Times New Roman", "Liberation Serif", "DejaVu Serif", "serif"});
+  font.setFamilies(
+      InstalledFamilies({"Times New Roman", "Liberation Serif", "DejaVu Serif", "serif"}));
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(32);
   font.setBold(true);

@@ -81,6 +81,16 @@ class MainFormTest : public ::testing::Test {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
   }
 
+  // The pages but the first are made when they are first shown. Opens each once, as a maker
+  // looking round the window does, the results page from code so that nothing is calculated,
+  // and comes back to the parameters page.
+  void VisitEveryPage() {
+    ClickTab(kFrequenciesPage);
+    form_->SetActivePageIndex(kResultsPage);
+    ClickTab(kAboutPage);
+    ClickTab(kParametersPage);
+  }
+
   void TypeInto(const char* edit, const QString& text) {
     auto* box = Find<QLineEdit>(edit);
     QTest::mouseClick(box, Qt::LeftButton);
@@ -190,6 +200,7 @@ TEST_F(MainFormTest, OpensOnTheParametersPageWithNothingEntered) {
   }
   EXPECT_EQ(form_->RadioGroup1ItemIndex(), -1);
 
+  VisitEveryPage();
   for (const char* grid : {"StringGrid1", "StringGrid3", "StringGrid4"}) {
     EXPECT_EQ(Grid(grid)->model()->rowCount(), 2) << grid;
   }
@@ -229,6 +240,7 @@ TEST_F(MainFormTest, HasOneFixedSizeAndNoMaximiseButton) {
 }
 
 TEST_F(MainFormTest, PlacesEveryControlOfItsDesign) {
+  VisitEveryPage();
   struct Place {
     const char* name;
     const char* page;
@@ -321,6 +333,8 @@ TEST_F(MainFormTest, LaysTheHoleCountsOutColumnByColumn) {
 }
 
 TEST_F(MainFormTest, ShapesTheSheetsAsDesigned) {
+  // Each grid is made after FormCreate has set its sheet's widths, and takes them from it.
+  VisitEveryPage();
   struct Shape {
     const char* grid;
     std::vector<int> columnWidths;
@@ -580,6 +594,7 @@ TEST_F(MainFormTest, OnlyTheParameterSheetTakesTyping) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Cell(typing.grid, 1, typing.row), typing.takesIt ? "5" : before) << typing.grid;
   }
+  VisitEveryPage();
   for (const char* grid : {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4"}) {
     QAbstractItemModel* model = Grid(grid)->model();
     EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsSelectable) << grid;
@@ -617,6 +632,8 @@ TEST_F(MainFormTest, SelectionFollowsTheSheetWhenRowsGo) {
 }
 
 TEST_F(MainFormTest, ChoosingFewerHolesHidesRowsAndMoreBringsThemBack) {
+  // Every grid is there to follow its sheet as the rows go and come back.
+  VisitEveryPage();
   ChooseHoleCount(9);
   TypeIntoCell("StringGrid1", 1, 10, "6.5");
   ChooseHoleCount(6);
@@ -627,6 +644,31 @@ TEST_F(MainFormTest, ChoosingFewerHolesHidesRowsAndMoreBringsThemBack) {
   EXPECT_EQ(Grid("StringGrid1")->model()->rowCount(), 11);
   EXPECT_EQ(Cell("StringGrid1", 1, 10), "6.5");
   EXPECT_EQ(Cell("StringGrid1", 0, 10), "Тоновое отверстие 9");
+}
+
+TEST_F(MainFormTest, PageFirstOpenedLateShowsItsSheetAsItIsThen) {
+  // Eleven holes are chosen before the frequencies and results pages were ever shown; their
+  // grids, made only now, take the rows, labels and selected cell from the sheets.
+  ChooseHoleCount(11);
+  ClickTab(kFrequenciesPage);
+  QTableView* frequencies = Grid("StringGrid3");
+  ASSERT_EQ(frequencies->model()->rowCount(), 12);
+  EXPECT_EQ(Cell("StringGrid3", 0, 10), "Частота для тонового отверстия 11");
+  EXPECT_EQ(Cell("StringGrid3", 0, 11), "Частота для выходного отверстия");
+  const Sheet& sheet = form_->Sheets().StringGrid3;
+  const QModelIndex selected =
+      frequencies->model()->index(sheet.SelectedRow(), sheet.SelectedColumn());
+  EXPECT_EQ(frequencies->currentIndex(), selected);
+  EXPECT_TRUE(frequencies->selectionModel()->isSelected(selected));
+  for (int row = 0; row < 12; ++row) {
+    EXPECT_EQ(frequencies->rowHeight(row), 24) << row;
+  }
+
+  form_->SetActivePageIndex(kResultsPage);
+  ASSERT_EQ(Grid("StringGrid4")->model()->rowCount(), 14);
+  EXPECT_EQ(Cell("StringGrid4", 0, 12), "Тоновое отверстие 11");
+  EXPECT_EQ(Cell("StringGrid4", 0, 13), "Выходное отверстие");
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainFormTest, FocusMovesInTheOrderOfEachPage) {
@@ -655,6 +697,7 @@ TEST_F(MainFormTest, FocusMovesInTheOrderOfEachPage) {
 }
 
 TEST_F(MainFormTest, SpinArrowsRepeatWhileHeld) {
+  ClickTab(kFrequenciesPage);
   auto* spin = Find<SpinButton>("SpinButton1");
   for (QToolButton* arrow : {spin->UpButton(), spin->DownButton()}) {
     EXPECT_TRUE(arrow->autoRepeat());
@@ -662,7 +705,6 @@ TEST_F(MainFormTest, SpinArrowsRepeatWhileHeld) {
     EXPECT_EQ(arrow->autoRepeatInterval(), 100);
     EXPECT_EQ(arrow->iconSize(), QSize(9, 6));
   }
-  ClickTab(kFrequenciesPage);
   // Stacked in the control's 25 × 30, up above down.
   EXPECT_EQ(spin->UpButton()->geometry(), QRect(0, 0, 25, 15));
   EXPECT_EQ(spin->DownButton()->geometry(), QRect(0, 15, 25, 15));
@@ -760,6 +802,7 @@ std::uint64_t MemTotalKilobytes() {
 }
 
 TEST_F(MainFormTest, ShowsThePhysicalMemoryInKilobytes) {
+  ClickTab(kAboutPage);
   const QString total = Find<QLabel>("Label12")->text();
   const QString free = Find<QLabel>("Label13")->text();
   ASSERT_TRUE(total.endsWith(" KB")) << total.toStdString();

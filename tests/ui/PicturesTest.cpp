@@ -1,10 +1,14 @@
-// The drawn pictures: their sizes, their transparency and their greyed copies.
+// The drawn pictures: their sizes, their transparency and their greyed copies, and the icons
+// and the about page's picture that draw them only when they are first shown.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
 
+#include <vector>
+
+#include "ui/DrawnIcon.h"
 #include "ui/FluteDrawing.h"
 #include "ui/Glyphs.h"
 #include "ui/ProgramIcon.h"
@@ -113,6 +117,79 @@ TEST(PicturesTest, ProgramIconIsDrawnAtEverySizeAsked) {
     EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
   }
   EXPECT_FALSE(ProgramIcon().isNull());
+}
+
+QImage Filled(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(colour);
+  return image;
+}
+
+TEST(PicturesTest, DrawnIconDrawsEachSizeOnceWhenFirstAskedFor) {
+  std::vector<int> drawn;
+  const QIcon icon = DrawnIcon({QSize(16, 16), QSize(32, 32), QSize(64, 64)}, [&drawn](QSize size) {
+    drawn.push_back(size.width());
+    return Filled(size, Qt::red);
+  });
+  EXPECT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
+  EXPECT_TRUE(drawn.empty()) << "nothing is drawn before it is shown";
+
+  struct Case {
+    const char* name;
+    int asked;
+    int shown;  // the side of the pixmap given back
+    std::vector<int> drawnSoFar;
+  };
+  const Case cases[] = {
+      {"BetweenSizesTakesTheNextLargerScaledDown", 20, 20, {32}},
+      {"ExactSizeAlreadyDrawnIsNotDrawnAgain", 32, 32, {32}},
+      {"BelowTheSmallestTakesTheSmallest", 10, 10, {32, 16}},
+      {"BeyondTheLargestIsNeverScaledUp", 100, 64, {32, 16, 64}},
+      {"AnotherSizeServedByADrawnOne", 24, 24, {32, 16, 64}},
+  };
+  for (const Case& c : cases) {
+    const QPixmap pixmap = icon.pixmap(QSize(c.asked, c.asked), 1.0);
+    EXPECT_EQ(pixmap.size(), QSize(c.shown, c.shown)) << c.name;
+    EXPECT_EQ(icon.actualSize(QSize(c.asked, c.asked)), QSize(c.shown, c.shown)) << c.name;
+    EXPECT_EQ(pixmap.toImage().pixelColor(c.shown / 2, c.shown / 2), QColor(Qt::red)) << c.name;
+    EXPECT_EQ(drawn, c.drawnSoFar) << c.name;
+  }
+}
+
+TEST(PicturesTest, DrawnIconGreysItsDisabledPicture) {
+  const QSize size(4, 4);
+  auto draw = [size](QSize) { return Filled(size, Qt::red); };
+  const QIcon own = DrawnIcon({size}, draw, [size](const QImage& normal) {
+    EXPECT_EQ(normal.pixelColor(0, 0), QColor(Qt::red)) << "made from the normal picture";
+    return Filled(size, Qt::gray);
+  });
+  EXPECT_EQ(own.pixmap(size, 1.0, QIcon::Disabled).toImage().pixelColor(1, 1), QColor(Qt::gray));
+  EXPECT_EQ(own.pixmap(size, 1.0, QIcon::Normal).toImage().pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(own.availableSizes(QIcon::Disabled), QList<QSize>{size});
+
+  // Without a copy of its own, the style greys it as it greys any icon.
+  const QIcon plain = DrawnIcon({size}, draw);
+  const QColor greyed = plain.pixmap(size, 1.0, QIcon::Disabled).toImage().pixelColor(1, 1);
+  EXPECT_NE(greyed, QColor(Qt::red));
+  EXPECT_TRUE(plain.availableSizes(QIcon::Disabled).isEmpty());
+}
+
+TEST(PicturesTest, FlutePictureShowsTheDrawingAtItsUpperLeft) {
+  FlutePicture picture(nullptr);
+  picture.resize(172, 186);
+  const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage drawing = DrawFlutePlayer().convertToFormat(QImage::Format_ARGB32);
+  int compared = 0;
+  for (int y = 0; y < drawing.height(); ++y) {
+    for (int x = 0; x < drawing.width(); ++x) {
+      if (qAlpha(drawing.pixel(x, y)) == 255) {
+        ASSERT_EQ(shown.pixel(x, y), drawing.pixel(x, y)) << x << "," << y;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 171 * 185 / 10);
 }
 
 }  // namespace
