@@ -53,7 +53,7 @@ void BM_SolveHolePositions(benchmark::State& state) {
   PageControl1Change(window, design);  // reads the entries into the design
   for (auto _ : state) {
     HoleLayout layout;
-    SolveHolePositions(design, kSoundSpeed, layout);
+    SolveHolePositions(design, SoundSpeed, layout);
     benchmark::DoNotOptimize(layout);
   }
 }

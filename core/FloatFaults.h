@@ -4,8 +4,8 @@
 // infinity without a word. A hole placed from such a value would be a number on a sheet
 // that a maker drills from, so every operation of the calculation goes through
 // `CheckedReal`, which raises the fault at the operation that produces it, before the
-// value can reach a comparison or a results cell. The messages are the ones makers know
-// from the earlier program; the window adds the full stop.
+// value can reach a comparison or a results cell. The messages are the platform's own words
+// for these faults; the window adds the full stop.
 #pragma once
 
 #include <stdexcept>

@@ -20,8 +20,8 @@
 
 namespace sorvel {
 
-inline constexpr double kSoundSpeed = 345000.0;  // mm/s
-inline constexpr double Tolerance = 0.0001;      // mm, the change at which a position has settled
+inline constexpr double SoundSpeed = 345000.0;  // mm/s
+inline constexpr double Tolerance = 0.0001;     // mm, the change at which a position has settled
 // A design that settles at all does so in a few dozen passes; this bound only keeps a design
 // that never does (a zero-width hole next to the open end, say) from hanging the window.
 inline constexpr int kMaxPasses = 10000;

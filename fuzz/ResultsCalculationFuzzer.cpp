@@ -191,7 +191,7 @@ void RequireStored(const DesignState& actual, const DesignState& expected) {
 // frequency, position, gap and cut-off.
 std::vector<std::vector<std::string>> ResultRows(const DesignState& design) {
   sorvel::HoleLayout layout;
-  sorvel::SolveHolePositions(design, sorvel::kSoundSpeed, layout);
+  sorvel::SolveHolePositions(design, sorvel::SoundSpeed, layout);
   const auto& p = layout.Position;
   const int n = design.HoleCount;
   const auto f4 = [](double v) { return sorvel::FixedText(v, 4); };
@@ -219,6 +219,9 @@ void RequireFullResults(const Sheet& results, const SheetSnapshot& before,
       const std::string& old =
           before.cells[static_cast<std::size_t>(row * results.ColumnCount() + column)];
       if (row >= 1 && row <= n + 2 && column >= 1) {
+        // A value that is not a number never reaches a results cell.
+        Require(results.Cell(column, row).find("INF") == std::string::npos &&
+                results.Cell(column, row).find("NAN") == std::string::npos);
         Require(results.Cell(column, row) ==
                 rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
       } else {
@@ -334,7 +337,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<int> unsettledHole;
   try {
     sorvel::HoleLayout layout;
-    sorvel::SolveHolePositions(design, sorvel::kSoundSpeed, layout);
+    sorvel::SolveHolePositions(design, sorvel::SoundSpeed, layout);
   } catch (const sorvel::EMathError& error) {
     solverFault = error.what();
   } catch (const sorvel::HoleDoesNotSettle& unsettled) {

@@ -73,12 +73,18 @@ const FaultCase kFaultCases[] = {
      Outcome::kOverflow},
     {"StoringTooSmallIsNoFault", [] { return StoreAsDouble(1e-4000L); }, Outcome::kValue},
     {"StoringLargestDoubleIsNoFault", [] { return StoreAsDouble(DBL_MAX); }, Outcome::kValue},
+    // Halfway between the largest double and 2^1024 rounds up, out of range; a hair below it
+    // rounds down to the largest double.
+    {"StoringHalfwayPastLargestDoubleIsOverflow",
+     [] { return StoreAsDouble(0x1.fffffffffffff8p1023L); }, Outcome::kOverflow},
+    {"StoringJustBelowHalfwayIsNoFault", [] { return StoreAsDouble(0x1.fffffffffffff7fep1023L); },
+     Outcome::kValue},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, CheckedArithmetic, ::testing::ValuesIn(kFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FloatFaults, CarryTheMessagesMakersKnow) {
+TEST(FloatFaults, CarryThePlatformMessages) {
   struct {
     std::function<double()> operation;
     const char* message;
@@ -98,6 +104,7 @@ TEST(FloatFaults, StoringKeepsTheNearestDouble) {
   EXPECT_EQ(StoreAsDouble(0.1L), 0.1);
   EXPECT_EQ(StoreAsDouble(1e-4000L), 0.0);
   EXPECT_EQ(StoreAsDouble(-19.0L), -19.0);
+  EXPECT_EQ(StoreAsDouble(0x1.fffffffffffff7fep1023L), DBL_MAX);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ constexpr double kAgreement = 1e-8;
 TEST(SolveHolePositions, PlacesTheSixHoleWhistle) {
   const DesignState design = SixHoleWhistle();
   HoleLayout layout;
-  SolveHolePositions(design, kSoundSpeed, layout);
+  SolveHolePositions(design, SoundSpeed, layout);
 
   const double position[] = {46.95888,           652.7039247753457,  553.1252093614657,
                              489.45843914135736, 470.64923280595224, 406.3813293173142,
@@ -66,7 +66,7 @@ TEST(SolveHolePositions, PlacesTheSixHoleWhistle) {
 TEST(SolveHolePositions, PlacesElevenHolesThroughPosition12) {
   const DesignState design = ElevenHoleWhistle();
   HoleLayout layout;
-  SolveHolePositions(design, kSoundSpeed, layout);
+  SolveHolePositions(design, SoundSpeed, layout);
 
   const double position[] = {25.673684210526318, 653.163864264419,   602.8804501798345,
                              567.6820401268694,  535.2253582931517,  504.5147190452786,
@@ -83,7 +83,7 @@ TEST(SolveHolePositions, PlacesElevenHolesThroughPosition12) {
 TEST(SolveHolePositions, AuxiliaryQuantitiesFollowTheirFormulas) {
   const DesignState design = SixHoleWhistle();
   HoleLayout layout;
-  HoleLayoutSolver solver(design, kSoundSpeed, layout);
+  HoleLayoutSolver solver(design, SoundSpeed, layout);
   // Worked by hand for d = 8, w = 3, D = 19, De = 10.
   EXPECT_DOUBLE_EQ(solver.EffectiveHoleHeight(1).Value(), 9.0);
   EXPECT_DOUBLE_EQ(solver.ClosedHoleCorrection(1).Value(), 0.75 * 64.0 / 361.0);
@@ -101,13 +101,13 @@ TEST(SolveHolePositions, AuxiliaryQuantitiesFollowTheirFormulas) {
 TEST(SolveHolePositions, DependsOnNothingButTheDesign) {
   const DesignState design = SixHoleWhistle();
   HoleLayout fresh;
-  SolveHolePositions(design, kSoundSpeed, fresh);
+  SolveHolePositions(design, SoundSpeed, fresh);
 
   HoleLayout reused;
   reused.Position.fill(12345.0);
   reused.Cutoff.fill(-1.0);
-  SolveHolePositions(ElevenHoleWhistle(), kSoundSpeed, reused);
-  SolveHolePositions(design, kSoundSpeed, reused);
+  SolveHolePositions(ElevenHoleWhistle(), SoundSpeed, reused);
+  SolveHolePositions(design, SoundSpeed, reused);
   for (int i = 0; i <= 7; ++i) {
     EXPECT_EQ(reused.Position[i], fresh.Position[i]) << "Position[" << i << "]";
   }
@@ -118,7 +118,7 @@ TEST(SolveHolePositions, DependsOnNothingButTheDesign) {
 TEST(SolveHolePositions, OpenEndCarriesEveryClosedHoleCorrection) {
   const DesignState design = SixHoleWhistle();
   HoleLayout layout;
-  SolveHolePositions(design, kSoundSpeed, layout);
+  SolveHolePositions(design, SoundSpeed, layout);
   const double closed = 0.25 * 3.0 * (8.0 / 19.0) * (8.0 / 19.0);
   EXPECT_NEAR(layout.Position[1], 345000.0 * 0.5 / 261.63 - 0.6133 * 19.0 / 2.0 - 6 * closed, 1e-9);
 }
@@ -136,7 +136,7 @@ TEST_P(SolveHolePositionsFault, EndsWithThePlatformMessage) {
   GetParam().spoil(design);
   HoleLayout layout;
   try {
-    SolveHolePositions(design, kSoundSpeed, layout);
+    SolveHolePositions(design, SoundSpeed, layout);
     FAIL() << "the solve ended normally";
   } catch (const EMathError& fault) {
     EXPECT_STREQ(fault.what(), GetParam().message);
@@ -177,7 +177,7 @@ TEST(SolveHolePositions, ReportsAHoleThatNeverSettles) {
   design.HoleDiameter[1] = 0.0;
   HoleLayout layout;
   try {
-    SolveHolePositions(design, kSoundSpeed, layout);
+    SolveHolePositions(design, SoundSpeed, layout);
     FAIL() << "the solve ended normally";
   } catch (const HoleDoesNotSettle& unsettled) {
     EXPECT_EQ(unsettled.SolverIndex(), 1);

@@ -352,7 +352,7 @@ TEST_P(RandomDesigns, EveryVisitEndsOneWayAndEverySolvedHoleKeepsItsRelation) {
       case Outcome::kResults: {
         ++solved[static_cast<std::size_t>(d.holes)];
         HoleLayout layout;
-        SolveHolePositions(stored, kSoundSpeed, layout);
+        SolveHolePositions(stored, SoundSpeed, layout);
         ExpectPositionsKeepTheirRelations(entries, layout);
         ScopedSeparators separators(d.commaSeparator ? NumberSeparators{",", "."}
                                                      : NumberSeparators{".", ","});
