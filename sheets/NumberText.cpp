@@ -16,8 +16,8 @@ namespace sorvel {
 namespace {
 
 // Significant digits of the first look at a value: enough to settle the rounding of every
-// value but the few that lie on, or within 10^-40 of, a half.
-constexpr int kQuickPrecision = 40;
+// value but the few that lie on, or within 10^-20 of, a half, which are looked at in full.
+constexpr int kQuickPrecision = 20;
 // Digits after the first of a double's exact decimal expansion: no double needs more
 // than 767 significant digits, so this one is the value itself.
 constexpr int kExactPrecision = 800;
