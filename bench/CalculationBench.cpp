@@ -8,6 +8,7 @@
 #include "core/HoleLayout.h"
 #include "sheets/ResultsCalculation.h"
 #include "tests/FakeWindow.h"
+#include "tests/WorkedWhistle.h"
 
 namespace sorvel {
 namespace {
@@ -18,7 +19,11 @@ struct BenchDesign {
 };
 
 const BenchDesign kSixHoles{
-    "19", "3", "10", "8", {"493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"}};
+    testing::kWorkedBore,
+    testing::kWorkedWall,
+    testing::kWorkedBlowingHole,
+    testing::kWorkedToneHole,
+    {testing::kWorkedFrequencies.begin(), testing::kWorkedFrequencies.end()}};
 const BenchDesign kElevenHoles{"15",
                                "2",
                                "10",

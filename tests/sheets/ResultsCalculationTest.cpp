@@ -9,6 +9,7 @@
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
 #include "tests/FakeWindow.h"
+#include "tests/WorkedWhistle.h"
 
 namespace sorvel {
 namespace {
@@ -22,16 +23,19 @@ constexpr const char* kDash = "  -----------";
 // cells the calculation reads are filled: the labels play no part in it.
 class ResultsCalculation : public ::testing::Test {
  protected:
-  ResultsCalculation() { EnterDesign(std::vector<std::string>(6, "8"), kSixHoleFrequencies); }
+  ResultsCalculation() {
+    EnterDesign(std::vector<std::string>(6, testing::kWorkedToneHole),
+                {testing::kWorkedFrequencies.begin(), testing::kWorkedFrequencies.end()});
+  }
 
   void EnterDesign(const std::vector<std::string>& diameters,
                    const std::vector<std::string>& frequencies) {
     const int n = static_cast<int>(diameters.size());
     window.holeCountItem = n - 6;
     design.HoleCount = n;
-    window.edit1 = "19";
-    window.edit2 = "3";
-    Params().SetCell(1, 1, "10");
+    window.edit1 = testing::kWorkedBore;
+    window.edit2 = testing::kWorkedWall;
+    Params().SetCell(1, 1, testing::kWorkedBlowingHole);
     for (int h = 1; h <= n; ++h) {
       Params().SetCell(1, h + 1, diameters[h - 1]);
     }
@@ -68,9 +72,6 @@ class ResultsCalculation : public ::testing::Test {
   Sheet& Frequencies() { return window.sheets.StringGrid3; }
   Sheet& Results() { return window.sheets.StringGrid4; }
 
-  static inline const std::vector<std::string> kSixHoleFrequencies = {
-      "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
-
   FakeWindow window;
   DesignState design;
 };
@@ -80,18 +81,10 @@ TEST_F(ResultsCalculation, FillsTheResultsOfTheSixHoleWhistle) {
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(window.activePage, kResultsPage);
-  const Row expected[] = {
-      {"10.0", kDash, "47.0/605.7", "272.6", kDash},
-      {"8.0", "493.9", "319.5/333.2", "42.1", "1187.6"},
-      {"8.0", "440.0", "361.6/291.1", "44.7", "1152.1"},
-      {"8.0", "392.0", "406.4/246.3", "64.3", "961.3"},
-      {"8.0", "349.2", "470.6/182.1", "18.8", "1776.9"},
-      {"8.0", "329.6", "489.5/163.2", "63.7", "965.8"},
-      {"8.0", "293.7", "553.1/99.6", "99.6", "772.3"},
-      {"19.0", "261.6", "652.7/0.0", kDash, kDash},
-  };
   for (int row = 1; row <= 8; ++row) {
-    EXPECT_EQ(ResultRow(row), expected[row - 1]) << "row " << row;
+    const auto& worked = testing::kWorkedResults[static_cast<std::size_t>(row - 1)];
+    EXPECT_EQ(ResultRow(row), Row({worked[0], worked[1], worked[2], worked[3], worked[4]}))
+        << "row " << row;
   }
 }
 

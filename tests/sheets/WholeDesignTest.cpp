@@ -8,6 +8,7 @@
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
 #include "tests/FakeWindow.h"
+#include "tests/WorkedWhistle.h"
 
 namespace sorvel {
 namespace {
@@ -36,11 +37,11 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   fake.holeCountItem = 0;
   RadioGroup1Click(fake, design);
   ASSERT_EQ(design.HoleCount, 6);
-  fake.edit1 = "19";
-  fake.edit2 = "3";
-  parameters.SetCell(1, 1, "10");
+  fake.edit1 = testing::kWorkedBore;
+  fake.edit2 = testing::kWorkedWall;
+  parameters.SetCell(1, 1, testing::kWorkedBlowingHole);
   for (int hole = 1; hole <= 6; ++hole) {
-    parameters.SetCell(1, hole + 1, "8");
+    parameters.SetCell(1, hole + 1, testing::kWorkedToneHole);
   }
 
   // Frequencies page: back to C4 and one press of the auto-pick button.
@@ -50,10 +51,9 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   SpinButton1DownClick(fake, design);
   ASSERT_EQ(fake.sheets.StringGrid2.Cell(0, 0), "C4");
   SpeedButton3Click(fake, design);
-  const std::vector<std::string> picked = {"493.88", "440",    "392",   "349.23",
-                                           "329.63", "293.66", "261.63"};
   for (int row = 0; row <= 6; ++row) {
-    ASSERT_EQ(frequencies.Cell(1, row), picked[static_cast<std::size_t>(row)]) << "row " << row;
+    ASSERT_EQ(frequencies.Cell(1, row), testing::kWorkedFrequencies[static_cast<std::size_t>(row)])
+        << "row " << row;
   }
 
   // Results page.
@@ -63,23 +63,20 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_EQ(fake.activePage, kResultsPage);
   ASSERT_EQ(results.RowCount(), 9);
-  const std::vector<std::vector<std::string>> expected = {
-      {"Тип отверстия", "Диаметр", "Частота", "Положение", "Зазор", "Частота отсечки"},
-      {"Входное отверстие свистка", "10.0", "  -----------", "47.0/605.7", "272.6",
-       "  -----------"},
-      {"Тоновое отверстие 1", "8.0", "493.9", "319.5/333.2", "42.1", "1187.6"},
-      {"Тоновое отверстие 2", "8.0", "440.0", "361.6/291.1", "44.7", "1152.1"},
-      {"Тоновое отверстие 3", "8.0", "392.0", "406.4/246.3", "64.3", "961.3"},
-      {"Тоновое отверстие 4", "8.0", "349.2", "470.6/182.1", "18.8", "1776.9"},
-      {"Тоновое отверстие 5", "8.0", "329.6", "489.5/163.2", "63.7", "965.8"},
-      {"Тоновое отверстие 6", "8.0", "293.7", "553.1/99.6", "99.6", "772.3"},
-      {"Выходное отверстие", "19.0", "261.6", "652.7/0.0", "  -----------", "  -----------"},
-  };
+  // The labels of the six-hole sheet, then the worked results beside them.
+  const char* const labels[] = {
+      "Тип отверстия",       "Входное отверстие свистка", "Тоновое отверстие 1",
+      "Тоновое отверстие 2", "Тоновое отверстие 3",       "Тоновое отверстие 4",
+      "Тоновое отверстие 5", "Тоновое отверстие 6",       "Выходное отверстие"};
+  const char* const headers[] = {"Диаметр", "Частота", "Положение", "Зазор", "Частота отсечки"};
   for (int row = 0; row < 9; ++row) {
-    for (int column = 0; column < 6; ++column) {
-      EXPECT_EQ(results.Cell(column, row),
-                expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
-          << "results cell " << column << ", " << row;
+    EXPECT_EQ(results.Cell(0, row), labels[row]) << "label of row " << row;
+    for (int column = 1; column < 6; ++column) {
+      const char* expected = row == 0
+                                 ? headers[column - 1]
+                                 : testing::kWorkedResults[static_cast<std::size_t>(row - 1)]
+                                                          [static_cast<std::size_t>(column - 1)];
+      EXPECT_EQ(results.Cell(column, row), expected) << "results cell " << column << ", " << row;
     }
   }
 }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "sheets/NumberSeparators.h"
+#include "tests/WorkedWhistle.h"
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/QtPrinters.h"
 #include "ui/Main.h"
@@ -43,17 +44,17 @@ using testing::ShownMessage;
 
 using Rows = std::vector<std::vector<QString>>;
 
-// The results of the worked design, rows 1 to 8, columns 1 to 5.
-const Rows kWorkedResults = {
-    {"10.0", "  -----------", "47.0/605.7", "272.6", "  -----------"},
-    {"8.0", "493.9", "319.5/333.2", "42.1", "1187.6"},
-    {"8.0", "440.0", "361.6/291.1", "44.7", "1152.1"},
-    {"8.0", "392.0", "406.4/246.3", "64.3", "961.3"},
-    {"8.0", "349.2", "470.6/182.1", "18.8", "1776.9"},
-    {"8.0", "329.6", "489.5/163.2", "63.7", "965.8"},
-    {"8.0", "293.7", "553.1/99.6", "99.6", "772.3"},
-    {"19.0", "261.6", "652.7/0.0", "  -----------", "  -----------"},
-};
+// The results of the worked design, rows 1 to 8, columns 1 to 5, as the grid shows them.
+const Rows kWorkedResults = [] {
+  Rows rows;
+  for (const auto& row : testing::kWorkedResults) {
+    std::vector<QString>& cells = rows.emplace_back();
+    for (const char* text : row) {
+      cells.push_back(QString::fromUtf8(text));
+    }
+  }
+  return rows;
+}();
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -163,11 +164,11 @@ class MainFormTest : public ::testing::Test {
   // and the scale of C4 picked at once.
   void EnterWorkedDesign() {
     ChooseHoleCount(6);
-    TypeInto("Edit1", "19");
-    TypeInto("Edit2", "3");
-    TypeIntoCell("StringGrid1", 1, 1, "10");
+    TypeInto("Edit1", testing::kWorkedBore);
+    TypeInto("Edit2", testing::kWorkedWall);
+    TypeIntoCell("StringGrid1", 1, 1, testing::kWorkedBlowingHole);
     for (int hole = 1; hole <= 6; ++hole) {
-      TypeIntoCell("StringGrid1", 1, hole + 1, "8");
+      TypeIntoCell("StringGrid1", 1, hole + 1, testing::kWorkedToneHole);
     }
     ClickTab(kFrequenciesPage);
     PressButton("SpeedButton3");
@@ -376,9 +377,9 @@ TEST_F(MainFormTest, ShapesTheSheetsAsDesigned) {
 
 TEST_F(MainFormTest, WorkedDesignTypedAndPickedGivesItsResults) {
   EnterWorkedDesign();
-  const QStringList picked = {"493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
-  for (int row = 0; row < picked.size(); ++row) {
-    EXPECT_EQ(Cell("StringGrid3", 1, row), picked[row]) << row;
+  for (int row = 0; row < static_cast<int>(testing::kWorkedFrequencies.size()); ++row) {
+    EXPECT_EQ(Cell("StringGrid3", 1, row), QString::fromUtf8(testing::kWorkedFrequencies[row]))
+        << row;
   }
 
   ClickTab(kResultsPage);
