@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzSeparators.h"
 #include "fuzz/ReferenceReading.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
@@ -200,11 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  constexpr std::size_t kSettings = std::size(sorvel::fuzz::kDecimalSeparators);
-  const std::size_t setting = data[0] % kSettings;
-  const std::string_view decimal = sorvel::fuzz::kDecimalSeparators[setting];
-  const std::string_view thousands = sorvel::fuzz::kThousandsSeparators[setting];
-  sorvel::SetCurrentSeparators({std::string(decimal), std::string(thousands)});
+  const sorvel::NumberSeparators separators = sorvel::fuzz::UseSeparators(data[0]);
+  const std::string_view decimal = separators.decimal;
+  const std::string_view thousands = separators.thousands;
 
   std::uint64_t bits = 0;
   std::memcpy(&bits, data + 1, std::min<std::size_t>(size - 1, sizeof bits));

@@ -20,6 +20,7 @@
 
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
+#include "fuzz/FuzzSeparators.h"
 #include "fuzz/ReferenceReading.h"
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
@@ -238,8 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const Setup setup = ReadSetup(data);
-  sorvel::SetCurrentSeparators({std::string(sorvel::fuzz::kDecimalSeparators[setup.separators]),
-                                std::string(sorvel::fuzz::kThousandsSeparators[setup.separators])});
+  sorvel::fuzz::UseSeparators(setup.separators);
 
   std::vector<std::string> fields(26);
   std::size_t field = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzSeparators.h"
 #include "fuzz/ReferenceReading.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
@@ -28,11 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  constexpr std::size_t kSettings = std::size(sorvel::fuzz::kDecimalSeparators);
-  const std::size_t setting = data[0] % kSettings;
-  const std::string_view decimal = sorvel::fuzz::kDecimalSeparators[setting];
-  sorvel::SetCurrentSeparators(
-      {std::string(decimal), std::string(sorvel::fuzz::kThousandsSeparators[setting])});
+  const sorvel::NumberSeparators separators = sorvel::fuzz::UseSeparators(data[0]);
+  const std::string_view decimal = separators.decimal;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   const ReferenceReading expected = sorvel::fuzz::ReadByGrammar(text, decimal);
