@@ -79,6 +79,7 @@ void HoleLayoutSolver::PlaceOpenEnd() {
 // between it and the blowing hole.
 template <typename OpenCorrection>
 void HoleLayoutSolver::Settle(int k, OpenCorrection openCorrection) {
+  stage_ = {SolveStep::kToneHole, k};
   const CheckedReal half = HalfWavelength(design_.HoleFrequency[k]);
   double& position = layout_.Position[k + 1];
   position = 0.0;
@@ -96,6 +97,7 @@ void HoleLayoutSolver::Settle(int k, OpenCorrection openCorrection) {
 }
 
 void HoleLayoutSolver::SolveHolePositions() {
+  stage_ = {SolveStep::kOpenEnd, 0};
   PlaceOpenEnd();
   // Tone hole 1 in solver order sits next to the open end, so its open-hole correction takes
   // the open end's own form; every later hole uses the general one.
@@ -103,8 +105,10 @@ void HoleLayoutSolver::SolveHolePositions() {
   for (int k = 2; k <= design_.HoleCount; ++k) {
     Settle(k, [this, k] { return OpenHoleCorrection(k); });
   }
+  stage_ = {SolveStep::kBlowingHole, 0};
   layout_.Position[0] = EmbouchureCorrection().Value();
   for (int k = 1; k <= design_.HoleCount; ++k) {
+    stage_ = {SolveStep::kCutoff, k};
     layout_.Cutoff[k] = CutoffFrequency(k).Value();
   }
 }

@@ -44,6 +44,20 @@ class HoleDoesNotSettle : public std::runtime_error {
   int solverIndex_;
 };
 
+// The step of the calculation that is running, or that was running when it stopped.
+enum class SolveStep {
+  kOpenEnd,      // placing the open end
+  kToneHole,     // settling a tone hole's position
+  kBlowingHole,  // placing the blowing hole
+  kCutoff,       // a tone hole's cut-off frequency
+};
+
+struct SolveStage {
+  SolveStep step = SolveStep::kOpenEnd;
+  int solverIndex = 0;  // the tone hole, in solver order, for kToneHole and kCutoff; else 0
+  bool operator==(const SolveStage&) const = default;
+};
+
 // The steps of the calculation and its auxiliary quantities, over one design and one
 // layout. Each quantity is computed from the current positions when it is asked for.
 class HoleLayoutSolver {
@@ -51,6 +65,10 @@ class HoleLayoutSolver {
   HoleLayoutSolver(const DesignState& design, double soundSpeed, HoleLayout& layout);
 
   void SolveHolePositions();
+
+  // Where the calculation is; after a fault or a hole that does not settle, where it stopped.
+  // The layout then holds the positions of the pass that stopped it.
+  SolveStage Stage() const { return stage_; }
 
   CheckedReal EffectiveHoleHeight(int k) const;
   CheckedReal ClosedHoleCorrection(int k) const;
@@ -69,6 +87,7 @@ class HoleLayoutSolver {
   const DesignState& design_;
   const CheckedReal soundSpeed_;
   HoleLayout& layout_;
+  SolveStage stage_;
 };
 
 // Places every hole of the design; the layout's earlier contents do not matter.

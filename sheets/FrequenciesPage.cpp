@@ -86,13 +86,13 @@ void SpeedButton2Click(Window& window, const DesignState& /*design*/) {
   frequencies.SetCell(1, frequencies.SelectedRow(), "");
 }
 
-void SpeedButton3Click(Window& window, const DesignState& /*design*/) {
-  const int item = window.RadioGroup1ItemIndex();
+void SpeedButton3Click(Window& window, const DesignState& design) {
+  const int holes = design.HoleCount;
+  const int item = holes - kMinHoleCount;
   if (item < 0 || item >= static_cast<int>(AutoPickRows.size())) {
     window.ShowMessage(kNoHoleCount);
     return;
   }
-  const int holes = item + kMinHoleCount;
   FormSheets& sheets = window.Sheets();
   for (int row = 0; row <= holes; ++row) {
     sheets.StringGrid3.SetCell(1, row, sheets.StringGrid2.Cell(1, AutoPickRows[item][row]));

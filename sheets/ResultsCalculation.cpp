@@ -5,35 +5,42 @@
 #include "core/CheckedReal.h"
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
+#include "core/PlacementFailure.h"
 #include "sheets/NumberText.h"
 
 namespace sorvel {
 
 namespace {
 
-// One entry of the design: where its text is, what its two messages say (when the text is
-// empty and when it is not a number), and where its number goes. A tone hole's messages name
-// the hole by its page number; the texts are made only for the entry that stops.
+// One entry of the design: where its text is, what its messages say (when the text is
+// empty, when it is not a number, and when the number is below zero), and where its number
+// goes. A tone hole's messages name the hole by its page number; the texts are made only
+// for the entry that stops.
 struct Entry {
   const std::string& text;
   const char* missing;
   const char* malformed;
+  // A negative length or frequency has no flute to it: a blowing hole 90 mm above the
+  // acoustic top, a cut-off below nothing. Zero keeps its old road into the calculation.
+  const char* negative;
   int hole;  // 0 for an entry that is not a tone hole's
   int page;
+  EntryPlace place;
   double& target;
 };
 
-// A stop: the message, and the page that holds the entry.
+// A stop: the message, the page that holds the entry, and the entry itself.
 struct Stop {
   std::string message;
   int page;
+  EntryPlace place;
 };
 
 Stop StopAt(const Entry& entry, const char* message) {
   if (entry.hole == 0) {
-    return Stop{message, entry.page};
+    return Stop{message, entry.page, entry.place};
   }
-  return Stop{message + std::to_string(entry.hole) + " !", entry.page};
+  return Stop{message + std::to_string(entry.hole) + " !", entry.page, entry.place};
 }
 
 // Only the conversion is caught: a number beyond a double's range is a floating-point fault of
@@ -49,7 +56,14 @@ std::optional<Stop> ReadEntry(const Entry& entry) {
     return StopAt(entry, entry.malformed);
   }
   entry.target = StoreAsDouble(value);
+  if (entry.target < 0.0) {
+    return StopAt(entry, entry.negative);
+  }
   return std::nullopt;
+}
+
+constexpr EntryPlace InSheet(EntryPlace::Control sheet, int row) {
+  return {sheet, 1, row};
 }
 
 std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
@@ -58,39 +72,54 @@ std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
 
   const std::string bore = window.Edit1Text();
   const std::string wall = window.Edit2Text();
-  if (auto stop = ReadEntry({bore, "Не задан внутренний диаметр трубы !",
-                             "Ошибка при задании внутреннего диаметра трубы !", 0, kParametersPage,
+  if (auto stop = ReadEntry({bore,
+                             "Не задан внутренний диаметр трубы !",
+                             "Ошибка при задании внутреннего диаметра трубы !",
+                             "Отрицательный внутренний диаметр трубы !",
+                             0,
+                             kParametersPage,
+                             {EntryPlace::kEdit1},
                              design.BoreDiameter})) {
     return stop;
   }
-  if (auto stop = ReadEntry({wall, "Не задана толщина стенок трубы !",
-                             "Ошибка при задании толщины стенок трубы !", 0, kParametersPage,
+  if (auto stop = ReadEntry({wall,
+                             "Не задана толщина стенок трубы !",
+                             "Ошибка при задании толщины стенок трубы !",
+                             "Отрицательная толщина стенок трубы !",
+                             0,
+                             kParametersPage,
+                             {EntryPlace::kEdit2},
                              design.WallThickness})) {
     return stop;
   }
   if (auto stop = ReadEntry({sheets.StringGrid1.Cell(1, 1), "Не задан диаметр отверстия свистка !",
-                             "Ошибка при задании диаметра отверстия свистка !", 0, kParametersPage,
-                             design.EmbouchureDiameter})) {
+                             "Ошибка при задании диаметра отверстия свистка !",
+                             "Отрицательный диаметр отверстия свистка !", 0, kParametersPage,
+                             InSheet(EntryPlace::kStringGrid1, 1), design.EmbouchureDiameter})) {
     return stop;
   }
   for (int h = 1; h <= n; ++h) {
-    if (auto stop = ReadEntry({sheets.StringGrid1.Cell(1, h + 1), "Не задан диаметр отверстия ",
-                               "Ошибка при задании диаметра отверстия ", h, kParametersPage,
-                               design.HoleDiameter[n - h + 1]})) {
+    if (auto stop =
+            ReadEntry({sheets.StringGrid1.Cell(1, h + 1), "Не задан диаметр отверстия ",
+                       "Ошибка при задании диаметра отверстия ", "Отрицательный диаметр отверстия ",
+                       h, kParametersPage, InSheet(EntryPlace::kStringGrid1, h + 1),
+                       design.HoleDiameter[n - h + 1]})) {
       return stop;
     }
   }
   for (int h = 1; h <= n; ++h) {
-    if (auto stop =
-            ReadEntry({sheets.StringGrid3.Cell(1, h - 1), "Не задана частота для отверстия ",
-                       "Ошибка при задании частоты для отверстия ", h, kFrequenciesPage,
-                       design.HoleFrequency[n - h + 1]})) {
+    if (auto stop = ReadEntry(
+            {sheets.StringGrid3.Cell(1, h - 1), "Не задана частота для отверстия ",
+             "Ошибка при задании частоты для отверстия ", "Отрицательная частота для отверстия ", h,
+             kFrequenciesPage, InSheet(EntryPlace::kStringGrid3, h - 1),
+             design.HoleFrequency[n - h + 1]})) {
       return stop;
     }
   }
   return ReadEntry({sheets.StringGrid3.Cell(1, n), "Не задана частота для выходного отверстия !",
-                    "Ошибка при задании частоты для выходного отверстия !", 0, kFrequenciesPage,
-                    design.EndFrequency});
+                    "Ошибка при задании частоты для выходного отверстия !",
+                    "Отрицательная частота для выходного отверстия !", 0, kFrequenciesPage,
+                    InSheet(EntryPlace::kStringGrid3, n), design.EndFrequency});
 }
 
 std::string PositionText(double fromTop, double fromEnd) {
@@ -141,34 +170,66 @@ void WriteResults(Sheet& results, const DesignState& design, const HoleLayout& l
   }
 }
 
+void StopWith(Window& window, const std::string& message, int page) {
+  window.Calculation().RecordStop();
+  window.ShowMessage(message);
+  window.SetActivePageIndex(page);
+}
+
 }  // namespace
 
 void PageControl1Change(Window& window, DesignState& design) {
   if (window.ActivePageIndex() != kResultsPage) {
     return;
   }
-  if (window.RadioGroup1ItemIndex() < 0 || design.HoleCount < kMinHoleCount ||
-      design.HoleCount > kMaxHoleCount) {
-    window.ShowMessage("Не выбрано количество тоновых отверстий !");
-    window.SetActivePageIndex(kParametersPage);
+  CalculationRecord& record = window.Calculation();
+  // The hole count is the design's, set by the hole-count selector alone.
+  if (design.HoleCount < kMinHoleCount || design.HoleCount > kMaxHoleCount) {
+    StopWith(window, "Не выбрано количество тоновых отверстий !", kParametersPage);
     return;
   }
-  if (auto stop = ReadDesign(window, design)) {
-    window.ShowMessage(stop->message);
-    window.SetActivePageIndex(stop->page);
+  std::optional<Stop> stop;
+  try {
+    stop = ReadDesign(window, design);
+  } catch (const EMathError& fault) {
+    // An entry too large for a double: the error box says so, the record keeps the kind.
+    record.RecordFailure({fault.what(), PlacementFailure{KindOf(fault), {}}, 0, design});
+    throw;
+  }
+  if (stop) {
+    StopWith(window, stop->message, stop->page);
+    window.FocusEntry(stop->place);
     return;
   }
 
   HoleLayout layout;
+  HoleLayoutSolver solver(design, SoundSpeed, layout);
   try {
-    SolveHolePositions(design, SoundSpeed, layout);
+    solver.SolveHolePositions();
   } catch (const HoleDoesNotSettle& unsettled) {
     // The pages count tone holes from the blowing hole.
-    const int hole = design.HoleCount - unsettled.SolverIndex() + 1;
-    window.ShowMessage("Расчёт не сходится для отверстия " + std::to_string(hole) + " !");
+    const int hole = PageHoleNumber(design, unsettled.SolverIndex());
+    const std::string message = "Расчёт не сходится для отверстия " + std::to_string(hole) + " !";
+    record.RecordFailure(
+        {message, PlacementFailure{FaultKind::kDoesNotSettle, solver.Stage()}, hole, design});
+    window.ShowMessage(message);
     return;
+  } catch (const EMathError& fault) {
+    const SolveStage stage = solver.Stage();
+    const bool atToneHole = stage.step == SolveStep::kToneHole || stage.step == SolveStep::kCutoff;
+    record.RecordFailure({fault.what(), PlacementFailure{KindOf(fault), stage},
+                          atToneHole ? PageHoleNumber(design, stage.solverIndex) : 0, design});
+    throw;
   }
-  WriteResults(window.Sheets().StringGrid4, design, layout);
+  // The distances of the sheet are checked too; a fault there is the calculation's as well.
+  try {
+    WriteResults(window.Sheets().StringGrid4, design, layout);
+  } catch (const EMathError& fault) {
+    record.RecordFailure(
+        {fault.what(), PlacementFailure{KindOf(fault), solver.Stage()}, 0, design});
+    throw;
+  }
+  record.RecordSolved(design, layout);
 }
 
 }  // namespace sorvel

@@ -12,9 +12,11 @@ namespace sorvel {
 inline constexpr const char* DashCell = "  -----------";
 
 // Runs when the maker changes page; does its work only when the results page is now shown.
-// A missing or malformed entry stops it with a message and shows the page that holds the
-// entry; a hole that never settles stops it with a message on the results page. Either way
-// the results sheet keeps its texts. A floating-point fault (EMathError) is not caught here.
+// A missing, malformed or negative entry stops it with a message, shows the page that holds
+// the entry and puts the keyboard on it; a hole that never settles stops it with a message on
+// the results page. Either way the results sheet keeps its texts. A floating-point fault
+// (EMathError) leaves it for the error box, once the window's calculation record knows what
+// and where. A success puts the design and its layout, as numbers, in that record.
 void PageControl1Change(Window& window, DesignState& design);
 
 }  // namespace sorvel

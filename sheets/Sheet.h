@@ -54,8 +54,11 @@ class Sheet {
   // Only cells outside the fixed columns and rows can be selected; other requests are ignored.
   void Select(int column, int row);
 
-  // One observer at most, the view; nullptr detaches it.
-  void SetObserver(SheetObserver* observer) { observer_ = observer; }
+  // Every view of the sheet and whatever else follows its texts (the record of results
+  // notes a changed entry). An observer is told in the order it was added; one added twice
+  // is told once, and one that was never added is not an error to remove.
+  void AddObserver(SheetObserver* observer);
+  void RemoveObserver(SheetObserver* observer);
 
  private:
   bool IsInside(int column, int row) const;
@@ -68,7 +71,10 @@ class Sheet {
   std::vector<std::vector<std::string>> rows_;  // grows as rows are written, never shrinks
   int selectedColumn_;
   int selectedRow_;
-  SheetObserver* observer_ = nullptr;
+  template <typename Tell>
+  void TellObservers(Tell tell);
+
+  std::vector<SheetObserver*> observers_;
 };
 
 }  // namespace sorvel

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "sheets/CalculationRecord.h"
 #include "sheets/Sheet.h"
 
 namespace sorvel {
@@ -45,11 +46,21 @@ struct FormSheets {
   Sheet StringGrid4{kResultsSheetDesign};
 };
 
+// Where the maker types or picks an entry: an edit box, or a cell of a sheet.
+struct EntryPlace {
+  enum Control { kEdit1, kEdit2, kStringGrid1, kStringGrid3 } control = kEdit1;
+  int column = 0;  // the cell, for a sheet
+  int row = 0;
+  bool operator==(const EntryPlace&) const = default;
+};
+
 class Window {
  public:
   virtual ~Window() = default;
 
   virtual FormSheets& Sheets() = 0;
+  // The last results as numbers, for everything beyond the results sheet.
+  virtual CalculationRecord& Calculation() = 0;
 
   virtual std::string Edit1Text() const = 0;  // the bore
   virtual std::string Edit2Text() const = 0;  // the wall thickness
@@ -61,6 +72,10 @@ class Window {
   virtual int ActivePageIndex() const = 0;
   // A change made from here never runs PageControl1Change.
   virtual void SetActivePageIndex(int page) = 0;
+
+  // Puts the keyboard on an entry of the page now shown, so that the maker can mend it at
+  // once; a sheet's cell is selected as a click would select it.
+  virtual void FocusEntry(const EntryPlace& place) = 0;
 
   // The plain message box: "Sorvel" as caption, the text, "OK".
   virtual void ShowMessage(const std::string& text) = 0;

@@ -1,6 +1,7 @@
 // A window for the page logic that records what it was asked to show.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,18 @@ class FakeWindow : public Window {
     bool operator==(const Message&) const = default;
   };
 
+  FakeWindow() { calculation.WatchEntries(sheets.StringGrid1, sheets.StringGrid3); }
+  FakeWindow(const FakeWindow&) = delete;
+  FakeWindow& operator=(const FakeWindow&) = delete;
+
   FormSheets& Sheets() override { return sheets; }
+  CalculationRecord& Calculation() override { return calculation; }
   std::string Edit1Text() const override { return edit1; }
   std::string Edit2Text() const override { return edit2; }
   int RadioGroup1ItemIndex() const override { return holeCountItem; }
   int ActivePageIndex() const override { return activePage; }
   void SetActivePageIndex(int page) override { activePage = page; }
+  void FocusEntry(const EntryPlace& place) override { focused = place; }
   void ShowMessage(const std::string& text) override {
     messages.push_back({Message::kPlain, text});
   }
@@ -30,6 +37,8 @@ class FakeWindow : public Window {
   }
 
   FormSheets sheets;
+  CalculationRecord calculation;  // declared after the sheets it watches, so it goes first
+  std::optional<EntryPlace> focused;
   std::string edit1;
   std::string edit2;
   int holeCountItem = -1;

@@ -84,6 +84,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setFixedSize(ClientWidth, ClientHeight);
   move(376, 228);
 
+  calculation_.WatchEntries(sheets_.StringGrid1, sheets_.StringGrid3);
+
   CreatePageControl();
   CreateParametersPage();
   // The window opens on the parameters page; the others are built the first time they are
@@ -249,6 +251,10 @@ void TMainForm::ConnectHandlers() {
     }
   });
   connect(parameters_.RadioGroup1, &RadioGroup::Clicked, this, &TMainForm::RadioGroup1Click);
+  // The bore and the wall are entries too: results of other numbers are out of date.
+  for (QLineEdit* edit : {parameters_.Edit1, parameters_.Edit2}) {
+    connect(edit, &QLineEdit::textChanged, this, [this] { calculation_.EntriesChanged(); });
+  }
 }
 
 void TMainForm::RunHandler(const std::function<void()>& handler) {
@@ -282,6 +288,29 @@ void TMainForm::SetActivePageIndex(int page) {
   changingPageFromCode_ = true;
   PageControl1_->setCurrentIndex(page);
   changingPageFromCode_ = wasChanging;
+}
+
+void TMainForm::FocusEntry(const EntryPlace& place) {
+  switch (place.control) {
+    case EntryPlace::kEdit1:
+      parameters_.Edit1->setFocus(Qt::OtherFocusReason);
+      parameters_.Edit1->selectAll();
+      return;
+    case EntryPlace::kEdit2:
+      parameters_.Edit2->setFocus(Qt::OtherFocusReason);
+      parameters_.Edit2->selectAll();
+      return;
+    case EntryPlace::kStringGrid1:
+      sheets_.StringGrid1.Select(place.column, place.row);
+      parameters_.StringGrid1->setFocus(Qt::OtherFocusReason);
+      return;
+    case EntryPlace::kStringGrid3:
+      sheets_.StringGrid3.Select(place.column, place.row);
+      if (frequencies_.StringGrid3 != nullptr) {
+        frequencies_.StringGrid3->setFocus(Qt::OtherFocusReason);
+      }
+      return;
+  }
 }
 
 void TMainForm::ShowMessage(const std::string& text) {

@@ -49,11 +49,13 @@ class TMainForm : public QWidget, public Window {
 
   // Window: what the page logic reads and sets.
   FormSheets& Sheets() override { return sheets_; }
+  CalculationRecord& Calculation() override { return calculation_; }
   std::string Edit1Text() const override;
   std::string Edit2Text() const override;
   int RadioGroup1ItemIndex() const override;
   int ActivePageIndex() const override;
   void SetActivePageIndex(int page) override;
+  void FocusEntry(const EntryPlace& place) override;
   void ShowMessage(const std::string& text) override;
   void ShowErrorDialog(const std::string& text) override;
 
@@ -132,6 +134,8 @@ class TMainForm : public QWidget, public Window {
   // page control, and with it every grid, is gone (see the destructor).
   FormSheets sheets_;
   DesignState design_;
+  // Watches the sheets of entries, so it is made after them and goes before them.
+  CalculationRecord calculation_;
 
   QTabWidget* PageControl1_ = nullptr;
   ParametersPage parameters_;

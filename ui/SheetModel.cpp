@@ -6,11 +6,11 @@ namespace sorvel {
 
 SheetModel::SheetModel(Sheet& sheet, QObject* parent)
     : QAbstractTableModel(parent), sheet_(sheet), rows_(sheet.RowCount()) {
-  sheet_.SetObserver(this);
+  sheet_.AddObserver(this);
 }
 
 SheetModel::~SheetModel() {
-  sheet_.SetObserver(nullptr);
+  sheet_.RemoveObserver(this);
 }
 
 bool SheetModel::IsFixed(const QModelIndex& index) const {

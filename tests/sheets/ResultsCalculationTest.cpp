@@ -140,7 +140,7 @@ TEST_F(ResultsCalculation, DoesNothingOnAnyOtherPage) {
 
 struct StopCase {
   const char* name;
-  std::function<void(FakeWindow&)> spoil;
+  std::function<void(FakeWindow&, DesignState&)> spoil;
   const char* message;
   int page;
 };
@@ -150,7 +150,7 @@ class ResultsCalculationStop : public ResultsCalculation,
 
 TEST_P(ResultsCalculationStop, ShowsTheEntryMessageAndItsPage) {
   FillResultsWith("old", 8);
-  GetParam().spoil(window);
+  GetParam().spoil(window, design);
 
   PageControl1Change(window, design);
 
@@ -160,8 +160,8 @@ TEST_P(ResultsCalculationStop, ShowsTheEntryMessageAndItsPage) {
   ExpectResultsUntouched(8);
 }
 
-void ClearEverything(FakeWindow& w) {
-  w.holeCountItem = -1;
+void ClearEverything(FakeWindow& w, DesignState& d) {
+  d.HoleCount = 0;
   w.edit1.clear();
   w.edit2.clear();
   for (int row = 0; row <= 13; ++row) {
@@ -171,48 +171,53 @@ void ClearEverything(FakeWindow& w) {
 }
 
 const StopCase kStops[] = {
-    {"NoHoleCount", [](FakeWindow& w) { w.holeCountItem = -1; },
+    {"NoHoleCount", [](FakeWindow&, DesignState& d) { d.HoleCount = 0; },
      "Не выбрано количество тоновых отверстий !", kParametersPage},
     {"NothingAtAll", ClearEverything, "Не выбрано количество тоновых отверстий !", kParametersPage},
-    {"NoBore", [](FakeWindow& w) { w.edit1.clear(); }, "Не задан внутренний диаметр трубы !",
-     kParametersPage},
-    {"BoreWithUnit", [](FakeWindow& w) { w.edit1 = "19 mm"; },
+    {"NoBore", [](FakeWindow& w, DesignState&) { w.edit1.clear(); },
+     "Не задан внутренний диаметр трубы !", kParametersPage},
+    {"BoreWithUnit", [](FakeWindow& w, DesignState&) { w.edit1 = "19 mm"; },
      "Ошибка при задании внутреннего диаметра трубы !", kParametersPage},
-    {"BoreOfSpaces", [](FakeWindow& w) { w.edit1 = "   "; },
+    {"BoreOfSpaces", [](FakeWindow& w, DesignState&) { w.edit1 = "   "; },
      "Ошибка при задании внутреннего диаметра трубы !", kParametersPage},
-    {"NoWallAfterABore", [](FakeWindow& w) { w.edit2.clear(); }, "Не задана толщина стенок трубы !",
-     kParametersPage},
-    {"WallWithComma", [](FakeWindow& w) { w.edit2 = "3,5"; },
+    {"NoWallAfterABore", [](FakeWindow& w, DesignState&) { w.edit2.clear(); },
+     "Не задана толщина стенок трубы !", kParametersPage},
+    {"WallWithComma", [](FakeWindow& w, DesignState&) { w.edit2 = "3,5"; },
      "Ошибка при задании толщины стенок трубы !", kParametersPage},
-    {"NoBlowingHole", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
+    {"NoBlowingHole", [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
      "Не задан диаметр отверстия свистка !", kParametersPage},
-    {"BlowingHoleLoneMinus", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 1, "-"); },
+    {"BlowingHoleLoneMinus",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 1, "-"); },
      "Ошибка при задании диаметра отверстия свистка !", kParametersPage},
     // Tone hole 1 of the page is the last in solver order, and is still reported as 1.
-    {"NoToneHole1", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 2, ""); },
+    {"NoToneHole1", [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 2, ""); },
      "Не задан диаметр отверстия 1 !", kParametersPage},
     {"FirstMissingHoleDecides",
-     [](FakeWindow& w) {
+     [](FakeWindow& w, DesignState&) {
        w.sheets.StringGrid1.SetCell(1, 4, "");
        w.sheets.StringGrid1.SetCell(1, 6, "");
      },
      "Не задан диаметр отверстия 3 !", kParametersPage},
-    {"ToneHole6Malformed", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 7, "8..0"); },
+    {"ToneHole6Malformed",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 7, "8..0"); },
      "Ошибка при задании диаметра отверстия 6 !", kParametersPage},
     {"DiametersBeforeFrequencies",
-     [](FakeWindow& w) {
+     [](FakeWindow& w, DesignState&) {
        w.sheets.StringGrid1.SetCell(1, 5, "");
        w.sheets.StringGrid3.SetCell(1, 0, "");
      },
      "Не задан диаметр отверстия 4 !", kParametersPage},
-    {"NoFrequencyOfHole3", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 2, ""); },
+    {"NoFrequencyOfHole3",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 2, ""); },
      "Не задана частота для отверстия 3 !", kFrequenciesPage},
-    {"FrequencyOfHole1Malformed", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 0, "E5"); },
+    {"FrequencyOfHole1Malformed",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 0, "E5"); },
      "Ошибка при задании частоты для отверстия 1 !", kFrequenciesPage},
-    {"NoOpenEndFrequency", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 6, ""); },
+    {"NoOpenEndFrequency",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 6, ""); },
      "Не задана частота для выходного отверстия !", kFrequenciesPage},
     {"OpenEndFrequencyMalformed",
-     [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 6, "261.63 Hz"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 6, "261.63 Hz"); },
      "Ошибка при задании частоты для выходного отверстия !", kFrequenciesPage},
 };
 

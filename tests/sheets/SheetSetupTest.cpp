@@ -226,9 +226,9 @@ TEST_F(SheetSetupTest, ChoosingTheSameCountAgainChangesNothing) {
   Frequencies().Select(1, 4);
 
   ChangeRecorder parameters, frequencies, results;
-  Parameters().SetObserver(&parameters);
-  Frequencies().SetObserver(&frequencies);
-  Results().SetObserver(&results);
+  Parameters().AddObserver(&parameters);
+  Frequencies().AddObserver(&frequencies);
+  Results().AddObserver(&results);
   Choose(8);
 
   EXPECT_EQ(design_.HoleCount, 8);

@@ -76,7 +76,7 @@ class RecordingObserver : public SheetObserver {
 TEST(Sheet, TellsItsViewOfEveryChangeAndOnlyOfChanges) {
   Sheet sheet = FrequencySheet();
   RecordingObserver view;
-  sheet.SetObserver(&view);
+  sheet.AddObserver(&view);
   sheet.SetCell(1, 0, "440");
   sheet.SetCell(1, 0, "440");
   sheet.SetRowCount(7);
@@ -85,9 +85,43 @@ TEST(Sheet, TellsItsViewOfEveryChangeAndOnlyOfChanges) {
   sheet.SetColumnWidth(0, 250);
   EXPECT_EQ(view.events, (std::vector<std::string>{"cell 1,0", "rows", "selection", "rows",
                                                    "selection", "width 0,0"}));
-  sheet.SetObserver(nullptr);
+  sheet.RemoveObserver(&view);
   sheet.SetCell(1, 1, "392");
   EXPECT_EQ(view.events.size(), 6u);
+}
+
+// The grid and the record of results both follow the parameter sheet; neither may take the
+// other's place, and one that leaves in the middle of a change must not be told of it.
+TEST(Sheet, TellsEveryObserverOnceAndForgetsOneThatLeaves) {
+  Sheet sheet = FrequencySheet();
+  RecordingObserver grid;
+  RecordingObserver record;
+  sheet.AddObserver(&grid);
+  sheet.AddObserver(&record);
+  sheet.AddObserver(&grid);
+  sheet.SetCell(1, 0, "440");
+  EXPECT_EQ(grid.events, std::vector<std::string>{"cell 1,0"});
+  EXPECT_EQ(record.events, std::vector<std::string>{"cell 1,0"});
+
+  struct LeavingObserver : RecordingObserver {
+    Sheet* sheet = nullptr;
+    SheetObserver* other = nullptr;
+    void CellChanged(int column, int row) override {
+      RecordingObserver::CellChanged(column, row);
+      sheet->RemoveObserver(other);
+    }
+  };
+  Sheet second = FrequencySheet();
+  LeavingObserver first;
+  RecordingObserver after;
+  first.sheet = &second;
+  first.other = &after;
+  second.AddObserver(&first);
+  second.AddObserver(&after);
+  second.SetCell(1, 0, "392");
+  EXPECT_EQ(first.events.size(), 1u);
+  EXPECT_TRUE(after.events.empty());
+  second.RemoveObserver(&grid);  // never added: nothing happens
 }
 
 TEST(Sheet, ColumnWidthsStartAtTheDefault) {

@@ -1,0 +1,87 @@
+#include "sheets/CalculationRecord.h"
+
+#include <algorithm>
+
+namespace sorvel {
+
+CalculationRecord::~CalculationRecord() {
+  UnwatchEntries();
+}
+
+void CalculationRecord::WatchEntries(Sheet& parameters, Sheet& frequencies) {
+  UnwatchEntries();
+  for (Sheet* sheet : {&parameters, &frequencies}) {
+    sheet->AddObserver(this);
+    watched_.push_back(sheet);
+  }
+}
+
+void CalculationRecord::UnwatchEntries() {
+  for (Sheet* sheet : watched_) {
+    sheet->RemoveObserver(this);
+  }
+  watched_.clear();
+}
+
+void CalculationRecord::RecordSolved(const DesignState& design, const HoleLayout& layout) {
+  solved_ = SolvedDesign{design, layout};
+  current_ = true;
+  failure_.reset();
+  entriesChanged_ = false;
+  Changed();
+}
+
+void CalculationRecord::RecordStop() {
+  current_ = false;
+  failure_.reset();
+  entriesChanged_ = false;
+  Changed();
+}
+
+void CalculationRecord::RecordFailure(CalculationFailure failure) {
+  current_ = false;
+  failure_ = std::move(failure);
+  entriesChanged_ = false;
+  Changed();
+}
+
+void CalculationRecord::EntriesChanged() {
+  // Typing goes on key by key; the views hear of the first key that makes the results old,
+  // and of nothing after it until something new happens.
+  if (entriesChanged_) {
+    return;
+  }
+  entriesChanged_ = true;
+  current_ = false;
+  Changed();
+}
+
+void CalculationRecord::CellChanged(int /*column*/, int /*row*/) {
+  EntriesChanged();
+}
+
+void CalculationRecord::RowCountChanged() {
+  EntriesChanged();
+}
+
+void CalculationRecord::AddObserver(CalculationObserver* observer) {
+  if (observer != nullptr &&
+      std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+    observers_.push_back(observer);
+  }
+}
+
+void CalculationRecord::RemoveObserver(CalculationObserver* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void CalculationRecord::Changed() {
+  const std::vector<CalculationObserver*> round = observers_;
+  for (CalculationObserver* observer : round) {
+    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
+      observer->CalculationChanged();
+    }
+  }
+}
+
+}  // namespace sorvel

@@ -1,0 +1,96 @@
+// The last results of the calculation as numbers, and whether they still belong to the
+// maker's entries.
+//
+// The results sheet holds texts for the eye; everything that takes the layout further (a
+// copy for a spreadsheet, the drawing, the drilling template, the tuning check) reads the
+// numbers kept here instead. The record follows the entries: it watches the parameter and
+// frequency sheets, and the window tells it of the two edit boxes, so that the moment an
+// entry changes, or a calculation stops or fails, the results it holds are marked as those
+// of earlier entries. Only the next successful calculation makes them current again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/DesignState.h"
+#include "core/HoleLayout.h"
+#include "core/PlacementFailure.h"
+#include "sheets/Sheet.h"
+
+namespace sorvel {
+
+// A design the calculation placed, with its layout.
+struct SolvedDesign {
+  DesignState design;
+  HoleLayout layout;
+};
+
+// A calculation that did not place its design: what the error box or the message said, and,
+// for a fault of the hole calculation or a hole that never settled, what and where.
+struct CalculationFailure {
+  std::string message;
+  // Empty when storing an entry overflowed, before any hole was placed.
+  std::optional<PlacementFailure> placement;
+  // The tone hole on the pages (1 = nearest the blowing hole), or 0 when the calculation
+  // was not at a tone hole (the open end, the blowing hole, storing an entry).
+  int pageHole = 0;
+  // The entries the calculation was given, for a diagnosis of what to change.
+  DesignState design;
+};
+
+// Told whenever the record changes: new results, a failure, or results gone out of date.
+class CalculationObserver {
+ public:
+  virtual ~CalculationObserver() = default;
+  virtual void CalculationChanged() = 0;
+};
+
+class CalculationRecord : private SheetObserver {
+ public:
+  CalculationRecord() = default;
+  ~CalculationRecord() override;
+  CalculationRecord(const CalculationRecord&) = delete;
+  CalculationRecord& operator=(const CalculationRecord&) = delete;
+
+  // The sheets whose texts are entries: a change of their cells or row count is a change of
+  // the design. Call once, with sheets that outlive the record or are unwatched first.
+  void WatchEntries(Sheet& parameters, Sheet& frequencies);
+  void UnwatchEntries();
+
+  // The last successful calculation, or nullptr before the first.
+  const SolvedDesign* LastSolved() const { return solved_ ? &*solved_ : nullptr; }
+  // True while the last successful calculation is the latest word on the current entries.
+  bool IsCurrent() const { return current_; }
+  // The failure of the latest calculation, if it failed; cleared by the next calculation.
+  // It stays while the maker mends the entries, so that its advice is there to follow.
+  const std::optional<CalculationFailure>& LastFailure() const { return failure_; }
+  // True when no entry has changed since the latest calculation, whatever its outcome.
+  bool EntriesUnchanged() const { return !entriesChanged_; }
+
+  void RecordSolved(const DesignState& design, const HoleLayout& layout);
+  // A missing or malformed entry stopped the calculation before it placed anything.
+  void RecordStop();
+  void RecordFailure(CalculationFailure failure);
+  // The maker typed into an edit box, or a sheet of entries changed.
+  void EntriesChanged();
+
+  void AddObserver(CalculationObserver* observer);
+  void RemoveObserver(CalculationObserver* observer);
+
+ private:
+  void CellChanged(int column, int row) override;
+  void RowCountChanged() override;
+  void ColumnWidthChanged(int /*column*/) override {}
+  void SelectionChanged() override {}
+  void Changed();
+
+  std::optional<SolvedDesign> solved_;
+  bool current_ = false;
+  std::optional<CalculationFailure> failure_;
+  bool entriesChanged_ = false;
+  std::vector<CalculationObserver*> observers_;
+  std::vector<Sheet*> watched_;
+};
+
+}  // namespace sorvel
