@@ -64,10 +64,15 @@ class Window {
 
   virtual std::string Edit1Text() const = 0;  // the bore
   virtual std::string Edit2Text() const = 0;  // the wall thickness
+  // Opening a design puts its texts into the edit boxes as typing would.
+  virtual void SetEdit1Text(const std::string& text) = 0;
+  virtual void SetEdit2Text(const std::string& text) = 0;
 
   // The selected item of the hole-count selector (0 for 6 holes … 5 for 11), or -1 while
   // none has been chosen.
   virtual int RadioGroup1ItemIndex() const = 0;
+  // Chooses an item from code; RadioGroup1Click is not run by it.
+  virtual void SetRadioGroup1ItemIndex(int item) = 0;
 
   virtual int ActivePageIndex() const = 0;
   // A change made from here never runs PageControl1Change.

@@ -25,7 +25,16 @@ class FakeWindow : public Window {
   CalculationRecord& Calculation() override { return calculation; }
   std::string Edit1Text() const override { return edit1; }
   std::string Edit2Text() const override { return edit2; }
+  void SetEdit1Text(const std::string& text) override {
+    edit1 = text;
+    calculation.EntriesChanged();
+  }
+  void SetEdit2Text(const std::string& text) override {
+    edit2 = text;
+    calculation.EntriesChanged();
+  }
   int RadioGroup1ItemIndex() const override { return holeCountItem; }
+  void SetRadioGroup1ItemIndex(int item) override { holeCountItem = item; }
   int ActivePageIndex() const override { return activePage; }
   void SetActivePageIndex(int page) override { activePage = page; }
   void FocusEntry(const EntryPlace& place) override { focused = place; }

@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -94,6 +95,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   results_.TabSheet3->BuildWhenFirstShown([this] { CreateResultsPage(); });
   about_.TabSheet4->BuildWhenFirstShown([this] { CreateAboutPage(); });
   ConnectHandlers();
+  ConnectMenuActions();
 
   RunHandler([this] { FormCreate(); });
 }
@@ -115,6 +117,7 @@ void TMainForm::CreatePageControl() {
   PageControl1_->addTab(frequencies_.TabSheet2, QStringLiteral("Частоты"));
   PageControl1_->addTab(results_.TabSheet3, QStringLiteral("Результаты"));
   PageControl1_->addTab(about_.TabSheet4, QStringLiteral("О программе"));
+  actions_ = CreateCornerMenu(PageControl1_, this);
 }
 
 void TMainForm::CreateParametersPage() {
@@ -199,6 +202,11 @@ void TMainForm::CreateResultsPage() {
       Named(new SheetGrid(sheets_.StringGrid4, {}, results_.TabSheet3), "StringGrid4");
   results_.StringGrid4->setGeometry(0, 0, 594, 405);
   results_.TabSheet3->AlignControl(results_.StringGrid4, TabSheet::Align::Client);
+  // What the results are for, on the sheet itself.
+  results_.StringGrid4->setContextMenuPolicy(Qt::ActionsContextMenu);
+  results_.StringGrid4->addActions({actions_.CopyResults, actions_.ShowDrawing,
+                                    actions_.PrintTemplate, actions_.ExportTemplatePdf,
+                                    actions_.TuningCheck});
 }
 
 void TMainForm::CreateAboutPage() {
@@ -257,6 +265,24 @@ void TMainForm::ConnectHandlers() {
   }
 }
 
+void TMainForm::ConnectMenuActions() {
+  const std::array<std::pair<QAction*, void (TMainForm::*)()>, 9> handlers = {{
+      {actions_.CopyResults, &TMainForm::CopyResults},
+      {actions_.OpenDesign, &TMainForm::OpenDesign},
+      {actions_.SaveDesign, &TMainForm::SaveDesign},
+      {actions_.SaveDesignAs, &TMainForm::SaveDesignAs},
+      {actions_.OpenLastDesign, &TMainForm::OpenLastDesign},
+      {actions_.ShowDrawing, &TMainForm::ShowDrawing},
+      {actions_.PrintTemplate, &TMainForm::PrintTemplate},
+      {actions_.ExportTemplatePdf, &TMainForm::ExportTemplatePdf},
+      {actions_.TuningCheck, &TMainForm::ShowTuningCheck},
+  }};
+  for (const auto& [action, handler] : handlers) {
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+  }
+}
+
 void TMainForm::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
@@ -275,8 +301,20 @@ std::string TMainForm::Edit2Text() const {
   return parameters_.Edit2->text().toStdString();
 }
 
+void TMainForm::SetEdit1Text(const std::string& text) {
+  parameters_.Edit1->setText(QString::fromStdString(text));
+}
+
+void TMainForm::SetEdit2Text(const std::string& text) {
+  parameters_.Edit2->setText(QString::fromStdString(text));
+}
+
 int TMainForm::RadioGroup1ItemIndex() const {
   return parameters_.RadioGroup1->ItemIndex();
+}
+
+void TMainForm::SetRadioGroup1ItemIndex(int item) {
+  parameters_.RadioGroup1->SetItemIndex(item);
 }
 
 int TMainForm::ActivePageIndex() const {

@@ -20,6 +20,7 @@
 
 #include "core/DesignState.h"
 #include "sheets/Window.h"
+#include "ui/CornerMenu.h"
 
 class QFrame;
 class QLabel;
@@ -52,7 +53,10 @@ class TMainForm : public QWidget, public Window {
   CalculationRecord& Calculation() override { return calculation_; }
   std::string Edit1Text() const override;
   std::string Edit2Text() const override;
+  void SetEdit1Text(const std::string& text) override;
+  void SetEdit2Text(const std::string& text) override;
   int RadioGroup1ItemIndex() const override;
+  void SetRadioGroup1ItemIndex(int item) override;
   int ActivePageIndex() const override;
   void SetActivePageIndex(int page) override;
   void FocusEntry(const EntryPlace& place) override;
@@ -111,6 +115,7 @@ class TMainForm : public QWidget, public Window {
   void CreateResultsPage();
   void CreateAboutPage();
   void ConnectHandlers();
+  void ConnectMenuActions();
 
   // Every handler runs through here: an error that ends it is shown in the application-wide
   // error box, and the window goes on.
@@ -130,6 +135,21 @@ class TMainForm : public QWidget, public Window {
   void Label9Click();
   void ShowMemoryFigures();
 
+  // The corner menu's actions, one each; they never change the pages' own behaviour.
+  // Copying the results (ui/MainCopyActions.cpp).
+  void CopyResults();
+  // Keeping and opening designs (ui/MainDesignFileActions.cpp).
+  void OpenDesign();
+  void SaveDesign();
+  void SaveDesignAs();
+  void OpenLastDesign();
+  // Taking the layout to the tube (ui/MainTemplateActions.cpp).
+  void ShowDrawing();
+  void PrintTemplate();
+  void ExportTemplatePdf();
+  // The acoustic check (ui/MainTuningActions.cpp).
+  void ShowTuningCheck();
+
   // The sheets and the design outlive every control: the grids observe the sheets until the
   // page control, and with it every grid, is gone (see the destructor).
   FormSheets sheets_;
@@ -138,6 +158,7 @@ class TMainForm : public QWidget, public Window {
   CalculationRecord calculation_;
 
   QTabWidget* PageControl1_ = nullptr;
+  MenuActions actions_;
   ParametersPage parameters_;
   FrequenciesPage frequencies_;
   ResultsPage results_;

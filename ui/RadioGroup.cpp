@@ -30,6 +30,13 @@ int RadioGroup::ItemIndex() const {
   return group_->checkedId();
 }
 
+void RadioGroup::SetItemIndex(int index) {
+  if (QRadioButton* item = Item(index)) {
+    item->setChecked(true);
+    KeepOneTabStop();
+  }
+}
+
 QRadioButton* RadioGroup::Item(int index) const {
   return index >= 0 && index < ItemCount() ? items_[static_cast<std::size_t>(index)] : nullptr;
 }

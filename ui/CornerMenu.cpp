@@ -1,0 +1,73 @@
+#include "ui/CornerMenu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace sorvel {
+
+namespace {
+
+QAction* MakeAction(QWidget* window, const char* name, const char* text,
+                    const QKeySequence& shortcut = {}) {
+  auto* action = new QAction(QString::fromUtf8(text), window);
+  action->setObjectName(QString::fromLatin1(name));
+  if (!shortcut.isEmpty()) {
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
+  MenuActions actions;
+  actions.CopyResults = MakeAction(window, "ActionCopyResults", "Копировать результаты");
+  actions.OpenDesign =
+      MakeAction(window, "ActionOpenDesign", "Открыть проект…", QKeySequence(Qt::CTRL | Qt::Key_O));
+  actions.SaveDesign = MakeAction(window, "ActionSaveDesign", "Сохранить проект",
+                                  QKeySequence(Qt::CTRL | Qt::Key_S));
+  actions.SaveDesignAs = MakeAction(window, "ActionSaveDesignAs", "Сохранить проект как…",
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  actions.OpenLastDesign = MakeAction(window, "ActionOpenLastDesign", "Открыть последний проект");
+  actions.ShowDrawing = MakeAction(window, "ActionShowDrawing", "Чертёж трубы");
+  actions.PrintTemplate = MakeAction(window, "ActionPrintTemplate", "Печать шаблона сверловки…",
+                                     QKeySequence(Qt::CTRL | Qt::Key_P));
+  actions.ExportTemplatePdf =
+      MakeAction(window, "ActionExportTemplatePdf", "Шаблон сверловки в PDF…");
+  actions.TuningCheck =
+      MakeAction(window, "ActionTuningCheck", "Проверка строя", QKeySequence(Qt::CTRL | Qt::Key_T));
+
+  auto* menu = new QMenu(window);
+  menu->setObjectName(QStringLiteral("CornerMenu"));
+  menu->addAction(actions.OpenDesign);
+  menu->addAction(actions.OpenLastDesign);
+  menu->addAction(actions.SaveDesign);
+  menu->addAction(actions.SaveDesignAs);
+  menu->addSeparator();
+  menu->addAction(actions.CopyResults);
+  menu->addAction(actions.ShowDrawing);
+  menu->addAction(actions.PrintTemplate);
+  menu->addAction(actions.ExportTemplatePdf);
+  menu->addSeparator();
+  menu->addAction(actions.TuningCheck);
+
+  auto* button = new QToolButton(pages);
+  button->setObjectName(QStringLiteral("MenuButton"));
+  button->setText(QStringLiteral("Меню"));
+  button->setToolTip(QStringLiteral("Проекты, копирование, чертёж, шаблон и проверка строя"));
+  button->setAutoRaise(true);
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setMenu(menu);
+  // The tab bar keeps its height: the button is no taller than a tab.
+  button->setFixedHeight(pages->tabBar()->sizeHint().height() - 2);
+  pages->setCornerWidget(button, Qt::TopRightCorner);
+  return actions;
+}
+
+}  // namespace sorvel

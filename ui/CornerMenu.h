@@ -1,0 +1,31 @@
+// The menu in the corner of the page control: everything Sorvel does beyond the four pages.
+//
+// The pages stay as they are; copying, keeping and opening designs, the drawing, the drilling
+// template and the tuning check live here, each also on its usual shortcut, so that a maker
+// who never opens the menu still has them under the fingers.
+#pragma once
+
+class QAction;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace sorvel {
+
+struct MenuActions {
+  QAction* CopyResults = nullptr;
+  QAction* OpenDesign = nullptr;
+  QAction* SaveDesign = nullptr;
+  QAction* SaveDesignAs = nullptr;
+  QAction* OpenLastDesign = nullptr;
+  QAction* ShowDrawing = nullptr;
+  QAction* PrintTemplate = nullptr;
+  QAction* ExportTemplatePdf = nullptr;
+  QAction* TuningCheck = nullptr;
+};
+
+// Puts the menu button into the top-right corner of the pages' tab bar and returns its
+// actions, which are also the window's own so that their shortcuts work on every page.
+MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window);
+
+}  // namespace sorvel
