@@ -17,8 +17,10 @@
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
+#include "sheets/ResultsSheetNotes.h"
 #include "sheets/SheetSetup.h"
 #include "ui/AboutSettings.h"
+#include "ui/CalculationFollower.h"
 #include "ui/FluteDrawing.h"
 #include "ui/Glyphs.h"
 #include "ui/LinkLabel.h"
@@ -27,6 +29,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/RadioGroup.h"
 #include "ui/SheetGrid.h"
+#include "ui/SheetModel.h"
 #include "ui/SpeedButton.h"
 #include "ui/SpinButton.h"
 #include "ui/TabSheet.h"
@@ -86,6 +89,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   move(376, 228);
 
   calculation_.WatchEntries(sheets_.StringGrid1, sheets_.StringGrid3);
+  calculationFollower_ =
+      std::make_unique<CalculationFollower>(calculation_, [this] { FollowCalculation(); });
 
   CreatePageControl();
   CreateParametersPage();
@@ -101,6 +106,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
 }
 
 TMainForm::~TMainForm() {
+  calculationFollower_.reset();
   // The grids observe the sheets, which are members and would go first; take every control
   // down while the sheets are still there.
   delete PageControl1_;
@@ -137,7 +143,8 @@ void TMainForm::CreateParametersPage() {
   page.RadioGroup1->setGeometry(296, 0, 297, 65);
 
   page.StringGrid1 =
-      Named(new SheetGrid(sheets_.StringGrid1, {.editable = true}, sheet), "StringGrid1");
+      Named(new SheetGrid(sheets_.StringGrid1, {.editable = true, .pasteColumn = 1}, sheet),
+            "StringGrid1");
   page.StringGrid1->setGeometry(0, 72, 594, 333);
   sheet->AlignControl(page.StringGrid1, TabSheet::Align::Bottom);
 
@@ -199,7 +206,8 @@ void TMainForm::CreateFrequenciesPage() {
 
 void TMainForm::CreateResultsPage() {
   results_.StringGrid4 =
-      Named(new SheetGrid(sheets_.StringGrid4, {}, results_.TabSheet3), "StringGrid4");
+      Named(new SheetGrid(sheets_.StringGrid4, {.rangeSelection = true}, results_.TabSheet3),
+            "StringGrid4");
   results_.StringGrid4->setGeometry(0, 0, 594, 405);
   results_.TabSheet3->AlignControl(results_.StringGrid4, TabSheet::Align::Client);
   // What the results are for, on the sheet itself.
@@ -207,6 +215,7 @@ void TMainForm::CreateResultsPage() {
   results_.StringGrid4->addActions({actions_.CopyResults, actions_.ShowDrawing,
                                     actions_.PrintTemplate, actions_.ExportTemplatePdf,
                                     actions_.TuningCheck});
+  FollowCalculation();
 }
 
 void TMainForm::CreateAboutPage() {
@@ -418,6 +427,19 @@ void TMainForm::Label6Click() {
 
 void TMainForm::Label9Click() {
   RunHandler([] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(about::kReferencePage))); });
+}
+
+void TMainForm::FollowCalculation() {
+  if (results_.StringGrid4 == nullptr) {
+    return;
+  }
+  const ResultsSheetNotes notes = NotesForResultsSheet(calculation_);
+  std::map<int, QString> rowNotes;
+  for (const auto& [row, note] : notes.rowNotes) {
+    rowNotes[row] = QString::fromStdString(note);
+  }
+  results_.StringGrid4->Model()->SetNotes(notes.outOfDate, QString::fromStdString(notes.sheetNote),
+                                          rowNotes);
 }
 
 void TMainForm::ShowMemoryFigures() {

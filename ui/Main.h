@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/DesignState.h"
@@ -30,6 +31,7 @@ class QToolButton;
 
 namespace sorvel {
 
+class CalculationFollower;
 class FlutePicture;
 class LinkLabel;
 class RadioGroup;
@@ -134,6 +136,8 @@ class TMainForm : public QWidget, public Window {
   void Label6Click();
   void Label9Click();
   void ShowMemoryFigures();
+  // The results sheet greys texts of earlier entries and shows the record's notes.
+  void FollowCalculation();
 
   // The corner menu's actions, one each; they never change the pages' own behaviour.
   // Copying the results (ui/MainCopyActions.cpp).
@@ -166,6 +170,8 @@ class TMainForm : public QWidget, public Window {
 
   // Total and free physical memory as the about page shows them, read by FormCreate.
   std::array<QString, 2> memoryFigures_;
+
+  std::unique_ptr<CalculationFollower> calculationFollower_;
 
   // Set while the page is changed from code, which must not run the results calculation.
   bool changingPageFromCode_ = false;

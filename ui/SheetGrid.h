@@ -21,6 +21,12 @@ class SheetGrid : public QTableView {
   struct Options {
     bool editable = false;            // the maker types into the non-fixed cells
     bool highlightSelection = false;  // the selected cell is drawn highlighted
+    // The maker can select a range of cells (drag, Shift+arrows, Ctrl+A) and copy it; the
+    // sheet's selected cell stays the grid's current cell.
+    bool rangeSelection = false;
+    // A column of numbers pasted from the clipboard fills this column from the selected row
+    // down, as typing would; -1 where pasting does nothing.
+    int pasteColumn = -1;
   };
 
   static constexpr int RowHeight = 24;
@@ -35,13 +41,18 @@ class SheetGrid : public QTableView {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void CopySelection() const;
+  void PasteIntoColumn();
+
   void FollowColumnWidth(int column);
   void FollowSheetSelection();
   void SelectInSheet(const QModelIndex& current);
 
   SheetModel* model_;
+  Options options_;
 };
 
 }  // namespace sorvel

@@ -9,6 +9,8 @@
 
 #include <QAbstractTableModel>
 
+#include <map>
+
 #include "sheets/Sheet.h"
 
 namespace sorvel {
@@ -28,6 +30,10 @@ class SheetModel : public QAbstractTableModel, private SheetObserver {
 
   // Only StringGrid1 takes the maker's typing, and only in its non-fixed cells.
   void SetEditable(bool editable) { editable_ = editable; }
+
+  // Texts of earlier entries are drawn grey; the notes are the cells' tooltips, a row's own
+  // note before the sheet's.
+  void SetNotes(bool outOfDate, const QString& sheetNote, const std::map<int, QString>& rowNotes);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -50,6 +56,9 @@ class SheetModel : public QAbstractTableModel, private SheetObserver {
   // so, and the views must go on hearing the old count until the change is announced.
   int rows_;
   bool editable_ = false;
+  bool outOfDate_ = false;
+  QString sheetNote_;
+  std::map<int, QString> rowNotes_;
 };
 
 }  // namespace sorvel
