@@ -30,8 +30,10 @@ struct SolvedDesign {
 // for a fault of the hole calculation or a hole that never settled, what and where.
 struct CalculationFailure {
   std::string message;
-  // Empty when storing an entry overflowed, before any hole was placed.
-  std::optional<PlacementFailure> placement;
+  FaultKind kind = FaultKind::kInvalidOperation;
+  // Where the hole calculation stopped; empty when storing an entry overflowed, before any
+  // hole was placed.
+  std::optional<SolveStage> stage;
   // The tone hole on the pages (1 = nearest the blowing hole), or 0 when the calculation
   // was not at a tone hole (the open end, the blowing hole, storing an entry).
   int pageHole = 0;
