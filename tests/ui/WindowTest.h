@@ -57,6 +57,14 @@ class WindowTest : public ::testing::Test {
     return control;
   }
 
+  // A message box takes the window's activation while it is up; the maker is back in the
+  // window once it closes.
+  // Off screen no window manager gives the activation back, so the test does.
+  void BackFromMessage() {
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+
   QTabWidget* Pages() const { return Find<QTabWidget>("PageControl1"); }
   int ActivePage() const { return Pages()->currentIndex(); }
 
