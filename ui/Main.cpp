@@ -85,6 +85,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setWindowTitle(QString::fromUtf8(about::kApplicationTitle));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
+  // The pages are laid out to the pixel from the left, whatever the language or -reverse says.
+  setLayoutDirection(Qt::LeftToRight);
   setFixedSize(ClientWidth, ClientHeight);
   move(376, 228);
 
@@ -103,6 +105,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   ConnectMenuActions();
 
   RunHandler([this] { FormCreate(); });
+  // The maker's first keys go into the bore.
+  parameters_.Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 TMainForm::~TMainForm() {
@@ -183,8 +187,9 @@ void TMainForm::CreateFrequenciesPage() {
     page.SpeedButtons[i] = button;
   }
 
-  page.StringGrid2 =
-      Named(new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true}, sheet), "StringGrid2");
+  page.StringGrid2 = Named(
+      new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true, .wheelSteps = true}, sheet),
+      "StringGrid2");
   page.StringGrid2->setGeometry(176, 0, 105, 410);
   page.StringGrid3 =
       Named(new SheetGrid(sheets_.StringGrid3, {.highlightSelection = true}, sheet), "StringGrid3");
@@ -194,6 +199,12 @@ void TMainForm::CreateFrequenciesPage() {
   setTabOrder(page.SpinButton1, page.StringGrid2);
   setTabOrder(page.StringGrid2, page.StringGrid3);
 
+  // The note list and the frequency sheet answer the keyboard and the wheel through the very
+  // handlers of the buttons and arrows, so every rule and message is theirs.
+  connect(page.StringGrid2, &SheetGrid::CellChosen, this, &TMainForm::SpeedButton1Click);
+  connect(page.StringGrid2, &SheetGrid::MovedPastEdge, this,
+          [this](int direction) { direction < 0 ? SpinButton1DownClick() : SpinButton1UpClick(); });
+  connect(page.StringGrid3, &SheetGrid::CellCleared, this, &TMainForm::SpeedButton2Click);
   connect(page.SpinButton1, &SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
   connect(page.SpinButton1, &SpinButton::DownClick, this, &TMainForm::SpinButton1DownClick);
   const std::array<void (TMainForm::*)(), 4> speedButtonHandlers = {

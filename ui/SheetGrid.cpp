@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -85,7 +86,29 @@ SheetGrid::SheetGrid(Sheet& sheet, Options options, QWidget* parent)
 void SheetGrid::scrollTo(const QModelIndex& /*index*/, ScrollHint /*hint*/) {}
 
 void SheetGrid::wheelEvent(QWheelEvent* event) {
-  event->ignore();
+  if (!options_.wheelSteps) {
+    event->ignore();
+    return;
+  }
+  // One notch of a wheel is 120; a touchpad sends it in pieces. Turning the wheel away from
+  // the maker goes up the list, to earlier rows and lower notes, as in every list.
+  wheelRemainder_ += event->angleDelta().y();
+  while (wheelRemainder_ >= QWheelEvent::DefaultDeltasPerStep) {
+    wheelRemainder_ -= QWheelEvent::DefaultDeltasPerStep;
+    emit MovedPastEdge(-1);
+  }
+  while (wheelRemainder_ <= -QWheelEvent::DefaultDeltasPerStep) {
+    wheelRemainder_ += QWheelEvent::DefaultDeltasPerStep;
+    emit MovedPastEdge(+1);
+  }
+  event->accept();
+}
+
+void SheetGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  if (indexAt(event->position().toPoint()).isValid() && state() != EditingState) {
+    emit CellChosen();
+  }
 }
 
 void SheetGrid::keyPressEvent(QKeyEvent* event) {
@@ -98,6 +121,42 @@ void SheetGrid::keyPressEvent(QKeyEvent* event) {
     PasteIntoColumn();
     event->accept();
     return;
+  }
+  if (state() != EditingState && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const int row = currentIndex().row();
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (currentIndex().isValid() && !(model_->flags(currentIndex()) & Qt::ItemIsEditable)) {
+          emit CellChosen();
+          event->accept();
+          return;
+        }
+        break;
+      case Qt::Key_Delete:
+        if (!(model_->flags(currentIndex()) & Qt::ItemIsEditable)) {
+          emit CellCleared();
+          event->accept();
+          return;
+        }
+        break;
+      case Qt::Key_Up:
+        if (row == model_->SheetData().FixedRows()) {
+          emit MovedPastEdge(-1);
+          event->accept();
+          return;
+        }
+        break;
+      case Qt::Key_Down:
+        if (row == model_->rowCount() - 1) {
+          emit MovedPastEdge(+1);
+          event->accept();
+          return;
+        }
+        break;
+      default:
+        break;
+    }
   }
   QTableView::keyPressEvent(event);
 }

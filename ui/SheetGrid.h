@@ -27,6 +27,8 @@ class SheetGrid : public QTableView {
     // A column of numbers pasted from the clipboard fills this column from the selected row
     // down, as typing would; -1 where pasting does nothing.
     int pasteColumn = -1;
+    // The wheel turns into steps along the sheet (MovedPastEdge) instead of going to the page.
+    bool wheelSteps = false;
   };
 
   static constexpr int RowHeight = 24;
@@ -35,6 +37,16 @@ class SheetGrid : public QTableView {
 
   SheetModel* Model() const { return model_; }
 
+ signals:
+  // Enter or Return on a cell, or a double click: the note list picks with it.
+  void CellChosen();
+  // Delete on a cell: the frequency sheet clears its selected row with it.
+  void CellCleared();
+  // Up on the first row (-1) or Down on the last (+1), and the wheel, a step each: the note
+  // list moves along the scale with them, as its arrows move it.
+  void MovedPastEdge(int direction);
+
+ public:
   // The grid never scrolls: every row of a sheet fits, and the cells that a narrow grid cuts
   // off stay cut off rather than pushing the labels out of sight.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -42,6 +54,7 @@ class SheetGrid : public QTableView {
  protected:
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void CopySelection() const;
@@ -53,6 +66,7 @@ class SheetGrid : public QTableView {
 
   SheetModel* model_;
   Options options_;
+  int wheelRemainder_ = 0;  // of a wheel that turns in fractions of a step
 };
 
 }  // namespace sorvel
