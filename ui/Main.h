@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "sheets/TuningReport.h"
 #include "sheets/Window.h"
 #include "ui/CornerMenu.h"
 
@@ -37,6 +38,7 @@ class LinkLabel;
 class RadioGroup;
 class SheetGrid;
 class SpinButton;
+class TuningWindow;
 class TabSheet;
 class TopLineBevel;
 
@@ -172,6 +174,10 @@ class TMainForm : public QWidget, public Window {
   std::array<QString, 2> memoryFigures_;
 
   std::unique_ptr<CalculationFollower> calculationFollower_;
+  // Opened from the corner menu the first time it is asked for; lives with the window.
+  TuningWindow* tuningWindow_ = nullptr;
+  // The air the tuning check was last run in, for the refined positions of the template too.
+  double airTemperature_ = kDefaultAirTemperature;
 
   // Set while the page is changed from code, which must not run the results calculation.
   bool changingPageFromCode_ = false;
