@@ -1,6 +1,9 @@
 #include "core/DiameterRanges.h"
 
-#include <utility>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "core/HoleLayout.h"
 #include "core/PlacementFailure.h"
@@ -36,28 +39,56 @@ bool PlacesWithDiameter(const DesignState& design, double soundSpeed, int pageHo
   return Places(changed, soundSpeed);
 }
 
+namespace {
+
+// One hole's ranges: every grid point tried in turn, the others as the maker typed them.
+HoleDiameterRanges SearchHole(const DesignState& design, double soundSpeed, int pageHole,
+                              const DiameterGrid& grid) {
+  HoleDiameterRanges hole;
+  hole.pageHole = pageHole;
+  DesignState changed = design;
+  double& diameter =
+      changed.HoleDiameter[static_cast<std::size_t>(design.HoleCount - pageHole + 1)];
+  bool inRange = false;
+  for (int i = kFirstGridTenths; i <= grid.lastTenths; ++i) {
+    diameter = GridDiameter(i);
+    const bool places = Places(changed, soundSpeed);
+    if (places && inRange) {
+      hole.ranges.back().toTenths = i;
+    } else if (places) {
+      hole.ranges.push_back({i, i});
+    }
+    inRange = places;
+  }
+  return hole;
+}
+
+}  // namespace
+
+// The holes are searched side by side: each search reads the design and writes only its own
+// hole's ranges. A design with a hole that never settles costs every grid point the
+// calculation's whole allowance of passes, and the window waits for the slowest hole.
 DiameterSearch FindDiameterRanges(const DesignState& design, double soundSpeed) {
   DiameterSearch search;
   search.grid = DiameterGridOf(design);
-  const int n = design.HoleCount;
-  DesignState changed = design;
-  for (int h = 1; h <= n; ++h) {
-    const int k = n - h + 1;
-    HoleDiameterRanges hole;
-    hole.pageHole = h;
-    bool inRange = false;
-    for (int i = kFirstGridTenths; i <= search.grid.lastTenths; ++i) {
-      changed.HoleDiameter[k] = GridDiameter(i);
-      const bool places = Places(changed, soundSpeed);
-      if (places && inRange) {
-        hole.ranges.back().toTenths = i;
-      } else if (places) {
-        hole.ranges.push_back({i, i});
-      }
-      inRange = places;
+  const int n = std::max(0, std::min(design.HoleCount, kMaxHoleCount));
+  search.holes.resize(static_cast<std::size_t>(n));
+  std::atomic<int> next{1};
+  const auto work = [&] {
+    for (int h = next++; h <= n; h = next++) {
+      search.holes[static_cast<std::size_t>(h - 1)] =
+          SearchHole(design, soundSpeed, h, search.grid);
     }
-    changed.HoleDiameter[k] = design.HoleDiameter[k];
-    search.holes.push_back(std::move(hole));
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int helpers = std::min(n, static_cast<int>(cores)) - 1;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < helpers; ++i) {
+    threads.emplace_back(work);
+  }
+  work();
+  for (std::thread& thread : threads) {
+    thread.join();
   }
   return search;
 }
