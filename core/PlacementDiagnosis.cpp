@@ -81,7 +81,7 @@ PlacementCause CauseOf(const DesignState& design, const PlacementFailure& failur
   return PlacementCause::kUnexplained;
 }
 
-std::optional<PlacementDiagnosis> DiagnosePlacement(const DesignState& design, double soundSpeed) {
+std::optional<PlacementDiagnosis> DiagnoseStop(const DesignState& design, double soundSpeed) {
   HoleLayout layout;
   const std::optional<PlacementFailure> failure = TryPlaceHoles(design, soundSpeed, layout);
   if (!failure) {
@@ -94,14 +94,21 @@ std::optional<PlacementDiagnosis> DiagnosePlacement(const DesignState& design, d
   if (AtToneHole(failure->stage)) {
     diagnosis.pageHole = PageHoleNumber(design, failure->stage.solverIndex);
   }
-  if (diagnosis.cause == PlacementCause::kNoteNotAboveNextHole) {
+  if (diagnosis.cause == PlacementCause::kNoteNotAboveNextHole ||
+      diagnosis.cause == PlacementCause::kHoleNotAboveNextHole) {
     diagnosis.nextHole = diagnosis.pageHole + 1;
   }
   if (diagnosis.cause == PlacementCause::kHoleNotAboveNextHole) {
-    diagnosis.nextHole = diagnosis.pageHole + 1;
     diagnosis.spacing = SpacingBelow(layout, failure->stage.solverIndex);
   }
-  diagnosis.diameters = FindDiameterRanges(design, soundSpeed);
+  return diagnosis;
+}
+
+std::optional<PlacementDiagnosis> DiagnosePlacement(const DesignState& design, double soundSpeed) {
+  std::optional<PlacementDiagnosis> diagnosis = DiagnoseStop(design, soundSpeed);
+  if (diagnosis) {
+    diagnosis->diameters = FindDiameterRanges(design, soundSpeed);
+  }
   return diagnosis;
 }
 

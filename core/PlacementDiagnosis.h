@@ -56,8 +56,13 @@ struct PlacementDiagnosis {
   DiameterSearch diameters;
 };
 
-// Runs the calculation on the design; nullopt when it places the design, else why it did not.
+// Runs the calculation on the design; nullopt when it places the design, else where and why it
+// stopped, with the diameters of every tone hole that would place it.
 std::optional<PlacementDiagnosis> DiagnosePlacement(const DesignState& design, double soundSpeed);
+
+// Where and why alone, with `diameters` left empty: one run of the calculation where the
+// search takes one for every grid point of every hole.
+std::optional<PlacementDiagnosis> DiagnoseStop(const DesignState& design, double soundSpeed);
 
 // The cause alone, from a failure and the layout its stopping pass left.
 PlacementCause CauseOf(const DesignState& design, const PlacementFailure& failure,

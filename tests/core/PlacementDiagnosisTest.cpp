@@ -42,6 +42,7 @@ DesignState SixHoleWhistle() {
 
 TEST(DiagnosePlacement, APlacedDesignHasNoDiagnosis) {
   EXPECT_FALSE(DiagnosePlacement(SixHoleWhistle(), SoundSpeed).has_value());
+  EXPECT_FALSE(DiagnoseStop(SixHoleWhistle(), SoundSpeed).has_value());
 }
 
 // Tone hole 1 (solver index 7) is settled against tone hole 2 a semitone below it; with 8 mm
@@ -79,6 +80,8 @@ TEST(DiagnosePlacement, CarriesTheRangesOfEveryHole) {
   ASSERT_TRUE(diagnosis.has_value());
   ASSERT_EQ(diagnosis->diameters.holes.size(), 7u);
   EXPECT_EQ(diagnosis->diameters.holes[2].ranges, (std::vector<DiameterRange>{{53, 69}}));
+  EXPECT_EQ(diagnosis->cause, DiagnoseStop(SevenHoleSemitone(), SoundSpeed)->cause);
+  EXPECT_TRUE(DiagnoseStop(SevenHoleSemitone(), SoundSpeed)->diameters.holes.empty());
 }
 
 // Each range's ends and the points just outside them, tried directly.
@@ -169,7 +172,7 @@ class DiagnosePlacementCause : public ::testing::TestWithParam<FailingDesign> {}
 TEST_P(DiagnosePlacementCause, NamesTheHoleAndTheCause) {
   DesignState design = SixHoleWhistle();
   GetParam().spoil(design);
-  const auto diagnosis = DiagnosePlacement(design, SoundSpeed);
+  const auto diagnosis = DiagnoseStop(design, SoundSpeed);
   ASSERT_TRUE(diagnosis.has_value());
   EXPECT_EQ(diagnosis->failure.stage.step, GetParam().step);
   EXPECT_EQ(diagnosis->pageHole, GetParam().pageHole);
