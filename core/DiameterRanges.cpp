@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -83,8 +84,14 @@ DiameterSearch FindDiameterRanges(const DesignState& design, double soundSpeed) 
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const int helpers = std::min(n, static_cast<int>(cores)) - 1;
   std::vector<std::thread> threads;
+  threads.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
   for (int i = 0; i < helpers; ++i) {
-    threads.emplace_back(work);
+    // A system out of threads gets the search on fewer of them, down to this one alone.
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;
+    }
   }
   work();
   for (std::thread& thread : threads) {
