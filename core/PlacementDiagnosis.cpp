@@ -1,6 +1,6 @@
 #include "core/PlacementDiagnosis.h"
 
-#include <utility>
+#include <cstddef>
 
 namespace sorvel {
 
