@@ -83,6 +83,12 @@ else
     echo "$report" >&2
     fail "the installed tree does not validate"
   fi
+  # Neither is required of a component, but a software centre shows an entry without them
+  # as a bare name.
+  grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo names no screenshot"
+  grep -q '<description>' "$metainfo" || fail "metainfo has no description"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $app_id.desktop"
 fi
 
 mime_xml="$root/usr/share/mime/packages/$app_id.xml"
