@@ -77,6 +77,10 @@ class CalculationRecord : private SheetObserver {
   // The maker typed into an edit box, or a sheet of entries changed.
   void EntriesChanged();
 
+  // Counts every change the observers are told of, so that what is worked out from the record
+  // can be kept until the next change.
+  unsigned long Generation() const { return generation_; }
+
   void AddObserver(CalculationObserver* observer);
   void RemoveObserver(CalculationObserver* observer);
 
@@ -91,6 +95,7 @@ class CalculationRecord : private SheetObserver {
   bool current_ = false;
   std::optional<CalculationFailure> failure_;
   bool entriesChanged_ = false;
+  unsigned long generation_ = 0;
   std::vector<CalculationObserver*> observers_;
   std::vector<Sheet*> watched_;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "sheets/CalculationRecord.h"
+#include "sheets/LayoutReview.h"
 
 namespace sorvel {
 
@@ -18,11 +19,15 @@ inline constexpr const char* kResultsOutOfDateNote =
     "не удался. Чтобы пересчитать, снова перейдите на страницу «Результаты».";
 
 struct ResultsSheetNotes {
-  bool outOfDate = false;               // the sheet shows results of earlier entries
-  std::string sheetNote;                // for the whole sheet; empty when there is nothing to say
-  std::map<int, std::string> rowNotes;  // by results sheet row
+  bool outOfDate = false;  // the sheet shows results of earlier entries
+  // For the whole sheet: that its results are old, and why the latest calculation could not
+  // place its design. Empty when there is nothing to say.
+  std::string sheetNote;
+  // By results sheet row: what about that hole of the layout is hard to drill. The window
+  // marks these rows.
+  std::map<int, std::string> rowNotes;
 };
 
-ResultsSheetNotes NotesForResultsSheet(const CalculationRecord& record);
+ResultsSheetNotes NotesForResultsSheet(const CalculationRecord& record, const LayoutReview& review);
 
 }  // namespace sorvel

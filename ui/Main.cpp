@@ -444,7 +444,8 @@ void TMainForm::FollowCalculation() {
   if (results_.StringGrid4 == nullptr) {
     return;
   }
-  const ResultsSheetNotes notes = NotesForResultsSheet(calculation_);
+  const ResultsSheetNotes notes =
+      NotesForResultsSheet(calculation_, layoutReview_.Review(calculation_));
   std::map<int, QString> rowNotes;
   for (const auto& [row, note] : notes.rowNotes) {
     rowNotes[row] = QString::fromStdString(note);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "sheets/LayoutReview.h"
 #include "sheets/TuningReport.h"
 #include "sheets/Window.h"
 #include "ui/CornerMenu.h"
@@ -174,6 +175,9 @@ class TMainForm : public QWidget, public Window {
   std::array<QString, 2> memoryFigures_;
 
   std::unique_ptr<CalculationFollower> calculationFollower_;
+  // Warnings and the diagnosis of the latest calculation, worked out once for the results
+  // sheet and the tuning check.
+  LayoutReviewCache layoutReview_;
   // Opened from the corner menu the first time it is asked for; lives with the window.
   TuningWindow* tuningWindow_ = nullptr;
   // The air the tuning check was last run in, for the refined positions of the template too.

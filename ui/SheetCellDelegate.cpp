@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QPolygon>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <algorithm>
 
 #include "ui/SheetModel.h"
 
@@ -63,6 +66,17 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const QRect textArea = option.rect.adjusted(kTextInset, 0, 0, 0);
   painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
+  if (index.data(SheetModel::RowMarkRole).toBool()) {
+    // A small orange corner, as a spreadsheet marks a cell with a comment: the row's tooltip
+    // says what about this hole is hard to drill.
+    const QRect cell = option.rect;
+    const int size = std::min(8, cell.height() / 2);
+    const QPoint corner = cell.topRight();
+    const QPolygon mark({corner, corner - QPoint(size, 0), corner + QPoint(0, size)});
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(230, 120, 20));
+    painter->drawPolygon(mark);
+  }
   painter->restore();
 
   if (!fixed && (option.state & QStyle::State_HasFocus)) {

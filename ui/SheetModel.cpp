@@ -37,6 +37,8 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
       return QString::fromStdString(sheet_.Cell(index.column(), index.row()));
     case FixedCellRole:
       return IsFixed(index);
+    case RowMarkRole:
+      return index.column() == 0 && rowNotes_.count(index.row()) > 0;
     case Qt::ForegroundRole:
       if (outOfDate_ && !IsFixed(index)) {
         return QColor(Qt::gray);
@@ -88,7 +90,7 @@ void SheetModel::SetNotes(bool outOfDate, const QString& sheetNote,
   rowNotes_ = rowNotes;
   if (rows_ > 0 && sheet_.ColumnCount() > 0) {
     emit dataChanged(index(0, 0), index(rows_ - 1, sheet_.ColumnCount() - 1),
-                     {Qt::ForegroundRole, Qt::ToolTipRole});
+                     {Qt::ForegroundRole, Qt::ToolTipRole, RowMarkRole});
   }
 }
 

@@ -21,6 +21,8 @@ class SheetModel : public QAbstractTableModel, private SheetObserver {
  public:
   // True for a cell of a fixed (header) column or row.
   static constexpr int FixedCellRole = Qt::UserRole + 1;
+  // True for the label cell of a row that has a note of its own: the grid marks it.
+  static constexpr int RowMarkRole = Qt::UserRole + 2;
 
   explicit SheetModel(Sheet& sheet, QObject* parent = nullptr);
   ~SheetModel() override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FloatFaults.h"
+#include "sheets/LayoutReview.h"
 #include "sheets/ResultsCalculation.h"
 #include "sheets/ResultsSheetNotes.h"
 #include "sheets/ResultsTable.h"
@@ -136,16 +138,59 @@ INSTANTIATE_TEST_SUITE_P(Clipboards, PasteColumnTest, ::testing::ValuesIn(kPaste
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkedWhistleResults, SheetIsMarkedOutOfDateOnlyWhenItHoldsOldResults) {
-  EXPECT_FALSE(NotesForResultsSheet(window.calculation).outOfDate);
-  EXPECT_EQ(NotesForResultsSheet(window.calculation).sheetNote, "");
+  LayoutReviewCache review;
+  const CalculationRecord& record = window.calculation;
+  EXPECT_FALSE(NotesForResultsSheet(record, review.Review(record)).outOfDate);
+  EXPECT_EQ(NotesForResultsSheet(record, review.Review(record)).sheetNote, "");
+  EXPECT_TRUE(NotesForResultsSheet(record, review.Review(record)).rowNotes.empty())
+      << "the worked whistle drills cleanly";
   window.sheets.StringGrid3.SetCell(1, 0, "523.25");
-  const ResultsSheetNotes notes = NotesForResultsSheet(window.calculation);
+  const ResultsSheetNotes notes = NotesForResultsSheet(record, review.Review(record));
   EXPECT_TRUE(notes.outOfDate);
   EXPECT_EQ(notes.sheetNote, kResultsOutOfDateNote);
 
   FakeWindow fresh;
   fresh.sheets.StringGrid1.SetCell(1, 1, "10");
-  EXPECT_FALSE(NotesForResultsSheet(fresh.calculation).outOfDate) << "no results to mistake";
+  EXPECT_FALSE(NotesForResultsSheet(fresh.calculation, review.Review(fresh.calculation)).outOfDate)
+      << "no results to mistake";
+}
+
+TEST_F(WorkedWhistleResults, RowsOfHolesHardToDrillHaveTheirWarning) {
+  // Tone hole 6 as wide as a 20 mm drill in a 19 mm bore.
+  window.sheets.StringGrid1.SetCell(1, 7, "20");
+  PageControl1Change(window, design);
+  ASSERT_TRUE(window.calculation.IsCurrent());
+  LayoutReviewCache review;
+  const ResultsSheetNotes notes =
+      NotesForResultsSheet(window.calculation, review.Review(window.calculation));
+  ASSERT_EQ(notes.rowNotes.count(7), 1u);
+  EXPECT_NE(notes.rowNotes.at(7).find("Отверстие 6 шире трубы"), std::string::npos)
+      << notes.rowNotes.at(7);
+  EXPECT_FALSE(notes.outOfDate);
+}
+
+TEST_F(WorkedWhistleResults, AFailureSaysWhereAndWhichDiametersWouldPlaceIt) {
+  // Seven equal 8 mm holes from C4: the calculation gives up at tone hole 1; only a narrower
+  // hole 1 (up to 7.0 mm), a wider hole 2 (from 8.4 mm) or hole 3 between 5.3 and 6.9 mm
+  // would place it.
+  window.holeCountItem = 1;
+  RadioGroup1Click(window, design);
+  const char* scale[] = {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
+  for (int r = 0; r <= 7; ++r) {
+    window.sheets.StringGrid3.SetCell(1, r, scale[r]);
+  }
+  window.sheets.StringGrid1.SetCell(1, 8, "8");
+  EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
+  LayoutReviewCache review;
+  const ResultsSheetNotes notes =
+      NotesForResultsSheet(window.calculation, review.Review(window.calculation));
+  EXPECT_TRUE(notes.outOfDate) << "the worked whistle's old results are still on the sheet";
+  for (const char* line :
+       {kResultsOutOfDateNote, "Расчёт остановился на тоновом отверстии 1.",
+        "Отверстие 1: до 7.0 мм", "Отверстие 2: от 8.4 мм", "Отверстие 3: от 5.3 до 6.9 мм",
+        "Отверстие 4: ни при каком диаметре", "Отверстие 7: ни при каком диаметре"}) {
+    EXPECT_NE(notes.sheetNote.find(line), std::string::npos) << line << "\n" << notes.sheetNote;
+  }
 }
 
 }  // namespace
