@@ -140,7 +140,11 @@ TEST_F(ResultsOutTest, OldResultsAreGreyWithANoteUntilTheNextCalculation) {
   BackFromMessage();
   EXPECT_EQ(Results(), testing::kWorkedResultRows) << "the texts stay";
   EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
-  EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), QString::fromUtf8(kResultsOutOfDateNote));
+  const QString note = cell.data(Qt::ToolTipRole).toString();
+  EXPECT_TRUE(note.startsWith(QString::fromUtf8(kResultsOutOfDateNote))) << note.toStdString();
+  // The note goes on to say where the calculation stopped and why.
+  EXPECT_TRUE(note.contains("Расчёт остановился на тоновом отверстии 2.")) << note.toStdString();
+  EXPECT_TRUE(note.contains("Диаметр отверстия 2 равен нулю.")) << note.toStdString();
   EXPECT_FALSE(model->index(0, 3).data(Qt::ForegroundRole).isValid()) << "headers stay";
 
   ClickTab(kParametersPage);
