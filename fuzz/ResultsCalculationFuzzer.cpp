@@ -28,6 +28,7 @@
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
 #include "tests/FakeWindow.h"
+#include "tests/ResultsSheetReading.h"
 
 namespace {
 
@@ -188,45 +189,19 @@ void RequireStored(const DesignState& actual, const DesignState& expected) {
   Require(Same(actual.EndFrequency, expected.EndFrequency));
 }
 
-// The results sheet of a design that solved, row by row from the blowing hole: diameter,
-// frequency, position, gap and cut-off.
-std::vector<std::vector<std::string>> ResultRows(const DesignState& design) {
-  sorvel::HoleLayout layout;
-  sorvel::SolveHolePositions(design, sorvel::SoundSpeed, layout);
-  const auto& p = layout.Position;
-  const int n = design.HoleCount;
-  const auto f4 = [](double v) { return sorvel::FixedText(v, 4); };
-  const auto f5 = [](double v) { return sorvel::FixedText(v, 5); };
-  const std::string dash = sorvel::DashCell;
-  std::vector<std::vector<std::string>> rows;
-  rows.push_back({f5(design.EmbouchureDiameter), dash, f4(p[0]) + "/" + f4(p[1] - p[0]),
-                  f5(p[n + 1] - p[0]), dash});
-  for (int k = n; k >= 1; --k) {
-    rows.push_back({f5(design.HoleDiameter[k]), f5(design.HoleFrequency[k]),
-                    f4(p[k + 1]) + "/" + f4(p[1] - p[k + 1]), f5(p[k] - p[k + 1]),
-                    f5(layout.Cutoff[k])});
-  }
-  rows.push_back(
-      {f5(design.BoreDiameter), f5(design.EndFrequency), f4(p[1]) + "/" + f4(0.0), dash, dash});
-  return rows;
-}
-
+// The results rows of a design that solved show its layout, each number read back as the
+// maker reads it (tests/ResultsSheetReading.h); every other cell keeps its old text.
 void RequireFullResults(const Sheet& results, const SheetSnapshot& before,
                         const DesignState& design) {
-  const auto rows = ResultRows(design);
+  sorvel::HoleLayout layout;
+  sorvel::SolveHolePositions(design, sorvel::SoundSpeed, layout);
+  Require(!sorvel::testing::MisreadResultsCell(results, design, layout));
   const int n = design.HoleCount;
   for (int row = 0; row < kSheetRowsSeen; ++row) {
     for (int column = 0; column < results.ColumnCount(); ++column) {
-      const std::string& old =
-          before.cells[static_cast<std::size_t>(row * results.ColumnCount() + column)];
-      if (row >= 1 && row <= n + 2 && column >= 1) {
-        // A value that is not a number never reaches a results cell.
-        Require(results.Cell(column, row).find("INF") == std::string::npos &&
-                results.Cell(column, row).find("NAN") == std::string::npos);
+      if (row < 1 || row > n + 2 || column < 1) {
         Require(results.Cell(column, row) ==
-                rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
-      } else {
-        Require(results.Cell(column, row) == old);
+                before.cells[static_cast<std::size_t>(row * results.ColumnCount() + column)]);
       }
     }
   }
