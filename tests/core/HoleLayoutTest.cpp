@@ -129,6 +129,10 @@ struct FaultyDesign {
   const char* message;
 };
 
+void PrintTo(const FaultyDesign& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class SolveHolePositionsFault : public ::testing::TestWithParam<FaultyDesign> {};
 
 TEST_P(SolveHolePositionsFault, EndsWithThePlatformMessage) {

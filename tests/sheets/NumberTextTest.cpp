@@ -343,6 +343,35 @@ TEST(TextToNumberTest, ReadsTheExtendedRange) {
   EXPECT_LT(subnormal, LDBL_MIN);
 }
 
+// The locales with a decimal comma are built for the tests by tools/sorvel.sh and found through
+// LOCPATH. Where one is missing the separators of a comma-writing maker go unchecked: on a CI
+// run (CI set) of the normal build that fails, so it cannot pass unnoticed. The sanitizer build
+// runs without them by design, and anywhere else a missing locale only skips.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerBuild = true;
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+
+bool OnCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && *ci != '\0' && std::string_view(ci) != "false" &&
+         std::string_view(ci) != "0";
+}
+
+void LocaleMissing(const std::string& what) {
+  if (OnCi() && !kSanitizerBuild) {
+    FAIL() << what << " (CI is set: build the test locales into LOCPATH, as tools/sorvel.sh does)";
+  }
+  GTEST_SKIP() << what;
+}
+
 // The window puts the maker's locale into the C library; the texts must not follow it,
 // only the separators in force.
 TEST(ProcessLocaleTest, TextsIgnoreTheLocaleOfTheCLibrary) {
@@ -358,7 +387,7 @@ TEST(ProcessLocaleTest, TextsIgnoreTheLocaleOfTheCLibrary) {
     }
   }
   if (!switched) {
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+    return LocaleMissing("no locale with a decimal comma is installed");
   }
   const ScopedSeparators point({".", ","});
   EXPECT_EQ(TextToNumber("12.5"), 12.5L);
@@ -442,7 +471,7 @@ TEST_F(SeparatorsFromEnvironmentTest, UnknownLocaleGivesThePointAndTheComma) {
 
 TEST_F(SeparatorsFromEnvironmentTest, NumericCategoryAloneDecides) {
   if (!Installed("de_DE.UTF-8")) {
-    GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    return LocaleMissing("de_DE.UTF-8 is not installed");
   }
   setenv("LANG", "C", 1);
   setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
@@ -453,7 +482,7 @@ TEST_F(SeparatorsFromEnvironmentTest, NumericCategoryAloneDecides) {
 
 TEST_F(SeparatorsFromEnvironmentTest, RussianLocaleGroupsWithANoBreakSpace) {
   if (!Installed("ru_RU.UTF-8")) {
-    GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+    return LocaleMissing("ru_RU.UTF-8 is not installed");
   }
   setenv("LC_ALL", "ru_RU.UTF-8", 1);
   const NumberSeparators separators = SeparatorsFromEnvironment();
@@ -466,7 +495,7 @@ TEST_F(SeparatorsFromEnvironmentTest, RussianLocaleGroupsWithANoBreakSpace) {
 TEST_F(SeparatorsFromEnvironmentTest, CommaLocaleWithoutGroupingGetsANoBreakSpace) {
   // Bulgarian writes a decimal comma and names no thousands separator.
   if (!Installed("bg_BG.UTF-8")) {
-    GTEST_SKIP() << "bg_BG.UTF-8 is not installed";
+    return LocaleMissing("bg_BG.UTF-8 is not installed");
   }
   setenv("LC_ALL", "bg_BG.UTF-8", 1);
   const NumberSeparators separators = SeparatorsFromEnvironment();

@@ -145,6 +145,10 @@ struct StopCase {
   int page;
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ResultsCalculationStop : public ResultsCalculation,
                                public ::testing::WithParamInterface<StopCase> {};
 
@@ -238,6 +242,10 @@ struct FaultCase {
   std::function<void(FakeWindow&)> spoil;
   const char* message;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ResultsCalculationFault : public ResultsCalculation,
                                 public ::testing::WithParamInterface<FaultCase> {};
