@@ -1,8 +1,8 @@
 // Number texts: the results sheet, the note list, the memory figures and the entries read
 // back, each under the separators of several regional settings.
 //
-// Expected texts were worked out by hand from the exact binary value of each double (noted
-// where it decides the digit) and checked against an exact decimal computation.
+// Expected texts were worked out by hand from the exact binary value of each double, noted
+// where it decides the digit; tests/reference/number_text.py checks every value so noted.
 #include "sheets/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <locale>
 #include <optional>
 #include <ostream>
@@ -90,7 +91,7 @@ const FixedCase kFixedCases[] = {
     {-0.25, 4, "-0.3", "exact negative half goes away from zero"},
     {2.5, 4, "2.5", "already on the grid"},
     {0.05, 4, "0.1", "0.05 is 0.0500000000000000027…, above the half"},
-    {0.049999999999999996, 4, "0.0", "the double below 0.05 is 0.0499999999999999958…"},
+    {std::nextafter(0.05, 0.0), 4, "0.0", "the double below 0.05 is 0.0499999999999999958…"},
     {0.15, 4, "0.1", "0.15 is 0.1499999999999999944…, below the half"},
     {0.35, 4, "0.3", "0.35 is 0.3499999999999999777…"},
     {0.45, 4, "0.5", "0.45 is 0.4500000000000000111…"},
@@ -117,8 +118,8 @@ const FixedCase kFixedCases[] = {
     {12345.0, 4, "1.235E+4", "exact half at the tens with four digits"},
     {1e20, 4, "1E+20", "a two-digit exponent"},
     {DBL_MAX, 5, "1.7977E+308", "the largest double"},
-    {4.9406564584124654e-324, 4, "0.0", "the smallest subnormal"},
-    {-4.9406564584124654e-324, 4, "0.0", "the smallest negative subnormal"},
+    {std::numeric_limits<double>::denorm_min(), 4, "0.0", "the smallest subnormal"},
+    {-std::numeric_limits<double>::denorm_min(), 4, "0.0", "the smallest negative subnormal"},
     {0.0999, 4, "0.1", "below one tenth"},
 };
 
@@ -172,7 +173,7 @@ const GeneralCase kKilobyteCases[] = {
     {123.4, "123 KB", "fraction below the half"},
     {2.5, "3 KB", "exact half goes up, not to the even 2"},
     {0.5, "1 KB", "exact half below one"},
-    {0.49999999999999994, "0 KB", "adding a half to the double below 0.5 would round to one"},
+    {std::nextafter(0.5, 0.0), "0 KB", "adding a half to the double below 0.5 would round to one"},
     {1234567.5, "1,234,568 KB", "exact half with grouping"},
     {999999.5, "1,000,000 KB", "a carry adds a group"},
     {-1234.5, "-1,235 KB", "negative half goes away from zero"},
