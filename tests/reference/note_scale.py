@@ -7,13 +7,16 @@ by 440 and the product rounded to a double. Every rounding is to nearest. Here t
 taken with Python's decimal module at 120 digits and each rounding is float() of an exact
 decimal, which rounds correctly; the powers are exact products of the rounded step.
 
-Run with no arguments it prints tests/core/NoteScaleReference.h; with --check it compares that
-printout with the committed header, prints what differs and exits 1.
+Run with no arguments it prints tests/core/NoteScaleReference.h. With --check it compares that
+printout with the committed header, and the note list's texts (each frequency rounded half away
+from zero to five significant digits, trailing zeros dropped) with the table of
+tests/sheets/FrequenciesPageTest.cpp; it prints what differs and exits 1.
 """
 
 import difflib
+import re
 import sys
-from decimal import Decimal, getcontext
+from decimal import ROUND_HALF_UP, Decimal, getcontext
 from pathlib import Path
 
 getcontext().prec = 120
@@ -28,6 +31,14 @@ def frequency(note):
     step = float(Decimal(2) ** (Decimal(1) / 12))
     power = float(Decimal(step) ** (note - 57))
     return float(Decimal(power) * 440)
+
+
+def listed_text(frequency):
+    """The note list's text: five significant digits, half away from zero, no trailing zero."""
+    exact = Decimal(frequency)
+    rounded = exact.quantize(Decimal(1).scaleb(exact.adjusted() - 4), rounding=ROUND_HALF_UP)
+    text = f"{rounded:f}"
+    return text.rstrip("0").rstrip(".") if "." in text else text
 
 
 def header():
@@ -57,14 +68,25 @@ def header():
 
 
 def check(root):
+    failures = []
     committed = (root / "tests/core/NoteScaleReference.h").read_text()
-    if committed == header():
-        return 0
-    print("tests/core/NoteScaleReference.h is not what the script prints:")
-    for line in difflib.unified_diff(committed.splitlines(), header().splitlines(),
-                                     "committed", "printed", lineterm=""):
+    if committed != header():
+        failures.append("tests/core/NoteScaleReference.h is not what the script prints:")
+        failures += difflib.unified_diff(committed.splitlines(), header().splitlines(),
+                                         "committed", "printed", lineterm="")
+    test = (root / "tests/sheets/FrequenciesPageTest.cpp").read_text()
+    table = test[test.index("kListedNotes"):]
+    table = table[:table.index("}};")]
+    listed = re.findall(r'\{"([A-G][0-9]#?)", "([0-9.]+)"\}', table)
+    expected = [(name, listed_text(frequency(FIRST_NOTE + i))) for i, name in enumerate(NAMES)]
+    if listed != expected:
+        failures.append("tests/sheets/FrequenciesPageTest.cpp, kListedNotes:")
+        failures += [f"  expected {e}, found {f}" for e, f in zip(expected, listed) if e != f]
+        if len(listed) != len(expected):
+            failures.append(f"  {len(listed)} notes found, {len(expected)} expected")
+    for line in failures:
         print(line)
-    return 1
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
