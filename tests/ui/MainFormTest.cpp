@@ -1,6 +1,6 @@
 // The window as the maker uses it: controls found by name, typed into and clicked, message
 // boxes answered by the recorder. Expected texts are the window's design and the worked
-// six-hole flute, worked independently of the program.
+// six-hole flute of tests/WorkedWhistle.h.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
