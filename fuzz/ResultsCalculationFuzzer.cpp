@@ -2,10 +2,10 @@
 // the window drives them.
 //
 // Every visit of the results page ends one way only: a stop with the message of the first
-// missing or malformed entry and its page, a floating-point fault that leaves the handler, the
-// message of a hole that never settles, or a complete results sheet. Which entry stops it, and
-// the numbers stored, are worked out here from fuzz/ReferenceReading.h. Whatever happens, no
-// entry is changed, and the results sheet changes only on success.
+// missing, malformed or negative entry and its page, a floating-point fault that leaves the
+// handler, the message of a hole that never settles, or a complete results sheet. Which entry stops
+// it, and the numbers stored, are worked out here from fuzz/ReferenceReading.h. Whatever happens,
+// no entry is changed, and the results sheet changes only on success.
 //
 // Input: four bytes of set-up (see Setup), then the entry texts separated by '\n': the bore,
 // the wall, StringGrid1 rows 1 to 12, StringGrid3 rows 0 to 11.
@@ -106,6 +106,13 @@ struct Expectation {
   DesignState design;  // the numbers that must be stored
 };
 
+// What an entry's stop says when its text is empty, is not a number, or is a negative number.
+struct EntryMessages {
+  std::string missing;
+  std::string malformed;
+  std::string negative;
+};
+
 Expectation Expect(const FakeWindow& window, const DesignState& before, const Setup& setup) {
   Expectation expected;
   expected.design = before;
@@ -120,12 +127,13 @@ Expectation Expect(const FakeWindow& window, const DesignState& before, const Se
   }
   const int n = window.holeCountItem + sorvel::kMinHoleCount;
   const std::string_view decimal = sorvel::fuzz::kDecimalSeparators[setup.separators];
-  // Reads one entry; false when the visit ends at it.
-  const auto read = [&](const std::string& text, const std::string& missing,
-                        const std::string& malformed, int page, double& slot) {
+  // Reads one entry; false when the visit ends at it. A negative number is stored and then
+  // stops the visit: no tube has a negative bore, wall, hole or note.
+  const auto read = [&](const std::string& text, const EntryMessages& messages, int page,
+                        double& slot) {
     if (text.empty() || !sorvel::fuzz::ReadByGrammar(text, decimal).accepted) {
       expected.kind = Expectation::kStop;
-      expected.message = text.empty() ? missing : malformed;
+      expected.message = text.empty() ? messages.missing : messages.malformed;
       expected.page = page;
       return false;
     }
@@ -135,37 +143,60 @@ Expectation Expect(const FakeWindow& window, const DesignState& before, const Se
       return false;
     }
     slot = stored;
+    if (stored < 0.0) {
+      expected.kind = Expectation::kStop;
+      expected.message = messages.negative;
+      expected.page = page;
+      return false;
+    }
     return true;
   };
+  const int parametersPage = sorvel::kParametersPage;
+  const int frequenciesPage = sorvel::kFrequenciesPage;
   const Sheet& parameters = window.sheets.StringGrid1;
   const Sheet& frequencies = window.sheets.StringGrid3;
   DesignState& d = expected.design;
-  if (!read(window.edit1, "Не задан внутренний диаметр трубы !",
-            "Ошибка при задании внутреннего диаметра трубы !", 0, d.BoreDiameter) ||
-      !read(window.edit2, "Не задана толщина стенок трубы !",
-            "Ошибка при задании толщины стенок трубы !", 0, d.WallThickness) ||
-      !read(parameters.Cell(1, 1), "Не задан диаметр отверстия свистка !",
-            "Ошибка при задании диаметра отверстия свистка !", 0, d.EmbouchureDiameter)) {
+  if (!read(
+          window.edit1,
+          {"Не задан внутренний диаметр трубы !", "Ошибка при задании внутреннего диаметра трубы !",
+           "Отрицательный внутренний диаметр трубы !"},
+          parametersPage, d.BoreDiameter) ||
+      !read(window.edit2,
+            {"Не задана толщина стенок трубы !", "Ошибка при задании толщины стенок трубы !",
+             "Отрицательная толщина стенок трубы !"},
+            parametersPage, d.WallThickness) ||
+      !read(parameters.Cell(1, 1),
+            {"Не задан диаметр отверстия свистка !",
+             "Ошибка при задании диаметра отверстия свистка !",
+             "Отрицательный диаметр отверстия свистка !"},
+            parametersPage, d.EmbouchureDiameter)) {
     return expected;
   }
   for (int h = 1; h <= n; ++h) {
-    const std::string hole = std::to_string(h);
-    if (!read(parameters.Cell(1, h + 1), "Не задан диаметр отверстия " + hole + " !",
-              "Ошибка при задании диаметра отверстия " + hole + " !", 0,
-              d.HoleDiameter[n - h + 1])) {
+    const std::string hole = std::to_string(h) + " !";
+    if (!read(
+            parameters.Cell(1, h + 1),
+            {"Не задан диаметр отверстия " + hole, "Ошибка при задании диаметра отверстия " + hole,
+             "Отрицательный диаметр отверстия " + hole},
+            parametersPage, d.HoleDiameter[n - h + 1])) {
       return expected;
     }
   }
   for (int h = 1; h <= n; ++h) {
-    const std::string hole = std::to_string(h);
-    if (!read(frequencies.Cell(1, h - 1), "Не задана частота для отверстия " + hole + " !",
-              "Ошибка при задании частоты для отверстия " + hole + " !", 1,
-              d.HoleFrequency[n - h + 1])) {
+    const std::string hole = std::to_string(h) + " !";
+    if (!read(frequencies.Cell(1, h - 1),
+              {"Не задана частота для отверстия " + hole,
+               "Ошибка при задании частоты для отверстия " + hole,
+               "Отрицательная частота для отверстия " + hole},
+              frequenciesPage, d.HoleFrequency[n - h + 1])) {
       return expected;
     }
   }
-  if (!read(frequencies.Cell(1, n), "Не задана частота для выходного отверстия !",
-            "Ошибка при задании частоты для выходного отверстия !", 1, d.EndFrequency)) {
+  if (!read(frequencies.Cell(1, n),
+            {"Не задана частота для выходного отверстия !",
+             "Ошибка при задании частоты для выходного отверстия !",
+             "Отрицательная частота для выходного отверстия !"},
+            frequenciesPage, d.EndFrequency)) {
     return expected;
   }
   expected.kind = Expectation::kSolve;

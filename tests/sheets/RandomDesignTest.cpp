@@ -256,8 +256,8 @@ Entries ExpectedEntries(const RandomDesign& d, const DesignState& stored) {
   return e;
 }
 
-constexpr long double kC = 345000.0L;  // mm/s
-constexpr long double kTwoPi = 6.283185307179586477L;
+constexpr long double kC = 345000.0L;               // mm/s
+const long double kTwoPi = 8.0L * std::atan(1.0L);
 
 long double Closed(const Entries& e, int k) {
   const long double ratio = e.d[k] / e.D;
