@@ -256,7 +256,7 @@ Entries ExpectedEntries(const RandomDesign& d, const DesignState& stored) {
   return e;
 }
 
-constexpr long double kC = 345000.0L;               // mm/s
+constexpr long double kC = 345000.0L;  // mm/s
 const long double kTwoPi = 8.0L * std::atan(1.0L);
 
 long double Closed(const Entries& e, int k) {
