@@ -2,10 +2,10 @@
 // the window drives them.
 //
 // Every visit of the results page ends one way only: a stop with the message of the first
-// missing or malformed entry and its page, a floating-point fault that leaves the handler, the
-// message of a hole that never settles, or a complete results sheet. Which entry stops it, and
-// the numbers stored, are worked out here from fuzz/ReferenceReading.h. Whatever happens, no
-// entry is changed, and the results sheet changes only on success.
+// missing, malformed or negative entry and its page, a floating-point fault that leaves the
+// handler, the message of a hole that never settles, or a complete results sheet. Which entry stops
+// it, and the numbers stored, are worked out here from fuzz/ReferenceReading.h. Whatever happens,
+// no entry is changed, and the results sheet changes only on success.
 //
 // Input: four bytes of set-up (see Setup), then the entry texts separated by '\n': the bore,
 // the wall, StringGrid1 rows 1 to 12, StringGrid3 rows 0 to 11.
@@ -28,6 +28,7 @@
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
 #include "tests/FakeWindow.h"
+#include "tests/ResultsSheetReading.h"
 
 namespace {
 
@@ -105,6 +106,13 @@ struct Expectation {
   DesignState design;  // the numbers that must be stored
 };
 
+// What an entry's stop says when its text is empty, is not a number, or is a negative number.
+struct EntryMessages {
+  std::string missing;
+  std::string malformed;
+  std::string negative;
+};
+
 Expectation Expect(const FakeWindow& window, const DesignState& before, const Setup& setup) {
   Expectation expected;
   expected.design = before;
@@ -119,12 +127,13 @@ Expectation Expect(const FakeWindow& window, const DesignState& before, const Se
   }
   const int n = window.holeCountItem + sorvel::kMinHoleCount;
   const std::string_view decimal = sorvel::fuzz::kDecimalSeparators[setup.separators];
-  // Reads one entry; false when the visit ends at it.
-  const auto read = [&](const std::string& text, const std::string& missing,
-                        const std::string& malformed, int page, double& slot) {
+  // Reads one entry; false when the visit ends at it. A negative number is stored and then
+  // stops the visit: no tube has a negative bore, wall, hole or note.
+  const auto read = [&](const std::string& text, const EntryMessages& messages, int page,
+                        double& slot) {
     if (text.empty() || !sorvel::fuzz::ReadByGrammar(text, decimal).accepted) {
       expected.kind = Expectation::kStop;
-      expected.message = text.empty() ? missing : malformed;
+      expected.message = text.empty() ? messages.missing : messages.malformed;
       expected.page = page;
       return false;
     }
@@ -134,37 +143,60 @@ Expectation Expect(const FakeWindow& window, const DesignState& before, const Se
       return false;
     }
     slot = stored;
+    if (stored < 0.0) {
+      expected.kind = Expectation::kStop;
+      expected.message = messages.negative;
+      expected.page = page;
+      return false;
+    }
     return true;
   };
+  const int parametersPage = sorvel::kParametersPage;
+  const int frequenciesPage = sorvel::kFrequenciesPage;
   const Sheet& parameters = window.sheets.StringGrid1;
   const Sheet& frequencies = window.sheets.StringGrid3;
   DesignState& d = expected.design;
-  if (!read(window.edit1, "Не задан внутренний диаметр трубы !",
-            "Ошибка при задании внутреннего диаметра трубы !", 0, d.BoreDiameter) ||
-      !read(window.edit2, "Не задана толщина стенок трубы !",
-            "Ошибка при задании толщины стенок трубы !", 0, d.WallThickness) ||
-      !read(parameters.Cell(1, 1), "Не задан диаметр отверстия свистка !",
-            "Ошибка при задании диаметра отверстия свистка !", 0, d.EmbouchureDiameter)) {
+  if (!read(
+          window.edit1,
+          {"Не задан внутренний диаметр трубы !", "Ошибка при задании внутреннего диаметра трубы !",
+           "Отрицательный внутренний диаметр трубы !"},
+          parametersPage, d.BoreDiameter) ||
+      !read(window.edit2,
+            {"Не задана толщина стенок трубы !", "Ошибка при задании толщины стенок трубы !",
+             "Отрицательная толщина стенок трубы !"},
+            parametersPage, d.WallThickness) ||
+      !read(parameters.Cell(1, 1),
+            {"Не задан диаметр отверстия свистка !",
+             "Ошибка при задании диаметра отверстия свистка !",
+             "Отрицательный диаметр отверстия свистка !"},
+            parametersPage, d.EmbouchureDiameter)) {
     return expected;
   }
   for (int h = 1; h <= n; ++h) {
-    const std::string hole = std::to_string(h);
-    if (!read(parameters.Cell(1, h + 1), "Не задан диаметр отверстия " + hole + " !",
-              "Ошибка при задании диаметра отверстия " + hole + " !", 0,
-              d.HoleDiameter[n - h + 1])) {
+    const std::string hole = std::to_string(h) + " !";
+    if (!read(
+            parameters.Cell(1, h + 1),
+            {"Не задан диаметр отверстия " + hole, "Ошибка при задании диаметра отверстия " + hole,
+             "Отрицательный диаметр отверстия " + hole},
+            parametersPage, d.HoleDiameter[n - h + 1])) {
       return expected;
     }
   }
   for (int h = 1; h <= n; ++h) {
-    const std::string hole = std::to_string(h);
-    if (!read(frequencies.Cell(1, h - 1), "Не задана частота для отверстия " + hole + " !",
-              "Ошибка при задании частоты для отверстия " + hole + " !", 1,
-              d.HoleFrequency[n - h + 1])) {
+    const std::string hole = std::to_string(h) + " !";
+    if (!read(frequencies.Cell(1, h - 1),
+              {"Не задана частота для отверстия " + hole,
+               "Ошибка при задании частоты для отверстия " + hole,
+               "Отрицательная частота для отверстия " + hole},
+              frequenciesPage, d.HoleFrequency[n - h + 1])) {
       return expected;
     }
   }
-  if (!read(frequencies.Cell(1, n), "Не задана частота для выходного отверстия !",
-            "Ошибка при задании частоты для выходного отверстия !", 1, d.EndFrequency)) {
+  if (!read(frequencies.Cell(1, n),
+            {"Не задана частота для выходного отверстия !",
+             "Ошибка при задании частоты для выходного отверстия !",
+             "Отрицательная частота для выходного отверстия !"},
+            frequenciesPage, d.EndFrequency)) {
     return expected;
   }
   expected.kind = Expectation::kSolve;
@@ -188,45 +220,19 @@ void RequireStored(const DesignState& actual, const DesignState& expected) {
   Require(Same(actual.EndFrequency, expected.EndFrequency));
 }
 
-// The results sheet of a design that solved, row by row from the blowing hole: diameter,
-// frequency, position, gap and cut-off.
-std::vector<std::vector<std::string>> ResultRows(const DesignState& design) {
-  sorvel::HoleLayout layout;
-  sorvel::SolveHolePositions(design, sorvel::SoundSpeed, layout);
-  const auto& p = layout.Position;
-  const int n = design.HoleCount;
-  const auto f4 = [](double v) { return sorvel::FixedText(v, 4); };
-  const auto f5 = [](double v) { return sorvel::FixedText(v, 5); };
-  const std::string dash = sorvel::DashCell;
-  std::vector<std::vector<std::string>> rows;
-  rows.push_back({f5(design.EmbouchureDiameter), dash, f4(p[0]) + "/" + f4(p[1] - p[0]),
-                  f5(p[n + 1] - p[0]), dash});
-  for (int k = n; k >= 1; --k) {
-    rows.push_back({f5(design.HoleDiameter[k]), f5(design.HoleFrequency[k]),
-                    f4(p[k + 1]) + "/" + f4(p[1] - p[k + 1]), f5(p[k] - p[k + 1]),
-                    f5(layout.Cutoff[k])});
-  }
-  rows.push_back(
-      {f5(design.BoreDiameter), f5(design.EndFrequency), f4(p[1]) + "/" + f4(0.0), dash, dash});
-  return rows;
-}
-
+// The results rows of a design that solved show its layout, each number read back as the
+// maker reads it (tests/ResultsSheetReading.h); every other cell keeps its old text.
 void RequireFullResults(const Sheet& results, const SheetSnapshot& before,
                         const DesignState& design) {
-  const auto rows = ResultRows(design);
+  sorvel::HoleLayout layout;
+  sorvel::SolveHolePositions(design, sorvel::SoundSpeed, layout);
+  Require(!sorvel::testing::MisreadResultsCell(results, design, layout));
   const int n = design.HoleCount;
   for (int row = 0; row < kSheetRowsSeen; ++row) {
     for (int column = 0; column < results.ColumnCount(); ++column) {
-      const std::string& old =
-          before.cells[static_cast<std::size_t>(row * results.ColumnCount() + column)];
-      if (row >= 1 && row <= n + 2 && column >= 1) {
-        // A value that is not a number never reaches a results cell.
-        Require(results.Cell(column, row).find("INF") == std::string::npos &&
-                results.Cell(column, row).find("NAN") == std::string::npos);
+      if (row < 1 || row > n + 2 || column < 1) {
         Require(results.Cell(column, row) ==
-                rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
-      } else {
-        Require(results.Cell(column, row) == old);
+                before.cells[static_cast<std::size_t>(row * results.ColumnCount() + column)]);
       }
     }
   }

@@ -1,6 +1,7 @@
 // The six-hole whistle that every layer of Sorvel is checked against: bore 19, wall 3, blowing
-// hole 10, tone holes 8, a C major scale from C4. Its results sheet was worked independently of
-// the program, from the hole formulas, and is written out here once.
+// hole 10, tone holes 8, a C major scale from C4. Its results sheet is worked from the hole
+// formulas in exact decimal arithmetic by tests/reference/hole_layout.py, which checks the
+// rows written out here once.
 #pragma once
 
 #include <array>

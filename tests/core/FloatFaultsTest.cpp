@@ -18,6 +18,10 @@ struct FaultCase {
   Outcome expected;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 Outcome Evaluate(const std::function<double()>& operation, std::string& message) {
   try {
     operation();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
+#include "tests/core/HoleLayoutReference.h"
 
 namespace sorvel {
 namespace {
@@ -39,9 +40,10 @@ DesignState ElevenHoleWhistle() {
       {587.33, 554.37, 493.88, 440, 392, 369.99, 349.23, 329.63, 311.13, 293.66, 277.18}, 261.63);
 }
 
-// Positions and cut-offs from an independent computation of the same published formulas
-// (double arithmetic, the same fixed-point iteration), to a hundred-millionth of a mm: well
-// inside the iteration's own tolerance, well outside any rounding in the last bits.
+// Positions and cut-offs worked afresh from the same formulas in exact decimal arithmetic
+// (tests/reference/hole_layout.py prints tests/core/HoleLayoutReference.h), to a
+// hundred-millionth of a mm: well inside the iteration's own tolerance, well outside any
+// rounding in the last bits of a double.
 constexpr double kAgreement = 1e-8;
 
 TEST(SolveHolePositions, PlacesTheSixHoleWhistle) {
@@ -49,16 +51,13 @@ TEST(SolveHolePositions, PlacesTheSixHoleWhistle) {
   HoleLayout layout;
   SolveHolePositions(design, SoundSpeed, layout);
 
-  const double position[] = {46.95888,           652.7039247753457,  553.1252093614657,
-                             489.45843914135736, 470.64923280595224, 406.3813293173142,
-                             361.63449529789006, 319.5264567072614};
   for (int i = 0; i <= 7; ++i) {
-    EXPECT_NEAR(layout.Position[i], position[i], kAgreement) << "Position[" << i << "]";
+    EXPECT_NEAR(layout.Position[i], reference::kSixHolePosition[i], kAgreement)
+        << "Position[" << i << "]";
   }
-  const double cutoff[] = {772.2734389973201, 965.8239010202642,  1776.9251027389582,
-                           961.2963462387969, 1152.0549691863393, 1187.6045474853624};
   for (int k = 1; k <= 6; ++k) {
-    EXPECT_NEAR(layout.Cutoff[k], cutoff[k - 1], kAgreement) << "Cutoff[" << k << "]";
+    EXPECT_NEAR(layout.Cutoff[k], reference::kSixHoleCutoff[k], kAgreement)
+        << "Cutoff[" << k << "]";
   }
   EXPECT_EQ(layout.Position[8], 0.0) << "nothing is written past the last tone hole";
 }
@@ -68,16 +67,30 @@ TEST(SolveHolePositions, PlacesElevenHolesThroughPosition12) {
   HoleLayout layout;
   SolveHolePositions(design, SoundSpeed, layout);
 
-  const double position[] = {25.673684210526318, 653.163864264419,   602.8804501798345,
-                             567.6820401268694,  535.2253582931517,  504.5147190452786,
-                             475.57042175197074, 448.2803791160826,  422.5231662708321,
-                             371.4551633008459,  329.74552900162433, 292.27555387237726,
-                             280.4386518852786};
   for (int i = 0; i <= 12; ++i) {
-    EXPECT_NEAR(layout.Position[i], position[i], kAgreement) << "Position[" << i << "]";
+    EXPECT_NEAR(layout.Position[i], reference::kElevenHolePosition[i], kAgreement)
+        << "Position[" << i << "]";
   }
-  EXPECT_NEAR(layout.Cutoff[1], 1460.0932140610164, kAgreement);
-  EXPECT_NEAR(layout.Cutoff[11], 3009.358553792444, kAgreement);
+  for (int k = 1; k <= 11; ++k) {
+    EXPECT_NEAR(layout.Cutoff[k], reference::kElevenHoleCutoff[k], kAgreement)
+        << "Cutoff[" << k << "]";
+  }
+}
+
+// Holes a metre and more apart, on a wide bore: the open end more than four metres down.
+TEST(SolveHolePositions, PlacesABassFluteWithHolesAMetreApart) {
+  const DesignState design = DesignFromPages(30.0, 4.0, 12.0, std::vector<double>(6, 10.0),
+                                             {190, 150, 120, 95, 75, 60}, 40);
+  HoleLayout layout;
+  SolveHolePositions(design, SoundSpeed, layout);
+
+  for (int i = 0; i <= 7; ++i) {
+    EXPECT_NEAR(layout.Position[i], reference::kBassPosition[i], kAgreement)
+        << "Position[" << i << "]";
+  }
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_NEAR(layout.Cutoff[k], reference::kBassCutoff[k], kAgreement) << "Cutoff[" << k << "]";
+  }
 }
 
 TEST(SolveHolePositions, AuxiliaryQuantitiesFollowTheirFormulas) {
@@ -128,6 +141,10 @@ struct FaultyDesign {
   void (*spoil)(DesignState&);
   const char* message;
 };
+
+void PrintTo(const FaultyDesign& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SolveHolePositionsFault : public ::testing::TestWithParam<FaultyDesign> {};
 

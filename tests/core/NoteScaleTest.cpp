@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/core/NoteScaleReference.h"
+
 namespace sorvel {
 namespace {
 
@@ -58,7 +60,8 @@ TEST(NoteFrequencyTest, TuningAnchorsOfTheScale) {
   EXPECT_EQ(NoteFrequency(57), 440.0);
   EXPECT_NEAR(NoteFrequency(69), 880.0, 880.0 * 1e-15);
   EXPECT_NEAR(NoteFrequency(45), 220.0, 220.0 * 1e-15);
-  EXPECT_NEAR(NoteFrequency(48), 261.6255653005986, 1e-12);  // C4, just over 261 Hz
+  // C4, nine semitones below A4: 440 / 2^(3/4), just over 261 Hz.
+  EXPECT_NEAR(NoteFrequency(48), 440.0L / std::pow(2.0L, 0.75L), 1e-12);
 }
 
 TEST(NoteFrequencyTest, EveryNamedNoteIsEqualTempered) {
@@ -71,50 +74,12 @@ TEST(NoteFrequencyTest, EveryNamedNoteIsEqualTempered) {
 }
 
 // The semitone step is rounded to a double and then raised, so the error of that one rounding
-// grows with the distance from A4: up to six units in the last place at F6. These doubles
-// were worked at 300 bits by that recipe (the step 2^(1/12) rounded to double, raised to
-// n − 57, rounded, times 440, rounded); raising 2 straight to (n − 57)/12 misses most of them.
+// grows with the distance from A4: up to six units in the last place at F6. The doubles of
+// tests/core/NoteScaleReference.h are worked exactly by that recipe (the step 2^(1/12) rounded
+// to double, raised to n − 57, rounded, times 440, rounded) by tests/reference/note_scale.py;
+// raising 2 straight to (n − 57)/12 misses most of them.
 TEST(NoteFrequencyTest, RaisesTheRoundedSemitoneStep) {
-  struct Case {
-    int note;
-    double frequency;
-  };
-  static constexpr Case kCases[] = {
-      {45, 0x1.b7ffffffffffcp+7},   // A3
-      {46, 0x1.d229ec465c89fp+7},   // A3#
-      {47, 0x1.ede22007f7917p+7},   // B3
-      {48, 0x1.05a0250c2b954p+8},   // C4
-      {49, 0x1.152ec0e758e6ep+8},   // C4#
-      {50, 0x1.25aa2e3af0b1fp+8},   // D4
-      {51, 0x1.3720820155762p+8},   // D4#
-      {52, 0x1.49a0a791e127ap+8},   // E4
-      {53, 0x1.5d3a6d600cabbp+8},   // F4
-      {54, 0x1.71fe927ca0de8p+8},   // F4#
-      {55, 0x1.87fed4e47adffp+8},   // G4
-      {56, 0x1.9f4e00a91d08ep+8},   // G4#
-      {57, 0x1.b800000000000p+8},   // A4
-      {58, 0x1.d229ec465c8a2p+8},   // A4#
-      {59, 0x1.ede22007f791ap+8},   // B4
-      {60, 0x1.05a0250c2b957p+9},   // C5
-      {61, 0x1.152ec0e758e70p+9},   // C5#
-      {62, 0x1.25aa2e3af0b22p+9},   // D5
-      {63, 0x1.3720820155765p+9},   // D5#
-      {64, 0x1.49a0a791e127dp+9},   // E5
-      {65, 0x1.5d3a6d600cabep+9},   // F5
-      {66, 0x1.71fe927ca0debp+9},   // F5#
-      {67, 0x1.87fed4e47ae03p+9},   // G5
-      {68, 0x1.9f4e00a91d092p+9},   // G5#
-      {69, 0x1.b800000000003p+9},   // A5
-      {70, 0x1.d229ec465c8a6p+9},   // A5#
-      {71, 0x1.ede22007f791fp+9},   // B5
-      {72, 0x1.05a0250c2b959p+10},  // C6
-      {73, 0x1.152ec0e758e73p+10},  // C6#
-      {74, 0x1.25aa2e3af0b24p+10},  // D6
-      {75, 0x1.3720820155768p+10},  // D6#
-      {76, 0x1.49a0a791e1280p+10},  // E6
-      {77, 0x1.5d3a6d600cac2p+10},  // F6
-  };
-  for (const Case& c : kCases) {
+  for (const reference::NoteOfTheList& c : reference::kNoteList) {
     SCOPED_TRACE(NoteName(c.note));
     // One unit in the last place of slack for the rounding of the extended intermediate.
     const double oneUlp =

@@ -22,8 +22,8 @@ struct ListedNote {
   const char* text;  // the frequency rounded half away from zero to 5 significant digits
 };
 
-// Notes 45 to 77 as the note list shows them, worked by a short Python run over the exact
-// doubles of the scale.
+// Notes 45 to 77 as the note list shows them, from the exact doubles of the scale;
+// tests/reference/note_scale.py works them afresh and checks this table.
 constexpr std::array<ListedNote, 33> kListedNotes = {{
     {"A3", "220"},     {"A3#", "233.08"}, {"B3", "246.94"}, {"C4", "261.63"},  {"C4#", "277.18"},
     {"D4", "293.66"},  {"D4#", "311.13"}, {"E4", "329.63"}, {"F4", "349.23"},  {"F4#", "369.99"},

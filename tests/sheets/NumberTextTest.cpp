@@ -1,8 +1,8 @@
 // Number texts: the results sheet, the note list, the memory figures and the entries read
 // back, each under the separators of several regional settings.
 //
-// Expected texts were worked out by hand from the exact binary value of each double (noted
-// where it decides the digit) and checked against an exact decimal computation.
+// Expected texts were worked out by hand from the exact binary value of each double, noted
+// where it decides the digit; tests/reference/number_text.py checks every value so noted.
 #include "sheets/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <locale>
 #include <optional>
 #include <ostream>
@@ -90,7 +91,7 @@ const FixedCase kFixedCases[] = {
     {-0.25, 4, "-0.3", "exact negative half goes away from zero"},
     {2.5, 4, "2.5", "already on the grid"},
     {0.05, 4, "0.1", "0.05 is 0.0500000000000000027…, above the half"},
-    {0.049999999999999996, 4, "0.0", "the double below 0.05 is 0.0499999999999999958…"},
+    {std::nextafter(0.05, 0.0), 4, "0.0", "the double below 0.05 is 0.0499999999999999958…"},
     {0.15, 4, "0.1", "0.15 is 0.1499999999999999944…, below the half"},
     {0.35, 4, "0.3", "0.35 is 0.3499999999999999777…"},
     {0.45, 4, "0.5", "0.45 is 0.4500000000000000111…"},
@@ -117,8 +118,8 @@ const FixedCase kFixedCases[] = {
     {12345.0, 4, "1.235E+4", "exact half at the tens with four digits"},
     {1e20, 4, "1E+20", "a two-digit exponent"},
     {DBL_MAX, 5, "1.7977E+308", "the largest double"},
-    {4.9406564584124654e-324, 4, "0.0", "the smallest subnormal"},
-    {-4.9406564584124654e-324, 4, "0.0", "the smallest negative subnormal"},
+    {std::numeric_limits<double>::denorm_min(), 4, "0.0", "the smallest subnormal"},
+    {-std::numeric_limits<double>::denorm_min(), 4, "0.0", "the smallest negative subnormal"},
     {0.0999, 4, "0.1", "below one tenth"},
 };
 
@@ -172,7 +173,7 @@ const GeneralCase kKilobyteCases[] = {
     {123.4, "123 KB", "fraction below the half"},
     {2.5, "3 KB", "exact half goes up, not to the even 2"},
     {0.5, "1 KB", "exact half below one"},
-    {0.49999999999999994, "0 KB", "adding a half to the double below 0.5 would round to one"},
+    {std::nextafter(0.5, 0.0), "0 KB", "adding a half to the double below 0.5 would round to one"},
     {1234567.5, "1,234,568 KB", "exact half with grouping"},
     {999999.5, "1,000,000 KB", "a carry adds a group"},
     {-1234.5, "-1,235 KB", "negative half goes away from zero"},
@@ -343,6 +344,35 @@ TEST(TextToNumberTest, ReadsTheExtendedRange) {
   EXPECT_LT(subnormal, LDBL_MIN);
 }
 
+// The locales with a decimal comma are built for the tests by tools/sorvel.sh and found through
+// LOCPATH. Where one is missing the separators of a comma-writing maker go unchecked: on a CI
+// run (CI set) of the normal build that fails, so it cannot pass unnoticed. The sanitizer build
+// runs without them by design, and anywhere else a missing locale only skips.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerBuild = true;
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+
+bool OnCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && *ci != '\0' && std::string_view(ci) != "false" &&
+         std::string_view(ci) != "0";
+}
+
+void LocaleMissing(const std::string& what) {
+  if (OnCi() && !kSanitizerBuild) {
+    FAIL() << what << " (CI is set: build the test locales into LOCPATH, as tools/sorvel.sh does)";
+  }
+  GTEST_SKIP() << what;
+}
+
 // The window puts the maker's locale into the C library; the texts must not follow it,
 // only the separators in force.
 TEST(ProcessLocaleTest, TextsIgnoreTheLocaleOfTheCLibrary) {
@@ -358,7 +388,7 @@ TEST(ProcessLocaleTest, TextsIgnoreTheLocaleOfTheCLibrary) {
     }
   }
   if (!switched) {
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+    return LocaleMissing("no locale with a decimal comma is installed");
   }
   const ScopedSeparators point({".", ","});
   EXPECT_EQ(TextToNumber("12.5"), 12.5L);
@@ -442,7 +472,7 @@ TEST_F(SeparatorsFromEnvironmentTest, UnknownLocaleGivesThePointAndTheComma) {
 
 TEST_F(SeparatorsFromEnvironmentTest, NumericCategoryAloneDecides) {
   if (!Installed("de_DE.UTF-8")) {
-    GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    return LocaleMissing("de_DE.UTF-8 is not installed");
   }
   setenv("LANG", "C", 1);
   setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
@@ -453,7 +483,7 @@ TEST_F(SeparatorsFromEnvironmentTest, NumericCategoryAloneDecides) {
 
 TEST_F(SeparatorsFromEnvironmentTest, RussianLocaleGroupsWithANoBreakSpace) {
   if (!Installed("ru_RU.UTF-8")) {
-    GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+    return LocaleMissing("ru_RU.UTF-8 is not installed");
   }
   setenv("LC_ALL", "ru_RU.UTF-8", 1);
   const NumberSeparators separators = SeparatorsFromEnvironment();
@@ -466,7 +496,7 @@ TEST_F(SeparatorsFromEnvironmentTest, RussianLocaleGroupsWithANoBreakSpace) {
 TEST_F(SeparatorsFromEnvironmentTest, CommaLocaleWithoutGroupingGetsANoBreakSpace) {
   // Bulgarian writes a decimal comma and names no thousands separator.
   if (!Installed("bg_BG.UTF-8")) {
-    GTEST_SKIP() << "bg_BG.UTF-8 is not installed";
+    return LocaleMissing("bg_BG.UTF-8 is not installed");
   }
   setenv("LC_ALL", "bg_BG.UTF-8", 1);
   const NumberSeparators separators = SeparatorsFromEnvironment();

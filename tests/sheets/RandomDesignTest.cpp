@@ -1,6 +1,9 @@
 // Plausible flutes chosen at random (from fixed seeds, so every run sees the same ones), each
 // entered through the handlers as a maker enters it: hole count, bore, wall, diameters, then
-// the note list moved to the instrument's lowest note and the auto-pick button.
+// the note list moved to the instrument's lowest note and the auto-pick button. Beside them,
+// long bass flutes whose notes the maker types in, far apart and far below the note list, so
+// that gaps of a metre and more reach the results sheet, where only the full five digits of
+// the gap column keep a tenth of a millimetre.
 //
 // Many of these cannot be built: a wide tone hole a semitone above the one below it lands past
 // that hole, and the solve ends in "Invalid floating point operation". That is the
@@ -27,6 +30,7 @@
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
 #include "tests/FakeWindow.h"
+#include "tests/ResultsSheetReading.h"
 
 namespace sorvel {
 namespace {
@@ -42,6 +46,9 @@ struct RandomDesign {
   int wallTenths = 0;
   int embouchureTenths = 0;
   std::array<int, kMaxHoleCount + 1> holeTenths{};  // by page number: [1] next to the blowing hole
+  // Typed frequencies in tenths of a hertz, by frequency row: [0] tone hole 1, [holes] the
+  // open end. Empty for a design whose notes come from auto-pick.
+  std::vector<int> typedTenthsHz;
 };
 
 // A whole number of tenths from `low` to `high`, from the generator's raw output alone, so
@@ -70,6 +77,34 @@ std::vector<RandomDesign> MakeDesigns(std::uint32_t seed, int perCombination) {
         }
         designs.push_back(d);
       }
+    }
+  }
+  return designs;
+}
+
+// Bass flutes with typed notes: the open end from 30 to 80 Hz, each hole up to half again
+// above the one below it, on bores up to 40 mm.
+std::vector<RandomDesign> MakeBassDesigns(std::uint32_t seed, int perHoleCount) {
+  std::mt19937 random(~seed);
+  std::vector<RandomDesign> designs;
+  for (int holes = kMinHoleCount; holes <= kMaxHoleCount; ++holes) {
+    for (int i = 0; i < perHoleCount; ++i) {
+      RandomDesign d;
+      d.holes = holes;
+      d.commaSeparator = random() % 2 == 1;
+      d.boreTenths = Tenths(random, 200, 400);
+      d.wallTenths = Tenths(random, 20, 60);
+      d.embouchureTenths = Tenths(random, 80, 160);
+      for (int h = 1; h <= holes; ++h) {
+        d.holeTenths[h] = Tenths(random, 60, 160);
+      }
+      d.typedTenthsHz.assign(static_cast<std::size_t>(holes + 1), 0);
+      int tenthsHz = Tenths(random, 300, 800);
+      for (int row = holes; row >= 0; --row) {
+        d.typedTenthsHz[static_cast<std::size_t>(row)] = tenthsHz;
+        tenthsHz += tenthsHz * Tenths(random, 3, 50) / 100;
+      }
+      designs.push_back(d);
     }
   }
   return designs;
@@ -113,7 +148,14 @@ class Session {
     window_.activePage = kFrequenciesPage;
     design_.FirstNote = d.firstNote;
     RefreshNoteList(window_, design_);
-    SpeedButton3Click(window_, design_);
+    if (d.typedTenthsHz.empty()) {
+      SpeedButton3Click(window_, design_);
+    } else {
+      for (int row = 0; row <= d.holes; ++row) {
+        window_.sheets.StringGrid3.SetCell(
+            1, row, TenthsText(d.typedTenthsHz[static_cast<std::size_t>(row)], d.commaSeparator));
+      }
+    }
 
     const Sheet before = window_.sheets.StringGrid4;
     window_.messages.clear();
@@ -191,12 +233,17 @@ Entries ExpectedEntries(const RandomDesign& d, const DesignState& stored) {
     return read(GeneralText(static_cast<double>(exact)));
   };
   const auto& rows = AutoPickRows[static_cast<std::size_t>(d.holes - kMinHoleCount)];
+  // The frequency of frequency row `row`: typed, or picked from the note list.
+  const auto frequency = [&](int row) {
+    const auto r = static_cast<std::size_t>(row);
+    return d.typedTenthsHz.empty() ? note(rows[r]) : tenths(d.typedTenthsHz[r]);
+  };
   for (int h = 1; h <= d.holes; ++h) {
     const int k = d.holes - h + 1;
     e.d[k] = tenths(d.holeTenths[h]);
-    e.f[k] = note(rows[static_cast<std::size_t>(h - 1)]);
+    e.f[k] = frequency(h - 1);
   }
-  e.fe = note(rows[static_cast<std::size_t>(d.holes)]);
+  e.fe = frequency(d.holes);
   EXPECT_EQ(static_cast<long double>(stored.BoreDiameter), e.D);
   EXPECT_EQ(static_cast<long double>(stored.WallThickness), e.w);
   EXPECT_EQ(static_cast<long double>(stored.EmbouchureDiameter), e.De);
@@ -210,7 +257,7 @@ Entries ExpectedEntries(const RandomDesign& d, const DesignState& stored) {
 }
 
 constexpr long double kC = 345000.0L;  // mm/s
-constexpr long double kTwoPi = 6.283185307179586477L;
+const long double kTwoPi = 8.0L * std::atan(1.0L);
 
 long double Closed(const Entries& e, int k) {
   const long double ratio = e.d[k] / e.D;
@@ -258,29 +305,29 @@ void ExpectPositionsKeepTheirRelations(const Entries& e, const HoleLayout& layou
   }
 }
 
-// The results sheet shows the layout: each row from the blowing hole down, as the maker reads
-// it, in solver order k = N - h + 1.
-void ExpectSheetShowsLayout(const Outcome& outcome, const DesignState& design,
-                            const HoleLayout& layout) {
-  const auto& p = layout.Position;
+// The results sheet shows the layout: its labels, and every number read back as the maker
+// reads it (tests/ResultsSheetReading.h). Returns how many of its gaps reach a metre.
+int ExpectSheetShowsLayout(const Outcome& outcome, const DesignState& design,
+                           const HoleLayout& layout) {
   const int n = design.HoleCount;
-  const auto f4 = [](double v) { return FixedText(v, 4); };
-  const auto f5 = [](double v) { return FixedText(v, 5); };
-  const std::string dash = DashCell;
-  std::vector<std::vector<std::string>> rows;
-  rows.push_back({"Входное отверстие свистка", f5(design.EmbouchureDiameter), dash,
-                  f4(p[0]) + "/" + f4(p[1] - p[0]), f5(p[n + 1] - p[0]), dash});
+  EXPECT_EQ(outcome.sheet[1][0], "Входное отверстие свистка");
   for (int h = 1; h <= n; ++h) {
-    const int k = n - h + 1;
-    rows.push_back({"Тоновое отверстие " + std::to_string(h), f5(design.HoleDiameter[k]),
-                    f5(design.HoleFrequency[k]), f4(p[k + 1]) + "/" + f4(p[1] - p[k + 1]),
-                    f5(p[k] - p[k + 1]), f5(layout.Cutoff[k])});
+    EXPECT_EQ(outcome.sheet[static_cast<std::size_t>(h + 1)][0],
+              "Тоновое отверстие " + std::to_string(h));
   }
-  rows.push_back({"Выходное отверстие", f5(design.BoreDiameter), f5(design.EndFrequency),
-                  f4(p[1]) + "/" + f4(0.0), dash, dash});
-  for (std::size_t row = 1; row < outcome.sheet.size(); ++row) {
-    EXPECT_EQ(outcome.sheet[row], rows[row - 1]) << "results row " << row;
+  EXPECT_EQ(outcome.sheet[static_cast<std::size_t>(n + 2)][0], "Выходное отверстие");
+  const auto cell = [&](int column, int row) -> const std::string& {
+    return outcome.sheet[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  };
+  const std::optional<std::string> misread = testing::MisreadResultsCell(cell, design, layout);
+  EXPECT_FALSE(misread) << *misread;
+
+  const auto& p = layout.Position;
+  int metreGaps = p[n + 1] - p[0] >= 1000.0 ? 1 : 0;
+  for (int k = 1; k <= n; ++k) {
+    metreGaps += p[k] - p[k + 1] >= 1000.0 ? 1 : 0;
   }
+  return metreGaps;
 }
 
 std::string Describe(const RandomDesign& d) {
@@ -290,6 +337,12 @@ std::string Describe(const RandomDesign& d) {
                      TenthsText(d.embouchureTenths, false) + ", tone holes";
   for (int h = 1; h <= d.holes; ++h) {
     text += " " + TenthsText(d.holeTenths[h], false);
+  }
+  if (!d.typedTenthsHz.empty()) {
+    text += ", typed frequencies";
+    for (const int tenthsHz : d.typedTenthsHz) {
+      text += " " + TenthsText(tenthsHz, false);
+    }
   }
   return text;
 }
@@ -317,7 +370,9 @@ std::vector<Visit> RunSession(const std::vector<RandomDesign>& designs,
 class RandomDesigns : public ::testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(RandomDesigns, EveryVisitEndsOneWayAndEverySolvedHoleKeepsItsRelation) {
-  const std::vector<RandomDesign> designs = MakeDesigns(GetParam(), 3);
+  std::vector<RandomDesign> designs = MakeDesigns(GetParam(), 3);
+  const std::vector<RandomDesign> bass = MakeBassDesigns(GetParam(), 8);
+  designs.insert(designs.end(), bass.begin(), bass.end());
 
   std::vector<std::size_t> order(designs.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -332,6 +387,7 @@ TEST_P(RandomDesigns, EveryVisitEndsOneWayAndEverySolvedHoleKeepsItsRelation) {
   const std::vector<Visit> shuffled = RunSession(designs, order);
 
   std::array<int, kMaxHoleCount + 1> solved{};
+  int metreGaps = 0;
   for (std::size_t i = 0; i < designs.size(); ++i) {
     const RandomDesign& d = designs[i];
     SCOPED_TRACE(Describe(d));
@@ -356,7 +412,7 @@ TEST_P(RandomDesigns, EveryVisitEndsOneWayAndEverySolvedHoleKeepsItsRelation) {
         ExpectPositionsKeepTheirRelations(entries, layout);
         ScopedSeparators separators(d.commaSeparator ? NumberSeparators{",", "."}
                                                      : NumberSeparators{".", ","});
-        ExpectSheetShowsLayout(outcome, stored, layout);
+        metreGaps += ExpectSheetShowsLayout(outcome, stored, layout);
         break;
       }
     }
@@ -365,9 +421,14 @@ TEST_P(RandomDesigns, EveryVisitEndsOneWayAndEverySolvedHoleKeepsItsRelation) {
   for (int holes = kMinHoleCount; holes <= kMaxHoleCount; ++holes) {
     EXPECT_GT(solved[static_cast<std::size_t>(holes)], 0) << holes << " holes";
   }
+  // Nor would the fifth digit of the gap column without gaps of a metre and more.
+  EXPECT_GT(metreGaps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomDesigns, ::testing::Values(1u, 20260101u, 777u));
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomDesigns, ::testing::Values(1u, 20260101u, 777u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace sorvel

@@ -101,7 +101,8 @@ TEST_F(ResultsCalculation, WritesWithTheSeparatorInForce) {
   EXPECT_EQ(ResultRow(5), Row({"8,0", "349,2", "470,6/182,1", "18,8", "1776,9"}));
 }
 
-// Positions from an independent computation of the same formulas, rounded half away from zero.
+// Rows from tests/reference/hole_layout.py, which works the hole formulas afresh and checks
+// them.
 TEST_F(ResultsCalculation, FillsElevenHolesThroughRow13AndNoFurther) {
   EnterDesign(std::vector<std::string>(11, "8"),
               {"587.33", "554.37", "493.88", "440", "392", "369.99", "349.23", "329.63", "311.13",
@@ -119,6 +120,25 @@ TEST_F(ResultsCalculation, FillsElevenHolesThroughRow13AndNoFurther) {
   EXPECT_EQ(ResultRow(12), Row({"8.0", "277.2", "602.9/50.3", "50.3", "1460.1"}));
   EXPECT_EQ(ResultRow(13), Row({"15.0", "261.6", "653.2/0.0", kDash, kDash}));
   EXPECT_EQ(Results().Cell(1, 14), "hidden");
+}
+
+// A bass flute whose lowest holes stand a metre and a half apart: only the gap column's five
+// digits keep that gap to a tenth of a millimetre, and positions past a metre keep four digits
+// and no decimal. Rows from tests/reference/hole_layout.py, which checks them.
+TEST_F(ResultsCalculation, KeepsATenthOfAMillimetreInGapsOfAMetre) {
+  EnterDesign(std::vector<std::string>(6, "10"), {"190", "150", "120", "95", "75", "60", "40"});
+  window.edit1 = "30";
+  window.edit2 = "4";
+  Params().SetCell(1, 1, "12");
+
+  PageControl1Change(window, design);
+
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_EQ(ResultRow(1), Row({"12.0", kDash, "85.6/4217.0", "744.3", kDash}));
+  EXPECT_EQ(ResultRow(2), Row({"10.0", "190.0", "829.8/3473.0", "239.5", "348.8"}));
+  EXPECT_EQ(ResultRow(3), Row({"10.0", "150.0", "1069.0/3233.0", "283.5", "320.5"}));
+  EXPECT_EQ(ResultRow(7), Row({"10.0", "60.0", "2778.0/1525.0", "1525.1", "138.2"}));
+  EXPECT_EQ(ResultRow(8), Row({"30.0", "40.0", "4303.0/0.0", kDash, kDash}));
 }
 
 TEST_F(ResultsCalculation, LeavesRowsOfALargerHoleCountAlone) {
@@ -146,6 +166,10 @@ struct StopCase {
   const char* message;
   int page;
 };
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ResultsCalculationStop : public ResultsCalculation,
                                public ::testing::WithParamInterface<StopCase> {};
@@ -264,6 +288,10 @@ struct FaultCase {
   std::function<void(FakeWindow&)> spoil;
   const char* message;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ResultsCalculationFault : public ResultsCalculation,
                                 public ::testing::WithParamInterface<FaultCase> {};

@@ -16,8 +16,7 @@ namespace {
 using testing::FakeWindow;
 
 // A six-hole flute on a 19 mm bore with 3 mm walls, a 10 mm blowing hole and 8 mm tone holes,
-// tuned to a C major scale from C4. The results were worked independently from the hole
-// formulas by a short Python run over the same entries.
+// tuned to a C major scale from C4. Its results are the worked sheet of tests/WorkedWhistle.h.
 TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   FakeWindow fake;
   DesignState design;

@@ -1,6 +1,6 @@
 // The window as the maker uses it: controls found by name, typed into and clicked, message
 // boxes answered by the recorder. Expected texts are the window's design and the worked
-// six-hole flute, worked independently of the program.
+// six-hole flute of tests/WorkedWhistle.h.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -579,8 +579,9 @@ TEST_F(MainFormTest, SpinArrowsRepeatWhileHeld) {
   ASSERT_LT(held, names.size());
   EXPECT_EQ(Cell("StringGrid2", 0, 0), names[held]);
 
-  // Let go, it stops.
-  EXPECT_FALSE(calls.wait(300));
+  // Let go, it stops: a button repeats only while it is down, and no repeat is left queued.
+  EXPECT_FALSE(spin->UpButton()->isDown());
+  QCoreApplication::processEvents();
   EXPECT_EQ(calls.count(), held);
 }
 
