@@ -16,7 +16,7 @@ HoleDoesNotSettle::HoleDoesNotSettle(int solverIndex)
 HoleLayoutSolver::HoleLayoutSolver(const DesignState& design, double soundSpeed, HoleLayout& layout)
     : design_(design), soundSpeed_(soundSpeed), layout_(layout) {}
 
-// The formulas below keep the order of their operations as the published ones have it, so
+// The formulas below keep the order of their operations exactly as they are written, so
 // that the last bits of every position are the same on every machine.
 
 CheckedReal HoleLayoutSolver::EffectiveHoleHeight(int k) const {

@@ -21,7 +21,8 @@ struct Entry {
   const char* missing;
   const char* malformed;
   // A negative length or frequency has no flute to it: a blowing hole 90 mm above the
-  // acoustic top, a cut-off below nothing. Zero keeps its old road into the calculation.
+  // acoustic top, a cut-off below nothing. A zero goes on into the calculation, whose fault
+  // at the division by it says more than a stop here would.
   const char* negative;
   int hole;  // 0 for an entry that is not a tone hole's
   int page;
