@@ -1,0 +1,155 @@
+// The drilling template of the worked whistle as a maker gets it: written to a PDF, rasterised
+// at 300 dots an inch by poppler's pdftoppm, and measured on the pixels. The ruler must be
+// 100 mm, and every hole must lie at its distance from the blowing hole when the pages are
+// laid over each other at their alignment crosses. Expected distances are the worked results
+// sheet's (tests/WorkedWhistle.h).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "sheets/DrillingTemplate.h"
+#include "sheets/NumberText.h"
+#include "sheets/TubeMeasures.h"
+#include "tests/WorkedDesign.h"
+#include "tests/WorkedWhistle.h"
+#include "ui/TemplatePrinting.h"
+
+namespace sorvel {
+namespace {
+
+constexpr double kDotsPerInch = 300.0;
+constexpr double kMmPerDot = 25.4 / kDotsPerInch;
+
+double WorkedFromTop(int row) {
+  const std::string cell = testing::kWorkedResults[static_cast<std::size_t>(row)][2];
+  return static_cast<double>(TextToNumber(cell.substr(0, cell.find('/'))));
+}
+
+// The centres, in mm from the paper's left edge, of the dark runs crossing one row of pixels
+// between two x.
+std::vector<double> DarkRuns(const QImage& page, double yMm, double fromMm, double toMm) {
+  const int y = static_cast<int>(yMm / kMmPerDot);
+  const int from = static_cast<int>(fromMm / kMmPerDot);
+  const int to = std::min(page.width() - 1, static_cast<int>(toMm / kMmPerDot));
+  std::vector<double> centres;
+  int start = -1;
+  for (int x = from; x <= to + 1; ++x) {
+    const bool dark = x <= to && qGray(page.pixel(x, y)) < 128;
+    if (dark && start < 0) {
+      start = x;
+    } else if (!dark && start >= 0) {
+      // Pixel x covers x to x + 1: the run's middle is half a pixel past the mean.
+      centres.push_back(((start + x - 1) / 2.0 + 0.5) * kMmPerDot);
+      start = -1;
+    }
+  }
+  return centres;
+}
+
+class TemplatePdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+      if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+        FAIL() << "pdftoppm (poppler-utils) is needed to measure the printed template";
+      }
+      GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF is not measured";
+    }
+    ASSERT_TRUE(folder_.isValid());
+    tube_ = MeasureTube(testing::WorkedDesign(), testing::WorkedLayout());
+    const QString pdf = folder_.filePath(QStringLiteral("template.pdf"));
+    ASSERT_TRUE(WriteTemplatePdf(pdf, tube_, PaperSize::kA4, QStringLiteral("22.12.2026")));
+
+    QProcess rasterise;
+    rasterise.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                               pdf, folder_.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(rasterise.waitForFinished(60000)) << "pdftoppm did not finish";
+    ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().constData();
+    const QStringList files = QDir(folder_.path())
+                                  .entryList({QStringLiteral("page-*.pgm")}, QDir::Files,
+                                             QDir::Name);
+    for (const QString& file : files) {
+      pages_.emplace_back(folder_.filePath(file));
+      ASSERT_FALSE(pages_.back().isNull()) << file.toStdString();
+    }
+    // Where to look on the pixels; what is found there is measured.
+    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(PaperSize::kA4), "22.12.2026"});
+  }
+
+  // Cross-hairs and the cut line where they cross out of the strip, left to right.
+  std::vector<double> CrossHairs(std::size_t page) const {
+    const TemplatePageFrame& f = layout_[page].frame;
+    return DarkRuns(pages_[page], f.stripTop - 1.5, f.contentLeft, f.contentRight);
+  }
+  // The vertical arms of the upper row of alignment crosses, above their rings.
+  std::vector<double> AlignmentCrosses(std::size_t page) const {
+    const TemplatePageFrame& f = layout_[page].frame;
+    return DarkRuns(pages_[page], f.alignmentRows[0] - 3.25, f.contentLeft, f.contentRight);
+  }
+
+  QTemporaryDir folder_;
+  TubeMeasures tube_;
+  std::vector<QImage> pages_;
+  std::vector<TemplatePage> layout_;
+};
+
+TEST_F(TemplatePdfTest, PagesAreA4LandscapeAndAsManyAsTheTubeNeeds) {
+  // 605.7 mm of tube and 15 mm at either end: 635.7 mm. A page holds 277 mm, each further
+  // page 257 mm more: two pages hold 534 mm, three 791 mm.
+  ASSERT_EQ(pages_.size(), 3u);
+  for (const QImage& page : pages_) {
+    EXPECT_NEAR(page.width() * kMmPerDot, 297.0, 0.2);
+    EXPECT_NEAR(page.height() * kMmPerDot, 210.0, 0.2);
+  }
+}
+
+TEST_F(TemplatePdfTest, TheRulerIsAHundredMillimetresOnEveryPage) {
+  ASSERT_EQ(pages_.size(), layout_.size());
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const TemplatePageFrame& f = layout_[i].frame;
+    // Only the two end ticks reach 6.5 mm above the baseline.
+    const std::vector<double> ends =
+        DarkRuns(pages_[i], f.rulerY - 6.5, f.rulerLeft - 3.0, f.rulerLeft + 103.0);
+    ASSERT_EQ(ends.size(), 2u) << "page " << i + 1;
+    EXPECT_NEAR(ends[1] - ends[0], 100.0, 0.2) << "page " << i + 1;
+  }
+}
+
+TEST_F(TemplatePdfTest, HolesLieAtTheirDistancesOverThePagesLaidTogether) {
+  ASSERT_EQ(pages_.size(), 3u);
+  const std::vector<double> blowing = CrossHairs(0);
+  ASSERT_EQ(blowing.size(), 1u) << "page 1 holds the blowing hole alone";
+  const std::vector<double> marks1 = AlignmentCrosses(0);
+  ASSERT_EQ(marks1.size(), 1u);
+  // Page 1 up to its cross with page 2.
+  const double toFirstCross = marks1[0] - blowing[0];
+
+  const std::vector<double> marks2 = AlignmentCrosses(1);
+  ASSERT_EQ(marks2.size(), 2u);
+  const std::vector<double> holes = CrossHairs(1);
+  ASSERT_EQ(holes.size(), 6u) << "page 2 holds tone holes 1 to 6";
+  for (int h = 1; h <= 6; ++h) {
+    const double measured = toFirstCross + holes[static_cast<std::size_t>(h - 1)] - marks2[0];
+    EXPECT_NEAR(measured, WorkedFromTop(h) - WorkedFromTop(0), 0.3) << "tone hole " << h;
+  }
+
+  const std::vector<double> marks3 = AlignmentCrosses(2);
+  ASSERT_EQ(marks3.size(), 1u);
+  const std::vector<double> last = CrossHairs(2);
+  ASSERT_EQ(last.size(), 2u) << "page 3 holds tone hole 6 again and the cut";
+  const double toSecondCross = toFirstCross + marks2[1] - marks2[0];
+  EXPECT_NEAR(toSecondCross + last[0] - marks3[0], WorkedFromTop(6) - WorkedFromTop(0), 0.3);
+  EXPECT_NEAR(toSecondCross + last[1] - marks3[0], WorkedFromTop(7) - WorkedFromTop(0), 0.3)
+      << "the cut line";
+}
+
+}  // namespace
+}  // namespace sorvel
