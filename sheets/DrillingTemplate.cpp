@@ -123,7 +123,8 @@ void AddTitleBlock(DrawnFigure& f, const TubeMeasures& tube, const TemplateOptio
   lines.push_back("Положения: " + PositionSourceText(tube.source) + ". Дата: " + options.date);
   const double step = (kTitleBlockHeight - 2.0) / static_cast<double>(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    f.Text({{left + 2.5, top + 1.0 + step * static_cast<double>(i) + (step + kTitleTextHeight) / 2.0 - 0.5},
+    f.Text({{left + 2.5,
+             top + 1.0 + step * static_cast<double>(i) + (step + kTitleTextHeight) / 2.0 - 0.5},
             lines[i],
             kTitleTextHeight,
             TextAlign::kStart,
@@ -189,9 +190,8 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
   frame.rulerY = paper.height - kTemplateMargin - 15.0;
   frame.rulerLeft = kTemplateMargin + 5.0;
   const double axis = (frame.stripTop + frame.stripBottom) / 2.0;
-  const double stripStart = -std::min(kStripLead, tube.holes.empty()
-                                                      ? kStripLead
-                                                      : tube.holes[0].diameter / 2.0 + 5.0);
+  const double stripStart =
+      -std::min(kStripLead, tube.holes.empty() ? kStripLead : tube.holes[0].diameter / 2.0 + 5.0);
 
   std::vector<TemplatePage> pages;
   for (int i = 0; i < count; ++i) {
@@ -245,10 +245,16 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
              {hx, frame.stripBottom + kCrossHairOverhang}, Stroke::kCrossHair);
       // Turned texts are centred on the cross-hair: half the letters' height to the right.
       const double tx = hx + 0.35 * kHoleTextHeight;
-      f.Text({{tx, frame.stripTop - kTextGap}, texts[h].above, kHoleTextHeight,
-              TextAlign::kStart, true});
-      f.Text({{tx, frame.stripBottom + kTextGap}, texts[h].below, kHoleTextHeight,
-              TextAlign::kEnd, true});
+      f.Text({{tx, frame.stripTop - kTextGap},
+              texts[h].above,
+              kHoleTextHeight,
+              TextAlign::kStart,
+              true});
+      f.Text({{tx, frame.stripBottom + kTextGap},
+              texts[h].below,
+              kHoleTextHeight,
+              TextAlign::kEnd,
+              true});
     }
 
     if (onPage(length)) {
@@ -256,10 +262,18 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
       f.Line({cx, frame.stripTop - kCutOverhang}, {cx, frame.stripBottom + kCutOverhang},
              Stroke::kCutLine);
       const double tx = cx + 0.35 * kHoleTextHeight + 1.5;
-      f.Text({{tx, frame.stripTop - kTextGap}, cutAbove, kHoleTextHeight, TextAlign::kStart,
-              true, true});
-      f.Text({{tx, frame.stripBottom + kTextGap}, cutBelow, kHoleTextHeight, TextAlign::kEnd,
-              true, true});
+      f.Text({{tx, frame.stripTop - kTextGap},
+              cutAbove,
+              kHoleTextHeight,
+              TextAlign::kStart,
+              true,
+              true});
+      f.Text({{tx, frame.stripBottom + kTextGap},
+              cutBelow,
+              kHoleTextHeight,
+              TextAlign::kEnd,
+              true,
+              true});
     }
 
     // The crosses in the middle of the length two pages share, on both of them.

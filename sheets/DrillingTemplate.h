@@ -45,8 +45,8 @@ struct TemplatePageFrame {
   double stripTop = 0.0;
   double stripBottom = 0.0;
   double alignmentRows[2] = {0.0, 0.0};  // y of the two rows of alignment crosses
-  double rulerY = 0.0;     // the ruler's baseline
-  double rulerLeft = 0.0;  // x of its 0
+  double rulerY = 0.0;                   // the ruler's baseline
+  double rulerLeft = 0.0;                // x of its 0
 };
 
 struct TemplatePage {

@@ -20,7 +20,7 @@ TubeDrawing DrawTube(const TubeMeasures& tube) {
   DrawnFigure& f = drawing.figure;
   const double length = std::max(tube.length, 0.0);
   // On screen the drawing is scaled to the window's width, so texts grow with the tube.
-  const double ht = std::clamp(length / 90.0, 4.0, 9.0);
+  const double ht = std::clamp(length / 70.0, 4.0, 12.0);
   const double margin = 2.0 * ht;
   double widestHole = 0.0;
   for (const MeasuredHole& hole : tube.holes) {
@@ -110,8 +110,9 @@ TubeDrawing DrawTube(const TubeMeasures& tube) {
           ht,
           TextAlign::kMiddle});
 
-  f.width = std::max({x(length) + 2.0 * ht + margin, margin + EstimatedTextLength(title, ht) + margin,
-                      margin + EstimatedTextLength(topHeading, 0.8 * ht) + margin});
+  f.width =
+      std::max({x(length) + 2.0 * ht + margin, margin + EstimatedTextLength(title, ht) + margin,
+                margin + EstimatedTextLength(topHeading, 0.8 * ht) + margin});
   f.height = overall + ht + margin;
   return drawing;
 }

@@ -14,7 +14,7 @@
 namespace sorvel {
 
 struct TubeDrawingFrame {
-  double axisY = 0.0;        // the tube's axis
+  double axisY = 0.0;         // the tube's axis
   double blowingHoleX = 0.0;  // x of the blowing hole's centre; x grows towards the cut end
   double textHeight = 0.0;
 };

@@ -19,17 +19,17 @@ namespace sorvel {
 enum class PositionSource { kCalculated, kRefined };
 
 struct MeasuredHole {
-  int pageHole = 0;         // 0 for the blowing hole, else 1 = nearest the blowing hole
-  double diameter = 0.0;    // mm
-  double frequency = 0.0;   // Hz, 0 for the blowing hole
+  int pageHole = 0;          // 0 for the blowing hole, else 1 = nearest the blowing hole
+  double diameter = 0.0;     // mm
+  double frequency = 0.0;    // Hz, 0 for the blowing hole
   double fromBlowing = 0.0;  // mm from the blowing hole's centre
   double fromCut = 0.0;      // mm from the cut end
 };
 
 struct TubeMeasures {
-  double bore = 0.0;   // mm
-  double wall = 0.0;   // mm
-  double outer = 0.0;  // bore + 2 walls
+  double bore = 0.0;    // mm
+  double wall = 0.0;    // mm
+  double outer = 0.0;   // bore + 2 walls
   double length = 0.0;  // from the blowing hole's centre to the cut end
   double endFrequency = 0.0;
   PositionSource source = PositionSource::kCalculated;

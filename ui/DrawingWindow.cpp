@@ -123,8 +123,12 @@ void DrawingWindow::Refresh() {
       // Written into the picture too, so a copy or a saved file cannot pass for current.
       DrawnFigure& f = drawing_->figure;
       const double ht = drawing_->frame.textHeight;
-      f.Text({{2.0 * ht, f.height - 0.8 * ht}, kOutOfDateDrawingNote, ht, TextAlign::kStart,
-              false, true});
+      f.Text({{2.0 * ht, f.height - 0.8 * ht},
+              kOutOfDateDrawingNote,
+              ht,
+              TextAlign::kStart,
+              false,
+              true});
       f.height += ht;
     }
   }
@@ -181,20 +185,18 @@ void DrawingWindow::CopyPicture() const {
 }
 
 void DrawingWindow::AskAndSaveSvg() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить чертёж"),
-                                   QStringLiteral("чертёж-трубы.svg"),
-                                   QStringLiteral("Рисунок SVG (*.svg)"));
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить чертёж"),
+                                                    QStringLiteral("чертёж-трубы.svg"),
+                                                    QStringLiteral("Рисунок SVG (*.svg)"));
   if (!path.isEmpty() && !SaveSvg(path)) {
     ShowPlainMessage(this, "Не удалось записать файл " + path.toStdString() + " !");
   }
 }
 
 void DrawingWindow::AskAndSavePng() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить чертёж"),
-                                   QStringLiteral("чертёж-трубы.png"),
-                                   QStringLiteral("Рисунок PNG (*.png)"));
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить чертёж"),
+                                                    QStringLiteral("чертёж-трубы.png"),
+                                                    QStringLiteral("Рисунок PNG (*.png)"));
   if (!path.isEmpty() && !SavePng(path)) {
     ShowPlainMessage(this, "Не удалось записать файл " + path.toStdString() + " !");
   }

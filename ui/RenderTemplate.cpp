@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
   }
 
   // The second page, where most tone holes are, at 150 dots an inch.
-  const std::vector<sorvel::TemplatePage> pages =
-      sorvel::LayOutDrillingTemplate(tube, {sorvel::LandscapePaper(sorvel::PaperSize::kA4), "22.12.2026"});
+  const std::vector<sorvel::TemplatePage> pages = sorvel::LayOutDrillingTemplate(
+      tube, {sorvel::LandscapePaper(sorvel::PaperSize::kA4), "22.12.2026"});
   const sorvel::TemplatePage& page = pages.size() > 1 ? pages[1] : pages[0];
   const double pixelsPerMm = 150.0 / 25.4;
   QImage sheet(static_cast<int>(page.figure.width * pixelsPerMm),

@@ -18,7 +18,7 @@ namespace {
 constexpr int kLayoutPixelSize = 100;
 
 struct PenStyle {
-  double width;  // mm
+  double width;                // mm
   std::vector<double> dashes;  // mm; empty for a solid line
 };
 

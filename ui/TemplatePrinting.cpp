@@ -37,8 +37,7 @@ bool PaintPages(QPagedPaintDevice& device, QPainter& painter, const TubeMeasures
                 const QString& date, int resolution) {
   bool portrait = false;
   const PaperMm paper = PaperOf(device.pageLayout(), &portrait);
-  const std::vector<TemplatePage> pages =
-      LayOutDrillingTemplate(tube, {paper, date.toStdString()});
+  const std::vector<TemplatePage> pages = LayOutDrillingTemplate(tube, {paper, date.toStdString()});
   const double pixelsPerMm = resolution / 25.4;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0 && !device.newPage()) {

@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCountCase{"WorkedWhistleOnA4", 605.7, PaperSize::kA4, 3},
                       PageCountCase{"WorkedWhistleOnLetter", 605.7, PaperSize::kLetter, 3},
                       PageCountCase{"LongFluteOnA4", 750.0, PaperSize::kA4, 3},
-                      PageCountCase{"LongFluteTakesOneMoreOnLetter", 750.0, PaperSize::kLetter,
-                                    4}),
+                      PageCountCase{"LongFluteTakesOneMoreOnLetter", 750.0, PaperSize::kLetter, 4}),
     [](const ::testing::TestParamInfo<PageCountCase>& info) { return info.param.name; });
 
 class WorkedTemplateTest : public ::testing::Test {

@@ -48,43 +48,42 @@ TEST_P(LayoutAvailabilityTest, SaysWhyThereIsNothingToPrint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, LayoutAvailabilityTest,
-    ::testing::Values(
-        RecordCase{"NeverCalculated", [](CalculationRecord&) {}, LayoutAvailability::kNone,
-                   kNotCalculated},
-        RecordCase{"Solved", Solve, LayoutAvailability::kCurrent, std::nullopt},
-        RecordCase{"EntryChangedAfterSolving",
-                   [](CalculationRecord& r) {
-                     Solve(r);
-                     r.EntriesChanged();
-                   },
-                   LayoutAvailability::kOutOfDate, kChanged},
-        RecordCase{"StoppedAfterSolving",
-                   [](CalculationRecord& r) {
-                     Solve(r);
-                     r.RecordStop();
-                   },
-                   LayoutAvailability::kOutOfDate, kChanged},
-        RecordCase{"FailedAfterSolving",
-                   [](CalculationRecord& r) {
-                     Solve(r);
-                     Fail(r);
-                   },
-                   LayoutAvailability::kOutOfDate, kFailed},
-        RecordCase{"FailedFirstTime", Fail, LayoutAvailability::kNone, kFailed},
-        RecordCase{"MendingAfterAFailure",
-                   [](CalculationRecord& r) {
-                     Solve(r);
-                     Fail(r);
-                     r.EntriesChanged();
-                   },
-                   LayoutAvailability::kOutOfDate, kChanged},
-        RecordCase{"SolvedAgainAfterAChange",
-                   [](CalculationRecord& r) {
-                     Solve(r);
-                     r.EntriesChanged();
-                     Solve(r);
-                   },
-                   LayoutAvailability::kCurrent, std::nullopt}),
+    ::testing::Values(RecordCase{"NeverCalculated", [](CalculationRecord&) {},
+                                 LayoutAvailability::kNone, kNotCalculated},
+                      RecordCase{"Solved", Solve, LayoutAvailability::kCurrent, std::nullopt},
+                      RecordCase{"EntryChangedAfterSolving",
+                                 [](CalculationRecord& r) {
+                                   Solve(r);
+                                   r.EntriesChanged();
+                                 },
+                                 LayoutAvailability::kOutOfDate, kChanged},
+                      RecordCase{"StoppedAfterSolving",
+                                 [](CalculationRecord& r) {
+                                   Solve(r);
+                                   r.RecordStop();
+                                 },
+                                 LayoutAvailability::kOutOfDate, kChanged},
+                      RecordCase{"FailedAfterSolving",
+                                 [](CalculationRecord& r) {
+                                   Solve(r);
+                                   Fail(r);
+                                 },
+                                 LayoutAvailability::kOutOfDate, kFailed},
+                      RecordCase{"FailedFirstTime", Fail, LayoutAvailability::kNone, kFailed},
+                      RecordCase{"MendingAfterAFailure",
+                                 [](CalculationRecord& r) {
+                                   Solve(r);
+                                   Fail(r);
+                                   r.EntriesChanged();
+                                 },
+                                 LayoutAvailability::kOutOfDate, kChanged},
+                      RecordCase{"SolvedAgainAfterAChange",
+                                 [](CalculationRecord& r) {
+                                   Solve(r);
+                                   r.EntriesChanged();
+                                   Solve(r);
+                                 },
+                                 LayoutAvailability::kCurrent, std::nullopt}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 }  // namespace

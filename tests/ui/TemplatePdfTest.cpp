@@ -73,9 +73,8 @@ class TemplatePdfTest : public ::testing::Test {
                                pdf, folder_.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(rasterise.waitForFinished(60000)) << "pdftoppm did not finish";
     ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().constData();
-    const QStringList files = QDir(folder_.path())
-                                  .entryList({QStringLiteral("page-*.pgm")}, QDir::Files,
-                                             QDir::Name);
+    const QStringList files =
+        QDir(folder_.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
       pages_.emplace_back(folder_.filePath(file));
       ASSERT_FALSE(pages_.back().isNull()) << file.toStdString();
