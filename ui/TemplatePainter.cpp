@@ -145,7 +145,9 @@ QImage RenderFigure(const DrawnFigure& figure, double pixelsPerMm, const FigureI
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.scale(pixelsPerMm, pixelsPerMm);
-  PaintFigure(painter, figure, ink);
+  FigureInk visible = ink;
+  visible.thinnestLine = std::max(ink.thinnestLine, 1.0 / pixelsPerMm);
+  PaintFigure(painter, figure, visible);
   painter.end();
   return image;
 }

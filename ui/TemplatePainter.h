@@ -36,7 +36,7 @@ QTransform FitFigure(const DrawnFigure& figure, const QRectF& target);
 void PaintTemplatePage(QPainter& painter, const TemplatePage& page, double pixelsPerMm,
                        bool paperPortrait = false);
 
-// The figure on a white image at `pixelsPerMm`.
+// The figure on a white image at `pixelsPerMm`, no line thinner than a pixel.
 QImage RenderFigure(const DrawnFigure& figure, double pixelsPerMm, const FigureInk& ink = {});
 
 }  // namespace sorvel
