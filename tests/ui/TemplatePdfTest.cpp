@@ -63,24 +63,38 @@ class TemplatePdfTest : public ::testing::Test {
       }
       GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF is not measured";
     }
+    pdftoppm_ = pdftoppm;
     ASSERT_TRUE(folder_.isValid());
     tube_ = MeasureTube(testing::WorkedDesign(), testing::WorkedLayout());
-    const QString pdf = folder_.filePath(QStringLiteral("template.pdf"));
-    ASSERT_TRUE(WriteTemplatePdf(pdf, tube_, PaperSize::kA4, QStringLiteral("22.12.2026")));
+    ASSERT_NO_FATAL_FAILURE(WriteAndRasterise(PaperSize::kA4));
+  }
+
+  // Writes the template on `paper` and reads back its pages as pixels.
+  void WriteAndRasterise(PaperSize paper) {
+    const QString name = paper == PaperSize::kA4 ? QStringLiteral("a4") : QStringLiteral("letter");
+    const QString pdf = folder_.filePath(name + QStringLiteral(".pdf"));
+    ASSERT_TRUE(WriteTemplatePdf(pdf, tube_, paper, QStringLiteral("22.12.2026")));
 
     QProcess rasterise;
-    rasterise.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
-                               pdf, folder_.filePath(QStringLiteral("page"))});
+    rasterise.start(pdftoppm_, {QStringLiteral("-r"), QStringLiteral("300"),
+                                QStringLiteral("-gray"), pdf, folder_.filePath(name)});
     ASSERT_TRUE(rasterise.waitForFinished(60000)) << "pdftoppm did not finish";
     ASSERT_EQ(rasterise.exitCode(), 0) << rasterise.readAllStandardError().constData();
     const QStringList files =
-        QDir(folder_.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
+        QDir(folder_.path()).entryList({name + QStringLiteral("-*.pgm")}, QDir::Files, QDir::Name);
+    pages_.clear();
     for (const QString& file : files) {
       pages_.emplace_back(folder_.filePath(file));
       ASSERT_FALSE(pages_.back().isNull()) << file.toStdString();
     }
     // Where to look on the pixels; what is found there is measured.
-    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(PaperSize::kA4), "22.12.2026"});
+    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(paper), "22.12.2026"});
+  }
+
+  // Only the two end ticks of the ruler reach 6.5 mm above its baseline.
+  std::vector<double> RulerEnds(std::size_t page) const {
+    const TemplatePageFrame& f = layout_[page].frame;
+    return DarkRuns(pages_[page], f.rulerY - 6.5, f.rulerLeft - 3.0, f.rulerLeft + 103.0);
   }
 
   // Cross-hairs and the cut line where they cross out of the strip, left to right.
@@ -94,6 +108,7 @@ class TemplatePdfTest : public ::testing::Test {
     return DarkRuns(pages_[page], f.alignmentRows[0] - 3.25, f.contentLeft, f.contentRight);
   }
 
+  QString pdftoppm_;
   QTemporaryDir folder_;
   TubeMeasures tube_;
   std::vector<QImage> pages_;
@@ -113,10 +128,7 @@ TEST_F(TemplatePdfTest, PagesAreA4LandscapeAndAsManyAsTheTubeNeeds) {
 TEST_F(TemplatePdfTest, TheRulerIsAHundredMillimetresOnEveryPage) {
   ASSERT_EQ(pages_.size(), layout_.size());
   for (std::size_t i = 0; i < pages_.size(); ++i) {
-    const TemplatePageFrame& f = layout_[i].frame;
-    // Only the two end ticks reach 6.5 mm above the baseline.
-    const std::vector<double> ends =
-        DarkRuns(pages_[i], f.rulerY - 6.5, f.rulerLeft - 3.0, f.rulerLeft + 103.0);
+    const std::vector<double> ends = RulerEnds(i);
     ASSERT_EQ(ends.size(), 2u) << "page " << i + 1;
     EXPECT_NEAR(ends[1] - ends[0], 100.0, 0.2) << "page " << i + 1;
   }
@@ -148,6 +160,20 @@ TEST_F(TemplatePdfTest, HolesLieAtTheirDistancesOverThePagesLaidTogether) {
   EXPECT_NEAR(toSecondCross + last[0] - marks3[0], WorkedFromTop(6) - WorkedFromTop(0), 0.3);
   EXPECT_NEAR(toSecondCross + last[1] - marks3[0], WorkedFromTop(7) - WorkedFromTop(0), 0.3)
       << "the cut line";
+}
+
+TEST_F(TemplatePdfTest, LetterPagesKeepTheScale) {
+  ASSERT_NO_FATAL_FAILURE(WriteAndRasterise(PaperSize::kLetter));
+  // 11 × 8.5 inches; a page holds 259.4 mm of strip, each further one 239.4 mm more: two
+  // pages hold 498.8 mm, three 738.2 mm of the 635.7 mm strip.
+  ASSERT_EQ(pages_.size(), 3u);
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    EXPECT_NEAR(pages_[i].width() * kMmPerDot, 279.4, 0.2);
+    EXPECT_NEAR(pages_[i].height() * kMmPerDot, 215.9, 0.2);
+    const std::vector<double> ends = RulerEnds(i);
+    ASSERT_EQ(ends.size(), 2u) << "page " << i + 1;
+    EXPECT_NEAR(ends[1] - ends[0], 100.0, 0.2) << "page " << i + 1;
+  }
 }
 
 }  // namespace
