@@ -76,6 +76,7 @@ void CalculationRecord::RemoveObserver(CalculationObserver* observer) {
 }
 
 void CalculationRecord::Changed() {
+  ++generation_;
   const std::vector<CalculationObserver*> round = observers_;
   for (CalculationObserver* observer : round) {
     if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {

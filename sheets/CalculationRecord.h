@@ -30,8 +30,10 @@ struct SolvedDesign {
 // for a fault of the hole calculation or a hole that never settled, what and where.
 struct CalculationFailure {
   std::string message;
-  // Empty when storing an entry overflowed, before any hole was placed.
-  std::optional<PlacementFailure> placement;
+  FaultKind kind = FaultKind::kInvalidOperation;
+  // Where the hole calculation stopped; empty when storing an entry overflowed, before any
+  // hole was placed.
+  std::optional<SolveStage> stage;
   // The tone hole on the pages (1 = nearest the blowing hole), or 0 when the calculation
   // was not at a tone hole (the open end, the blowing hole, storing an entry).
   int pageHole = 0;
@@ -75,6 +77,10 @@ class CalculationRecord : private SheetObserver {
   // The maker typed into an edit box, or a sheet of entries changed.
   void EntriesChanged();
 
+  // Counts every change the observers are told of, so that what is worked out from the record
+  // can be kept until the next change.
+  unsigned long Generation() const { return generation_; }
+
   void AddObserver(CalculationObserver* observer);
   void RemoveObserver(CalculationObserver* observer);
 
@@ -89,6 +95,7 @@ class CalculationRecord : private SheetObserver {
   bool current_ = false;
   std::optional<CalculationFailure> failure_;
   bool entriesChanged_ = false;
+  unsigned long generation_ = 0;
   std::vector<CalculationObserver*> observers_;
   std::vector<Sheet*> watched_;
 };

@@ -193,7 +193,7 @@ void PageControl1Change(Window& window, DesignState& design) {
     stop = ReadDesign(window, design);
   } catch (const EMathError& fault) {
     // An entry too large for a double: the error box says so, the record keeps the kind.
-    record.RecordFailure({fault.what(), PlacementFailure{KindOf(fault), {}}, 0, design});
+    record.RecordFailure({fault.what(), KindOf(fault), std::nullopt, 0, design});
     throw;
   }
   if (stop) {
@@ -210,14 +210,13 @@ void PageControl1Change(Window& window, DesignState& design) {
     // The pages count tone holes from the blowing hole.
     const int hole = PageHoleNumber(design, unsettled.SolverIndex());
     const std::string message = "Расчёт не сходится для отверстия " + std::to_string(hole) + " !";
-    record.RecordFailure(
-        {message, PlacementFailure{FaultKind::kDoesNotSettle, solver.Stage()}, hole, design});
+    record.RecordFailure({message, FaultKind::kDoesNotSettle, solver.Stage(), hole, design});
     window.ShowMessage(message);
     return;
   } catch (const EMathError& fault) {
     const SolveStage stage = solver.Stage();
     const bool atToneHole = stage.step == SolveStep::kToneHole || stage.step == SolveStep::kCutoff;
-    record.RecordFailure({fault.what(), PlacementFailure{KindOf(fault), stage},
+    record.RecordFailure({fault.what(), KindOf(fault), stage,
                           atToneHole ? PageHoleNumber(design, stage.solverIndex) : 0, design});
     throw;
   }
@@ -225,8 +224,7 @@ void PageControl1Change(Window& window, DesignState& design) {
   try {
     WriteResults(window.Sheets().StringGrid4, design, layout);
   } catch (const EMathError& fault) {
-    record.RecordFailure(
-        {fault.what(), PlacementFailure{KindOf(fault), solver.Stage()}, 0, design});
+    record.RecordFailure({fault.what(), KindOf(fault), solver.Stage(), 0, design});
     throw;
   }
   record.RecordSolved(design, layout);

@@ -7,11 +7,9 @@ namespace sorvel {
 
 namespace {
 
-constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
 constexpr const char* kToneHoleLabel = "Тоновое отверстие ";
 constexpr const char* kToneHoleFrequencyLabel = "Частота для тонового отверстия ";
 constexpr const char* kOpenEndFrequencyLabel = "Частота для выходного отверстия";
-constexpr const char* kOpenEndLabel = "Выходное отверстие";
 
 constexpr std::array<const char*, 6> kResultsHeaders = {
     "Тип отверстия", "Диаметр", "Частота", "Положение", "Зазор", "Частота отсечки",
@@ -19,11 +17,11 @@ constexpr std::array<const char*, 6> kResultsHeaders = {
 
 constexpr std::array<int, 6> kResultsColumnWidths = {190, 60, 60, 90, 70, 115};
 
+}  // namespace
+
 std::string ToneHoleLabel(int hole) {
   return kToneHoleLabel + std::to_string(hole);
 }
-
-}  // namespace
 
 void SetSheetColumnWidths(FormSheets& sheets) {
   sheets.StringGrid1.SetColumnWidth(0, 200);

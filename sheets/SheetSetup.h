@@ -1,10 +1,18 @@
 // Shaping and labelling the sheets for the chosen number of tone holes.
 #pragma once
 
+#include <string>
+
 #include "core/DesignState.h"
 #include "sheets/Window.h"
 
 namespace sorvel {
+
+// The row labels of the parameter and results sheets, also the row names of every table
+// made from the results.
+inline constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
+inline constexpr const char* kOpenEndLabel = "Выходное отверстие";
+std::string ToneHoleLabel(int hole);  // "Тоновое отверстие " and the hole's page number
 
 // The column widths of the window's design: parameters, frequencies and results sheets.
 void SetSheetColumnWidths(FormSheets& sheets);

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds, and then starts Sorvel or runs every check.
-#   tools/sorvel.sh run    install what is missing, build, start the window
-#   tools/sorvel.sh test   install what is missing, build, run every test (normal build and a
-#                          sanitizer build), the short fuzzing runs and the format check
+#   tools/sorvel.sh run      install what is missing, build, start the window
+#   tools/sorvel.sh test     install what is missing, build, run every test (normal build and
+#                            a sanitizer build), check the package, the short fuzzing runs and
+#                            the format check
+#   tools/sorvel.sh package  install what is missing, build for release, check the .deb and
+#                            leave it in build/
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -15,6 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   locales
+  dpkg-dev desktop-file-utils appstream shared-mime-info file
   poppler-utils
 )
 
@@ -77,6 +81,9 @@ case "$mode" in
     LOCPATH="$(make_test_locales)" ctest --test-dir build --output-on-failure -j "$jobs"
     build/bench/sorvel_bench --benchmark_min_time=0.01 >/dev/null
 
+    echo "== Package: what the .deb installs, where a desktop looks for it"
+    bash packaging/check-package.sh build
+
     echo "== Address and undefined-behaviour sanitizer build"
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVEL_WERROR=ON \
       -DSORVEL_SANITIZE=ON -DSORVEL_BUILD_BENCH=OFF
@@ -91,8 +98,15 @@ case "$mode" in
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
     echo "All checks passed."
     ;;
+  package)
+    install_missing
+    # A folder of its own, so that the release build leaves the test build as it was.
+    configure_and_build build/package -DCMAKE_BUILD_TYPE=Release \
+      -DSORVEL_BUILD_TESTS=OFF -DSORVEL_BUILD_BENCH=OFF
+    bash packaging/check-package.sh build/package build
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

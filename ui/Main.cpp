@@ -17,8 +17,10 @@
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
+#include "sheets/ResultsSheetNotes.h"
 #include "sheets/SheetSetup.h"
 #include "ui/AboutSettings.h"
+#include "ui/CalculationFollower.h"
 #include "ui/FluteDrawing.h"
 #include "ui/Glyphs.h"
 #include "ui/LinkLabel.h"
@@ -27,6 +29,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/RadioGroup.h"
 #include "ui/SheetGrid.h"
+#include "ui/SheetModel.h"
 #include "ui/SpeedButton.h"
 #include "ui/SpinButton.h"
 #include "ui/TabSheet.h"
@@ -82,10 +85,14 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setWindowTitle(QString::fromUtf8(about::kApplicationTitle));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
+  // The pages are laid out to the pixel from the left, whatever the language or -reverse says.
+  setLayoutDirection(Qt::LeftToRight);
   setFixedSize(ClientWidth, ClientHeight);
   move(376, 228);
 
   calculation_.WatchEntries(sheets_.StringGrid1, sheets_.StringGrid3);
+  calculationFollower_ =
+      std::make_unique<CalculationFollower>(calculation_, [this] { FollowCalculation(); });
 
   CreatePageControl();
   CreateParametersPage();
@@ -98,9 +105,12 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   ConnectMenuActions();
 
   RunHandler([this] { FormCreate(); });
+  // The maker's first keys go into the bore.
+  parameters_.Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 TMainForm::~TMainForm() {
+  calculationFollower_.reset();
   // The grids observe the sheets, which are members and would go first; take every control
   // down while the sheets are still there.
   delete PageControl1_;
@@ -137,7 +147,8 @@ void TMainForm::CreateParametersPage() {
   page.RadioGroup1->setGeometry(296, 0, 297, 65);
 
   page.StringGrid1 =
-      Named(new SheetGrid(sheets_.StringGrid1, {.editable = true}, sheet), "StringGrid1");
+      Named(new SheetGrid(sheets_.StringGrid1, {.editable = true, .pasteColumn = 1}, sheet),
+            "StringGrid1");
   page.StringGrid1->setGeometry(0, 72, 594, 333);
   sheet->AlignControl(page.StringGrid1, TabSheet::Align::Bottom);
 
@@ -176,8 +187,9 @@ void TMainForm::CreateFrequenciesPage() {
     page.SpeedButtons[i] = button;
   }
 
-  page.StringGrid2 =
-      Named(new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true}, sheet), "StringGrid2");
+  page.StringGrid2 = Named(
+      new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true, .wheelSteps = true}, sheet),
+      "StringGrid2");
   page.StringGrid2->setGeometry(176, 0, 105, 410);
   page.StringGrid3 =
       Named(new SheetGrid(sheets_.StringGrid3, {.highlightSelection = true}, sheet), "StringGrid3");
@@ -187,6 +199,12 @@ void TMainForm::CreateFrequenciesPage() {
   setTabOrder(page.SpinButton1, page.StringGrid2);
   setTabOrder(page.StringGrid2, page.StringGrid3);
 
+  // The note list and the frequency sheet answer the keyboard and the wheel through the very
+  // handlers of the buttons and arrows, so every rule and message is theirs.
+  connect(page.StringGrid2, &SheetGrid::CellChosen, this, &TMainForm::SpeedButton1Click);
+  connect(page.StringGrid2, &SheetGrid::MovedPastEdge, this,
+          [this](int direction) { direction < 0 ? SpinButton1DownClick() : SpinButton1UpClick(); });
+  connect(page.StringGrid3, &SheetGrid::CellCleared, this, &TMainForm::SpeedButton2Click);
   connect(page.SpinButton1, &SpinButton::UpClick, this, &TMainForm::SpinButton1UpClick);
   connect(page.SpinButton1, &SpinButton::DownClick, this, &TMainForm::SpinButton1DownClick);
   const std::array<void (TMainForm::*)(), 4> speedButtonHandlers = {
@@ -199,7 +217,8 @@ void TMainForm::CreateFrequenciesPage() {
 
 void TMainForm::CreateResultsPage() {
   results_.StringGrid4 =
-      Named(new SheetGrid(sheets_.StringGrid4, {}, results_.TabSheet3), "StringGrid4");
+      Named(new SheetGrid(sheets_.StringGrid4, {.rangeSelection = true}, results_.TabSheet3),
+            "StringGrid4");
   results_.StringGrid4->setGeometry(0, 0, 594, 405);
   results_.TabSheet3->AlignControl(results_.StringGrid4, TabSheet::Align::Client);
   // What the results are for, on the sheet itself.
@@ -207,6 +226,7 @@ void TMainForm::CreateResultsPage() {
   results_.StringGrid4->addActions({actions_.CopyResults, actions_.ShowDrawing,
                                     actions_.PrintTemplate, actions_.ExportTemplatePdf,
                                     actions_.TuningCheck});
+  FollowCalculation();
 }
 
 void TMainForm::CreateAboutPage() {
@@ -418,6 +438,20 @@ void TMainForm::Label6Click() {
 
 void TMainForm::Label9Click() {
   RunHandler([] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(about::kReferencePage))); });
+}
+
+void TMainForm::FollowCalculation() {
+  if (results_.StringGrid4 == nullptr) {
+    return;
+  }
+  const ResultsSheetNotes notes =
+      NotesForResultsSheet(calculation_, layoutReview_.Review(calculation_));
+  std::map<int, QString> rowNotes;
+  for (const auto& [row, note] : notes.rowNotes) {
+    rowNotes[row] = QString::fromStdString(note);
+  }
+  results_.StringGrid4->Model()->SetNotes(notes.outOfDate, QString::fromStdString(notes.sheetNote),
+                                          rowNotes);
 }
 
 void TMainForm::ShowMemoryFigures() {

@@ -20,6 +20,8 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "sheets/LayoutReview.h"
+#include "sheets/TuningReport.h"
 #include "sheets/Window.h"
 #include "ui/CornerMenu.h"
 
@@ -31,11 +33,13 @@ class QToolButton;
 
 namespace sorvel {
 
+class CalculationFollower;
 class FlutePicture;
 class LinkLabel;
 class RadioGroup;
 class SheetGrid;
 class SpinButton;
+class TuningWindow;
 class TabSheet;
 class TopLineBevel;
 
@@ -135,6 +139,8 @@ class TMainForm : public QWidget, public Window {
   void Label6Click();
   void Label9Click();
   void ShowMemoryFigures();
+  // The results sheet greys texts of earlier entries and shows the record's notes.
+  void FollowCalculation();
 
   // The corner menu's actions, one each; they never change the pages' own behaviour.
   // Copying the results (ui/MainCopyActions.cpp).
@@ -167,6 +173,15 @@ class TMainForm : public QWidget, public Window {
 
   // Total and free physical memory as the about page shows them, read by FormCreate.
   std::array<QString, 2> memoryFigures_;
+
+  std::unique_ptr<CalculationFollower> calculationFollower_;
+  // Warnings and the diagnosis of the latest calculation, worked out once for the results
+  // sheet and the tuning check.
+  LayoutReviewCache layoutReview_;
+  // Opened from the corner menu the first time it is asked for; lives with the window.
+  TuningWindow* tuningWindow_ = nullptr;
+  // The air the tuning check was last run in, for the refined positions of the template too.
+  double airTemperature_ = kDefaultAirTemperature;
 
   // Set while the page is changed from code, which must not run the results calculation.
   bool changingPageFromCode_ = false;

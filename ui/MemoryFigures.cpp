@@ -1,6 +1,5 @@
 #include "ui/MemoryFigures.h"
 
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -44,14 +43,6 @@ PhysicalMemory ParseMemInfo(std::istream& meminfo) {
   memory.totalBytes = total.value_or(0) * 1024;
   memory.availableBytes = available.value_or(free.value_or(0)) * 1024;
   return memory;
-}
-
-PhysicalMemory ReadPhysicalMemory() {
-  std::ifstream meminfo("/proc/meminfo");
-  if (!meminfo) {
-    return {};
-  }
-  return ParseMemInfo(meminfo);
 }
 
 std::string MemoryFigureText(std::uint64_t bytes) {

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QResizeEvent>
 
@@ -16,6 +17,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   for (int i = 0; i < items.size(); ++i) {
     auto* item = new QRadioButton(items[i], this);
     group_->addButton(item, i);
+    item->installEventFilter(this);
     items_.push_back(item);
   }
   connect(group_, &QButtonGroup::idClicked, this, [this] {
@@ -46,6 +48,47 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
   ArrangeItems();
 }
 
+int RadioGroup::RowsPerColumn() const {
+  return (ItemCount() + columns_ - 1) / columns_;
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) {
+    return QGroupBox::eventFilter(watched, event);
+  }
+  const auto found = std::find(items_.begin(), items_.end(), watched);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  int step = 0;
+  switch (key->key()) {
+    case Qt::Key_Up:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+      step = 1;
+      break;
+    case Qt::Key_Left:
+      step = -RowsPerColumn();
+      break;
+    case Qt::Key_Right:
+      step = RowsPerColumn();
+      break;
+    default:
+      return QGroupBox::eventFilter(watched, event);
+  }
+  if (found == items_.end() || key->modifiers() != Qt::NoModifier) {
+    return QGroupBox::eventFilter(watched, event);
+  }
+  const int from = static_cast<int>(found - items_.begin());
+  const int to = std::clamp(from + step, 0, ItemCount() - 1);
+  QRadioButton* target = items_[static_cast<std::size_t>(to)];
+  target->setFocus(Qt::TabFocusReason);
+  // Choosing what is already chosen changes nothing, as a click on it does not.
+  if (!target->isChecked()) {
+    target->click();
+  }
+  return true;
+}
+
 void RadioGroup::ArrangeItems() {
   // Below the caption the height is shared out among the rows, and the width among the
   // columns; item i goes down column i / rows first.
@@ -53,7 +96,7 @@ void RadioGroup::ArrangeItems() {
   if (count == 0) {
     return;
   }
-  const int rows = (count + columns_ - 1) / columns_;
+  const int rows = RowsPerColumn();
   const int top = fontMetrics().height() + 2;
   const int left = 8;
   const int columnWidth = (width() - 2 * left) / columns_;

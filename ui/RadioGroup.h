@@ -2,7 +2,8 @@
 //
 // The items are laid out column by column and take the whole group as one stop of the Tab
 // key, as a selector does: Tab lands on the chosen item (the first while none is chosen) and
-// the arrow keys move between them, choosing as they go.
+// the arrow keys move between them, choosing as they go, also while none is chosen yet: Up
+// and Down go down a column and on to the next, Left and Right across the columns.
 #pragma once
 
 #include <QGroupBox>
@@ -34,8 +35,10 @@ class RadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  int RowsPerColumn() const;
   void ArrangeItems();
   void KeepOneTabStop();
 

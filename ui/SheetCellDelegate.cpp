@@ -1,11 +1,16 @@
 #include "ui/SheetCellDelegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QPolygon>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <algorithm>
 
 #include "ui/SheetModel.h"
 
@@ -15,15 +20,28 @@ namespace {
 constexpr int kTextInset = 2;
 }  // namespace
 
-SheetCellDelegate::SheetCellDelegate(SheetModel* model, bool highlightSelection, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model), highlightSelection_(highlightSelection) {}
+SheetCellDelegate::SheetCellDelegate(SheetModel* model, Highlight highlight, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), highlight_(highlight) {}
+
+namespace {
+
+bool ViewHasRangeSelected(const QWidget* widget) {
+  const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+  return view != nullptr && view->selectionModel() != nullptr &&
+         view->selectionModel()->selectedIndexes().size() > 1;
+}
+
+}  // namespace
 
 void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   // Drawn as a string grid draws: the text two pixels in from the left and cut off, never
   // shortened with an ellipsis, where the column is too narrow.
   const bool fixed = index.data(SheetModel::FixedCellRole).toBool();
-  const bool highlighted = !fixed && highlightSelection_ && (option.state & QStyle::State_Selected);
+  const bool selected = !fixed && (option.state & QStyle::State_Selected);
+  const bool highlighted =
+      selected && (highlight_.highlightSelection ||
+                   (highlight_.highlightRange && ViewHasRangeSelected(option.widget)));
   const QPalette& colours = option.palette;
   const QPalette::ColorGroup group =
       (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
@@ -36,6 +54,8 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   } else if (highlighted) {
     background = colours.brush(group, QPalette::Highlight);
     ink = colours.color(group, QPalette::HighlightedText);
+  } else if (const QVariant foreground = index.data(Qt::ForegroundRole); foreground.isValid()) {
+    ink = foreground.value<QColor>();
   }
 
   painter->save();
@@ -46,6 +66,17 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const QRect textArea = option.rect.adjusted(kTextInset, 0, 0, 0);
   painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
+  if (index.data(SheetModel::RowMarkRole).toBool()) {
+    // A small orange corner, as a spreadsheet marks a cell with a comment: the row's tooltip
+    // says what about this hole is hard to drill.
+    const QRect cell = option.rect;
+    const int size = std::min(8, cell.height() / 2);
+    const QPoint corner = cell.topRight();
+    const QPolygon mark({corner, corner - QPoint(size, 0), corner + QPoint(0, size)});
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(230, 120, 20));
+    painter->drawPolygon(mark);
+  }
   painter->restore();
 
   if (!fixed && (option.state & QStyle::State_HasFocus)) {

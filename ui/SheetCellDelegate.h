@@ -15,9 +15,15 @@ class SheetCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
-  // highlightSelection: the note list and the frequency sheet show which row a button will
-  // act on; the parameter and results sheets show only the focus frame.
-  SheetCellDelegate(SheetModel* model, bool highlightSelection, QObject* parent);
+  struct Highlight {
+    // The note list and the frequency sheet show which row a button will act on; the
+    // parameter and results sheets show only the focus frame.
+    bool highlightSelection = false;
+    // The results sheet shows a range the maker selected to copy, but not its single
+    // current cell, which stays as the page has always drawn it.
+    bool highlightRange = false;
+  };
+  SheetCellDelegate(SheetModel* model, Highlight highlight, QObject* parent);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
@@ -27,7 +33,7 @@ class SheetCellDelegate : public QStyledItemDelegate {
 
  private:
   SheetModel* model_;
-  bool highlightSelection_;
+  Highlight highlight_;
 };
 
 }  // namespace sorvel

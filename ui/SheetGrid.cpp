@@ -1,16 +1,23 @@
 #include "ui/SheetGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
+
+#include "sheets/SheetClipboard.h"
 #include "ui/SheetCellDelegate.h"
 #include "ui/SheetModel.h"
 
 namespace sorvel {
 
 SheetGrid::SheetGrid(Sheet& sheet, Options options, QWidget* parent)
-    : QTableView(parent), model_(new SheetModel(sheet, this)) {
+    : QTableView(parent), model_(new SheetModel(sheet, this)), options_(options) {
   // The headers are hidden and sized before the model comes: a header that is still shown
   // when the model is set measures every section's caption for nothing.
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
@@ -22,7 +29,10 @@ SheetGrid::SheetGrid(Sheet& sheet, Options options, QWidget* parent)
 
   model_->SetEditable(options.editable);
   setModel(model_);
-  setItemDelegate(new SheetCellDelegate(model_, options.highlightSelection, this));
+  setItemDelegate(new SheetCellDelegate(
+      model_,
+      {.highlightSelection = options.highlightSelection, .highlightRange = options.rangeSelection},
+      this));
 
   setFrameShape(QFrame::NoFrame);
   setShowGrid(true);
@@ -34,7 +44,8 @@ SheetGrid::SheetGrid(Sheet& sheet, Options options, QWidget* parent)
   setCornerButtonEnabled(false);
   // Tab leaves the grid for the next control, as on every other control of the window.
   setTabKeyNavigation(false);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(options.rangeSelection ? QAbstractItemView::ExtendedSelection
+                                          : QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   // Typing over a cell, F2 or a double click opens its editor. A click on the selected cell
   // does not: Qt holds such a click back for the length of a double click, and a key typed in
@@ -63,13 +74,117 @@ SheetGrid::SheetGrid(Sheet& sheet, Options options, QWidget* parent)
   connect(model_, &SheetModel::SheetSelectionChanged, this, &SheetGrid::FollowSheetSelection);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { SelectInSheet(current); });
+  if (options.rangeSelection) {
+    // A single current cell is drawn plain and a range highlighted, so a change of the
+    // range's size can change how cells outside the change are drawn.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, viewport(),
+            qOverload<>(&QWidget::update));
+  }
   FollowSheetSelection();
 }
 
 void SheetGrid::scrollTo(const QModelIndex& /*index*/, ScrollHint /*hint*/) {}
 
 void SheetGrid::wheelEvent(QWheelEvent* event) {
-  event->ignore();
+  if (!options_.wheelSteps) {
+    event->ignore();
+    return;
+  }
+  // One notch of a wheel is 120; a touchpad sends it in pieces. Turning the wheel away from
+  // the maker goes up the list, to earlier rows and lower notes, as in every list.
+  wheelRemainder_ += event->angleDelta().y();
+  while (wheelRemainder_ >= QWheelEvent::DefaultDeltasPerStep) {
+    wheelRemainder_ -= QWheelEvent::DefaultDeltasPerStep;
+    emit MovedPastEdge(-1);
+  }
+  while (wheelRemainder_ <= -QWheelEvent::DefaultDeltasPerStep) {
+    wheelRemainder_ += QWheelEvent::DefaultDeltasPerStep;
+    emit MovedPastEdge(+1);
+  }
+  event->accept();
+}
+
+void SheetGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  if (indexAt(event->position().toPoint()).isValid() && state() != EditingState) {
+    emit CellChosen();
+  }
+}
+
+void SheetGrid::keyPressEvent(QKeyEvent* event) {
+  if (options_.rangeSelection && event->matches(QKeySequence::Copy)) {
+    CopySelection();
+    event->accept();
+    return;
+  }
+  if (options_.pasteColumn >= 0 && event->matches(QKeySequence::Paste)) {
+    PasteIntoColumn();
+    event->accept();
+    return;
+  }
+  if (state() != EditingState && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const int row = currentIndex().row();
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (currentIndex().isValid() && !(model_->flags(currentIndex()) & Qt::ItemIsEditable)) {
+          emit CellChosen();
+          event->accept();
+          return;
+        }
+        break;
+      case Qt::Key_Delete:
+        if (!(model_->flags(currentIndex()) & Qt::ItemIsEditable)) {
+          emit CellCleared();
+          event->accept();
+          return;
+        }
+        break;
+      case Qt::Key_Up:
+        if (row == model_->SheetData().FixedRows()) {
+          emit MovedPastEdge(-1);
+          event->accept();
+          return;
+        }
+        break;
+      case Qt::Key_Down:
+        if (row == model_->rowCount() - 1) {
+          emit MovedPastEdge(+1);
+          event->accept();
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void SheetGrid::CopySelection() const {
+  const QModelIndexList cells = selectionModel()->selectedIndexes();
+  if (cells.isEmpty()) {
+    return;
+  }
+  CellRange range{cells.front().column(), cells.front().row(), cells.front().column(),
+                  cells.front().row()};
+  for (const QModelIndex& cell : cells) {
+    range.firstColumn = std::min(range.firstColumn, cell.column());
+    range.lastColumn = std::max(range.lastColumn, cell.column());
+    range.firstRow = std::min(range.firstRow, cell.row());
+    range.lastRow = std::max(range.lastRow, cell.row());
+  }
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(RangeText(model_->SheetData(), range)));
+}
+
+void SheetGrid::PasteIntoColumn() {
+  Sheet& sheet = model_->SheetData();
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.isEmpty() || sheet.SelectedColumn() != options_.pasteColumn) {
+    return;
+  }
+  PasteColumn(sheet, options_.pasteColumn, sheet.SelectedRow(), text.toStdString());
 }
 
 void SheetGrid::FollowColumnWidth(int column) {

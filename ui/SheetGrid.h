@@ -21,6 +21,14 @@ class SheetGrid : public QTableView {
   struct Options {
     bool editable = false;            // the maker types into the non-fixed cells
     bool highlightSelection = false;  // the selected cell is drawn highlighted
+    // The maker can select a range of cells (drag, Shift+arrows, Ctrl+A) and copy it; the
+    // sheet's selected cell stays the grid's current cell.
+    bool rangeSelection = false;
+    // A column of numbers pasted from the clipboard fills this column from the selected row
+    // down, as typing would; -1 where pasting does nothing.
+    int pasteColumn = -1;
+    // The wheel turns into steps along the sheet (MovedPastEdge) instead of going to the page.
+    bool wheelSteps = false;
   };
 
   static constexpr int RowHeight = 24;
@@ -29,19 +37,36 @@ class SheetGrid : public QTableView {
 
   SheetModel* Model() const { return model_; }
 
+ signals:
+  // Enter or Return on a cell, or a double click: the note list picks with it.
+  void CellChosen();
+  // Delete on a cell: the frequency sheet clears its selected row with it.
+  void CellCleared();
+  // Up on the first row (-1) or Down on the last (+1), and the wheel, a step each: the note
+  // list moves along the scale with them, as its arrows move it.
+  void MovedPastEdge(int direction);
+
+ public:
   // The grid never scrolls: every row of a sheet fits, and the cells that a narrow grid cuts
   // off stay cut off rather than pushing the labels out of sight.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void CopySelection() const;
+  void PasteIntoColumn();
+
   void FollowColumnWidth(int column);
   void FollowSheetSelection();
   void SelectInSheet(const QModelIndex& current);
 
   SheetModel* model_;
+  Options options_;
+  int wheelRemainder_ = 0;  // of a wheel that turns in fractions of a step
 };
 
 }  // namespace sorvel

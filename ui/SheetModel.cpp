@@ -1,5 +1,7 @@
 #include "ui/SheetModel.h"
 
+#include <QColor>
+
 #include <string>
 
 namespace sorvel {
@@ -35,6 +37,18 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
       return QString::fromStdString(sheet_.Cell(index.column(), index.row()));
     case FixedCellRole:
       return IsFixed(index);
+    case RowMarkRole:
+      return index.column() == 0 && rowNotes_.count(index.row()) > 0;
+    case Qt::ForegroundRole:
+      if (outOfDate_ && !IsFixed(index)) {
+        return QColor(Qt::gray);
+      }
+      return {};
+    case Qt::ToolTipRole:
+      if (const auto note = rowNotes_.find(index.row()); note != rowNotes_.end()) {
+        return sheetNote_.isEmpty() ? note->second : note->second + "\n\n" + sheetNote_;
+      }
+      return sheetNote_.isEmpty() ? QVariant() : QVariant(sheetNote_);
     default:
       return {};
   }
@@ -64,6 +78,20 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
     result |= Qt::ItemIsEditable;
   }
   return result;
+}
+
+void SheetModel::SetNotes(bool outOfDate, const QString& sheetNote,
+                          const std::map<int, QString>& rowNotes) {
+  if (outOfDate == outOfDate_ && sheetNote == sheetNote_ && rowNotes == rowNotes_) {
+    return;
+  }
+  outOfDate_ = outOfDate;
+  sheetNote_ = sheetNote;
+  rowNotes_ = rowNotes;
+  if (rows_ > 0 && sheet_.ColumnCount() > 0) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, sheet_.ColumnCount() - 1),
+                     {Qt::ForegroundRole, Qt::ToolTipRole, RowMarkRole});
+  }
 }
 
 void SheetModel::CellChanged(int column, int row) {

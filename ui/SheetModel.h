@@ -9,6 +9,8 @@
 
 #include <QAbstractTableModel>
 
+#include <map>
+
 #include "sheets/Sheet.h"
 
 namespace sorvel {
@@ -19,6 +21,8 @@ class SheetModel : public QAbstractTableModel, private SheetObserver {
  public:
   // True for a cell of a fixed (header) column or row.
   static constexpr int FixedCellRole = Qt::UserRole + 1;
+  // True for the label cell of a row that has a note of its own: the grid marks it.
+  static constexpr int RowMarkRole = Qt::UserRole + 2;
 
   explicit SheetModel(Sheet& sheet, QObject* parent = nullptr);
   ~SheetModel() override;
@@ -28,6 +32,10 @@ class SheetModel : public QAbstractTableModel, private SheetObserver {
 
   // Only StringGrid1 takes the maker's typing, and only in its non-fixed cells.
   void SetEditable(bool editable) { editable_ = editable; }
+
+  // Texts of earlier entries are drawn grey; the notes are the cells' tooltips, a row's own
+  // note before the sheet's.
+  void SetNotes(bool outOfDate, const QString& sheetNote, const std::map<int, QString>& rowNotes);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -50,6 +58,9 @@ class SheetModel : public QAbstractTableModel, private SheetObserver {
   // so, and the views must go on hearing the old count until the change is announced.
   int rows_;
   bool editable_ = false;
+  bool outOfDate_ = false;
+  QString sheetNote_;
+  std::map<int, QString> rowNotes_;
 };
 
 }  // namespace sorvel

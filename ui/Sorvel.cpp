@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   // The name alone, not a display name: Qt would add a display name to every caption, and
   // the error dialog is captioned "Error" and nothing else.
   QApplication::setApplicationName(QString::fromUtf8(sorvel::about::kApplicationTitle));
-  QApplication::setDesktopFileName(QStringLiteral("sorvel"));
+  QApplication::setDesktopFileName(QStringLiteral("org.example.Sorvel"));
   QApplication::setWindowIcon(sorvel::ProgramIcon());
   // The window is laid out to the pixel; a style with larger metrics than Fusion's would
   // cut captions off.

@@ -1,5 +1,7 @@
 #include "ui/SpinButton.h"
 
+#include <QWheelEvent>
+
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -51,6 +53,19 @@ void SpinButton::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+void SpinButton::wheelEvent(QWheelEvent* event) {
+  wheelRemainder_ += event->angleDelta().y();
+  while (wheelRemainder_ >= QWheelEvent::DefaultDeltasPerStep) {
+    wheelRemainder_ -= QWheelEvent::DefaultDeltasPerStep;
+    emit UpClick();
+  }
+  while (wheelRemainder_ <= -QWheelEvent::DefaultDeltasPerStep) {
+    wheelRemainder_ += QWheelEvent::DefaultDeltasPerStep;
+    emit DownClick();
+  }
+  event->accept();
 }
 
 void SpinButton::resizeEvent(QResizeEvent* event) {

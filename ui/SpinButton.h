@@ -2,7 +2,8 @@
 //
 // Each arrow acts the moment it goes down and again on every repeat while it is held: the
 // first repeat after 400 ms, then one every 100 ms, each a separate call of its handler.
-// With the focus on the control, the Up and Down keys press the arrows.
+// With the focus on the control, the Up and Down keys press the arrows, and the wheel turned
+// away from the maker presses the up arrow, as on every spin box.
 #pragma once
 
 #include <QWidget>
@@ -30,10 +31,12 @@ class SpinButton : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QToolButton* up_;
   QToolButton* down_;
+  int wheelRemainder_ = 0;
 };
 
 }  // namespace sorvel

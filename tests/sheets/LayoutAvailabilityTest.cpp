@@ -34,7 +34,9 @@ void Solve(CalculationRecord& record) {
 }
 
 void Fail(CalculationRecord& record) {
-  record.RecordFailure(CalculationFailure{"Ошибка !", std::nullopt, 0, DesignState{}});
+  CalculationFailure failure;
+  failure.message = "Ошибка !";
+  record.RecordFailure(failure);
 }
 
 class LayoutAvailabilityTest : public ::testing::TestWithParam<RecordCase> {};

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/FloatFaults.h"
+#include "core/PlacementFailure.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
 #include "tests/FakeWindow.h"
@@ -22,7 +24,7 @@ constexpr const char* kDash = "  -----------";
 // The window as a maker leaves it after typing a whole design, on the results page. Only the
 // cells the calculation reads are filled: the labels play no part in it.
 class ResultsCalculation : public ::testing::Test {
- protected:
+ public:
   ResultsCalculation() {
     EnterDesign(std::vector<std::string>(6, testing::kWorkedToneHole),
                 {testing::kWorkedFrequencies.begin(), testing::kWorkedFrequencies.end()});
@@ -219,6 +221,30 @@ const StopCase kStops[] = {
     {"OpenEndFrequencyMalformed",
      [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 6, "261.63 Hz"); },
      "Ошибка при задании частоты для выходного отверстия !", kFrequenciesPage},
+    // Regression: negative entries were taken and gave a blowing hole above the acoustic top
+    // and negative cut-off frequencies, reported as a layout.
+    {"NegativeBore", [](FakeWindow& w, DesignState&) { w.edit1 = "-19"; },
+     "Отрицательный внутренний диаметр трубы !", kParametersPage},
+    {"NegativeWall", [](FakeWindow& w, DesignState&) { w.edit2 = "-3"; },
+     "Отрицательная толщина стенок трубы !", kParametersPage},
+    {"NegativeBlowingHole",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 1, "-10"); },
+     "Отрицательный диаметр отверстия свистка !", kParametersPage},
+    {"NegativeToneHole3",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 4, "-8"); },
+     "Отрицательный диаметр отверстия 3 !", kParametersPage},
+    {"NegativeFrequencyOfHole2",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 1, "-440"); },
+     "Отрицательная частота для отверстия 2 !", kFrequenciesPage},
+    {"NegativeOpenEndFrequency",
+     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 6, "-261.63"); },
+     "Отрицательная частота для выходного отверстия !", kFrequenciesPage},
+    {"NegativeWallBeforeAMissingDiameter",
+     [](FakeWindow& w, DesignState&) {
+       w.edit2 = "-0.5";
+       w.sheets.StringGrid1.SetCell(1, 3, "");
+     },
+     "Отрицательная толщина стенок трубы !", kParametersPage},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, ResultsCalculationStop, ::testing::ValuesIn(kStops),
@@ -302,6 +328,171 @@ TEST_F(ResultsCalculation, RecomputesOnEveryVisit) {
   window.sheets.StringGrid1.SetCell(1, 1, "9");
   PageControl1Change(window, design);
   EXPECT_EQ(Results().Cell(1, 1), "9.0");
+}
+
+// A stop puts the keyboard on the entry that stopped it, so the maker types the mend at once.
+struct FocusCase {
+  const char* name;
+  std::function<void(FakeWindow&)> spoil;
+  EntryPlace place;
+};
+
+class ResultsCalculationFocus : public ResultsCalculation,
+                                public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(ResultsCalculationFocus, PutsTheKeyboardOnTheEntry) {
+  GetParam().spoil(window);
+  PageControl1Change(window, design);
+  ASSERT_TRUE(window.focused.has_value());
+  EXPECT_EQ(*window.focused, GetParam().place);
+}
+
+const FocusCase kFocusCases[] = {
+    {"Bore", [](FakeWindow& w) { w.edit1.clear(); }, {EntryPlace::kEdit1}},
+    {"Wall", [](FakeWindow& w) { w.edit2 = "x"; }, {EntryPlace::kEdit2}},
+    {"BlowingHole",
+     [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
+     {EntryPlace::kStringGrid1, 1, 1}},
+    {"ToneHole4",
+     [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 5, "-1"); },
+     {EntryPlace::kStringGrid1, 1, 5}},
+    {"FrequencyOfHole3",
+     [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 2, ""); },
+     {EntryPlace::kStringGrid3, 1, 2}},
+    {"OpenEnd",
+     [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 6, "E"); },
+     {EntryPlace::kStringGrid3, 1, 6}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, ResultsCalculationFocus, ::testing::ValuesIn(kFocusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsCalculation, NegativeZeroIsZeroNotNegative) {
+  window.edit1 = "-0";
+  EXPECT_THROW(PageControl1Change(window, design), EZeroDivide);
+}
+
+// The record of results: numbers for everything beyond the sheet, and whether they still
+// belong to the entries.
+class CountingObserver : public CalculationObserver {
+ public:
+  void CalculationChanged() override { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(ResultsCalculation, KeepsTheSolvedDesignAsNumbers) {
+  PageControl1Change(window, design);
+  const SolvedDesign* solved = window.calculation.LastSolved();
+  ASSERT_NE(solved, nullptr);
+  EXPECT_TRUE(window.calculation.IsCurrent());
+  EXPECT_EQ(solved->design.BoreDiameter, 19.0);
+  EXPECT_EQ(solved->design.HoleCount, 6);
+  EXPECT_EQ(solved->design.HoleFrequency[6], 493.88) << "tone hole 1 in solver order";
+  // The layout's numbers are those the sheet was written from: tone hole 1 reads 319.5 from
+  // the top and 333.2 from the open end (worked independently, tests/WorkedWhistle.h).
+  const auto& p = solved->layout.Position;
+  EXPECT_NEAR(p[7], 319.5, 0.05);
+  EXPECT_NEAR(p[1] - p[7], 333.2, 0.05);
+  EXPECT_NEAR(p[0], 47.0, 0.05);
+  EXPECT_NEAR(solved->layout.Cutoff[6], 1187.6, 0.05);
+}
+
+TEST_F(ResultsCalculation, ResultsGoOutOfDateAtTheFirstChangeOfAnEntry) {
+  CountingObserver observer;
+  window.calculation.AddObserver(&observer);
+  PageControl1Change(window, design);
+  EXPECT_EQ(observer.changes, 1);
+
+  window.sheets.StringGrid1.SetCell(1, 3, "7");
+  window.sheets.StringGrid1.SetCell(1, 3, "7.5");
+  window.SetEdit1Text("20");
+  EXPECT_FALSE(window.calculation.IsCurrent());
+  EXPECT_NE(window.calculation.LastSolved(), nullptr) << "the old layout is still there to read";
+  EXPECT_EQ(observer.changes, 2) << "told once, not at every key";
+
+  // The note list and the results sheet hold no entries.
+  PageControl1Change(window, design);
+  window.sheets.StringGrid2.SetCell(1, 0, "277.18");
+  window.sheets.StringGrid4.SetCell(1, 1, "x");
+  EXPECT_TRUE(window.calculation.IsCurrent());
+  window.calculation.RemoveObserver(&observer);
+}
+
+TEST_F(ResultsCalculation, AStopLeavesTheOldResultsOutOfDate) {
+  PageControl1Change(window, design);
+  window.edit1.clear();
+  PageControl1Change(window, design);
+  EXPECT_FALSE(window.calculation.IsCurrent());
+  EXPECT_FALSE(window.calculation.LastFailure().has_value());
+  window.edit1 = testing::kWorkedBore;
+  window.activePage = kResultsPage;
+  PageControl1Change(window, design);
+  EXPECT_TRUE(window.calculation.IsCurrent());
+}
+
+struct FailureCase {
+  const char* name;
+  std::function<void(ResultsCalculation&)> spoil;
+  FaultKind kind;
+  std::optional<SolveStage> stage;
+  int pageHole;
+};
+
+class ResultsCalculationFailure : public ResultsCalculation,
+                                  public ::testing::WithParamInterface<FailureCase> {};
+
+// Each failure's hole and step worked by hand from the order of the calculation.
+TEST_P(ResultsCalculationFailure, RecordsWhatAndWhere) {
+  PageControl1Change(window, design);
+  GetParam().spoil(*this);
+  try {
+    PageControl1Change(window, design);
+  } catch (const EMathError&) {
+  }
+  const auto& failure = window.calculation.LastFailure();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->kind, GetParam().kind);
+  EXPECT_EQ(failure->stage, GetParam().stage);
+  EXPECT_EQ(failure->pageHole, GetParam().pageHole);
+  EXPECT_FALSE(window.calculation.IsCurrent());
+  EXPECT_FALSE(failure->message.empty());
+}
+
+const FailureCase kFailures[] = {
+    // The first division by the bore is the closed-hole correction of the open end.
+    {"ZeroBore", [](ResultsCalculation& t) { t.window.edit1 = "0"; }, FaultKind::kDivisionByZero,
+     SolveStage{SolveStep::kOpenEnd, 0}, 0},
+    // A closed hole of no width corrects nothing; its own open-hole correction divides by it.
+    {"ZeroToneHole1", [](ResultsCalculation& t) { t.Params().SetCell(1, 2, "0"); },
+     FaultKind::kDivisionByZero, SolveStage{SolveStep::kToneHole, 6}, 1},
+    {"ZeroToneHole6NeverSettles", [](ResultsCalculation& t) { t.Params().SetCell(1, 7, "0"); },
+     FaultKind::kDoesNotSettle, SolveStage{SolveStep::kToneHole, 1}, 6},
+    {"BoreBeyondADouble", [](ResultsCalculation& t) { t.window.edit1 = "1e4000"; },
+     FaultKind::kOverflow, std::nullopt, 0},
+    // Seven equal 8 mm holes from C4: the semitone between tone holes 1 and 2 cannot be
+    // placed, and the calculation gives up at tone hole 1.
+    {"SevenEqualHolesFromC4",
+     [](ResultsCalculation& t) {
+       t.EnterDesign(std::vector<std::string>(7, "8"),
+                     {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"});
+     },
+     FaultKind::kInvalidOperation, SolveStage{SolveStep::kToneHole, 7}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, ResultsCalculationFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsCalculation, ASuccessClearsTheFailure) {
+  window.edit1 = "0";
+  EXPECT_THROW(PageControl1Change(window, design), EZeroDivide);
+  ASSERT_TRUE(window.calculation.LastFailure().has_value());
+  EXPECT_TRUE(window.calculation.EntriesUnchanged());
+  window.SetEdit1Text(testing::kWorkedBore);
+  EXPECT_TRUE(window.calculation.LastFailure().has_value()) << "kept while the maker mends";
+  EXPECT_FALSE(window.calculation.EntriesUnchanged());
+  PageControl1Change(window, design);
+  EXPECT_FALSE(window.calculation.LastFailure().has_value());
+  EXPECT_TRUE(window.calculation.IsCurrent());
 }
 
 }  // namespace

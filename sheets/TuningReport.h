@@ -1,0 +1,53 @@
+// What the tuning check tells the maker, as texts and numbers for its window.
+//
+// The hole calculation places the holes with short corrections; the acoustic model
+// (core/acoustics) predicts from the same layout what each fingering will really sound, and
+// finds positions that would put every note on pitch. This report puts the two side by side
+// for the last solved design, says when that design is no longer the maker's, lists what
+// about the layout is hard to drill, and, when the calculation could not place a design,
+// says why and which diameters would let it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/HoleLayout.h"
+#include "sheets/CalculationRecord.h"
+
+namespace sorvel {
+
+// The air the model starts in: the temperature at which sound travels as fast as the hole
+// calculation assumes.
+inline constexpr double kDefaultAirTemperature = 23.0;
+
+struct TuningRow {
+  std::string hole;  // "1" … "N", or the open end's label
+  std::string note;  // the nearest equal-tempered note, "C5"
+  std::string targetHz;
+  std::string predictedHz;
+  std::string cents;           // predicted against the target
+  std::string centsAfterTrim;  // once the tube's length puts the bottom note on pitch
+  std::string position;        // mm from the acoustic top, as the calculation has it
+  std::string refinedPosition;
+  std::string shift;  // refined less calculated, mm
+  // For the chart; NaN where the model found no note.
+  double centsValue = 0.0;
+  double centsAfterTrimValue = 0.0;
+};
+
+struct TuningReport {
+  enum class State { kNoResults, kCurrent, kOutOfDate, kFailed };
+  State state = State::kNoResults;
+  std::string status;  // one or two lines at the top of the window
+  std::string air;     // the air the model was run in
+  std::vector<TuningRow> rows;
+  std::string refinement;  // whether the refined positions put every note on pitch
+  std::optional<HoleLayout> refinedLayout;
+  std::vector<std::string> warnings;   // about drilling the layout
+  std::vector<std::string> diagnosis;  // why the calculation could not place the design
+};
+
+TuningReport MakeTuningReport(const CalculationRecord& record, double temperatureCelsius);
+
+}  // namespace sorvel

@@ -1,0 +1,136 @@
+// The whole job without a mouse, and the wheel where a maker reaches for it: each key goes
+// through the handler of the button or arrow it stands for, so its rules and messages are
+// those of the page.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "tests/ui/WindowTest.h"
+#include "ui/SpinButton.h"
+
+namespace sorvel {
+namespace {
+
+using KeyboardTest = testing::WindowTest;
+
+void TurnWheel(QWidget* widget, int notches) {
+  const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+  QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+TEST_F(KeyboardTest, KeysTypedAtStartGoIntoTheBore) {
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), "19");
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "19");
+}
+
+TEST_F(KeyboardTest, EnterAndADoubleClickPickTheNoteAsThePickButtonDoes) {
+  ChooseHoleCount(6);
+  ClickTab(kFrequenciesPage);
+  ClickCell("StringGrid3", 1, 0);
+  ClickCell("StringGrid2", 1, 9);  // A4
+  QTest::keyClick(Grid("StringGrid2"), Qt::Key_Return);
+  EXPECT_EQ(Cell("StringGrid3", 1, 0), "440");
+
+  // The same rule as the button: A4 does not fall below tone hole 1's A4.
+  ClickCell("StringGrid3", 1, 1);
+  ClickCell("StringGrid2", 1, 9);
+  QTest::keyClick(Grid("StringGrid2"), Qt::Key_Enter, Qt::KeypadModifier);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, "Неверная частота !");
+  EXPECT_EQ(Cell("StringGrid3", 1, 1), "");
+  BackFromMessage();
+
+  QTableView* list = Grid("StringGrid2");
+  const QRect g4 = list->visualRect(list->model()->index(7, 1));
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, g4.center());
+  EXPECT_EQ(Cell("StringGrid3", 1, 1), "392");
+}
+
+TEST_F(KeyboardTest, DeleteClearsTheSelectedFrequency) {
+  ChooseHoleCount(6);
+  ClickTab(kFrequenciesPage);
+  PressButton("SpeedButton3");
+  ClickCell("StringGrid3", 1, 2);
+  QTest::keyClick(Grid("StringGrid3"), Qt::Key_Delete);
+  EXPECT_EQ(Cell("StringGrid3", 1, 2), "");
+  EXPECT_EQ(Cell("StringGrid3", 1, 1), "440");
+  EXPECT_EQ(Cell("StringGrid3", 1, 3), "349.23");
+}
+
+TEST_F(KeyboardTest, ArrowsPastTheEndsOfTheListAndTheWheelMoveTheList) {
+  ClickTab(kFrequenciesPage);
+  QTableView* list = Grid("StringGrid2");
+  ClickCell("StringGrid2", 1, 0);
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(Cell("StringGrid2", 0, 0), "B3") << "Up on the first row shows the note below";
+  EXPECT_EQ(list->currentIndex().row(), 0);
+
+  ClickCell("StringGrid2", 1, 15);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(Cell("StringGrid2", 0, 0), "C4") << "Down on the last row shows the note above";
+  EXPECT_EQ(list->currentIndex().row(), 15);
+
+  QTest::keyClick(list, Qt::Key_Up);  // inside the list the cursor moves, the list stays
+  EXPECT_EQ(Cell("StringGrid2", 0, 0), "C4");
+  EXPECT_EQ(list->currentIndex().row(), 14);
+
+  TurnWheel(list->viewport(), 2);  // away from the maker: earlier, lower notes
+  EXPECT_EQ(Cell("StringGrid2", 0, 0), "A3#");
+  TurnWheel(list->viewport(), -1);
+  EXPECT_EQ(Cell("StringGrid2", 0, 0), "B3");
+  TurnWheel(Find<SpinButton>("SpinButton1"), 1);  // a spin box's wheel: away is up
+  EXPECT_EQ(Cell("StringGrid2", 0, 0), "C4");
+  for (int turn = 0; turn < 5; ++turn) {
+    TurnWheel(list->viewport(), 1);
+  }
+  EXPECT_EQ(Cell("StringGrid2", 0, 0), "A3") << "the scale's end holds, as for the arrows";
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(KeyboardTest, ArrowKeysChooseTheHoleCountAlsoWhenNoneIsChosen) {
+  Find<QLineEdit>("Edit2")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), HoleCountItem(6));
+  ASSERT_EQ(form_->RadioGroup1ItemIndex(), -1);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(form_->RadioGroup1ItemIndex(), 1);
+  EXPECT_EQ(form_->Design().HoleCount, 7);
+  EXPECT_EQ(form_->Sheets().StringGrid1.RowCount(), 9) << "the sheets follow, as for a click";
+  EXPECT_EQ(QApplication::focusWidget(), HoleCountItem(7));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // 7 and 9 share a row
+  EXPECT_EQ(form_->Design().HoleCount, 9);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(form_->Design().HoleCount, 10);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(form_->Design().HoleCount, 7);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(form_->Design().HoleCount, 6) << "the first item holds";
+  EXPECT_EQ(form_->Sheets().StringGrid1.RowCount(), 8);
+}
+
+TEST(KeyboardLayoutTest, WindowIsLaidOutLeftToRightUnderAReversedApplication) {
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  {
+    TMainForm form;
+    form.show();
+    EXPECT_EQ(form.layoutDirection(), Qt::LeftToRight);
+    auto* bore = form.findChild<QLineEdit*>("Edit1");
+    ASSERT_NE(bore, nullptr);
+    EXPECT_EQ(bore->geometry(), QRect(192, 8, 97, 24));
+    auto* pages = form.findChild<QTabWidget*>("PageControl1");
+    EXPECT_LT(pages->tabBar()->tabRect(0).x(), pages->tabBar()->tabRect(1).x());
+  }
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+}  // namespace
+}  // namespace sorvel

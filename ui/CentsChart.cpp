@@ -1,0 +1,95 @@
+#include "ui/CentsChart.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sorvel {
+
+namespace {
+
+// The scale always shows ±10 cents, so a well-tuned flute does not look wild, and grows in
+// steps of ten to hold the worst note.
+double ScaleLimit(const std::vector<CentsChart::Bar>& bars) {
+  double worst = 10.0;
+  for (const auto& bar : bars) {
+    for (double cents : {bar.cents, bar.centsAfterTrim}) {
+      if (std::isfinite(cents)) {
+        worst = std::max(worst, std::abs(cents));
+      }
+    }
+  }
+  return std::ceil(worst / 10.0) * 10.0;
+}
+
+}  // namespace
+
+CentsChart::CentsChart(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(200, 160);
+}
+
+void CentsChart::SetBars(std::vector<Bar> bars) {
+  bars_ = std::move(bars);
+  update();
+}
+
+void CentsChart::SetOutOfDate(bool outOfDate) {
+  outOfDate_ = outOfDate;
+  update();
+}
+
+void CentsChart::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(rect(), palette().base());
+  const QFontMetrics metrics = fontMetrics();
+  const int labelHeight = metrics.height() + 4;
+  const int scaleWidth = metrics.horizontalAdvance(QStringLiteral("−100")) + 6;
+  const QRectF plot(scaleWidth, 6, width() - scaleWidth - 6, height() - 12 - labelHeight);
+  if (plot.width() <= 0 || plot.height() <= 0) {
+    return;
+  }
+  const double limit = ScaleLimit(bars_);
+  auto yOf = [&](double cents) { return plot.center().y() - cents / limit * plot.height() / 2; };
+
+  const QColor ink = palette().color(QPalette::Text);
+  painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+  for (double cents : {-limit, -limit / 2, limit / 2, limit}) {
+    painter.drawLine(QPointF(plot.left(), yOf(cents)), QPointF(plot.right(), yOf(cents)));
+  }
+  painter.setPen(ink);
+  painter.drawLine(QPointF(plot.left(), yOf(0)), QPointF(plot.right(), yOf(0)));
+  for (double cents : {-limit, 0.0, limit}) {
+    const QString text = QString::number(cents, 'f', 0).replace('-', QChar(0x2212));
+    painter.drawText(QRectF(0, yOf(cents) - labelHeight / 2.0, scaleWidth - 4, labelHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, text);
+  }
+  if (bars_.empty()) {
+    return;
+  }
+
+  const double slot = plot.width() / static_cast<double>(bars_.size());
+  const QColor barColour = outOfDate_ ? QColor(Qt::lightGray) : QColor(70, 110, 170);
+  const QColor trimColour = outOfDate_ ? QColor(Qt::gray) : QColor(200, 90, 40);
+  for (std::size_t i = 0; i < bars_.size(); ++i) {
+    const Bar& bar = bars_[i];
+    const double left = plot.left() + slot * static_cast<double>(i);
+    if (std::isfinite(bar.cents)) {
+      const double y = yOf(std::clamp(bar.cents, -limit, limit));
+      painter.fillRect(
+          QRectF(left + slot * 0.2, std::min(y, yOf(0)), slot * 0.6, std::abs(y - yOf(0))),
+          barColour);
+    }
+    if (std::isfinite(bar.centsAfterTrim)) {
+      painter.setPen(QPen(trimColour, 2));
+      const double y = yOf(std::clamp(bar.centsAfterTrim, -limit, limit));
+      painter.drawLine(QPointF(left + slot * 0.1, y), QPointF(left + slot * 0.9, y));
+    }
+    painter.setPen(ink);
+    painter.drawText(QRectF(left, plot.bottom() + 4, slot, labelHeight), Qt::AlignCenter,
+                     bar.label);
+  }
+}
+
+}  // namespace sorvel
