@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -205,6 +207,35 @@ TEST_F(MainFormTemplateActionsTest, TemplateOfOutOfDateResultsSaysWhy) {
     ASSERT_EQ(recorder_.Messages().size(), 1u) << action;
     EXPECT_EQ(recorder_.Messages()[0].text, kChanged) << action;
   }
+}
+
+TEST_F(MainFormTemplateActionsTest, ExportWritesTheCurrentLayoutWhereTheMakerChooses) {
+  form_->Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("свисток"));
+  // Answers the save dialog once it is up, as the maker would: a name, then "Save".
+  bool answered = false;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      answer.stop();
+      answered = true;
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();  // the file dialog's own, through QDialog
+    }
+  });
+  answer.start();
+  Trigger("ActionExportTemplatePdf");
+  ASSERT_TRUE(answered) << "no save dialog came up";
+  EXPECT_TRUE(recorder_.Messages().empty());
+  QFile pdf(path + QStringLiteral(".pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the name is given its .pdf";
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  // Three pages for the worked whistle: "/Type /Page" once for each and once in "/Pages".
+  EXPECT_EQ(bytes.count("/Type /Page"), 3 + 1);
 }
 
 }  // namespace
