@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,21 +35,24 @@ double WorkedFromTop(int row) {
   return static_cast<double>(TextToNumber(cell.substr(0, cell.find('/'))));
 }
 
-// The centres, in mm from the paper's left edge, of the dark runs crossing one row of pixels
-// between two x.
-std::vector<double> DarkRuns(const QImage& page, double yMm, double fromMm, double toMm) {
-  const int y = static_cast<int>(yMm / kMmPerDot);
+// The centres, in mm from the paper's edge, of the dark runs crossing one line of pixels: a
+// row at `acrossMm` from the top, or with `down` a column at `acrossMm` from the left.
+std::vector<double> DarkRuns(const QImage& page, double acrossMm, double fromMm, double toMm,
+                             bool down = false) {
+  const int across = static_cast<int>(acrossMm / kMmPerDot);
   const int from = static_cast<int>(fromMm / kMmPerDot);
-  const int to = std::min(page.width() - 1, static_cast<int>(toMm / kMmPerDot));
+  const int to =
+      std::min((down ? page.height() : page.width()) - 1, static_cast<int>(toMm / kMmPerDot));
   std::vector<double> centres;
   int start = -1;
-  for (int x = from; x <= to + 1; ++x) {
-    const bool dark = x <= to && qGray(page.pixel(x, y)) < 128;
+  for (int along = from; along <= to + 1; ++along) {
+    const bool dark =
+        along <= to && qGray(down ? page.pixel(across, along) : page.pixel(along, across)) < 128;
     if (dark && start < 0) {
-      start = x;
+      start = along;
     } else if (!dark && start >= 0) {
-      // Pixel x covers x to x + 1: the run's middle is half a pixel past the mean.
-      centres.push_back(((start + x - 1) / 2.0 + 0.5) * kMmPerDot);
+      // Pixel i covers i to i + 1: the run's middle is half a pixel past the mean.
+      centres.push_back(((start + along - 1) / 2.0 + 0.5) * kMmPerDot);
       start = -1;
     }
   }
@@ -74,7 +80,26 @@ class TemplatePdfTest : public ::testing::Test {
     const QString name = paper == PaperSize::kA4 ? QStringLiteral("a4") : QStringLiteral("letter");
     const QString pdf = folder_.filePath(name + QStringLiteral(".pdf"));
     ASSERT_TRUE(WriteTemplatePdf(pdf, tube_, paper, QStringLiteral("22.12.2026")));
+    ASSERT_NO_FATAL_FAILURE(Rasterise(pdf, name));
+    // Where to look on the pixels; what is found there is measured.
+    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(paper), "22.12.2026"});
+  }
 
+  // Prints the template on A4 held `orientation`, through a printer that writes a PDF.
+  void PrintAndRasterise(QPageLayout::Orientation orientation) {
+    const QString name = QStringLiteral("printed");
+    const QString pdf = folder_.filePath(name + QStringLiteral(".pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    ASSERT_TRUE(PrintTemplatePages(printer, tube_, QStringLiteral("22.12.2026")));
+    ASSERT_NO_FATAL_FAILURE(Rasterise(pdf, name));
+    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(PaperSize::kA4), "22.12.2026"});
+  }
+
+  void Rasterise(const QString& pdf, const QString& name) {
     QProcess rasterise;
     rasterise.start(pdftoppm_, {QStringLiteral("-r"), QStringLiteral("300"),
                                 QStringLiteral("-gray"), pdf, folder_.filePath(name)});
@@ -87,8 +112,6 @@ class TemplatePdfTest : public ::testing::Test {
       pages_.emplace_back(folder_.filePath(file));
       ASSERT_FALSE(pages_.back().isNull()) << file.toStdString();
     }
-    // Where to look on the pixels; what is found there is measured.
-    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(paper), "22.12.2026"});
   }
 
   // Only the two end ticks of the ruler reach 6.5 mm above its baseline.
@@ -171,6 +194,35 @@ TEST_F(TemplatePdfTest, LetterPagesKeepTheScale) {
     EXPECT_NEAR(pages_[i].width() * kMmPerDot, 279.4, 0.2);
     EXPECT_NEAR(pages_[i].height() * kMmPerDot, 215.9, 0.2);
     const std::vector<double> ends = RulerEnds(i);
+    ASSERT_EQ(ends.size(), 2u) << "page " << i + 1;
+    EXPECT_NEAR(ends[1] - ends[0], 100.0, 0.2) << "page " << i + 1;
+  }
+}
+
+// The printer's margins are the printer's business: the pages keep their own, and the paper's
+// corner stays the corner of the page.
+TEST_F(TemplatePdfTest, PrintedPagesKeepTheScaleWhateverThePrintersMargins) {
+  ASSERT_NO_FATAL_FAILURE(PrintAndRasterise(QPageLayout::Landscape));
+  ASSERT_EQ(pages_.size(), 3u);
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const std::vector<double> ends = RulerEnds(i);
+    ASSERT_EQ(ends.size(), 2u) << "page " << i + 1;
+    EXPECT_NEAR(ends[1] - ends[0], 100.0, 0.2) << "page " << i + 1;
+    EXPECT_NEAR(ends[0], layout_[i].frame.rulerLeft, 0.3) << "page " << i + 1;
+  }
+}
+
+TEST_F(TemplatePdfTest, PaperHeldUprightTakesThePagesTurned) {
+  ASSERT_NO_FATAL_FAILURE(PrintAndRasterise(QPageLayout::Portrait));
+  ASSERT_EQ(pages_.size(), 3u);
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    EXPECT_NEAR(pages_[i].width() * kMmPerDot, 210.0, 0.2);
+    EXPECT_NEAR(pages_[i].height() * kMmPerDot, 297.0, 0.2);
+    // Turned a quarter right: the page's top edge runs down the paper's right edge, so the
+    // ruler runs down a column 6.5 mm inside its baseline's place from the right.
+    const TemplatePageFrame& f = layout_[i].frame;
+    const std::vector<double> ends =
+        DarkRuns(pages_[i], 210.0 - (f.rulerY - 6.5), f.rulerLeft - 3.0, f.rulerLeft + 103.0, true);
     ASSERT_EQ(ends.size(), 2u) << "page " << i + 1;
     EXPECT_NEAR(ends[1] - ends[0], 100.0, 0.2) << "page " << i + 1;
   }
