@@ -185,6 +185,9 @@ class TMainForm : public QWidget, public Window {
 
   // Set while the page is changed from code, which must not run the results calculation.
   bool changingPageFromCode_ = false;
+
+  // The drawing of the tube, once shown; it watches calculation_, so it goes first.
+  std::shared_ptr<class DrawingWindow> drawingWindow_;
 };
 
 }  // namespace sorvel

@@ -1,0 +1,106 @@
+// How long the way from a layout to the tube takes: opening the drawing (its geometry and its
+// painting at a window's size, then the whole window with its first paint) and writing the
+// drilling template to a PDF, for the worked six-hole whistle and an eleven-hole flute.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "core/HoleLayout.h"
+#include "sheets/CalculationRecord.h"
+#include "sheets/TubeDrawing.h"
+#include "sheets/TubeMeasures.h"
+#include "tests/WorkedDesign.h"
+#include "ui/DrawingWindow.h"
+#include "ui/TemplatePainter.h"
+#include "ui/TemplatePrinting.h"
+
+namespace sorvel {
+namespace {
+
+// Bore 15, wall 2, blowing hole 10, tone holes 8, a chromatic run from C4# to D5 over C4: the
+// eleven-hole design of the calculation's benchmark.
+DesignState ElevenHoles() {
+  DesignState design;
+  design.HoleCount = 11;
+  design.BoreDiameter = 15.0;
+  design.WallThickness = 2.0;
+  design.EmbouchureDiameter = 10.0;
+  const double frequencies[] = {277.18, 293.66, 311.13, 329.63, 349.23, 369.99,
+                                392.0,  440.0,  493.88, 554.37, 587.33};
+  for (int k = 1; k <= 11; ++k) {
+    design.HoleDiameter[k] = 8.0;
+    design.HoleFrequency[k] = frequencies[k - 1];
+  }
+  design.EndFrequency = 261.63;
+  return design;
+}
+
+SolvedDesign Solved(int holes) {
+  SolvedDesign solved{holes == 6 ? testing::WorkedDesign() : ElevenHoles(), {}};
+  SolveHolePositions(solved.design, SoundSpeed, solved.layout);
+  return solved;
+}
+
+void BM_OpenDrawing(benchmark::State& state) {
+  const SolvedDesign solved = Solved(static_cast<int>(state.range(0)));
+  QImage image(900, 380, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    const TubeDrawing drawing = DrawTube(MeasureTube(solved.design, solved.layout));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QTransform fit = FitFigure(drawing.figure, QRectF(image.rect()));
+    painter.setTransform(fit);
+    PaintFigure(painter, drawing.figure, {Qt::black, 1.0 / fit.m11()});
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_OpenDrawing)->Arg(6)->Arg(11)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDrawingWindow(benchmark::State& state) {
+  const SolvedDesign solved = Solved(static_cast<int>(state.range(0)));
+  CalculationRecord record;
+  record.RecordSolved(solved.design, solved.layout);
+  for (auto _ : state) {
+    DrawingWindow window(record);
+    const QPixmap first = window.grab();
+    benchmark::DoNotOptimize(first.cacheKey());
+  }
+}
+BENCHMARK(BM_OpenDrawingWindow)->Arg(6)->Arg(11)->Unit(benchmark::kMillisecond);
+
+void BM_ExportTemplatePdf(benchmark::State& state) {
+  const SolvedDesign solved = Solved(static_cast<int>(state.range(0)));
+  const TubeMeasures tube = MeasureTube(solved.design, solved.layout);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("template.pdf"));
+  for (auto _ : state) {
+    if (!WriteTemplatePdf(path, tube, PaperSize::kA4, QStringLiteral("22.12.2026"))) {
+      state.SkipWithError("the PDF could not be written");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_ExportTemplatePdf)->Arg(6)->Arg(11)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sorvel
+
+// The painting needs an application with its fonts, on a screen of its own.
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,31 @@
+#include "sheets/NoteNames.h"
+
+#include <cmath>
+
+#include "core/NoteScale.h"
+#include "sheets/NumberText.h"
+
+namespace sorvel {
+
+namespace {
+
+// A note picked from the list is written with five significant digits, which puts it within
+// a hundredth of a cent of the note; a quarter of a semitone leaves room for typed values
+// such as 440.5 and still refuses a frequency between two notes.
+constexpr double kNearEnoughCents = 25.0;
+
+}  // namespace
+
+std::string NoteNameOf(double frequency) {
+  if (frequency > 0.0 && std::isfinite(frequency)) {
+    const double semitones = 57.0 + 12.0 * std::log2(frequency / 440.0);
+    const double nearest = std::round(semitones);
+    if (nearest >= kFirstNamedNote && nearest <= kLastNamedNote &&
+        std::abs(semitones - nearest) * 100.0 <= kNearEnoughCents) {
+      return std::string(NoteName(static_cast<int>(nearest)));
+    }
+  }
+  return GeneralText(frequency) + " Гц";
+}
+
+}  // namespace sorvel

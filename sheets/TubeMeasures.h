@@ -1,0 +1,49 @@
+// What a maker measures on the tube: every hole's distance from the blowing hole's centre and
+// from the cut end, in the order of the pages.
+//
+// The calculation gives positions from the acoustic top of the air column. Its open end
+// already is the tube's end: the end correction and the closed-hole corrections were taken
+// off half the note's wavelength, so the tube is cut right at Position[1].
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/DesignState.h"
+#include "core/HoleLayout.h"
+
+namespace sorvel {
+
+// Whose positions a template or drawing shows: the calculation's, or positions the maker
+// refined on a tube after trying it.
+enum class PositionSource { kCalculated, kRefined };
+
+struct MeasuredHole {
+  int pageHole = 0;          // 0 for the blowing hole, else 1 = nearest the blowing hole
+  double diameter = 0.0;     // mm
+  double frequency = 0.0;    // Hz, 0 for the blowing hole
+  double fromBlowing = 0.0;  // mm from the blowing hole's centre
+  double fromCut = 0.0;      // mm from the cut end
+};
+
+struct TubeMeasures {
+  double bore = 0.0;    // mm
+  double wall = 0.0;    // mm
+  double outer = 0.0;   // bore + 2 walls
+  double length = 0.0;  // from the blowing hole's centre to the cut end
+  double endFrequency = 0.0;
+  PositionSource source = PositionSource::kCalculated;
+  // [0] the blowing hole, then tone holes 1 to N as the pages number them.
+  std::vector<MeasuredHole> holes;
+};
+
+TubeMeasures MeasureTube(const DesignState& design, const HoleLayout& layout,
+                         PositionSource source = PositionSource::kCalculated);
+
+// "по расчёту" or "уточнённые".
+std::string PositionSourceText(PositionSource source);
+
+// "вдувное" for the blowing hole, else "№3".
+std::string HoleLabel(const MeasuredHole& hole);
+
+}  // namespace sorvel

@@ -1,0 +1,270 @@
+// The pages of the drilling template for the worked whistle, and how many pages tubes of other
+// lengths take. Distances are checked against the worked results sheet (tests/WorkedWhistle.h)
+// and against the calculation's own positions, taken straight from the layout.
+#include "sheets/DrillingTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sheets/NumberText.h"
+#include "tests/WorkedDesign.h"
+#include "tests/WorkedWhistle.h"
+
+namespace sorvel {
+namespace {
+
+constexpr double kExact = 1e-9;
+
+// The worked sheet's positions: "from top/from end" of row 1 (blowing hole) to row 8 (end).
+double WorkedFromTop(int row) {
+  const std::string cell = testing::kWorkedResults[static_cast<std::size_t>(row)][2];
+  return static_cast<double>(TextToNumber(cell.substr(0, cell.find('/'))));
+}
+
+struct PageCountCase {
+  const char* name;
+  double tubeLength;
+  PaperSize paper;
+  int pages;
+};
+
+void PrintTo(const PageCountCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// A4 landscape leaves 297 − 2·10 = 277 mm of tube a page, Letter 279.4 − 20 = 259.4 mm; the
+// strip is the tube and 15 mm at either end; every further page adds its width less the 20 mm
+// it shares with the page before: 257 mm on A4, 239.4 mm on Letter.
+class TemplatePageCountTest : public ::testing::TestWithParam<PageCountCase> {};
+
+TEST_P(TemplatePageCountTest, FitsTheStripWithOverlap) {
+  const PageCountCase& c = GetParam();
+  EXPECT_EQ(TemplatePageCount(c.tubeLength, LandscapePaper(c.paper)), c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tubes, TemplatePageCountTest,
+    ::testing::Values(PageCountCase{"ShortTubeOnOnePage", 200.0, PaperSize::kA4, 1},
+                      PageCountCase{"StripJustFillsOnePage", 247.0, PaperSize::kA4, 1},
+                      PageCountCase{"HalfAMillimetreMoreTakesTwo", 247.5, PaperSize::kA4, 2},
+                      PageCountCase{"StripJustFillsTwoPages", 504.0, PaperSize::kA4, 2},
+                      PageCountCase{"WorkedWhistleOnA4", 605.7, PaperSize::kA4, 3},
+                      PageCountCase{"WorkedWhistleOnLetter", 605.7, PaperSize::kLetter, 3},
+                      PageCountCase{"LongFluteOnA4", 750.0, PaperSize::kA4, 3},
+                      PageCountCase{"LongFluteTakesOneMoreOnLetter", 750.0, PaperSize::kLetter, 4}),
+    [](const ::testing::TestParamInfo<PageCountCase>& info) { return info.param.name; });
+
+class WorkedTemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    design_ = testing::WorkedDesign();
+    layout_ = testing::WorkedLayout();
+    pages_ = LayOutDrillingTemplate(MeasureTube(design_, layout_), {A4(), "22.12.2026"});
+    ASSERT_FALSE(pages_.empty());
+  }
+
+  static PaperMm A4() { return LandscapePaper(PaperSize::kA4); }
+
+  // mm from the blowing hole's centre of an x on a page.
+  static double TubeAt(const TemplatePage& page, double x) {
+    return x - page.frame.contentLeft + page.frame.tubeAtLeft;
+  }
+
+  static std::vector<double> VerticalsAlongTube(const TemplatePage& page, Stroke stroke) {
+    std::vector<double> found;
+    for (const LineMm& line : page.figure.lines) {
+      if (line.stroke == stroke && line.from.x == line.to.x) {
+        found.push_back(TubeAt(page, line.from.x));
+      }
+    }
+    return found;
+  }
+
+  static bool HasText(const TemplatePage& page, const std::string& text) {
+    return std::any_of(page.figure.texts.begin(), page.figure.texts.end(),
+                       [&](const TextMm& t) { return t.text == text; });
+  }
+
+  DesignState design_;
+  HoleLayout layout_;
+  std::vector<TemplatePage> pages_;
+};
+
+TEST_F(WorkedTemplateTest, PagesAreNumberedOfTheirCount) {
+  ASSERT_EQ(pages_.size(), 3u);
+  EXPECT_TRUE(HasText(pages_[0], "Шаблон сверловки — лист 1 из 3"));
+  EXPECT_TRUE(HasText(pages_[1], "Шаблон сверловки — лист 2 из 3"));
+  EXPECT_TRUE(HasText(pages_[2], "Шаблон сверловки — лист 3 из 3"));
+}
+
+TEST_F(WorkedTemplateTest, PagesCoverTheStripAndShareTheirOverlap) {
+  const double width = A4().width - 2.0 * kTemplateMargin;
+  EXPECT_LE(pages_.front().frame.tubeAtLeft, -kStripLead + kExact);
+  EXPECT_GE(pages_.back().frame.tubeAtLeft + width, layout_.Position[1] - layout_.Position[0]);
+  for (std::size_t i = 1; i < pages_.size(); ++i) {
+    EXPECT_NEAR(pages_[i - 1].frame.tubeAtLeft + width - pages_[i].frame.tubeAtLeft,
+                kTemplateOverlap, kExact);
+  }
+}
+
+TEST_F(WorkedTemplateTest, EveryHoleHasItsCrossHairAtItsDistanceFromTheBlowingHole) {
+  const auto& p = layout_.Position;
+  const int n = design_.HoleCount;
+  for (int h = 0; h <= n; ++h) {
+    const double fromBlowing = h == 0 ? 0.0 : p[n - h + 2] - p[0];
+    // The sheet rounds each position to a tenth: their difference is within two halves.
+    EXPECT_NEAR(fromBlowing, WorkedFromTop(h) - WorkedFromTop(0), 0.1 + kExact) << "hole " << h;
+    int shown = 0;
+    for (const TemplatePage& page : pages_) {
+      for (double at : VerticalsAlongTube(page, Stroke::kCrossHair)) {
+        if (std::abs(at - fromBlowing) < 1e-6) {
+          ++shown;
+        }
+      }
+    }
+    EXPECT_GE(shown, 1) << "hole " << h << " has no cross-hair at " << fromBlowing;
+  }
+}
+
+TEST_F(WorkedTemplateTest, EachCrossHairGoesThroughACircleOfItsHole) {
+  const TemplatePage& page = pages_[1];
+  const double axis = (page.frame.stripTop + page.frame.stripBottom) / 2.0;
+  ASSERT_EQ(page.figure.circles.size() - 4u, 6u) << "six tone holes and four alignment rings";
+  for (const CircleMm& circle : page.figure.circles) {
+    if (circle.stroke != Stroke::kHole) {
+      continue;
+    }
+    EXPECT_NEAR(circle.centre.y, axis, kExact);
+    EXPECT_NEAR(circle.radius, 4.0, kExact);
+    const std::vector<double> crossHairs = VerticalsAlongTube(page, Stroke::kCrossHair);
+    const double at = TubeAt(page, circle.centre.x);
+    EXPECT_TRUE(std::any_of(crossHairs.begin(), crossHairs.end(),
+                            [&](double x) { return std::abs(x - at) < kExact; }));
+  }
+}
+
+TEST_F(WorkedTemplateTest, TheCutLineIsAtTheOpenEnd) {
+  std::vector<double> cuts;
+  for (const TemplatePage& page : pages_) {
+    for (double at : VerticalsAlongTube(page, Stroke::kCutLine)) {
+      cuts.push_back(at);
+    }
+  }
+  ASSERT_EQ(cuts.size(), 1u);
+  EXPECT_NEAR(cuts[0], layout_.Position[1] - layout_.Position[0], kExact);
+  EXPECT_NEAR(cuts[0], WorkedFromTop(7) - WorkedFromTop(0), 0.1 + kExact);
+  EXPECT_TRUE(HasText(pages_[2], "срез  от вдувного 605.7"));
+}
+
+TEST_F(WorkedTemplateTest, HolesAreLabelledWithBothDistances) {
+  // Row 1's gap is the blowing hole to tone hole 1; the "from end" halves are from the cut.
+  EXPECT_TRUE(HasText(pages_[1], "№1  ⌀8.0  от вдувного 272.6"));
+  EXPECT_TRUE(HasText(pages_[1], "от среза 333.2"));
+  EXPECT_TRUE(HasText(pages_[1], "от среза 99.6"));
+  EXPECT_TRUE(HasText(pages_[0], "вдувное  ⌀10.0"));
+  EXPECT_TRUE(HasText(pages_[0], "от среза 605.7"));
+}
+
+TEST_F(WorkedTemplateTest, EveryPageHasATrueHundredMillimetreRuler) {
+  for (const TemplatePage& page : pages_) {
+    double longest = 0.0;
+    std::vector<double> endTicks;
+    for (const LineMm& line : page.figure.lines) {
+      if (line.stroke != Stroke::kRuler) {
+        continue;
+      }
+      if (line.from.y == line.to.y) {
+        longest = std::max(longest, std::abs(line.to.x - line.from.x));
+      } else if (std::abs(line.to.y - line.from.y) >= 8.0 - kExact) {
+        endTicks.push_back(line.from.x);
+      }
+    }
+    EXPECT_NEAR(longest, 100.0, kExact) << "page " << page.number;
+    ASSERT_EQ(endTicks.size(), 2u) << "page " << page.number;
+    EXPECT_NEAR(std::abs(endTicks[1] - endTicks[0]), 100.0, kExact);
+    const auto label = [&](const std::string& text) {
+      return std::find_if(page.figure.texts.begin(), page.figure.texts.end(),
+                          [&](const TextMm& t) { return t.text == text; });
+    };
+    ASSERT_NE(label("0"), page.figure.texts.end());
+    ASSERT_NE(label("100 мм"), page.figure.texts.end());
+    EXPECT_NEAR(label("0")->at.x, std::min(endTicks[0], endTicks[1]), kExact);
+    EXPECT_NEAR(label("100 мм")->at.x, std::max(endTicks[0], endTicks[1]), kExact);
+    EXPECT_TRUE(HasText(
+        page, "Перед сверлением проверьте линейкой: от 0 до 100 мм должно быть ровно 100 мм."));
+  }
+}
+
+TEST_F(WorkedTemplateTest, AlignmentCrossesOfNeighbouringPagesAreOneSpotOfTheTube) {
+  for (std::size_t i = 1; i < pages_.size(); ++i) {
+    const std::vector<double> left = VerticalsAlongTube(pages_[i - 1], Stroke::kAlignment);
+    const std::vector<double> right = VerticalsAlongTube(pages_[i], Stroke::kAlignment);
+    const double lastOfLeft = *std::max_element(left.begin(), left.end());
+    const double firstOfRight = *std::min_element(right.begin(), right.end());
+    EXPECT_NEAR(lastOfLeft, firstOfRight, kExact) << "pages " << i << " and " << i + 1;
+  }
+  EXPECT_TRUE(HasText(pages_[0], "совместить с листом 2"));
+  EXPECT_TRUE(HasText(pages_[1], "совместить с листом 1"));
+  EXPECT_TRUE(HasText(pages_[1], "совместить с листом 3"));
+}
+
+TEST_F(WorkedTemplateTest, TitleBlockNamesTheTubeAndItsNotes) {
+  for (const TemplatePage& page : pages_) {
+    EXPECT_TRUE(HasText(page, "Канал 19.0 мм, стенка 3.0 мм, наружный диаметр 25.0 мм"));
+    EXPECT_TRUE(HasText(page, "Ноты: №1 B4, №2 A4, №3 G4, №4 F4, №5 E4, №6 D4; все закрыты C4"));
+    EXPECT_TRUE(HasText(page, "Положения: по расчёту. Дата: 22.12.2026"));
+  }
+}
+
+TEST_F(WorkedTemplateTest, RefinedPositionsSaySo) {
+  const std::vector<TemplatePage> refined = LayOutDrillingTemplate(
+      MeasureTube(design_, layout_, PositionSource::kRefined), {A4(), "22.12.2026"});
+  EXPECT_TRUE(HasText(refined[0], "Положения: уточнённые. Дата: 22.12.2026"));
+}
+
+TEST_F(WorkedTemplateTest, EverythingLiesWithinThePaperMargins) {
+  for (const TemplatePage& page : pages_) {
+    for (const LineMm& line : page.figure.lines) {
+      for (const PointMm& point : {line.from, line.to}) {
+        EXPECT_GE(point.x, kTemplateMargin - kExact);
+        EXPECT_LE(point.x, A4().width - kTemplateMargin + kExact);
+        EXPECT_GE(point.y, kTemplateMargin - kExact);
+        EXPECT_LE(point.y, A4().height - kTemplateMargin + kExact);
+      }
+    }
+  }
+}
+
+TEST(ElevenHoleTemplateTest, NotesGoOnTwoLines) {
+  DesignState design;
+  design.HoleCount = 11;
+  design.BoreDiameter = 15.0;
+  design.WallThickness = 2.0;
+  design.EmbouchureDiameter = 10.0;
+  // C4 to D5 chromatic but the last: page hole 1 is D5.
+  const double frequencies[] = {277.18, 293.66, 311.13, 329.63, 349.23, 369.99,
+                                392.0,  440.0,  493.88, 554.37, 587.33};
+  for (int k = 1; k <= 11; ++k) {
+    design.HoleDiameter[k] = 8.0;
+    design.HoleFrequency[k] = frequencies[k - 1];
+  }
+  design.EndFrequency = 261.63;
+  HoleLayout layout;
+  SolveHolePositions(design, SoundSpeed, layout);
+  const auto pages =
+      LayOutDrillingTemplate(MeasureTube(design, layout), {LandscapePaper(PaperSize::kA4), ""});
+  const auto has = [&](const std::string& text) {
+    return std::any_of(pages[0].figure.texts.begin(), pages[0].figure.texts.end(),
+                       [&](const TextMm& t) { return t.text == text; });
+  };
+  EXPECT_TRUE(has("Ноты: №1 D5, №2 C5#, №3 B4, №4 A4, №5 G4, №6 F4#,"));
+  EXPECT_TRUE(has("№7 F4, №8 E4, №9 D4#, №10 D4, №11 C4#; все закрыты C4"));
+}
+
+}  // namespace
+}  // namespace sorvel
