@@ -8,6 +8,7 @@ target_sources(sorvel_test_support INTERFACE
   BASE_DIRS ${PROJECT_SOURCE_DIR}
   FILES
     ${CMAKE_CURRENT_LIST_DIR}/FakeWindow.h
+    ${CMAKE_CURRENT_LIST_DIR}/WorkedDesign.h
     ${CMAKE_CURRENT_LIST_DIR}/WorkedWhistle.h
     ${CMAKE_CURRENT_LIST_DIR}/ResultsSheetReading.h)
 target_link_libraries(sorvel_test_support INTERFACE sorvel_sheets)
