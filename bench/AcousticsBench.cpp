@@ -35,7 +35,9 @@ const DesignState kElevenHoles = FromPages(
     15, 2, 10, 8,
     {587.33, 554.37, 493.88, 440, 392, 369.99, 349.23, 329.63, 311.13, 293.66, 277.18}, 261.63);
 
-const DesignState& DesignFor(int holes) { return holes == 6 ? kSixHoles : kElevenHoles; }
+const DesignState& DesignFor(int holes) {
+  return holes == 6 ? kSixHoles : kElevenHoles;
+}
 
 void BM_PredictTuning(benchmark::State& state) {
   const DesignState& design = DesignFor(static_cast<int>(state.range(0)));

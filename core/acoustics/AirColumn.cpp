@@ -7,7 +7,9 @@ namespace sorvel::acoustics {
 namespace {
 constexpr double kMetresPerMm = 0.001;
 
-bool PositiveFinite(double x) { return std::isfinite(x) && x > 0.0; }
+bool PositiveFinite(double x) {
+  return std::isfinite(x) && x > 0.0;
+}
 }  // namespace
 
 AirColumn DescribeAirColumn(const DesignState& design, const HoleLayout& layout) {

@@ -17,15 +17,15 @@
 namespace sorvel::acoustics {
 
 struct AirColumnHole {
-  int pageHole;      // 1 = nearest the blowing hole
-  double position;   // m from the acoustic top
+  int pageHole;     // 1 = nearest the blowing hole
+  double position;  // m from the acoustic top
   ToneHoleGeometry geometry;
   ToneHoleLengths lengths;
 };
 
 struct AirColumn {
-  double boreRadius = 0.0;  // m
-  double length = 0.0;      // m, the cut end
+  double boreRadius = 0.0;           // m
+  double length = 0.0;               // m, the cut end
   std::vector<AirColumnHole> holes;  // from the blowing end down to the open end
 };
 

@@ -34,8 +34,8 @@ Propagation CylinderPropagation(double radius, double frequency, const AirProper
   const Complex j(0.0, 1.0);
   // Zwikker–Kosten: Z = jωρ / (S (1 − F_v)), Y = jωS / (ρc²) · (1 + (γ − 1) F_t).
   const Complex seriesImpedance = Quotient(j * omega * air.density / area, 1.0 - fv);
-  const Complex shuntAdmittance = j * omega * area / (rhoC * air.soundSpeed) *
-                                  (1.0 + (air.heatCapacityRatio - 1.0) * ft);
+  const Complex shuntAdmittance =
+      j * omega * area / (rhoC * air.soundSpeed) * (1.0 + (air.heatCapacityRatio - 1.0) * ft);
   // Γ = √(ZY), Z_c = √(Z/Y) = Γ/Y.
   const Complex gamma = std::sqrt(seriesImpedance * shuntAdmittance);
   return {gamma, Quotient(gamma, shuntAdmittance)};
@@ -44,8 +44,7 @@ Propagation CylinderPropagation(double radius, double frequency, const AirProper
 Complex DoubleTripFactor(const Propagation& wave, double length) {
   // One real exponential and one sine-cosine pair, without the complex exponential's
   // handling of infinite arguments.
-  return std::polar(std::exp(-2.0 * wave.gamma.real() * length),
-                    -2.0 * wave.gamma.imag() * length);
+  return std::polar(std::exp(-2.0 * wave.gamma.real() * length), -2.0 * wave.gamma.imag() * length);
 }
 
 TransferMatrix CylinderMatrix(const Propagation& wave, double length) {

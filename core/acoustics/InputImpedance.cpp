@@ -41,7 +41,8 @@ Complex InputImpedance(const AirColumn& column, const std::vector<bool>& open, d
   for (std::size_t i = column.holes.size(); i-- > 0;) {
     const AirColumnHole& hole = column.holes[i];
     cylinder(below - hole.position);
-    if (previous == nullptr || previousOpen != open[i] || !Alike(previous->geometry, hole.geometry)) {
+    if (previous == nullptr || previousOpen != open[i] ||
+        !Alike(previous->geometry, hole.geometry)) {
       const ToneHoleImpedances z =
           ToneHoleImpedance(hole.geometry, hole.lengths, open[i], frequency, air, losses);
       halfSeries = 0.5 * z.series;

@@ -71,13 +71,13 @@ struct Sweep {
   bool MoveHole(std::size_t i) {
     AirColumnHole& hole = column.holes[i];
     const double radius = hole.geometry.holeRadius;
-    const double highest = i + 1 < column.holes.size()
-                               ? column.holes[i + 1].position -
-                                     column.holes[i + 1].geometry.holeRadius - radius
-                               : column.length - radius;
-    const double lowest = i > 0 ? column.holes[i - 1].position +
-                                      column.holes[i - 1].geometry.holeRadius + radius
-                                : blowingHole + blowingRadius + radius;
+    const double highest =
+        i + 1 < column.holes.size()
+            ? column.holes[i + 1].position - column.holes[i + 1].geometry.holeRadius - radius
+            : column.length - radius;
+    const double lowest =
+        i > 0 ? column.holes[i - 1].position + column.holes[i - 1].geometry.holeRadius + radius
+              : blowingHole + blowingRadius + radius;
     const double target = TargetFrequency(design, hole.pageHole);
     double last = 0.0;
     const auto cents = [&](double position) {
@@ -98,9 +98,9 @@ struct Sweep {
       case ZeroOutcome::kBelowLowest:
         return Fail(RefinementStop::kPastNeighbour, hole.pageHole);
       case ZeroOutcome::kAboveHighest:
-        return Fail(i + 1 < column.holes.size() ? RefinementStop::kPastNeighbour
-                                                : RefinementStop::kPastEnd,
-                    hole.pageHole);
+        return Fail(
+            i + 1 < column.holes.size() ? RefinementStop::kPastNeighbour : RefinementStop::kPastEnd,
+            hole.pageHole);
       case ZeroOutcome::kNoResonance:
         return Fail(RefinementStop::kNoResonance, hole.pageHole);
       case ZeroOutcome::kNoConvergence:
@@ -109,22 +109,25 @@ struct Sweep {
     return Fail(RefinementStop::kNoConvergence, hole.pageHole);
   }
 
-  // The farthest note from target, with the note where it lies; nothing if one has no
+  // The farthest note from target and the note where it lies, or the first note without a
   // resonance.
-  std::optional<double> Worst() {
-    double worst = 0.0;
+  struct Farthest {
+    std::optional<double> cents;
+    int pageHole = 0;
+  };
+
+  Farthest Worst() {
+    Farthest farthest{0.0, 0};
     for (int h = 0; h <= design.HoleCount; ++h) {
       const std::optional<double> cents = NoteCents(column, h, TargetFrequency(design, h), air);
       if (!cents) {
-        Fail(RefinementStop::kNoResonance, h);
-        return std::nullopt;
+        return {std::nullopt, h};
       }
-      if (std::abs(*cents) > std::abs(worst)) {
-        worst = *cents;
-        result.pageHole = h;
+      if (std::abs(*cents) > std::abs(*farthest.cents)) {
+        farthest = {cents, h};
       }
     }
-    return worst;
+    return farthest;
   }
 };
 
@@ -146,27 +149,27 @@ Refinement RefinePositions(const DesignState& design, const HoleLayout& start,
     return result;
   }
   const AirProperties air = AirAt(conditions);
-  Sweep sweep{design,
-              air,
-              column,
-              start.Position[0] / 1000.0,
-              0.5 * design.EmbouchureDiameter / 1000.0,
-              result};
+  Sweep sweep{
+      design, air, column, start.Position[0] / 1000.0, 0.5 * design.EmbouchureDiameter / 1000.0,
+      result};
   for (result.sweeps = 1; result.sweeps <= kMaxSweeps; ++result.sweeps) {
     bool moved = sweep.TrimEnd();
     for (std::size_t i = column.holes.size(); moved && i-- > 0;) {
       moved = sweep.MoveHole(i);
     }
     WriteBack(column, design, result.layout);
+    const Sweep::Farthest worst = sweep.Worst();
+    // A refinement that stopped still tells how far the positions it reached are off.
+    result.worstCents = worst.cents.value_or(0.0);
     if (!moved) {
       return result;
     }
-    const std::optional<double> worst = sweep.Worst();
-    if (!worst) {
+    if (!worst.cents) {
+      sweep.Fail(RefinementStop::kNoResonance, worst.pageHole);
       return result;
     }
-    result.worstCents = *worst;
-    if (std::abs(*worst) <= kSweptCents) {
+    result.pageHole = worst.pageHole;
+    if (std::abs(*worst.cents) <= kSweptCents) {
       break;
     }
   }

@@ -28,10 +28,13 @@ enum class RefinementStop {
 
 struct Refinement {
   bool converged = false;
-  HoleLayout layout;        // the positions reached; Position[0] and Cutoff copied unchanged
-  double worstCents = 0.0;  // the note farthest from target after the last full sweep
+  HoleLayout layout;  // the positions reached; Position[0] and Cutoff copied unchanged
+  // The note farthest from target with the positions reached (0 if a note has no resonance).
+  double worstCents = 0.0;
   RefinementStop stop = RefinementStop::kNotInOrder;
-  int pageHole = 0;  // where it stopped: the tone hole on the pages, 0 the open end
+  // Where it stopped: the tone hole on the pages, 0 the open end; for kNoConvergence, the note
+  // farthest from target.
+  int pageHole = 0;
   int sweeps = 0;
 };
 

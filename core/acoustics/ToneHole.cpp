@@ -15,8 +15,9 @@ ToneHoleLengths ToneHoleLengthsOf(const ToneHoleGeometry& hole) {
       .matching = b * delta * (1.0 + 0.207 * delta * d2) / 8.0,
       // Lefebvre & Scavone 2012, eq. 31.
       .inner =
-          b * (0.822 +
-               delta * (-0.095 + delta * (-1.566 + delta * (2.138 + delta * (-1.640 + delta * 0.502))))),
+          b *
+          (0.822 + delta * (-0.095 +
+                            delta * (-1.566 + delta * (2.138 + delta * (-1.640 + delta * 0.502))))),
       // Lefebvre & Scavone 2012, eqs. 33 and 34.
       .seriesOpen = b * d2 * (-0.35 + 0.06 * std::tanh(2.7 * t / b)),
       .seriesClosed = b * d2 * (-0.12 - 0.17 * std::tanh(2.4 * t / b)),

@@ -12,7 +12,9 @@ using Complex = std::complex<double>;
 // rest of an impedance evaluation; every impedance here is finite and far from overflow
 // (|b|² stays below 1e30), and a zero or non-finite b still gives a non-finite result, which
 // the searches above treat as no note.
-inline Complex Quotient(Complex a, Complex b) { return a * std::conj(b) / std::norm(b); }
+inline Complex Quotient(Complex a, Complex b) {
+  return a * std::conj(b) / std::norm(b);
+}
 
 struct TransferMatrix {
   Complex a{1.0}, b{0.0}, c{0.0}, d{1.0};

@@ -11,7 +11,9 @@ namespace sorvel::acoustics {
 namespace {
 
 // A half-wave tube of length L: one mm more lowers it by 1200 / (ln 2 · L) cents.
-double CentsPerMetre(double length) { return -1200.0 / (std::numbers::ln2 * length); }
+double CentsPerMetre(double length) {
+  return -1200.0 / (std::numbers::ln2 * length);
+}
 
 NotePrediction Predict(const AirColumn& column, int pageHole, double targetHz,
                        const AirProperties& air) {
@@ -37,17 +39,17 @@ double TargetFrequency(const DesignState& design, int pageHole) {
 
 std::optional<double> NoteCents(const AirColumn& column, int pageHole, double targetHz,
                                 const AirProperties& air, double startCents) {
-  const std::optional<double> hz = SoundingFrequency(
-      column, NoteFingering(column, pageHole), targetHz, air, WallLosses::kViscothermal,
-      startCents);
+  const std::optional<double> hz =
+      SoundingFrequency(column, NoteFingering(column, pageHole), targetHz, air,
+                        WallLosses::kViscothermal, startCents);
   if (!hz) {
     return std::nullopt;
   }
   return Cents(*hz, targetHz);
 }
 
-std::optional<double> TrimmedLength(const AirColumn& column, double endHz,
-                                    const AirProperties& air, double startCents) {
+std::optional<double> TrimmedLength(const AirColumn& column, double endHz, const AirProperties& air,
+                                    double startCents) {
   AirColumn trial = column;
   double last = startCents;
   const auto cents = [&](double length) {
@@ -56,9 +58,9 @@ std::optional<double> TrimmedLength(const AirColumn& column, double endHz,
     last = note.value_or(0.0);
     return note;
   };
-  const double lastHole = column.holes.empty()
-                              ? 0.0
-                              : column.holes.back().position + column.holes.back().geometry.holeRadius;
+  const double lastHole =
+      column.holes.empty() ? 0.0
+                           : column.holes.back().position + column.holes.back().geometry.holeRadius;
   const ZeroResult end = FindZeroCents(cents, column.length,
                                        ZeroSearch{.lowest = lastHole,
                                                   .highest = 4.0 * column.length,

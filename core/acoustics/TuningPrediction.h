@@ -14,11 +14,11 @@
 namespace sorvel::acoustics {
 
 struct NotePrediction {
-  int pageHole = 0;  // 1..N tone holes (1 nearest the blowing hole), 0 the open end, all closed
-  bool found = false;           // an impedance minimum lies within an octave of the target
+  int pageHole = 0;    // 1..N tone holes (1 nearest the blowing hole), 0 the open end, all closed
+  bool found = false;  // an impedance minimum lies within an octave of the target
   double targetHz = 0.0;
-  double predictedHz = 0.0;     // 0 when not found
-  double cents = 0.0;           // predicted against target; 0 when not found
+  double predictedHz = 0.0;  // 0 when not found
+  double cents = 0.0;        // predicted against target; 0 when not found
   bool foundAfterTrim = false;
   double centsAfterTrim = 0.0;  // with the cut end moved to put the open end's note on target
 };
@@ -43,7 +43,7 @@ double TargetFrequency(const DesignState& design, int pageHole);
 
 // The cut end, in metres, that puts the all-closed note on target, or nothing; the note lies
 // `startCents` from target at the column's own length.
-std::optional<double> TrimmedLength(const AirColumn& column, double endHz,
-                                    const AirProperties& air, double startCents = 0.0);
+std::optional<double> TrimmedLength(const AirColumn& column, double endHz, const AirProperties& air,
+                                    double startCents = 0.0);
 
 }  // namespace sorvel::acoustics

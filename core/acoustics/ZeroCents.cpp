@@ -24,8 +24,8 @@ ZeroResult FindZeroCents(const std::function<std::optional<double>(double)>& cen
       return {ZeroOutcome::kFound, x};
     }
     double next = x - *c / slope;
-    if (straddled && !(next > std::fmin(xNegative, xPositive) &&
-                       next < std::fmax(xNegative, xPositive))) {
+    if (straddled &&
+        !(next > std::fmin(xNegative, xPositive) && next < std::fmax(xNegative, xPositive))) {
       next = 0.5 * (xNegative + xPositive);
     }
     if (!(next > search.lowest)) {

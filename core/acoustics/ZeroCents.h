@@ -13,9 +13,9 @@
 namespace sorvel::acoustics {
 
 struct ZeroSearch {
-  double lowest;      // the length may not go below this
-  double highest;     // nor above this
-  double slopeGuess;  // cents per unit length, for the first step
+  double lowest;             // the length may not go below this
+  double highest;            // nor above this
+  double slopeGuess;         // cents per unit length, for the first step
   double tolerance = 0.001;  // cents
 };
 

@@ -44,7 +44,9 @@ struct TubeCase {
   double length;
 };
 
-void PrintTo(const TubeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TubeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OpenTube : public ::testing::TestWithParam<TubeCase> {};
 
@@ -56,8 +58,7 @@ TEST_P(OpenTube, SoundsHalfAWavelengthWithItsEndCorrection) {
     f = kAir.soundSpeed / (2.0 * (length + kBoreRadius * UnflangedEndCorrection(ka)));
   }
   const AirColumn tube = Tube(length);
-  const std::optional<double> note =
-      SoundingFrequency(tube, {}, f * 1.01, kAir, WallLosses::kNone);
+  const std::optional<double> note = SoundingFrequency(tube, {}, f * 1.01, kAir, WallLosses::kNone);
   ASSERT_TRUE(note.has_value());
   EXPECT_NEAR(Cents(*note, f), 0.0, 0.01);
   // Levine & Schwinger's low-frequency end correction, 0.6133 radii, is within a cent or so.
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenTube,
 // 23 °C): the tube's note falls by about that much.
 TEST(OpenTubeWithLosses, FallsByTheBoundaryLayersDelay) {
   const AirColumn tube = Tube(0.6);
-  const std::optional<double> lossless = SoundingFrequency(tube, {}, 280.0, kAir, WallLosses::kNone);
+  const std::optional<double> lossless =
+      SoundingFrequency(tube, {}, 280.0, kAir, WallLosses::kNone);
   const std::optional<double> lossy =
       SoundingFrequency(tube, {}, 280.0, kAir, WallLosses::kViscothermal);
   ASSERT_TRUE(lossless && lossy);
@@ -149,7 +151,9 @@ struct ClosedHoleCase {
   double tolerance;  // share of the expected shift
 };
 
-void PrintTo(const ClosedHoleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClosedHoleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ClosedHole : public ::testing::TestWithParam<ClosedHoleCase> {};
 
@@ -186,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClosedHole,
 TEST(ColumnMatrix, IsReciprocalWithEveryHoleOpenOrClosed) {
   const AirColumn tube =
       Tube(0.6, {Hole(0.3, 0.004, 0.003), Hole(0.4, 0.0035, 0.003), Hole(0.5, 0.004, 0.003)});
-  for (const std::vector<bool>& open : {std::vector<bool>{false, false, false},
-                                        std::vector<bool>{false, true, true}}) {
+  for (const std::vector<bool>& open :
+       {std::vector<bool>{false, false, false}, std::vector<bool>{false, true, true}}) {
     for (WallLosses losses : {WallLosses::kNone, WallLosses::kViscothermal}) {
       const Complex det = ColumnMatrix(tube, open, 400.0, kAir, losses).Determinant();
       EXPECT_NEAR(std::abs(det - 1.0), 0.0, 1e-9);

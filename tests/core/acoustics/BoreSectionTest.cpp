@@ -38,8 +38,7 @@ constexpr ExactWave kExact[] = {
 TEST(CylinderPropagation, AgreesWithTheExactZwikkerKostenWave) {
   for (const ExactWave& exact : kExact) {
     const double radius = RadiusFor(exact.rv);
-    const Propagation wave =
-        CylinderPropagation(radius, 500.0, kAt300K, WallLosses::kViscothermal);
+    const Propagation wave = CylinderPropagation(radius, 500.0, kAt300K, WallLosses::kViscothermal);
     const double k = 2.0 * std::numbers::pi * 500.0 / kAt300K.soundSpeed;
     const double z0 = kAt300K.density * kAt300K.soundSpeed / (std::numbers::pi * radius * radius);
     const double tolerance = 1.0 / std::pow(exact.rv, 4.0);
@@ -80,7 +79,9 @@ struct CylinderCase {
   WallLosses losses;
 };
 
-void PrintTo(const CylinderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CylinderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CylinderReciprocity : public ::testing::TestWithParam<CylinderCase> {};
 
@@ -105,15 +106,12 @@ TEST_P(CylinderReciprocity, CarriesALoadAsItsMatrixDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CylinderReciprocity,
-    ::testing::Values(CylinderCase{"LosslessShortBoreSection", 0.0095, 0.02, 440.0,
-                                   WallLosses::kNone},
-                      CylinderCase{"LosslessWholeTube", 0.0095, 0.65, 261.63, WallLosses::kNone},
-                      CylinderCase{"LossyWholeTube", 0.0095, 0.65, 261.63,
-                                   WallLosses::kViscothermal},
-                      CylinderCase{"LossyNarrowBoreHighNote", 0.006, 0.3, 2000.0,
-                                   WallLosses::kViscothermal},
-                      CylinderCase{"LossyToneHoleChimney", 0.0025, 0.003, 300.0,
-                                   WallLosses::kViscothermal}),
+    ::testing::Values(
+        CylinderCase{"LosslessShortBoreSection", 0.0095, 0.02, 440.0, WallLosses::kNone},
+        CylinderCase{"LosslessWholeTube", 0.0095, 0.65, 261.63, WallLosses::kNone},
+        CylinderCase{"LossyWholeTube", 0.0095, 0.65, 261.63, WallLosses::kViscothermal},
+        CylinderCase{"LossyNarrowBoreHighNote", 0.006, 0.3, 2000.0, WallLosses::kViscothermal},
+        CylinderCase{"LossyToneHoleChimney", 0.0025, 0.003, 300.0, WallLosses::kViscothermal}),
     [](const ::testing::TestParamInfo<CylinderCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -18,7 +18,9 @@ struct CurveCase {
   std::optional<double> minimum;  // nothing: no minimum may be reported
 };
 
-void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CurveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NearestMinimumCase : public ::testing::TestWithParam<CurveCase> {};
 
@@ -55,12 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   -100.0},
         CurveCase{"FallsForeverOutOfReach", [](double x) { return -x; }, std::nullopt},
-        CurveCase{"NotANumber",
-                  [](double) { return std::numeric_limits<double>::quiet_NaN(); }, std::nullopt},
+        CurveCase{"NotANumber", [](double) { return std::numeric_limits<double>::quiet_NaN(); },
+                  std::nullopt},
         CurveCase{"InfiniteOnTheWay",
-                  [](double x) {
-                    return x > 25.0 ? std::numeric_limits<double>::infinity() : -x;
-                  },
+                  [](double x) { return x > 25.0 ? std::numeric_limits<double>::infinity() : -x; },
                   std::nullopt}),
     [](const ::testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
 

@@ -17,7 +17,9 @@ struct RefineCase {
   DesignState design;
 };
 
-void PrintTo(const RefineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefineCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RefinedLayout : public ::testing::TestWithParam<RefineCase> {};
 
@@ -46,14 +48,11 @@ TEST_P(RefinedLayout, PutsEveryNoteOnTarget) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefinedLayout,
-                         ::testing::Values(RefineCase{"WorkedSixHoleWhistle",
-                                                      testing::SixHoleWhistle()},
-                                           RefineCase{"ElevenHoleChromatic",
-                                                      testing::ElevenHoleWhistle()}),
-                         [](const ::testing::TestParamInfo<RefineCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefinedLayout,
+    ::testing::Values(RefineCase{"WorkedSixHoleWhistle", testing::SixHoleWhistle()},
+                      RefineCase{"ElevenHoleChromatic", testing::ElevenHoleWhistle()}),
+    [](const ::testing::TestParamInfo<RefineCase>& info) { return info.param.name; });
 
 // The model hears the worked whistle flat, so its refined holes lie above the calculation's.
 TEST(RefinePositions, MovesTheWorkedWhistlesHolesUp) {
@@ -78,7 +77,9 @@ struct StopCase {
   int pageHole;
 };
 
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RefinementStops : public ::testing::TestWithParam<StopCase> {};
 

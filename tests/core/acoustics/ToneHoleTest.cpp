@@ -20,7 +20,9 @@ struct HoleCase {
   WallLosses losses;
 };
 
-void PrintTo(const HoleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HoleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ToneHoleNetwork : public ::testing::TestWithParam<HoleCase> {
  protected:
@@ -83,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
 // millimetre and up, not for a pinhole.)
 TEST(ToneHole, AVanishingClosedHoleLeavesTheBoreAlone) {
   const ToneHoleGeometry pinhole{0.0095, 1e-6, 0.003};
-  const TransferMatrix m = ToneHoleMatrix(ToneHoleImpedance(
-      pinhole, ToneHoleLengthsOf(pinhole), false, 440.0, kAir, WallLosses::kNone));
+  const TransferMatrix m = ToneHoleMatrix(ToneHoleImpedance(pinhole, ToneHoleLengthsOf(pinhole),
+                                                            false, 440.0, kAir, WallLosses::kNone));
   const double zc = kAir.density * kAir.soundSpeed / (std::numbers::pi * 0.0095 * 0.0095);
   EXPECT_NEAR(std::abs(m.a - 1.0), 0.0, 1e-9);
   EXPECT_NEAR(std::abs(m.b) / zc, 0.0, 1e-9);

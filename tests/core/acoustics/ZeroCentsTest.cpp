@@ -20,7 +20,9 @@ struct ZeroCase {
   double length;  // for kFound
 };
 
-void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZeroCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FindZeroCentsCase : public ::testing::TestWithParam<ZeroCase> {};
 
@@ -37,7 +39,9 @@ TEST_P(FindZeroCentsCase, EndsAsExpected) {
 }
 
 // The note of a half-wave tube of length L against a target tuned for 0.6 m.
-std::optional<double> HalfWave(double length) { return -1200.0 * std::log2(length / 0.6); }
+std::optional<double> HalfWave(double length) {
+  return -1200.0 * std::log2(length / 0.6);
+}
 
 const ZeroSearch kTube{.lowest = 0.3, .highest = 1.2, .slopeGuess = -1000.0};
 
@@ -48,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroCase{"HalfWaveTubeFromShort", HalfWave, 0.31, kTube, ZeroOutcome::kFound, 0.6},
         // A poor first slope guess of the right sign still closes in.
         ZeroCase{"PoorSlopeGuess", HalfWave, 0.9,
-                 ZeroSearch{.lowest = 0.3, .highest = 1.2, .slopeGuess = -1.0},
-                 ZeroOutcome::kFound, 0.6},
+                 ZeroSearch{.lowest = 0.3, .highest = 1.2, .slopeGuess = -1.0}, ZeroOutcome::kFound,
+                 0.6},
         ZeroCase{"TargetBelowTheLowest", HalfWave, 0.8,
                  ZeroSearch{.lowest = 0.7, .highest = 1.2, .slopeGuess = -2800.0},
                  ZeroOutcome::kBelowLowest, 0.0},
@@ -57,10 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ZeroSearch{.lowest = 0.3, .highest = 0.5, .slopeGuess = -2800.0},
                  ZeroOutcome::kAboveHighest, 0.0},
         ZeroCase{"NoResonanceOnTheWay",
-                 [](double length) {
-                   return length < 0.62 ? std::nullopt : HalfWave(length);
-                 },
-                 0.7, kTube, ZeroOutcome::kNoResonance, 0.0},
+                 [](double length) { return length < 0.62 ? std::nullopt : HalfWave(length); }, 0.7,
+                 kTube, ZeroOutcome::kNoResonance, 0.0},
         // A note that jumps across the target never comes within the tolerance.
         ZeroCase{"JumpAcrossTheTarget",
                  [](double length) { return std::optional<double>(length < 0.6 ? 5.0 : -5.0); },
