@@ -5,9 +5,10 @@
 // boundary layer and a shunt admittance per unit length from the thermal one, each written
 // with the large-radius expansion of the Bessel-function ratio that Keefe uses (D. H. Keefe,
 // 1984, "Acoustical wave propagation in cylindrical ducts: transmission line parameter
-// approximations for isothermal and nonisothermal boundary conditions"). Keefe puts the
-// expansion's error below a part in a thousand when the boundary layer is thin beside the
-// radius, r_v = a·√(ωρ/μ) above about 10; a 5 mm tone hole at 200 Hz still has r_v ≈ 22.
+// approximations for isothermal and nonisothermal boundary conditions"). The expansion needs
+// the boundary layer to be thin beside the radius: against the exact Bessel functions it is
+// within 1e-4 for r_v = a·√(ωρ/μ) of 12 and more, and a 5 mm tone hole at 200 Hz still has
+// r_v ≈ 22. A pinhole would not qualify.
 #pragma once
 
 #include "core/acoustics/AirConditions.h"
