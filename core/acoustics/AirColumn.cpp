@@ -17,6 +17,10 @@ AirColumn DescribeAirColumn(const DesignState& design, const HoleLayout& layout)
   column.boreRadius = 0.5 * design.BoreDiameter * kMetresPerMm;
   column.length = layout.Position[1] * kMetresPerMm;
   const int n = design.HoleCount;
+  if (n < 0 || n > kMaxHoleCount) {
+    column.length = std::nan("");  // no such design: never in order
+    return column;
+  }
   column.holes.reserve(static_cast<std::size_t>(n));
   for (int h = 1; h <= n; ++h) {
     const int k = n - h + 1;  // solver order, 1 nearest the open end

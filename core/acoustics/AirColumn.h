@@ -29,7 +29,8 @@ struct AirColumn {
   std::vector<AirColumnHole> holes;  // from the blowing end down to the open end
 };
 
-// Reads the design's bore, wall and tone holes and the layout's positions.
+// Reads the design's bore, wall and tone holes and the layout's positions. A hole count
+// outside 0..kMaxHoleCount gives a column that is not in order.
 AirColumn DescribeAirColumn(const DesignState& design, const HoleLayout& layout);
 
 // Every hole strictly inside the tube, below the top and above the cut end, each below the

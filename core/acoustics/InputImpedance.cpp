@@ -14,6 +14,9 @@ bool Alike(const ToneHoleGeometry& a, const ToneHoleGeometry& b) {
 
 Complex InputImpedance(const AirColumn& column, const std::vector<bool>& open, double frequency,
                        const AirProperties& air, WallLosses losses) {
+  if (open.size() != column.holes.size()) {
+    return {std::nan(""), std::nan("")};
+  }
   // Every section of the bore has the same radius: one propagation serves them all.
   const Propagation bore = CylinderPropagation(column.boreRadius, frequency, air, losses);
   const Complex zc = bore.characteristicImpedance;
@@ -62,6 +65,10 @@ Complex InputImpedance(const AirColumn& column, const std::vector<bool>& open, d
 
 TransferMatrix ColumnMatrix(const AirColumn& column, const std::vector<bool>& open,
                             double frequency, const AirProperties& air, WallLosses losses) {
+  if (open.size() != column.holes.size()) {
+    const Complex nan(std::nan(""), std::nan(""));
+    return {nan, nan, nan, nan};
+  }
   const Propagation bore = CylinderPropagation(column.boreRadius, frequency, air, losses);
   TransferMatrix chain;
   double above = 0.0;

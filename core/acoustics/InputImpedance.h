@@ -11,12 +11,13 @@
 
 namespace sorvel::acoustics {
 
-// `open` holds one flag per hole of the column, in its order.
+// `open` holds one flag per hole of the column, in its order; with any other number of flags
+// the impedance is NaN, which every search takes for no note.
 Complex InputImpedance(const AirColumn& column, const std::vector<bool>& open, double frequency,
                        const AirProperties& air, WallLosses losses);
 
 // The whole column as one matrix from the top to the cut end, radiation left out: the
-// product of its pieces.
+// product of its pieces. NaN entries for a wrong number of flags, as above.
 TransferMatrix ColumnMatrix(const AirColumn& column, const std::vector<bool>& open,
                             double frequency, const AirProperties& air, WallLosses losses);
 

@@ -148,6 +148,9 @@ class Search {
 
 std::optional<double> NearestMinimum(const std::function<double(double)>& curve,
                                      const MinimumSearch& search) {
+  if (!(search.step > 0.0) || !(search.tolerance > 0.0) || !(search.reach >= search.step)) {
+    return std::nullopt;
+  }
   Search walk(curve, search);
   const std::optional<Point> centre = walk.At(0.0);
   const std::optional<Point> up = walk.At(search.step);

@@ -64,5 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt}),
     [](const ::testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
 
+// A search that could never step or never stop is refused outright.
+TEST(NearestMinimum, RefusesASearchThatCouldNotEnd) {
+  const auto parabola = [](double x) { return (x - 3.0) * (x - 3.0); };
+  EXPECT_FALSE(NearestMinimum(parabola, MinimumSearch{.step = 0.0}));
+  EXPECT_FALSE(NearestMinimum(parabola, MinimumSearch{.tolerance = 0.0}));
+  EXPECT_FALSE(NearestMinimum(parabola, MinimumSearch{.step = std::nan("")}));
+}
+
 }  // namespace
 }  // namespace sorvel::acoustics

@@ -112,6 +112,26 @@ TEST(PredictTuning, RefusesALayoutOutOfOrder) {
   HoleLayout notANumber = PlacedByTheHoleCalculation(design);
   notANumber.Position[5] = std::nan("");
   EXPECT_FALSE(PredictTuning(design, notANumber).inOrder);
+
+  DesignState tooManyHoles = design;
+  tooManyHoles.HoleCount = kMaxHoleCount + 1;
+  EXPECT_FALSE(PredictTuning(tooManyHoles, PlacedByTheHoleCalculation(design)).inOrder);
+}
+
+// A target of nothing has no note near it; the other notes are still heard.
+TEST(PredictTuning, ReportsANoteWithoutATargetAsNotFound) {
+  DesignState design = SixHoleWhistle();
+  const HoleLayout layout = PlacedByTheHoleCalculation(design);
+  design.HoleFrequency[2] = 0.0;  // tone hole 5 on the pages
+  design.EndFrequency = std::nan("");
+  const TuningPrediction prediction = PredictTuning(design, layout);
+  ASSERT_TRUE(prediction.inOrder);
+  EXPECT_FALSE(prediction.notes[4].found);
+  EXPECT_EQ(prediction.notes[4].predictedHz, 0.0);
+  EXPECT_TRUE(prediction.notes[3].found);
+  EXPECT_FALSE(prediction.notes.back().found);
+  EXPECT_FALSE(prediction.trimmed);
+  EXPECT_EQ(prediction.trimmedEndPosition, layout.Position[1]);
 }
 
 }  // namespace
