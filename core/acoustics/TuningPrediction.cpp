@@ -10,7 +10,7 @@ namespace sorvel::acoustics {
 
 namespace {
 
-// A half-wave tube of length L: one mm more lowers it by 1200 / (ln 2 · L) cents.
+// A half-wave tube of length L falls by about 1200 / (ln 2 · L) cents for each metre it grows.
 double CentsPerMetre(double length) {
   return -1200.0 / (std::numbers::ln2 * length);
 }
