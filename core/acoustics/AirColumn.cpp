@@ -1,0 +1,68 @@
+#include "core/acoustics/AirColumn.h"
+
+#include <cmath>
+
+namespace sorvel::acoustics {
+
+namespace {
+constexpr double kMetresPerMm = 0.001;
+
+bool PositiveFinite(double x) {
+  return std::isfinite(x) && x > 0.0;
+}
+}  // namespace
+
+AirColumn DescribeAirColumn(const DesignState& design, const HoleLayout& layout) {
+  AirColumn column;
+  column.boreRadius = 0.5 * design.BoreDiameter * kMetresPerMm;
+  column.length = layout.Position[1] * kMetresPerMm;
+  const int n = design.HoleCount;
+  if (n < 0 || n > kMaxHoleCount) {
+    column.length = std::nan("");  // no such design: never in order
+    return column;
+  }
+  column.holes.reserve(static_cast<std::size_t>(n));
+  for (int h = 1; h <= n; ++h) {
+    const int k = n - h + 1;  // solver order, 1 nearest the open end
+    const ToneHoleGeometry geometry{
+        .boreRadius = column.boreRadius,
+        .holeRadius = 0.5 * design.HoleDiameter[k] * kMetresPerMm,
+        .chimney = design.WallThickness * kMetresPerMm,
+    };
+    column.holes.push_back(AirColumnHole{
+        .pageHole = h,
+        .position = layout.Position[k + 1] * kMetresPerMm,
+        .geometry = geometry,
+        .lengths = ToneHoleLengthsOf(geometry),
+    });
+  }
+  return column;
+}
+
+bool IsInOrder(const AirColumn& column) {
+  if (!PositiveFinite(column.boreRadius) || !PositiveFinite(column.length)) {
+    return false;
+  }
+  double above = 0.0;
+  for (const AirColumnHole& hole : column.holes) {
+    if (!PositiveFinite(hole.geometry.holeRadius) || !PositiveFinite(hole.geometry.chimney) ||
+        !std::isfinite(hole.position) || hole.position <= above) {
+      return false;
+    }
+    above = hole.position;
+  }
+  return above < column.length;
+}
+
+std::vector<bool> NoteFingering(const AirColumn& column, int pageHole) {
+  std::vector<bool> open(column.holes.size(), false);
+  if (pageHole <= 0) {
+    return open;
+  }
+  for (std::size_t i = 0; i < column.holes.size(); ++i) {
+    open[i] = column.holes[i].pageHole >= pageHole;
+  }
+  return open;
+}
+
+}  // namespace sorvel::acoustics

@@ -1,0 +1,37 @@
+// The air inside the flute: how fast sound travels in it, how heavy and how sticky it is.
+//
+// The values and their slopes with temperature are those Keefe gives for air near room
+// temperature (D. H. Keefe, 1984, "Acoustical wave propagation in cylindrical ducts:
+// transmission line parameter approximations for isothermal and nonisothermal boundary
+// conditions", J. Acoust. Soc. Am. 75(1)), linear in the difference from 300 K and good for
+// the few tens of degrees a played flute sees.
+#pragma once
+
+namespace sorvel::acoustics {
+
+inline constexpr double kKeefeReferenceCelsius = 26.85;  // 300 K
+inline constexpr double kKeefeReferenceSpeed = 347.23;   // m/s at 300 K
+inline constexpr double kKeefeSpeedSlope = 0.00166;      // relative change of speed per kelvin
+
+// The temperature at which Keefe's speed is 345 m/s, the speed the hole calculation places
+// the holes with (about 23 °C): by default the model hears the same air the holes were
+// placed for.
+inline constexpr double kDefaultTemperature =
+    kKeefeReferenceCelsius + (345.0 / kKeefeReferenceSpeed - 1.0) / kKeefeSpeedSlope;
+
+struct AirConditions {
+  double temperatureCelsius = kDefaultTemperature;
+};
+
+// SI units throughout.
+struct AirProperties {
+  double soundSpeed;         // m/s
+  double density;            // kg/m³
+  double viscosity;          // Pa·s, shear viscosity
+  double heatCapacityRatio;  // γ
+  double prandtlRoot;        // √(Prandtl number), Keefe's ν: thermal over viscous layer
+};
+
+AirProperties AirAt(const AirConditions& conditions);
+
+}  // namespace sorvel::acoustics

@@ -1,0 +1,69 @@
+#include "core/acoustics/BoreSection.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace sorvel::acoustics {
+
+namespace {
+
+// 2·I1(z) / (z·I0(z)) for a large z with positive real part, from the asymptotic series of
+// the modified Bessel functions (Abramowitz & Stegun 1964, 9.7.1): I1/I0 ≈ 1 − 1/(2z) −
+// 1/(8z²), which gives 2/z − 1/z² − 1/(4z³).
+Complex BoundaryLayerRatio(Complex z) {
+  const Complex inv = Quotient(1.0, z);
+  return inv * (2.0 - inv * (1.0 + 0.25 * inv));
+}
+
+}  // namespace
+
+Propagation CylinderPropagation(double radius, double frequency, const AirProperties& air,
+                                WallLosses losses) {
+  const double omega = 2.0 * std::numbers::pi * frequency;
+  const double area = std::numbers::pi * radius * radius;
+  const double rhoC = air.density * air.soundSpeed;
+  if (losses == WallLosses::kNone) {
+    return {Complex(0.0, omega / air.soundSpeed), Complex(rhoC / area, 0.0)};
+  }
+  // The viscous layer's Stokes number r_v and the thermal one's ν·r_v; their √j puts the
+  // boundary layer's diffusion into the Bessel argument.
+  const double rv = radius * std::sqrt(omega * air.density / air.viscosity);
+  const Complex sqrtJ = std::polar(1.0, std::numbers::pi / 4.0);
+  const Complex fv = BoundaryLayerRatio(rv * sqrtJ);
+  const Complex ft = BoundaryLayerRatio(air.prandtlRoot * rv * sqrtJ);
+  const Complex j(0.0, 1.0);
+  // Zwikker–Kosten: Z = jωρ / (S (1 − F_v)), Y = jωS / (ρc²) · (1 + (γ − 1) F_t).
+  const Complex seriesImpedance = Quotient(j * omega * air.density / area, 1.0 - fv);
+  const Complex shuntAdmittance =
+      j * omega * area / (rhoC * air.soundSpeed) * (1.0 + (air.heatCapacityRatio - 1.0) * ft);
+  // Γ = √(ZY), Z_c = √(Z/Y) = Γ/Y.
+  const Complex gamma = std::sqrt(seriesImpedance * shuntAdmittance);
+  return {gamma, Quotient(gamma, shuntAdmittance)};
+}
+
+Complex DoubleTripFactor(const Propagation& wave, double length) {
+  // One real exponential and one sine-cosine pair, without the complex exponential's
+  // handling of infinite arguments.
+  return std::polar(std::exp(-2.0 * wave.gamma.real() * length), -2.0 * wave.gamma.imag() * length);
+}
+
+TransferMatrix CylinderMatrix(const Propagation& wave, double length) {
+  const Complex grow = std::exp(wave.gamma * length);
+  const Complex shrink = 1.0 / grow;
+  const Complex cosh = 0.5 * (grow + shrink);
+  const Complex sinh = 0.5 * (grow - shrink);
+  return {cosh, wave.characteristicImpedance * sinh, Quotient(sinh, wave.characteristicImpedance),
+          cosh};
+}
+
+Complex CylinderInputImpedance(const Propagation& wave, double length, Complex load) {
+  // Z_in = Z_c (Z_L + Z_c tanh Γℓ) / (Z_c + Z_L tanh Γℓ), with tanh Γℓ = (1 − e) / (1 + e),
+  // e = e^{−2Γℓ}, multiplied through so that one quotient is left.
+  const Complex e = DoubleTripFactor(wave, length);
+  const Complex zc = wave.characteristicImpedance;
+  const Complex sum = 1.0 + e;
+  const Complex difference = 1.0 - e;
+  return zc * Quotient(load * sum + zc * difference, zc * sum + load * difference);
+}
+
+}  // namespace sorvel::acoustics

@@ -1,0 +1,33 @@
+#include "core/acoustics/Radiation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace sorvel::acoustics {
+
+namespace {
+constexpr double kLargestFittedKa = 3.5;
+}
+
+double UnflangedReflectionMagnitude(double ka) {
+  const double x = std::min(ka, kLargestFittedKa);
+  return (1.0 + 0.2 * x - 0.084 * x * x) / (1.0 + 0.2 * x + (0.5 - 0.084) * x * x);
+}
+
+double UnflangedEndCorrection(double ka) {
+  // Levine & Schwinger's low-frequency limit, 0.6133 radii, falling off as ka grows.
+  const double x = std::min(ka, kLargestFittedKa);
+  return 0.6133 * (1.0 + 0.044 * x * x) / (1.0 + 0.19 * x * x);
+}
+
+Complex UnflangedRadiationImpedance(double radius, double frequency, const AirProperties& air) {
+  const double k = 2.0 * std::numbers::pi * frequency / air.soundSpeed;
+  const double ka = k * radius;
+  const Complex reflection = -UnflangedReflectionMagnitude(ka) *
+                             std::polar(1.0, -2.0 * k * radius * UnflangedEndCorrection(ka));
+  const double zc = air.density * air.soundSpeed / (std::numbers::pi * radius * radius);
+  return zc * Quotient(1.0 + reflection, 1.0 - reflection);
+}
+
+}  // namespace sorvel::acoustics

@@ -1,0 +1,59 @@
+// One tone hole in the tube wall, as a symmetric T-network: half a series impedance on each
+// side of a shunt impedance (D. H. Keefe, 1982, "Theory of the single woodwind tone hole",
+// J. Acoust. Soc. Am. 72(3)).
+//
+// The lengths that make up the two impedances are the fits to finite-element results of
+// A. Lefebvre and G. P. Scavone, 2012, "Characterization of woodwind instrument toneholes
+// with the finite element method", J. Acoust. Soc. Am. 131(4), for a cylindrical hole of
+// radius b on a cylindrical bore of radius a (δ = b/a), with a chimney as tall as the wall is
+// thick. Where they leave a gap the model fills it from C. J. Nederveen, J. K. M. Jansen and
+// R. R. van Hassel, 1998, "Corrections for woodwind tone-hole calculations", Acustica 84
+// (the matching volume where the hole meets the curved bore), and J.-P. Dalmont et al., 2002,
+// "Experimental determination of the equivalent circuit of an open side hole: linear and non
+// linear behaviour", Acta Acustica 88 (the low-frequency radiation of the hole's mouth).
+//
+// The chimney itself is a short piece of tube with the same wall losses as the bore; a closed
+// hole is that tube stopped flat at the outer surface (a finger's bulge into it is left out),
+// an open one radiates from its mouth.
+#pragma once
+
+#include "core/acoustics/AirConditions.h"
+#include "core/acoustics/BoreSection.h"
+#include "core/acoustics/TransferMatrix.h"
+
+namespace sorvel::acoustics {
+
+struct ToneHoleGeometry {
+  double boreRadius;  // m
+  double holeRadius;  // m
+  double chimney;     // m, the wall thickness
+};
+
+// The frequency-independent lengths of the hole's equivalent circuit, in metres.
+struct ToneHoleLengths {
+  double matching;      // t_m: the wedge of air between the round bore and the flat hole
+  double inner;         // t_i at zero frequency: the mass of the flow turning into the hole
+  double seriesOpen;    // t_a of an open hole (negative: the bore is shortened there)
+  double seriesClosed;  // t_a of a closed hole
+  double radiation;     // t_r: the outer end correction of the hole's mouth
+};
+
+ToneHoleLengths ToneHoleLengthsOf(const ToneHoleGeometry& hole);
+
+// The series impedance Z_a (split in two halves about the hole) and shunt impedance Z_s.
+struct ToneHoleImpedances {
+  Complex series;
+  Complex shunt;
+};
+
+ToneHoleImpedances ToneHoleImpedance(const ToneHoleGeometry& hole, const ToneHoleLengths& lengths,
+                                     bool open, double frequency, const AirProperties& air,
+                                     WallLosses losses);
+
+// [[1 + Z_a/(2Z_s), Z_a (1 + Z_a/(4Z_s))], [1/Z_s, 1 + Z_a/(2Z_s)]].
+TransferMatrix ToneHoleMatrix(const ToneHoleImpedances& hole);
+
+// The same network applied to a load below it: Z_a/2 + Z_s ∥ (Z_a/2 + Z_L).
+Complex ToneHoleInputImpedance(const ToneHoleImpedances& hole, Complex load);
+
+}  // namespace sorvel::acoustics

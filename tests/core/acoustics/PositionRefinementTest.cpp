@@ -1,0 +1,123 @@
+#include "core/acoustics/PositionRefinement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "core/acoustics/TuningPrediction.h"
+#include "tests/core/acoustics/AcousticDesigns.h"
+
+namespace sorvel::acoustics {
+namespace {
+
+struct RefineCase {
+  std::string name;
+  DesignState design;
+};
+
+void PrintTo(const RefineCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefinedLayout : public ::testing::TestWithParam<RefineCase> {};
+
+// The refined positions, fed back to the model as a layout of their own, sound every note
+// within half a cent; what the refinement does not own is copied through.
+TEST_P(RefinedLayout, PutsEveryNoteOnTarget) {
+  const DesignState& design = GetParam().design;
+  const HoleLayout start = testing::PlacedByTheHoleCalculation(design);
+  const Refinement refined = RefinePositions(design, start);
+  ASSERT_TRUE(refined.converged) << "stopped " << static_cast<int>(refined.stop) << " at "
+                                 << refined.pageHole;
+  EXPECT_EQ(refined.stop, RefinementStop::kConverged);
+  EXPECT_LE(std::abs(refined.worstCents), kRefinedWithinCents);
+
+  const TuningPrediction check = PredictTuning(design, refined.layout);
+  ASSERT_TRUE(check.inOrder);
+  for (const NotePrediction& note : check.notes) {
+    ASSERT_TRUE(note.found);
+    EXPECT_LE(std::abs(note.cents), kRefinedWithinCents) << "page hole " << note.pageHole;
+  }
+  EXPECT_EQ(refined.layout.Position[0], start.Position[0]);
+  EXPECT_EQ(refined.layout.Cutoff, start.Cutoff);
+  for (int i = design.HoleCount + 2; i < static_cast<int>(start.Position.size()); ++i) {
+    EXPECT_EQ(refined.layout.Position[static_cast<std::size_t>(i)],
+              start.Position[static_cast<std::size_t>(i)]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefinedLayout,
+    ::testing::Values(RefineCase{"WorkedSixHoleWhistle", testing::SixHoleWhistle()},
+                      RefineCase{"ElevenHoleChromatic", testing::ElevenHoleWhistle()}),
+    [](const ::testing::TestParamInfo<RefineCase>& info) { return info.param.name; });
+
+// The model hears the worked whistle flat, so its refined holes lie above the calculation's.
+TEST(RefinePositions, MovesTheWorkedWhistlesHolesUp) {
+  const DesignState design = testing::SixHoleWhistle();
+  const HoleLayout start = testing::PlacedByTheHoleCalculation(design);
+  const Refinement refined = RefinePositions(design, start);
+  ASSERT_TRUE(refined.converged);
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_LT(refined.layout.Position[static_cast<std::size_t>(i)],
+              start.Position[static_cast<std::size_t>(i)])
+        << "Position[" << i << "]";
+  }
+}
+
+// Each case starts from the worked whistle as the hole calculation places it, then asks the
+// refinement for something that layout cannot give.
+struct StopCase {
+  std::string name;
+  void (*spoilDesign)(DesignState&);
+  void (*spoilLayout)(HoleLayout&);
+  RefinementStop stop;
+  int pageHole;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefinementStops : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(RefinementStops, SaysWhyItCannot) {
+  const StopCase& c = GetParam();
+  DesignState design = testing::SixHoleWhistle();
+  HoleLayout start = testing::PlacedByTheHoleCalculation(design);
+  c.spoilDesign(design);
+  c.spoilLayout(start);
+  const Refinement refined = RefinePositions(design, start);
+  EXPECT_FALSE(refined.converged);
+  EXPECT_EQ(refined.stop, c.stop);
+  EXPECT_EQ(refined.pageHole, c.pageHole);
+  EXPECT_TRUE(std::isfinite(refined.worstCents));
+  for (double position : refined.layout.Position) {
+    EXPECT_TRUE(std::isfinite(position));
+  }
+}
+
+void Unchanged(DesignState&) {}
+void Unchanged(HoleLayout&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefinementStops,
+    ::testing::Values(
+        StopCase{"HolesOutOfOrder", Unchanged,
+                 [](HoleLayout& l) { std::swap(l.Position[3], l.Position[4]); },
+                 RefinementStop::kNotInOrder, 0},
+        // Tone hole 4 asked for the note of tone hole 3: it would have to sit on hole 3.
+        StopCase{"HoleWouldMeetTheOneAbove", [](DesignState& d) { d.HoleFrequency[3] = 392.0; },
+                 Unchanged, RefinementStop::kPastNeighbour, 4},
+        // Tone hole 6 asked for a note below the open end's: it would have to pass the end.
+        StopCase{"LowestHoleWouldPassTheEnd", [](DesignState& d) { d.HoleFrequency[1] = 250.0; },
+                 Unchanged, RefinementStop::kPastEnd, 6},
+        // An open end asked for a note an octave and more below the tube's: no resonance near.
+        StopCase{"NoResonanceNearTheBottomNote", [](DesignState& d) { d.EndFrequency = 100.0; },
+                 Unchanged, RefinementStop::kNoResonance, 0}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace sorvel::acoustics

@@ -1,0 +1,138 @@
+// Plausible flutes chosen at random (fixed seed, drawn from the generator's raw output so that
+// every standard library sees the same ones), placed by the hole calculation, then heard by
+// the model. What must hold for every design the calculation places: every note is found, a
+// small move of any hole moves the notes a little and never jumps, and the refinement either
+// puts every note on target or says why it cannot.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "core/NoteScale.h"
+#include "core/PlacementFailure.h"
+#include "core/acoustics/PositionRefinement.h"
+#include "core/acoustics/TuningPrediction.h"
+
+namespace sorvel::acoustics {
+namespace {
+
+// The frequencies page's auto-pick rows (sheets/FrequenciesPage.cpp): semitones above the
+// first note, tone hole 1 down to the open end, for 6 to 11 holes.
+const std::array<std::vector<int>, 6> kAutoPick = {{
+    {11, 9, 7, 5, 4, 2, 0},
+    {12, 11, 9, 7, 5, 4, 2, 0},
+    {13, 12, 11, 9, 7, 5, 4, 2, 0},
+    {14, 13, 11, 9, 7, 6, 4, 2, 1, 0},
+    {15, 14, 13, 11, 9, 7, 6, 4, 2, 1, 0},
+    {14, 13, 11, 9, 7, 6, 5, 4, 3, 2, 1, 0},
+}};
+
+// A length from `low` to `high` mm in tenths, as a maker measures.
+double Tenths(std::mt19937& random, double low, double high) {
+  const auto steps = static_cast<std::uint32_t>(std::lround((high - low) * 10.0));
+  return low + static_cast<double>(random() % (steps + 1)) / 10.0;
+}
+
+DesignState RandomDesign(std::mt19937& random) {
+  DesignState design;
+  design.HoleCount = kMinHoleCount + static_cast<int>(random() % 6);
+  design.FirstNote = 45 + static_cast<int>(random() % 13);  // A3 to A4
+  design.BoreDiameter = Tenths(random, 12.0, 22.0);
+  design.WallThickness = Tenths(random, 1.5, 4.0);
+  design.EmbouchureDiameter = Tenths(random, 8.0, 12.0);
+  const int n = design.HoleCount;
+  const std::vector<int>& rows = kAutoPick[static_cast<std::size_t>(n - kMinHoleCount)];
+  for (int h = 1; h <= n; ++h) {
+    design.HoleDiameter[n - h + 1] = Tenths(random, 5.0, 10.0);
+    design.HoleFrequency[n - h + 1] =
+        NoteFrequency(design.FirstNote + rows[static_cast<std::size_t>(h - 1)]);
+  }
+  design.EndFrequency = NoteFrequency(design.FirstNote);
+  return design;
+}
+
+// Designs the hole calculation places with every hole inside the tube in order.
+std::vector<std::pair<DesignState, HoleLayout>> PlacedDesigns(int wanted) {
+  std::mt19937 random(20261222);
+  std::vector<std::pair<DesignState, HoleLayout>> placed;
+  for (int tries = 0; tries < 50 * wanted && static_cast<int>(placed.size()) < wanted; ++tries) {
+    const DesignState design = RandomDesign(random);
+    HoleLayout layout;
+    if (TryPlaceHoles(design, SoundSpeed, layout)) {
+      continue;
+    }
+    if (PredictTuning(design, layout).inOrder) {
+      placed.emplace_back(design, layout);
+    }
+  }
+  return placed;
+}
+
+class RandomDesigns : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { designs_ = new auto(PlacedDesigns(24)); }
+  static void TearDownTestSuite() {
+    delete designs_;
+    designs_ = nullptr;
+  }
+  static std::vector<std::pair<DesignState, HoleLayout>>* designs_;
+};
+
+std::vector<std::pair<DesignState, HoleLayout>>* RandomDesigns::designs_ = nullptr;
+
+TEST_F(RandomDesigns, EnoughArePlaced) {
+  EXPECT_GE(designs_->size(), 20u);
+}
+
+// A twentieth of a millimetre moves a note by a fraction of a cent (a half-wave tube of
+// 300 mm moves 0.3 cent per 0.05 mm); anything more is a jump to another minimum.
+TEST_F(RandomDesigns, EveryNoteMovesLittleWhenAHoleMovesLittle) {
+  for (const auto& [design, layout] : *designs_) {
+    const TuningPrediction base = PredictTuning(design, layout);
+    for (const NotePrediction& note : base.notes) {
+      ASSERT_TRUE(note.found) << "page hole " << note.pageHole;
+      EXPECT_TRUE(std::isfinite(note.cents));
+    }
+    for (int i = 1; i <= design.HoleCount + 1; ++i) {
+      HoleLayout moved = layout;
+      moved.Position[static_cast<std::size_t>(i)] += 0.05;
+      const TuningPrediction after = PredictTuning(design, moved);
+      ASSERT_TRUE(after.inOrder);
+      for (std::size_t n = 0; n < base.notes.size(); ++n) {
+        ASSERT_TRUE(after.notes[n].found);
+        EXPECT_LT(std::abs(after.notes[n].cents - base.notes[n].cents), 0.5)
+            << "Position[" << i << "] moved, page hole " << base.notes[n].pageHole;
+      }
+    }
+  }
+}
+
+TEST_F(RandomDesigns, RefinementConvergesOrSaysWhy) {
+  int converged = 0;
+  for (const auto& [design, layout] : *designs_) {
+    const Refinement refined = RefinePositions(design, layout);
+    EXPECT_TRUE(std::isfinite(refined.worstCents));
+    for (double position : refined.layout.Position) {
+      ASSERT_TRUE(std::isfinite(position));
+    }
+    if (!refined.converged) {
+      EXPECT_NE(refined.stop, RefinementStop::kConverged);
+      continue;
+    }
+    ++converged;
+    const TuningPrediction check = PredictTuning(design, refined.layout);
+    ASSERT_TRUE(check.inOrder);
+    for (const NotePrediction& note : check.notes) {
+      ASSERT_TRUE(note.found);
+      EXPECT_LE(std::abs(note.cents), kRefinedWithinCents) << "page hole " << note.pageHole;
+    }
+  }
+  // Most plausible flutes can be put on target by the model.
+  EXPECT_GE(converged, static_cast<int>(designs_->size()) / 2);
+}
+
+}  // namespace
+}  // namespace sorvel::acoustics
