@@ -1,15 +1,149 @@
 #include "sheets/TuningReport.h"
 
+#include <cmath>
+#include <limits>
+
+#include "core/acoustics/AirConditions.h"
+#include "core/acoustics/PositionRefinement.h"
+#include "core/acoustics/TuningPrediction.h"
+#include "sheets/DiagnosisText.h"
+#include "sheets/GeometryWarningText.h"
+#include "sheets/NoteNames.h"
+#include "sheets/NumberText.h"
+#include "sheets/SheetSetup.h"
+
 namespace sorvel {
 
-TuningReport MakeTuningReport(const CalculationRecord& record, double /*temperatureCelsius*/) {
-  TuningReport report;
-  if (record.LastSolved() == nullptr) {
-    report.status = "Нет результатов расчёта: откройте страницу «Результаты».";
-    return report;
+namespace {
+
+constexpr const char* kNoResultsStatus = "Нет результатов расчёта: откройте страницу «Результаты».";
+constexpr const char* kOutOfDateStatus =
+    "Результаты относятся к прежним данным. Снова откройте страницу «Результаты», чтобы "
+    "пересчитать.";
+constexpr const char* kFailedStatus = "Последний расчёт не смог разместить отверстия.";
+constexpr const char* kOldResultsBelow = " Ниже — прежние результаты, они устарели.";
+constexpr const char* kEntriesChangedSince = " Данные с тех пор изменились.";
+constexpr const char* kNoNote = "—";
+
+// Cents and millimetre shifts carry their sign, so that sharp and flat read at a glance.
+std::string Signed(double value) {
+  const std::string text = FixedText(value, 4);
+  return value > 0.0 && text.find_first_not_of("0.,") != std::string::npos ? "+" + text : text;
+}
+
+// Where the hole of a note sits: tone hole h in solver order k = N − h + 1, the open end at
+// the cut.
+double PositionOf(const HoleLayout& layout, int holeCount, int pageHole) {
+  return pageHole == 0 ? layout.Position[1] : layout.Position[holeCount - pageHole + 2];
+}
+
+std::string HoleName(int pageHole) {
+  return pageHole == 0 ? kOpenEndLabel : std::to_string(pageHole);
+}
+
+std::string HoleOfName(int pageHole) {
+  return pageHole == 0 ? "выходного отверстия" : "отверстия " + std::to_string(pageHole);
+}
+
+std::string RefinementText(const acoustics::Refinement& refinement) {
+  using acoustics::RefinementStop;
+  switch (refinement.stop) {
+    case RefinementStop::kConverged:
+      return "Уточнённые положения дают каждую ноту модели точнее " +
+             FixedText(acoustics::kRefinedWithinCents, 4) + " цента.";
+    case RefinementStop::kNotInOrder:
+      return "Уточнить положения нельзя: отверстия расчёта лежат вдоль трубы не по порядку.";
+    case RefinementStop::kNoResonance:
+      return "Уточнить положения нельзя: модель не находит ноту " +
+             HoleOfName(refinement.pageHole) + ".";
+    case RefinementStop::kPastNeighbour:
+      return "Уточнить положения нельзя: " + HoleOfName(refinement.pageHole) +
+             " пришлось бы сдвинуть до соседнего.";
+    case RefinementStop::kPastEnd:
+      return "Уточнить положения нельзя: нижнее отверстие дошло бы до среза трубы.";
+    case RefinementStop::kNoConvergence:
+      return "Уточнённые положения не сошлись: худшая нота отстоит от цели на " +
+             FixedText(std::abs(refinement.worstCents), 4) + " цента.";
   }
-  report.state =
-      record.IsCurrent() ? TuningReport::State::kCurrent : TuningReport::State::kOutOfDate;
+  return {};
+}
+
+std::string AirText(double temperatureCelsius) {
+  const acoustics::AirProperties air = acoustics::AirAt({temperatureCelsius});
+  return "Модель: звук при этой температуре идёт со скоростью " + FixedText(air.soundSpeed, 4) +
+         " м/с; расчёт отверстий всегда берёт 345 м/с.";
+}
+
+void AddRows(TuningReport& report, const SolvedDesign& solved, double temperatureCelsius) {
+  const DesignState& design = solved.design;
+  const acoustics::AirConditions air{temperatureCelsius};
+  const acoustics::TuningPrediction prediction =
+      acoustics::PredictTuning(design, solved.layout, air);
+  const acoustics::Refinement refinement = acoustics::RefinePositions(design, solved.layout, air);
+  report.refinement = RefinementText(refinement);
+  if (refinement.converged) {
+    report.refinedLayout = refinement.layout;
+  }
+  if (!prediction.inOrder) {
+    report.refinement =
+        "Модель не проверяет этот расклад: отверстия лежат вдоль трубы не по порядку.";
+  }
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  for (const acoustics::NotePrediction& note : prediction.notes) {
+    TuningRow row;
+    row.hole = HoleName(note.pageHole);
+    row.note = NoteNameOf(note.targetHz);
+    row.targetHz = FixedText(note.targetHz, 5);
+    row.predictedHz = note.found ? FixedText(note.predictedHz, 5) : kNoNote;
+    row.cents = note.found ? Signed(note.cents) : kNoNote;
+    row.centsAfterTrim = note.foundAfterTrim ? Signed(note.centsAfterTrim) : kNoNote;
+    row.centsValue = note.found ? note.cents : kNaN;
+    row.centsAfterTrimValue = note.foundAfterTrim ? note.centsAfterTrim : kNaN;
+    const double position = PositionOf(solved.layout, design.HoleCount, note.pageHole);
+    row.position = FixedText(position, 4);
+    if (refinement.converged) {
+      const double refined = PositionOf(refinement.layout, design.HoleCount, note.pageHole);
+      row.refinedPosition = FixedText(refined, 4);
+      row.shift = Signed(refined - position);
+    } else {
+      row.refinedPosition = kNoNote;
+      row.shift = kNoNote;
+    }
+    report.rows.push_back(std::move(row));
+  }
+}
+
+}  // namespace
+
+TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
+                              double temperatureCelsius) {
+  TuningReport report;
+  report.air = AirText(temperatureCelsius);
+  const SolvedDesign* solved = record.LastSolved();
+  if (record.LastFailure()) {
+    report.state = TuningReport::State::kFailed;
+    report.status = kFailedStatus;
+    if (!record.EntriesUnchanged()) {
+      report.status += kEntriesChangedSince;
+    }
+    if (solved != nullptr) {
+      report.status += kOldResultsBelow;
+    }
+  } else if (solved == nullptr) {
+    report.status = kNoResultsStatus;
+  } else if (record.IsCurrent()) {
+    report.state = TuningReport::State::kCurrent;
+  } else {
+    report.state = TuningReport::State::kOutOfDate;
+    report.status = kOutOfDateStatus;
+  }
+  if (review.diagnosis) {
+    report.diagnosis = DiagnosisLines(*review.diagnosis);
+  }
+  if (solved != nullptr) {
+    AddRows(report, *solved, temperatureCelsius);
+    report.warnings = GeometryWarningLines(review.warnings);
+  }
   return report;
 }
 

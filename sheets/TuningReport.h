@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
+#include "core/acoustics/AirConditions.h"
 #include "sheets/CalculationRecord.h"
+#include "sheets/LayoutReview.h"
 
 namespace sorvel {
 
 // The air the model starts in: the temperature at which sound travels as fast as the hole
 // calculation assumes.
-inline constexpr double kDefaultAirTemperature = 23.0;
+inline constexpr double kDefaultAirTemperature = acoustics::kDefaultTemperature;
 
 struct TuningRow {
   std::string hole;  // "1" … "N", or the open end's label
@@ -48,6 +50,7 @@ struct TuningReport {
   std::vector<std::string> diagnosis;  // why the calculation could not place the design
 };
 
-TuningReport MakeTuningReport(const CalculationRecord& record, double temperatureCelsius);
+TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
+                              double temperatureCelsius);
 
 }  // namespace sorvel

@@ -1,6 +1,7 @@
 #include "ui/CornerMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QTabBar>
@@ -40,6 +41,14 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
                                      QKeySequence(Qt::CTRL | Qt::Key_P));
   actions.ExportTemplatePdf =
       MakeAction(window, "ActionExportTemplatePdf", "Шаблон сверловки в PDF…");
+  actions.TemplateCalculated = MakeAction(window, "ActionTemplateCalculated", "по расчёту");
+  actions.TemplateRefined = MakeAction(window, "ActionTemplateRefined", "уточнённые");
+  auto* positions = new QActionGroup(window);
+  for (QAction* choice : {actions.TemplateCalculated, actions.TemplateRefined}) {
+    choice->setCheckable(true);
+    positions->addAction(choice);
+  }
+  actions.TemplateCalculated->setChecked(true);
   actions.TuningCheck =
       MakeAction(window, "ActionTuningCheck", "Проверка строя", QKeySequence(Qt::CTRL | Qt::Key_T));
 
@@ -54,6 +63,10 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   menu->addAction(actions.ShowDrawing);
   menu->addAction(actions.PrintTemplate);
   menu->addAction(actions.ExportTemplatePdf);
+  QMenu* positionsMenu = menu->addMenu(QStringLiteral("Положения в шаблоне"));
+  positionsMenu->setObjectName(QStringLiteral("TemplatePositionsMenu"));
+  positionsMenu->addAction(actions.TemplateCalculated);
+  positionsMenu->addAction(actions.TemplateRefined);
   menu->addSeparator();
   menu->addAction(actions.TuningCheck);
 

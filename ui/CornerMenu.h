@@ -21,6 +21,10 @@ struct MenuActions {
   QAction* ShowDrawing = nullptr;
   QAction* PrintTemplate = nullptr;
   QAction* ExportTemplatePdf = nullptr;
+  // Which positions the template prints: the calculation's (the default) or the acoustic
+  // model's refined ones. One of the two is always checked.
+  QAction* TemplateCalculated = nullptr;
+  QAction* TemplateRefined = nullptr;
   QAction* TuningCheck = nullptr;
 };
 

@@ -111,9 +111,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
 
 TMainForm::~TMainForm() {
   calculationFollower_.reset();
-  // The grids observe the sheets, which are members and would go first; take every control
-  // down while the sheets are still there.
-  delete PageControl1_;
+  // The grids observe the sheets, and the drawing and tuning windows the record of results,
+  // which are members and would go first; take every control and window down while the
+  // sheets and the record are still there.
+  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TMainForm::CreatePageControl() {

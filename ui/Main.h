@@ -17,10 +17,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/DesignState.h"
 #include "sheets/LayoutReview.h"
+#include "sheets/TubeMeasures.h"
 #include "sheets/TuningReport.h"
 #include "sheets/Window.h"
 #include "ui/CornerMenu.h"
@@ -154,6 +156,9 @@ class TMainForm : public QWidget, public Window {
   void ShowDrawing();
   void PrintTemplate();
   void ExportTemplatePdf();
+  // The tube the template draws, with the positions the maker chose for it; nothing, after
+  // saying why, when there is no layout to print.
+  std::optional<TubeMeasures> TubeForTemplate();
   // The acoustic check (ui/MainTuningActions.cpp).
   void ShowTuningCheck();
 
@@ -187,7 +192,8 @@ class TMainForm : public QWidget, public Window {
   bool changingPageFromCode_ = false;
 
   // The drawing of the tube, once shown; it watches calculation_, so it goes first.
-  std::shared_ptr<class DrawingWindow> drawingWindow_;
+  // Opened from the corner menu the first time it is asked for; lives with the window.
+  class DrawingWindow* drawingWindow_ = nullptr;
 };
 
 }  // namespace sorvel

@@ -1,8 +1,10 @@
 // The corner menu's actions that take the layout to the tube: the drawing and the template.
+#include <QAction>
 #include <QString>
 
 #include "sheets/LayoutAvailability.h"
 #include "sheets/TubeMeasures.h"
+#include "sheets/TuningReport.h"
 #include "ui/DrawingWindow.h"
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"
@@ -11,36 +13,50 @@
 namespace sorvel {
 
 void TMainForm::ShowDrawing() {
-  if (!drawingWindow_) {
+  if (drawingWindow_ == nullptr) {
     // A window of its own, but the form's: it closes with the form and never keeps the
     // program running alone.
-    drawingWindow_ = std::make_shared<DrawingWindow>(calculation_, this);
+    drawingWindow_ = new DrawingWindow(calculation_, this);
   }
   drawingWindow_->show();
   drawingWindow_->raise();
   drawingWindow_->activateWindow();
 }
 
-void TMainForm::PrintTemplate() {
+std::optional<TubeMeasures> TMainForm::TubeForTemplate() {
   if (const auto reason = LayoutUnavailableReason(calculation_)) {
-    sorvel::ShowPlainMessage(this, *reason);
-    return;
+    ShowMessage(*reason);
+    return std::nullopt;
   }
   const SolvedDesign& solved = *calculation_.LastSolved();
-  if (!PrintTemplateWithDialog(this, MeasureTube(solved.design, solved.layout))) {
-    sorvel::ShowPlainMessage(this, "Не удалось начать печать !");
+  if (!actions_.TemplateRefined->isChecked()) {
+    return MeasureTube(solved.design, solved.layout, PositionSource::kCalculated);
+  }
+  // The refined positions in the air the tuning check was last run in.
+  const TuningReport report =
+      MakeTuningReport(calculation_, layoutReview_.Review(calculation_), airTemperature_);
+  if (!report.refinedLayout) {
+    ShowMessage("Уточнённых положений для этого расчёта нет: " + report.refinement +
+                " Выберите положения по расчёту !");
+    return std::nullopt;
+  }
+  return MeasureTube(solved.design, *report.refinedLayout, PositionSource::kRefined);
+}
+
+void TMainForm::PrintTemplate() {
+  if (const auto tube = TubeForTemplate()) {
+    if (!PrintTemplateWithDialog(this, *tube)) {
+      ShowMessage("Не удалось начать печать !");
+    }
   }
 }
 
 void TMainForm::ExportTemplatePdf() {
-  if (const auto reason = LayoutUnavailableReason(calculation_)) {
-    sorvel::ShowPlainMessage(this, *reason);
-    return;
-  }
-  const SolvedDesign& solved = *calculation_.LastSolved();
-  QString path;
-  if (!ExportTemplatePdfWithDialog(this, MeasureTube(solved.design, solved.layout), &path)) {
-    sorvel::ShowPlainMessage(this, "Не удалось записать файл " + path.toStdString() + " !");
+  if (const auto tube = TubeForTemplate()) {
+    QString path;
+    if (!ExportTemplatePdfWithDialog(this, *tube, &path)) {
+      ShowMessage("Не удалось записать файл " + path.toStdString() + " !");
+    }
   }
 }
 

@@ -6,7 +6,7 @@ namespace sorvel {
 
 void TMainForm::ShowTuningCheck() {
   if (tuningWindow_ == nullptr) {
-    tuningWindow_ = new TuningWindow(calculation_, airTemperature_, this);
+    tuningWindow_ = new TuningWindow(calculation_, layoutReview_, airTemperature_, this);
     connect(tuningWindow_, &TuningWindow::TemperatureChanged, this,
             [this](double celsius) { airTemperature_ = celsius; });
   }

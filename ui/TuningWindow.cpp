@@ -41,8 +41,9 @@ QString Lines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TuningWindow::TuningWindow(CalculationRecord& record, double temperatureCelsius, QWidget* parent)
-    : QWidget(parent, Qt::Window), record_(record) {
+TuningWindow::TuningWindow(CalculationRecord& record, LayoutReviewCache& review,
+                           double temperatureCelsius, QWidget* parent)
+    : QWidget(parent, Qt::Window), record_(record), review_(review) {
   setObjectName(QStringLiteral("TuningWindow"));
   setWindowTitle(QStringLiteral("Проверка строя"));
   // Laid out left to right, as the main window is, whatever the language says.
@@ -126,7 +127,7 @@ double TuningWindow::TemperatureCelsius() const {
 }
 
 void TuningWindow::Follow() {
-  report_ = MakeTuningReport(record_, temperature_->value());
+  report_ = MakeTuningReport(record_, review_.Review(record_), temperature_->value());
   ShowReport();
 }
 

@@ -28,7 +28,8 @@ class TuningWindow : public QWidget {
  public:
   // `temperature` is the air the maker last chose, kept by the main window so that the
   // drilling template's refined positions use the same.
-  TuningWindow(CalculationRecord& record, double temperatureCelsius, QWidget* parent = nullptr);
+  TuningWindow(CalculationRecord& record, LayoutReviewCache& review, double temperatureCelsius,
+               QWidget* parent = nullptr);
   ~TuningWindow() override;
 
   const TuningReport& Report() const { return report_; }
@@ -42,6 +43,7 @@ class TuningWindow : public QWidget {
   void ShowReport();
 
   CalculationRecord& record_;
+  LayoutReviewCache& review_;
   TuningReport report_;
   QLabel* status_ = nullptr;
   QDoubleSpinBox* temperature_ = nullptr;
