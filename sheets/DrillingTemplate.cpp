@@ -43,7 +43,7 @@ HoleTexts TextsOf(const MeasuredHole& hole) {
   if (hole.pageHole == 0) {
     return {HoleLabel(hole) + "  " + diameter, "от среза " + Millimetres(hole.fromCut)};
   }
-  return {HoleLabel(hole) + "  " + diameter + "  от вдувного " + Millimetres(hole.fromBlowing),
+  return {HoleLabel(hole) + "  " + diameter + "  от свистка " + Millimetres(hole.fromBlowing),
           "от среза " + Millimetres(hole.fromCut)};
 }
 
@@ -171,7 +171,7 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
     aboveLength = std::max(aboveLength, EstimatedTextLength(texts.back().above, kHoleTextHeight));
     belowLength = std::max(belowLength, EstimatedTextLength(texts.back().below, kHoleTextHeight));
   }
-  const std::string cutAbove = "срез  от вдувного " + Millimetres(length);
+  const std::string cutAbove = "срез  от свистка " + Millimetres(length);
   const std::string cutBelow = "линия среза";
   aboveLength = std::max(aboveLength, EstimatedTextLength(cutAbove, kHoleTextHeight));
   belowLength = std::max(belowLength, EstimatedTextLength(cutBelow, kHoleTextHeight));
@@ -216,7 +216,7 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
             false,
             true});
     f.Text({{frame.contentRight, headerY},
-            "от вдувного отверстия (слева) до среза (справа), мм",
+            "от отверстия свистка (слева) до среза (справа), мм",
             kSmallTextHeight,
             TextAlign::kEnd});
 

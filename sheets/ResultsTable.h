@@ -14,13 +14,6 @@
 
 namespace sorvel {
 
-// Why there is nothing to copy.
-inline constexpr const char* kNoResultsToCopy =
-    "Нет результатов для копирования: сначала откройте страницу «Результаты».";
-inline constexpr const char* kOutOfDateResultsNotCopied =
-    "Результаты относятся к прежним данным и не скопированы. Снова перейдите на страницу "
-    "«Результаты», чтобы пересчитать.";
-
 using TextTable = std::vector<std::vector<std::string>>;
 
 TextTable ResultsTable(const SolvedDesign& solved);

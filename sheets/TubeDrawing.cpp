@@ -35,7 +35,7 @@ TubeDrawing DrawTube(const TubeMeasures& tube) {
                             Millimetres(tube.outer) + " мм; положения " +
                             PositionSourceText(tube.source);
   f.Text({{margin, margin + ht}, title, ht, TextAlign::kStart, false, true});
-  const std::string topHeading = "Расстояния от центра вдувного отверстия, мм";
+  const std::string topHeading = "Расстояния от центра отверстия свистка, мм";
   f.Text({{margin, margin + 2.6 * ht}, topHeading, 0.8 * ht});
 
   std::vector<std::string> above;
@@ -106,7 +106,7 @@ TubeDrawing DrawTube(const TubeMeasures& tube) {
   f.Line({x(length), overall}, {x(length) - arrow, overall - arrow / 3.0}, Stroke::kDimension);
   f.Line({x(length), overall}, {x(length) - arrow, overall + arrow / 3.0}, Stroke::kDimension);
   f.Text({{x(length / 2.0), overall - 0.4 * ht},
-          "от вдувного до среза " + Millimetres(length),
+          "от свистка до среза " + Millimetres(length),
           ht,
           TextAlign::kMiddle});
 

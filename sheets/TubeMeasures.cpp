@@ -27,7 +27,7 @@ std::string PositionSourceText(PositionSource source) {
 }
 
 std::string HoleLabel(const MeasuredHole& hole) {
-  return hole.pageHole == 0 ? "вдувное" : "№" + std::to_string(hole.pageHole);
+  return hole.pageHole == 0 ? "свисток" : "№" + std::to_string(hole.pageHole);
 }
 
 }  // namespace sorvel

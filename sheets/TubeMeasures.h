@@ -43,7 +43,7 @@ TubeMeasures MeasureTube(const DesignState& design, const HoleLayout& layout,
 // "по расчёту" or "уточнённые".
 std::string PositionSourceText(PositionSource source);
 
-// "вдувное" for the blowing hole, else "№3".
+// "свисток" for the blowing hole, else "№3".
 std::string HoleLabel(const MeasuredHole& hole);
 
 }  // namespace sorvel

@@ -3,19 +3,19 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "sheets/LayoutAvailability.h"
 #include "sheets/ResultsTable.h"
 #include "ui/Main.h"
-#include "ui/MessageBoxes.h"
 
 namespace sorvel {
 
 void TMainForm::CopyResults() {
-  const SolvedDesign* solved = calculation_.LastSolved();
-  if (solved == nullptr || !calculation_.IsCurrent()) {
-    ShowMessage(solved == nullptr ? kNoResultsToCopy : kOutOfDateResultsNotCopied);
+  // A layout of earlier entries in a spreadsheet is as wrong as one on a template.
+  if (const auto reason = LayoutUnavailableReason(calculation_)) {
+    ShowMessage(*reason);
     return;
   }
-  const TextTable table = ResultsTable(*solved);
+  const TextTable table = ResultsTable(*calculation_.LastSolved());
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(TabSeparatedText(table)));
   data->setHtml(QString::fromStdString(HtmlTable(table)));

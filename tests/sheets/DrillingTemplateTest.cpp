@@ -158,15 +158,15 @@ TEST_F(WorkedTemplateTest, TheCutLineIsAtTheOpenEnd) {
   ASSERT_EQ(cuts.size(), 1u);
   EXPECT_NEAR(cuts[0], layout_.Position[1] - layout_.Position[0], kExact);
   EXPECT_NEAR(cuts[0], WorkedFromTop(7) - WorkedFromTop(0), 0.1 + kExact);
-  EXPECT_TRUE(HasText(pages_[2], "срез  от вдувного 605.7"));
+  EXPECT_TRUE(HasText(pages_[2], "срез  от свистка 605.7"));
 }
 
 TEST_F(WorkedTemplateTest, HolesAreLabelledWithBothDistances) {
   // Row 1's gap is the blowing hole to tone hole 1; the "from end" halves are from the cut.
-  EXPECT_TRUE(HasText(pages_[1], "№1  ⌀8.0  от вдувного 272.6"));
+  EXPECT_TRUE(HasText(pages_[1], "№1  ⌀8.0  от свистка 272.6"));
   EXPECT_TRUE(HasText(pages_[1], "от среза 333.2"));
   EXPECT_TRUE(HasText(pages_[1], "от среза 99.6"));
-  EXPECT_TRUE(HasText(pages_[0], "вдувное  ⌀10.0"));
+  EXPECT_TRUE(HasText(pages_[0], "свисток  ⌀10.0"));
   EXPECT_TRUE(HasText(pages_[0], "от среза 605.7"));
 }
 

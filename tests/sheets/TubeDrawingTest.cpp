@@ -86,7 +86,7 @@ TEST_F(WorkedDrawingTest, DistancesAreWrittenFromTheBlowingHoleAndFromTheCut) {
     EXPECT_TRUE(HasText(fromCut)) << fromCut;
   }
   EXPECT_TRUE(HasText("срез: 605.7"));
-  EXPECT_TRUE(HasText("от вдувного до среза 605.7"));
+  EXPECT_TRUE(HasText("от свистка до среза 605.7"));
 }
 
 TEST_F(WorkedDrawingTest, EverythingLiesInsideTheFigure) {

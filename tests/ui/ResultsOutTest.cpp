@@ -117,8 +117,9 @@ TEST_F(ResultsOutTest, CopyResultsRefusesResultsOfEarlierEntries) {
   TypeInto("Edit1", "5");
   action->trigger();
   ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[0].text, kNoResultsToCopy);
-  EXPECT_EQ(Messages()[1].text, kOutOfDateResultsNotCopied);
+  EXPECT_EQ(Messages()[0].text, "Отверстия ещё не рассчитаны: откройте страницу результатов !");
+  EXPECT_EQ(Messages()[1].text,
+            "Данные изменены после расчёта: откройте страницу результатов, чтобы пересчитать !");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 }
 
