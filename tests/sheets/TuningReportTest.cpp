@@ -1,0 +1,136 @@
+// The tuning check's report: the model's notes beside the calculation's layout, in the
+// maker's words, and what it says when there is nothing current to check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/FloatFaults.h"
+#include "sheets/LayoutReview.h"
+#include "sheets/NumberText.h"
+#include "sheets/ResultsCalculation.h"
+#include "sheets/SheetSetup.h"
+#include "sheets/TuningReport.h"
+#include "tests/FakeWindow.h"
+#include "tests/WorkedWhistle.h"
+
+namespace sorvel {
+namespace {
+
+using testing::FakeWindow;
+
+class TuningReportTest : public ::testing::Test {
+ protected:
+  // The worked whistle typed in, on the results page.
+  void EnterWorkedWhistle() {
+    window.holeCountItem = 0;
+    RadioGroup1Click(window, design);
+    window.edit1 = testing::kWorkedBore;
+    window.edit2 = testing::kWorkedWall;
+    window.sheets.StringGrid1.SetCell(1, 1, testing::kWorkedBlowingHole);
+    for (int h = 1; h <= 6; ++h) {
+      window.sheets.StringGrid1.SetCell(1, h + 1, testing::kWorkedToneHole);
+    }
+    for (int r = 0; r <= 6; ++r) {
+      window.sheets.StringGrid3.SetCell(1, r, testing::kWorkedFrequencies[r]);
+    }
+    window.activePage = kResultsPage;
+  }
+
+  TuningReport Report(double celsius = kDefaultAirTemperature) {
+    return MakeTuningReport(window.calculation, review.Review(window.calculation), celsius);
+  }
+
+  FakeWindow window;
+  DesignState design;
+  LayoutReviewCache review;
+};
+
+double Number(const std::string& text) {
+  return static_cast<double>(TextToNumber(text));
+}
+
+TEST_F(TuningReportTest, SaysThereIsNothingToCheckBeforeACalculation) {
+  const TuningReport report = Report();
+  EXPECT_EQ(report.state, TuningReport::State::kNoResults);
+  EXPECT_FALSE(report.status.empty());
+  EXPECT_TRUE(report.rows.empty());
+}
+
+TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
+  EnterWorkedWhistle();
+  PageControl1Change(window, design);
+  const TuningReport report = Report();
+  EXPECT_EQ(report.state, TuningReport::State::kCurrent);
+  EXPECT_TRUE(report.status.empty());
+  ASSERT_EQ(report.rows.size(), 7u);
+  const char* notes[] = {"B4", "A4", "G4", "F4", "E4", "D4", "C4"};
+  for (std::size_t i = 0; i < report.rows.size(); ++i) {
+    const TuningRow& row = report.rows[i];
+    // Targets and positions as the results sheet shows them (tests/WorkedWhistle.h); the
+    // open end's row is the sheet's last.
+    const auto& sheetRow = testing::kWorkedResults[i < 6 ? i + 1 : 7];
+    EXPECT_EQ(row.hole, i < 6 ? std::to_string(i + 1) : std::string(kOpenEndLabel));
+    EXPECT_EQ(row.note, notes[i]);
+    EXPECT_EQ(row.targetHz, sheetRow[1]);
+    const std::string position = sheetRow[2];
+    EXPECT_EQ(row.position, position.substr(0, position.find('/')));
+    // The prediction, its cents and the shift hold to their definitions.
+    const double target = Number(testing::kWorkedFrequencies[i]);
+    const double cents = 1200.0 * std::log2(Number(row.predictedHz) / target);
+    // The predicted frequency is shown to 0.1 Hz, the cents to 0.1 cent.
+    const double shownHzStep = 1200.0 / std::log(2.0) * 0.05 / target;
+    EXPECT_NEAR(Number(row.cents), cents, shownHzStep + 0.05) << row.hole;
+    EXPECT_NEAR(row.centsValue, Number(row.cents), 0.05) << row.hole;
+    EXPECT_NEAR(Number(row.shift), Number(row.refinedPosition) - Number(row.position), 0.11)
+        << row.hole;
+  }
+  // The tube's length tunes the bottom note.
+  EXPECT_NEAR(report.rows.back().centsAfterTrimValue, 0.0, 0.05);
+  EXPECT_EQ(report.rows.back().centsAfterTrim, "0.0");
+  ASSERT_TRUE(report.refinedLayout.has_value());
+  EXPECT_NE(report.refinement.find("точнее"), std::string::npos) << report.refinement;
+  EXPECT_TRUE(report.warnings.empty());
+  EXPECT_TRUE(report.diagnosis.empty());
+}
+
+TEST_F(TuningReportTest, WarmerAirRaisesEveryNote) {
+  EnterWorkedWhistle();
+  PageControl1Change(window, design);
+  const TuningReport cool = Report(15.0);
+  const TuningReport warm = Report(30.0);
+  ASSERT_EQ(cool.rows.size(), warm.rows.size());
+  for (std::size_t i = 0; i < cool.rows.size(); ++i) {
+    EXPECT_GT(warm.rows[i].centsValue, cool.rows[i].centsValue) << cool.rows[i].hole;
+  }
+  EXPECT_NE(cool.air, warm.air);
+}
+
+TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
+  EnterWorkedWhistle();
+  PageControl1Change(window, design);
+  window.sheets.StringGrid1.SetCell(1, 3, "9");
+  TuningReport report = Report();
+  EXPECT_EQ(report.state, TuningReport::State::kOutOfDate);
+  EXPECT_FALSE(report.status.empty());
+  EXPECT_EQ(report.rows.size(), 7u) << "the old layout is still there to read";
+
+  // Seven equal holes from C4 cannot be placed; the report says where and what would.
+  window.holeCountItem = 1;
+  RadioGroup1Click(window, design);
+  const char* scale[] = {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
+  for (int r = 0; r <= 7; ++r) {
+    window.sheets.StringGrid3.SetCell(1, r, scale[r]);
+  }
+  window.sheets.StringGrid1.SetCell(1, 3, "8");
+  window.sheets.StringGrid1.SetCell(1, 8, "8");
+  EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
+  report = Report();
+  EXPECT_EQ(report.state, TuningReport::State::kFailed);
+  ASSERT_FALSE(report.diagnosis.empty());
+  EXPECT_EQ(report.diagnosis.front(), "Расчёт остановился на тоновом отверстии 1.");
+}
+
+}  // namespace
+}  // namespace sorvel
