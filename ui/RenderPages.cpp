@@ -1,9 +1,10 @@
-// Renders the four pages of the window to PNG files for the documentation, the results page
-// with a worked design on it: sorvel_render_pages <folder>.
+// Renders the four pages of the window and the tuning check to PNG files for the
+// documentation, the results page with a worked design on it: sorvel_render_pages <folder>.
 //
 // The design is entered through the controls as a maker would: six holes, a 19 mm bore with
 // 3 mm walls, a 10 mm blowing hole and 8 mm tone holes, a scale picked from C4.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -84,5 +85,15 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", qPrintable(path));
   }
+
+  // The tuning check of the worked design, opened from the corner menu.
+  Find<QAction>(form, "ActionTuningCheck")->trigger();
+  QApplication::processEvents();
+  const QString tuningPath = folder + "/tuning-check.png";
+  if (!Find<QWidget>(form, "TuningWindow")->grab().save(tuningPath)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(tuningPath));
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(tuningPath));
   return 0;
 }
