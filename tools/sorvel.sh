@@ -19,6 +19,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   locales
   dpkg-dev desktop-file-utils appstream shared-mime-info file
+  nlohmann-json3-dev
 )
 
 install_missing() {
