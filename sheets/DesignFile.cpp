@@ -179,7 +179,8 @@ std::string OpenFailureText(const std::string& design, const DesignFileProblem& 
 }
 
 std::string SaveFailureText(const std::string& design) {
-  return "Не удалось сохранить " + design + ": запись в эту папку невозможна, прежний файл не изменён !";
+  return "Не удалось сохранить " + design +
+         ": запись в эту папку невозможна, прежний файл не изменён !";
 }
 
 }  // namespace sorvel
