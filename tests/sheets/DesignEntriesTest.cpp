@@ -10,6 +10,7 @@
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
+#include "tests/DesignEntriesPrinter.h"
 #include "tests/FakeWindow.h"
 
 namespace sorvel {

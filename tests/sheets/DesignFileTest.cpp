@@ -12,6 +12,8 @@
 #include <string>
 #include <variant>
 
+#include "tests/DesignEntriesPrinter.h"
+
 namespace sorvel {
 
 void PrintTo(const DesignFileProblem& problem, std::ostream* out) {
