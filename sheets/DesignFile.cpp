@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string_view>
 
 #include "sheets/FrequenciesPage.h"
@@ -74,12 +75,16 @@ int WholeNumber(const Json& value, const char* name, int lowest, int highest,
   return value.get<int>();
 }
 
-// A separator is one character that cannot be part of a number otherwise; a digit, a sign, an
-// exponent mark or a space would make the rewriting on opening change the numbers themselves.
+// A separator is one printable character that cannot be part of a number otherwise; a digit, a
+// sign, an exponent mark or a space would make the rewriting on opening change the numbers
+// themselves. The text is UTF-8 already (the JSON reader refuses anything else), so counting the
+// bytes that begin a character counts the characters.
 bool IsDecimalSeparator(std::string_view separator) {
-  constexpr std::size_t kLongestCharacter = 4;  // bytes of UTF-8
-  return !separator.empty() && separator.size() <= kLongestCharacter &&
-         separator.find_first_of("0123456789+-eE \t") == std::string_view::npos;
+  const auto characters = std::count_if(separator.begin(), separator.end(), [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  });
+  return characters == 1 && static_cast<unsigned char>(separator.front()) > ' ' &&
+         separator.find_first_of("0123456789+-eE") == std::string_view::npos;
 }
 
 DesignEntries ReadEntries(std::string_view bytes) {
