@@ -4,22 +4,18 @@
 // last design to another; the program's data folder is never touched.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -35,17 +31,14 @@
 #include "sheets/NumberSeparators.h"
 #include "tests/DesignEntriesPrinter.h"
 #include "tests/WorkedWhistle.h"
-#include "tests/ui/MessageRecorder.h"
 #include "tests/ui/QtPrinters.h"
+#include "tests/ui/WindowTest.h"
 #include "ui/DesignFileActions.h"
 #include "ui/Main.h"
 #include "ui/SpinButton.h"
 
 namespace sorvel {
 namespace {
-
-using testing::MessageRecorder;
-using testing::ShownMessage;
 
 const NumberSeparators kPoint{".", ","};
 const NumberSeparators kComma{",", "\u00a0"};
@@ -94,42 +87,52 @@ std::string Utf8(const QString& text) {
   return text.toStdString();
 }
 
-class DesignFileWindowTest : public ::testing::Test {
+class DesignFileWindowTest : public testing::WindowTest {
  protected:
   void SetUp() override {
     QStandardPaths::setTestModeEnabled(true);
     ASSERT_TRUE(folder_.isValid());
-    form_ = MakeForm();
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    WindowTest::SetUp();
+    AnswerDialogs(*form_);
+    SetCurrentSeparators(kPoint);
   }
 
   void TearDown() override {
     other_.reset();
-    form_.reset();
+    WindowTest::TearDown();
     SetCurrentSeparators(kPoint);
   }
 
-  // A window with its dialogs answered from `openPath_` and `savePath_` and its last design
-  // kept in the test's folder, under the point as decimal separator unless a test says else.
+  // The window's file dialogs answered from `openPath_` and `savePath_`, and its last design
+  // kept in the test's folder.
+  void AnswerDialogs(TMainForm& form) {
+    auto* actions = form.findChild<DesignFileActions*>(QStringLiteral("DesignFileActions"));
+    ASSERT_NE(actions, nullptr);
+    actions->askOpenPath = [this](const QString&) {
+      ++openDialogs_;
+      return openPath_;
+    };
+    actions->askSavePath = [this](const QString& suggested) {
+      suggestedPaths_.push_back(suggested);
+      return savePath_;
+    };
+    actions->lastDesignFolder = Path("data");
+  }
+
+  // Another window, as a later start of the program opens it, under `separators`.
   std::unique_ptr<TMainForm> MakeForm(const NumberSeparators& separators = kPoint) {
     auto form = std::make_unique<TMainForm>();
     SetCurrentSeparators(separators);
-    auto* actions = form->findChild<DesignFileActions*>(QStringLiteral("DesignFileActions"));
-    EXPECT_NE(actions, nullptr);
-    if (actions != nullptr) {
-      actions->askOpenPath = [this](const QString&) {
-        ++openDialogs_;
-        return openPath_;
-      };
-      actions->askSavePath = [this](const QString& suggested) {
-        suggestedPaths_.push_back(suggested);
-        return savePath_;
-      };
-      actions->lastDesignFolder = Path("data");
-    }
+    AnswerDialogs(*form);
     return form;
+  }
+
+  // The window the test types into, opened afresh under `separators`.
+  void ReopenUnder(const NumberSeparators& separators) {
+    form_ = MakeForm(separators);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
@@ -140,90 +143,39 @@ class DesignFileWindowTest : public ::testing::Test {
     found->trigger();
   }
 
+  // The controls of any window, the other one included.
   template <typename Control>
-  static Control* Find(const TMainForm& form, const char* name) {
+  static Control* FindIn(const TMainForm& form, const char* name) {
     auto* control = form.findChild<Control*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << "no control " << name;
     return control;
   }
-  template <typename Control>
-  Control* Find(const char* name) const {
-    return Find<Control>(*form_, name);
+
+  static QString CellOf(const TMainForm& form, const char* grid, int column, int row) {
+    const auto* view = FindIn<QTableView>(form, grid);
+    return view != nullptr ? view->model()->index(row, column).data().toString() : QString();
   }
 
-  void ClickTab(int page) {
-    QTabBar* bar = Find<QTabWidget>("PageControl1")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-  }
-
-  void TypeInto(const char* edit, const QString& text) {
-    auto* box = Find<QLineEdit>(edit);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-  }
-
-  static QRadioButton* HoleCountItem(const TMainForm& form, int holes) {
-    for (auto* item : Find<QGroupBox>(form, "RadioGroup1")->findChildren<QRadioButton*>()) {
-      if (item->text() == QString::number(holes)) {
-        return item;
-      }
-    }
-    ADD_FAILURE() << "no item for " << holes << " holes";
-    return nullptr;
-  }
-
+  // The hole count the selector shows, 0 for none.
   static int CheckedHoleCount(const TMainForm& form) {
     int checked = 0;
-    for (int holes = 6; holes <= 11; ++holes) {
-      if (HoleCountItem(form, holes)->isChecked()) {
+    for (auto* item : FindIn<QGroupBox>(form, "RadioGroup1")->findChildren<QRadioButton*>()) {
+      if (item->isChecked()) {
         EXPECT_EQ(checked, 0) << "two items checked";
-        checked = holes;
+        checked = item->text().toInt();
       }
     }
     return checked;
   }
 
-  void ChooseHoleCount(int holes) {
-    QRadioButton* item = HoleCountItem(*form_, holes);
-    QStyleOptionButton option;
-    option.initFrom(item);
-    const QRect indicator =
-        item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
-    QTest::mouseClick(item, Qt::LeftButton, {}, indicator.center());
+  void Retype(const char* edit, const QString& text) {
+    ClearEdit(edit);
+    TypeInto(edit, text);
   }
 
-  static QString Cell(const TMainForm& form, const char* grid, int column, int row) {
-    const auto* view = Find<QTableView>(form, grid);
-    return view != nullptr ? view->model()->index(row, column).data().toString() : QString();
-  }
-
-  void TypeIntoCell(const char* grid, int column, int row, const QString& text) {
-    QTableView* view = Find<QTableView>(grid);
-    const QRect cell = view->visualRect(view->model()->index(row, column));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::keyClicks(view, text.left(1));
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr) << "no cell editor opened in " << grid;
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  void PressButton(const char* name) { QTest::mouseClick(Find<QToolButton>(name), Qt::LeftButton); }
-
-  // The worked six-hole whistle, typed and picked; the note list goes one step up and back.
-  void EnterWorkedDesign() {
-    ChooseHoleCount(6);
-    TypeInto("Edit1", testing::kWorkedBore);
-    TypeInto("Edit2", testing::kWorkedWall);
-    TypeIntoCell("StringGrid1", 1, 1, testing::kWorkedBlowingHole);
-    for (int hole = 1; hole <= 6; ++hole) {
-      TypeIntoCell("StringGrid1", 1, hole + 1, testing::kWorkedToneHole);
-    }
-    ClickTab(kFrequenciesPage);
-    PressButton("SpeedButton3");
+  // The worked whistle, typed and picked, and back on the parameters page.
+  void EnterWorkedDesignOnParameters() {
+    EnterWorkedDesign();
     ClickTab(kParametersPage);
   }
 
@@ -253,20 +205,16 @@ class DesignFileWindowTest : public ::testing::Test {
     return std::get<DesignEntries>(read);
   }
 
-  const std::vector<ShownMessage>& Messages() const { return recorder_.Messages(); }
-
   QTemporaryDir folder_;
-  std::unique_ptr<TMainForm> form_;
   std::unique_ptr<TMainForm> other_;
   QString openPath_;
   QString savePath_;
   int openDialogs_ = 0;
   std::vector<QString> suggestedPaths_;
-  MessageRecorder recorder_{[this] { return form_ ? form_->ActivePageIndex() : -1; }};
 };
 
 TEST_F(DesignFileWindowTest, SavedDesignOpensInAnotherWindowAsTypedAndCalculatesThere) {
-  EnterWorkedDesign();
+  EnterWorkedDesignOnParameters();
   savePath_ = Path("свисток");
   Trigger(*form_, "ActionSaveDesignAs");
 
@@ -280,12 +228,12 @@ TEST_F(DesignFileWindowTest, SavedDesignOpensInAnotherWindowAsTypedAndCalculates
 
   EXPECT_EQ(openDialogs_, 1);
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Find<QLineEdit>(*other_, "Edit1")->text(), "19");
-  EXPECT_EQ(Find<QLineEdit>(*other_, "Edit2")->text(), "3");
+  EXPECT_EQ(FindIn<QLineEdit>(*other_, "Edit1")->text(), "19");
+  EXPECT_EQ(FindIn<QLineEdit>(*other_, "Edit2")->text(), "3");
   EXPECT_EQ(CheckedHoleCount(*other_), 6);
-  EXPECT_EQ(Cell(*other_, "StringGrid1", 0, 7), "Тоновое отверстие 6");
-  EXPECT_EQ(Cell(*other_, "StringGrid1", 1, 1), "10");
-  EXPECT_EQ(Cell(*other_, "StringGrid1", 1, 7), "8");
+  EXPECT_EQ(CellOf(*other_, "StringGrid1", 0, 7), "Тоновое отверстие 6");
+  EXPECT_EQ(CellOf(*other_, "StringGrid1", 1, 1), "10");
+  EXPECT_EQ(CellOf(*other_, "StringGrid1", 1, 7), "8");
   EXPECT_EQ(EntriesOf(*other_), WorkedEntries());
   EXPECT_EQ(other_->ActivePageIndex(), kParametersPage);
 
@@ -293,15 +241,15 @@ TEST_F(DesignFileWindowTest, SavedDesignOpensInAnotherWindowAsTypedAndCalculates
   other_->show();
   other_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(other_.get()));
-  QTabBar* bar = Find<QTabWidget>(*other_, "PageControl1")->tabBar();
+  QTabBar* bar = FindIn<QTabWidget>(*other_, "PageControl1")->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kFrequenciesPage).center());
-  EXPECT_EQ(Cell(*other_, "StringGrid3", 1, 6), "261.63");
-  EXPECT_EQ(Cell(*other_, "StringGrid2", 0, 0), "C4");
+  EXPECT_EQ(CellOf(*other_, "StringGrid3", 1, 6), "261.63");
+  EXPECT_EQ(CellOf(*other_, "StringGrid2", 0, 0), "C4");
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kResultsPage).center());
   EXPECT_TRUE(Messages().empty());
   for (int row = 1; row <= 8; ++row) {
     for (int column = 1; column <= 5; ++column) {
-      EXPECT_EQ(Utf8(Cell(*other_, "StringGrid4", column, row)),
+      EXPECT_EQ(Utf8(CellOf(*other_, "StringGrid4", column, row)),
                 testing::kWorkedResults[row - 1][column - 1])
           << "row " << row << " column " << column;
     }
@@ -309,13 +257,13 @@ TEST_F(DesignFileWindowTest, SavedDesignOpensInAnotherWindowAsTypedAndCalculates
 }
 
 TEST_F(DesignFileWindowTest, SaveAsksOnlyWhileThereIsNoCurrentFile) {
-  EnterWorkedDesign();
+  EnterWorkedDesignOnParameters();
   savePath_ = Path("a.sorvel");
   Trigger(*form_, "ActionSaveDesign");
   ASSERT_EQ(suggestedPaths_.size(), 1u);
   EXPECT_TRUE(suggestedPaths_[0].endsWith(QStringLiteral("/проект.sorvel")));
 
-  TypeInto("Edit1", "21");
+  Retype("Edit1", "21");
   savePath_ = Path("elsewhere.sorvel");
   Trigger(*form_, "ActionSaveDesign");
 
@@ -327,7 +275,7 @@ TEST_F(DesignFileWindowTest, SaveAsksOnlyWhileThereIsNoCurrentFile) {
   Trigger(*form_, "ActionSaveDesignAs");
   ASSERT_EQ(suggestedPaths_.size(), 2u);
   EXPECT_EQ(suggestedPaths_[1], Path("a.sorvel"));
-  TypeInto("Edit2", "2.5");
+  Retype("Edit2", "2.5");
   Trigger(*form_, "ActionSaveDesign");
   EXPECT_EQ(FileEntries(Path("elsewhere.sorvel")).wall, "2.5");
   EXPECT_EQ(FileEntries(Path("a.sorvel")).wall, "3");
@@ -335,7 +283,7 @@ TEST_F(DesignFileWindowTest, SaveAsksOnlyWhileThereIsNoCurrentFile) {
 }
 
 TEST_F(DesignFileWindowTest, CancelledDialogsDoNothing) {
-  EnterWorkedDesign();
+  EnterWorkedDesignOnParameters();
   const DesignEntries before = EntriesOf(*form_);
   Trigger(*form_, "ActionSaveDesignAs");
   Trigger(*form_, "ActionOpenDesign");
@@ -349,8 +297,8 @@ TEST_F(DesignFileWindowTest, CancelledDialogsDoNothing) {
 // comma locale: every entry of the window is the opened design's, the hidden rows too.
 TEST_F(DesignFileWindowTest, DesignOpenedOverAnotherLeavesNothingOfIt) {
   ChooseHoleCount(11);
-  TypeInto("Edit1", "22");
-  TypeInto("Edit2", "4");
+  Retype("Edit1", "22");
+  Retype("Edit2", "4");
   for (int row = 1; row <= 12; ++row) {
     TypeIntoCell("StringGrid1", 1, row, QString::number(row + 3));
   }
@@ -372,28 +320,28 @@ TEST_F(DesignFileWindowTest, DesignOpenedOverAnotherLeavesNothingOfIt) {
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "16.5");
   EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "");
   EXPECT_EQ(Find<QTableView>("StringGrid1")->model()->rowCount(), 9);
-  EXPECT_EQ(Cell(*form_, "StringGrid1", 1, 4), "6.5");
+  EXPECT_EQ(Cell("StringGrid1", 1, 4), "6.5");
   ClickTab(kFrequenciesPage);
   EXPECT_EQ(Find<QTableView>("StringGrid3")->model()->rowCount(), 8);
-  EXPECT_EQ(Cell(*form_, "StringGrid3", 1, 0), "587.33");
-  EXPECT_EQ(Cell(*form_, "StringGrid3", 1, 1), "");
-  EXPECT_EQ(Cell(*form_, "StringGrid3", 0, 7), "Частота для выходного отверстия");
-  EXPECT_EQ(Cell(*form_, "StringGrid2", 0, 0), "D4");
+  EXPECT_EQ(Cell("StringGrid3", 1, 0), "587.33");
+  EXPECT_EQ(Cell("StringGrid3", 1, 1), "");
+  EXPECT_EQ(Cell("StringGrid3", 0, 7), "Частота для выходного отверстия");
+  EXPECT_EQ(Cell("StringGrid2", 0, 0), "D4");
 
   // Eleven holes again: the rows the seven-hole design hides are its own, empty ones.
   ClickTab(kParametersPage);
   ChooseHoleCount(11);
   for (int row = 9; row <= 12; ++row) {
-    EXPECT_EQ(Cell(*form_, "StringGrid1", 1, row), "") << row;
+    EXPECT_EQ(Cell("StringGrid1", 1, row), "") << row;
   }
   ClickTab(kFrequenciesPage);
   for (int row = 8; row <= 11; ++row) {
-    EXPECT_EQ(Cell(*form_, "StringGrid3", 1, row), "") << row;
+    EXPECT_EQ(Cell("StringGrid3", 1, row), "") << row;
   }
 }
 
 TEST_F(DesignFileWindowTest, DesignWithNoHoleCountClearsTheChoice) {
-  EnterWorkedDesign();
+  EnterWorkedDesignOnParameters();
   WriteAll(Path("unchosen.sorvel"), R"({"format": "sorvel-design", "version": 1,
     "decimalSeparator": ".", "bore": "19", "wall": "3", "holeCount": null, "blowingHole": "",
     "toneHoleDiameters": ["", "", "", "", "", "", "", "", "", "", ""],
@@ -405,8 +353,8 @@ TEST_F(DesignFileWindowTest, DesignWithNoHoleCountClearsTheChoice) {
   EXPECT_EQ(form_->RadioGroup1ItemIndex(), -1);
   EXPECT_EQ(form_->Design().HoleCount, 0);
   EXPECT_EQ(Find<QTableView>("StringGrid1")->model()->rowCount(), 2);
-  EXPECT_EQ(Cell(*form_, "StringGrid1", 0, 1), "");
-  EXPECT_EQ(Cell(*form_, "StringGrid1", 1, 1), "");
+  EXPECT_EQ(Cell("StringGrid1", 0, 1), "");
+  EXPECT_EQ(Cell("StringGrid1", 1, 1), "");
 
   // As at start, the results page stops on the missing hole count.
   ClickTab(kResultsPage);
@@ -429,14 +377,11 @@ class DesignFileBetweenLocales : public DesignFileWindowTest,
 
 TEST_P(DesignFileBetweenLocales, OpensWithItsNumbersIntact) {
   const LocaleCase& c = GetParam();
-  form_ = MakeForm(c.savedWith);
-  form_->show();
-  form_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ReopenUnder(c.savedWith);
   // The window wrote its note list before the test's separator was put in force: a step of the
   // list up and back writes it again under that separator, before auto-pick copies from it.
-  EnterWorkedDesign();
-  TypeInto("Edit1", QString::fromUtf8(c.typedBore));
+  EnterWorkedDesignOnParameters();
+  Retype("Edit1", QString::fromUtf8(c.typedBore));
   ClickTab(kFrequenciesPage);
   QTest::mouseClick(Find<SpinButton>("SpinButton1")->UpButton(), Qt::LeftButton);
   QTest::mouseClick(Find<SpinButton>("SpinButton1")->DownButton(), Qt::LeftButton);
@@ -450,7 +395,7 @@ TEST_P(DesignFileBetweenLocales, OpensWithItsNumbersIntact) {
   Trigger(*other_, "ActionOpenDesign");
 
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Utf8(Find<QLineEdit>(*other_, "Edit1")->text()), c.openedBore);
+  EXPECT_EQ(Utf8(FindIn<QLineEdit>(*other_, "Edit1")->text()), c.openedBore);
   EXPECT_EQ(EntriesOf(*other_).frequencyRows[6], c.openedFrequency);
   EXPECT_EQ(EntriesOf(*other_).frequencyRows[6], other_->Sheets().StringGrid2.Cell(1, 0));
 }
@@ -473,7 +418,7 @@ class BadDesignFile : public DesignFileWindowTest,
 
 TEST_P(BadDesignFile, IsToldOfAndChangesNothing) {
   const BadFileCase& c = GetParam();
-  EnterWorkedDesign();
+  EnterWorkedDesignOnParameters();
   savePath_ = Path("kept.sorvel");
   Trigger(*form_, "ActionSaveDesignAs");
   const DesignEntries before = EntriesOf(*form_);
@@ -495,7 +440,7 @@ TEST_P(BadDesignFile, IsToldOfAndChangesNothing) {
   EXPECT_EQ(CheckedHoleCount(*form_), 6);
 
   // The current file is still the one saved before.
-  TypeInto("Edit1", "20");
+  Retype("Edit1", "20");
   Trigger(*form_, "ActionSaveDesign");
   EXPECT_EQ(FileEntries(Path("kept.sorvel")).bore, "20");
 }
@@ -534,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileWindowTest, FailedSaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
-  EnterWorkedDesign();
+  EnterWorkedDesignOnParameters();
   const QString folder = Path("locked");
   ASSERT_TRUE(QDir().mkpath(folder));
   savePath_ = folder + "/whistle.sorvel";
@@ -542,7 +487,7 @@ TEST_F(DesignFileWindowTest, FailedSaveIntoAFolderThatCannotBeWrittenKeepsTheOld
   const std::string old = ReadAll(savePath_);
   ASSERT_EQ(FileEntries(savePath_), WorkedEntries());
 
-  TypeInto("Edit1", "25");
+  Retype("Edit1", "25");
   ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
   {
     const HeldToFolderPermissions held;
@@ -560,14 +505,14 @@ TEST_F(DesignFileWindowTest, FailedSaveIntoAFolderThatCannotBeWrittenKeepsTheOld
 }
 
 TEST_F(DesignFileWindowTest, ClosingKeepsTheLastDesignWhichTheNextWindowOpensOnlyWhenAsked) {
-  EnterWorkedDesign();
-  TypeInto("Edit1", "18");
+  EnterWorkedDesignOnParameters();
+  Retype("Edit1", "18");
   form_->close();
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(QFile::exists(Path("data/last.sorvel")));
 
   other_ = MakeForm();
-  EXPECT_EQ(Find<QLineEdit>(*other_, "Edit1")->text(), "");
+  EXPECT_EQ(FindIn<QLineEdit>(*other_, "Edit1")->text(), "");
   EXPECT_EQ(CheckedHoleCount(*other_), 0);
 
   Trigger(*other_, "ActionOpenLastDesign");
@@ -601,7 +546,7 @@ TEST_F(DesignFileWindowTest, DamagedLastDesignIsToldOfAsTheLastDesign) {
 }
 
 TEST_F(DesignFileWindowTest, DesignNamedAtStartOpensBeforeTheWindowShows) {
-  EnterWorkedDesign();
+  EnterWorkedDesignOnParameters();
   savePath_ = Path("start.sorvel");
   Trigger(*form_, "ActionSaveDesignAs");
 
@@ -622,11 +567,11 @@ TEST_F(DesignFileWindowTest, BadFileNamedAtStartIsToldOfAndTheWindowOpensAsAlway
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Utf8(Messages()[0].text),
             "Не удалось открыть проект «bad.sorvel»: файл повреждён или это не проект Sorvel !");
-  EXPECT_EQ(Find<QLineEdit>(*other_, "Edit1")->text(), "");
+  EXPECT_EQ(FindIn<QLineEdit>(*other_, "Edit1")->text(), "");
   EXPECT_EQ(CheckedHoleCount(*other_), 0);
   EXPECT_EQ(other_->ActivePageIndex(), kParametersPage);
   EXPECT_EQ(other_->Sheets().StringGrid2.Cell(0, 0), "C4");
-  EXPECT_EQ(Find<QTableView>(*other_, "StringGrid1")->model()->rowCount(), 2);
+  EXPECT_EQ(FindIn<QTableView>(*other_, "StringGrid1")->model()->rowCount(), 2);
 }
 
 }  // namespace
