@@ -123,6 +123,10 @@ void ApplyEntries(Window& window, DesignState& design, const DesignEntries& type
 
   design.FirstNote = entries.firstNote;
   RefreshNoteList(window, design);
+
+  // The maker sees the design they opened, and never the results of the one before it: the
+  // results page shows what it worked out on its last visit until it is visited again.
+  window.SetActivePageIndex(kParametersPage);
 }
 
 }  // namespace sorvel

@@ -117,6 +117,7 @@ TEST_F(DesignEntriesTest, OpenedOverAnotherDesignLeavesNothingOfIt) {
 
 TEST_F(DesignEntriesTest, OpeningComputesNothingAndLeavesTheResultsOutOfDate) {
   Choose(6);
+  window_.activePage = kResultsPage;
   window_.calculation.RecordStop();
   const std::string resultsCell = "keep";
   window_.sheets.StringGrid4.SetCell(3, 2, resultsCell);

@@ -362,6 +362,23 @@ TEST_F(DesignFileWindowTest, DesignWithNoHoleCountClearsTheChoice) {
   EXPECT_EQ(Messages()[0].text, "Не выбрано количество тоновых отверстий !");
 }
 
+TEST_F(DesignFileWindowTest, OpenedOnTheResultsPageShowsTheEntriesAndCalculatesNothing) {
+  EnterWorkedDesignOnParameters();
+  ClickTab(kResultsPage);
+  ASSERT_EQ(Cell("StringGrid4", 3, 1), testing::kWorkedResults[0][2]);
+  WriteAll(Path("empty.sorvel"), WriteDesignFile(DesignEntries{}));
+  openPath_ = Path("empty.sorvel");
+  Trigger(*form_, "ActionOpenDesign");
+
+  EXPECT_EQ(ActivePage(), kParametersPage);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "");
+  // The next visit of the results page works the opened design out, which has no hole count.
+  ClickTab(kResultsPage);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text), "Не выбрано количество тоновых отверстий !");
+}
+
 // A file written under one decimal separator, opened under the other.
 struct LocaleCase {
   const char* name;
