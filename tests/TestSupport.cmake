@@ -10,5 +10,6 @@ target_sources(sorvel_test_support INTERFACE
     ${CMAKE_CURRENT_LIST_DIR}/FakeWindow.h
     ${CMAKE_CURRENT_LIST_DIR}/WorkedDesign.h
     ${CMAKE_CURRENT_LIST_DIR}/WorkedWhistle.h
-    ${CMAKE_CURRENT_LIST_DIR}/ResultsSheetReading.h)
+    ${CMAKE_CURRENT_LIST_DIR}/ResultsSheetReading.h
+    ${CMAKE_CURRENT_LIST_DIR}/DesignEntriesPrinter.h)
 target_link_libraries(sorvel_test_support INTERFACE sorvel_sheets)

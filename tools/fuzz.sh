@@ -22,7 +22,7 @@ case "$mode" in
 esac
 
 dir=build-fuzz
-targets=(text_to_number_fuzzer number_text_fuzzer results_calculation_fuzzer)
+targets=(text_to_number_fuzzer number_text_fuzzer results_calculation_fuzzer design_file_fuzzer)
 
 # The libraries get libFuzzer's coverage hooks and the sanitizers too, so that the fuzzers are
 # guided by, and check, the code under test and not only their own.

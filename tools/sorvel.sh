@@ -20,6 +20,7 @@ packages=(
   locales
   dpkg-dev desktop-file-utils appstream shared-mime-info file
   poppler-utils
+  nlohmann-json3-dev
 )
 
 install_missing() {

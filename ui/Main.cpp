@@ -21,6 +21,7 @@
 #include "sheets/SheetSetup.h"
 #include "ui/AboutSettings.h"
 #include "ui/CalculationFollower.h"
+#include "ui/DesignFileActions.h"
 #include "ui/FluteDrawing.h"
 #include "ui/Glyphs.h"
 #include "ui/LinkLabel.h"
@@ -103,6 +104,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   about_.TabSheet4->BuildWhenFirstShown([this] { CreateAboutPage(); });
   ConnectHandlers();
   ConnectMenuActions();
+  designFile_ = new DesignFileActions(this, *this, design_);
 
   RunHandler([this] { FormCreate(); });
   // The maker's first keys go into the bore.

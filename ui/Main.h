@@ -36,6 +36,7 @@ class QToolButton;
 namespace sorvel {
 
 class CalculationFollower;
+class DesignFileActions;
 class FlutePicture;
 class LinkLabel;
 class RadioGroup;
@@ -72,8 +73,14 @@ class TMainForm : public QWidget, public Window {
 
   const DesignState& Design() const { return design_; }
 
+  // The design named on the command line; a file that cannot be opened is told of, and the
+  // window stays as it opens.
+  void OpenDesignAtStart(const QString& path);
+
  protected:
   void changeEvent(QEvent* event) override;
+  // Keeps the entries as the last design (ui/DesignFileActions.h).
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   struct ParametersPage {
@@ -171,6 +178,8 @@ class TMainForm : public QWidget, public Window {
 
   QTabWidget* PageControl1_ = nullptr;
   MenuActions actions_;
+  // The current file and the dialogs of keeping and opening designs; a child of the window.
+  DesignFileActions* designFile_ = nullptr;
   ParametersPage parameters_;
   FrequenciesPage frequencies_;
   ResultsPage results_;

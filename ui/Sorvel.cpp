@@ -1,5 +1,8 @@
 // Sorvel: places the blowing hole and the tone holes along a flute tube.
+//   sorvel            the window with nothing entered
+//   sorvel FILE       the window with the design kept in FILE (*.sorvel)
 #include <QApplication>
+#include <QStringList>
 #include <QStyleFactory>
 
 #include "ui/AboutSettings.h"
@@ -18,6 +21,11 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   sorvel::TMainForm MainForm;
+  // Qt has taken its own options out of the arguments by now. A file that does not open is
+  // told of before the window shows, which then opens as it always does.
+  if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+    MainForm.OpenDesignAtStart(arguments.at(1));
+  }
   MainForm.show();
   return QApplication::exec();
 }

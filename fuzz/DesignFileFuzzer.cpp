@@ -1,0 +1,112 @@
+// The design file's reader on any bytes, and what opening an accepted file does to a window.
+//
+// A file is either refused with one problem (too large exactly when it is over the size cap)
+// or read into entries that are a design the window can take: a hole count of 6 to 11 or none,
+// a first note in the note list's range, a separator that cannot be part of a number. Such
+// entries write and read back unchanged; opened into a window under any separator, every text
+// that was a number under its own separator is the same number under the window's, every other
+// text is as it was, and the window holds exactly the opened entries.
+//
+// Input: the first byte picks the separator in force when the file is opened (see
+// fuzz/FuzzSeparators.h), the rest is the file.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "fuzz/FuzzSeparators.h"
+#include "sheets/DesignEntries.h"
+#include "sheets/DesignFile.h"
+#include "sheets/FrequenciesPage.h"
+#include "sheets/NumberSeparators.h"
+#include "sheets/NumberText.h"
+#include "tests/FakeWindow.h"
+
+namespace {
+
+using sorvel::DesignEntries;
+using sorvel::DesignFileProblem;
+
+void Require(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+struct Reading {
+  bool number = false;
+  long double value = 0.0L;
+};
+
+Reading ReadUnder(const std::string& text, const std::string& decimal) {
+  const sorvel::ScopedSeparators separators({decimal, sorvel::CurrentSeparators().thousands});
+  try {
+    return {true, sorvel::TextToNumber(text)};
+  } catch (const sorvel::EConvertError&) {
+    return {};
+  }
+}
+
+// A text as typed and as opened: the same number, or the same bytes.
+void RequireSameEntry(const std::string& typed, const std::string& typedWith,
+                      const std::string& opened, const std::string& openedWith) {
+  const Reading before = ReadUnder(typed, typedWith);
+  if (!before.number) {
+    Require(opened == typed);
+    return;
+  }
+  const Reading after = ReadUnder(opened, openedWith);
+  Require(after.number);
+  Require(after.value == before.value && std::signbit(after.value) == std::signbit(before.value));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  const std::string window = sorvel::fuzz::UseSeparators(data[0]).decimal;
+  const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  const auto read = sorvel::ReadDesignFile(file);
+  if (const auto* problem = std::get_if<DesignFileProblem>(&read)) {
+    Require((problem->kind == DesignFileProblem::kTooLarge) ==
+            (file.size() > sorvel::kMaxDesignFileBytes));
+    return 0;
+  }
+  const DesignEntries& entries = std::get<DesignEntries>(read);
+  Require(!entries.holeCount || (*entries.holeCount >= sorvel::kMinHoleCount &&
+                                 *entries.holeCount <= sorvel::kMaxHoleCount));
+  Require(entries.firstNote >= sorvel::kLowestFirstNote &&
+          entries.firstNote <= sorvel::kHighestFirstNote);
+  Require(!entries.decimalSeparator.empty());
+
+  const auto again = sorvel::ReadDesignFile(sorvel::WriteDesignFile(entries));
+  Require(std::holds_alternative<DesignEntries>(again) &&
+          std::get<DesignEntries>(again) == entries);
+
+  sorvel::testing::FakeWindow fake;
+  sorvel::DesignState design;
+  sorvel::ApplyEntries(fake, design, entries);
+  const DesignEntries opened = sorvel::CaptureEntries(fake, design);
+  Require(opened == sorvel::WithDecimalSeparator(entries, window));
+  Require(opened.decimalSeparator == window);
+  Require(fake.messages.empty());
+  Require(design.HoleCount == entries.holeCount.value_or(0));
+
+  const std::string& typedWith = entries.decimalSeparator;
+  RequireSameEntry(entries.bore, typedWith, opened.bore, window);
+  RequireSameEntry(entries.wall, typedWith, opened.wall, window);
+  RequireSameEntry(entries.blowingHole, typedWith, opened.blowingHole, window);
+  for (std::size_t i = 0; i < entries.toneHoleDiameters.size(); ++i) {
+    RequireSameEntry(entries.toneHoleDiameters[i], typedWith, opened.toneHoleDiameters[i], window);
+  }
+  for (std::size_t i = 0; i < entries.frequencyRows.size(); ++i) {
+    RequireSameEntry(entries.frequencyRows[i], typedWith, opened.frequencyRows[i], window);
+  }
+  return 0;
+}

@@ -1,0 +1,132 @@
+#include "sheets/DesignEntries.h"
+
+#include <string_view>
+
+#include "sheets/FrequenciesPage.h"
+#include "sheets/NumberSeparators.h"
+#include "sheets/NumberText.h"
+#include "sheets/SheetSetup.h"
+
+namespace sorvel {
+
+namespace {
+
+// Rows of the parameters sheet: 1 the blowing hole, 2 to 12 tone holes 1 to 11.
+constexpr int kBlowingHoleRow = 1;
+constexpr int kFirstToneHoleRow = 2;
+// The last row of each sheet that RadioGroup1Click labels for eleven holes.
+constexpr int kLastParameterRow = kMaxHoleCount + 1;
+constexpr int kLastFrequencyRow = kMaxHoleCount;
+constexpr int kLastResultsRow = kMaxHoleCount + 2;
+
+bool ReadsAsNumber(std::string_view text, const std::string& decimal) {
+  const ScopedSeparators typedWith({decimal, CurrentSeparators().thousands});
+  try {
+    TextToNumber(text);
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+// A text that reads as a number has at most one separator, so the first is the one.
+void RewriteSeparator(std::string& text, const std::string& from, const std::string& to) {
+  if (!ReadsAsNumber(text, from)) {
+    return;
+  }
+  if (const std::size_t at = text.find(from); at != std::string::npos) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// The sheets as the window opens them, before any hole count is chosen: the rows of their
+// design and no row labels.
+void ShapeSheetsAsAtStart(FormSheets& sheets) {
+  sheets.StringGrid1.SetRowCount(kParameterSheetDesign.rows);
+  sheets.StringGrid3.SetRowCount(kFrequencySheetDesign.rows);
+  sheets.StringGrid4.SetRowCount(kResultsSheetDesign.rows);
+  for (int row = kBlowingHoleRow; row <= kLastParameterRow; ++row) {
+    sheets.StringGrid1.SetCell(0, row, "");
+  }
+  for (int row = 0; row <= kLastFrequencyRow; ++row) {
+    sheets.StringGrid3.SetCell(0, row, "");
+  }
+  for (int row = 1; row <= kLastResultsRow; ++row) {
+    sheets.StringGrid4.SetCell(0, row, "");
+  }
+}
+
+}  // namespace
+
+DesignEntries CaptureEntries(Window& window, const DesignState& design) {
+  DesignEntries entries;
+  const FormSheets& sheets = window.Sheets();
+  entries.bore = window.Edit1Text();
+  entries.wall = window.Edit2Text();
+  const int item = window.RadioGroup1ItemIndex();
+  if (item >= 0 && item <= kMaxHoleCount - kMinHoleCount) {
+    entries.holeCount = item + kMinHoleCount;
+  }
+  entries.blowingHole = sheets.StringGrid1.Cell(1, kBlowingHoleRow);
+  for (int hole = 1; hole <= kMaxHoleCount; ++hole) {
+    entries.toneHoleDiameters[hole - 1] = sheets.StringGrid1.Cell(1, kFirstToneHoleRow + hole - 1);
+  }
+  for (int row = 0; row <= kLastFrequencyRow; ++row) {
+    entries.frequencyRows[row] = sheets.StringGrid3.Cell(1, row);
+  }
+  entries.firstNote = design.FirstNote;
+  entries.decimalSeparator = CurrentSeparators().decimal;
+  return entries;
+}
+
+DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& decimal) {
+  const std::string from = entries.decimalSeparator;
+  if (from == decimal) {
+    return entries;
+  }
+  RewriteSeparator(entries.bore, from, decimal);
+  RewriteSeparator(entries.wall, from, decimal);
+  RewriteSeparator(entries.blowingHole, from, decimal);
+  for (std::string& text : entries.toneHoleDiameters) {
+    RewriteSeparator(text, from, decimal);
+  }
+  for (std::string& text : entries.frequencyRows) {
+    RewriteSeparator(text, from, decimal);
+  }
+  entries.decimalSeparator = decimal;
+  return entries;
+}
+
+void ApplyEntries(Window& window, DesignState& design, const DesignEntries& typed) {
+  const DesignEntries entries = WithDecimalSeparator(typed, CurrentSeparators().decimal);
+  FormSheets& sheets = window.Sheets();
+
+  if (entries.holeCount) {
+    window.SetRadioGroup1ItemIndex(*entries.holeCount - kMinHoleCount);
+    RadioGroup1Click(window, design);
+  } else {
+    window.SetRadioGroup1ItemIndex(-1);
+    design.HoleCount = 0;
+    ShapeSheetsAsAtStart(sheets);
+  }
+
+  sheets.StringGrid1.SetCell(1, kBlowingHoleRow, entries.blowingHole);
+  for (int hole = 1; hole <= kMaxHoleCount; ++hole) {
+    sheets.StringGrid1.SetCell(1, kFirstToneHoleRow + hole - 1,
+                               entries.toneHoleDiameters[hole - 1]);
+  }
+  for (int row = 0; row <= kLastFrequencyRow; ++row) {
+    sheets.StringGrid3.SetCell(1, row, entries.frequencyRows[row]);
+  }
+  window.SetEdit1Text(entries.bore);
+  window.SetEdit2Text(entries.wall);
+
+  design.FirstNote = entries.firstNote;
+  RefreshNoteList(window, design);
+
+  // The maker sees the design they opened, and never the results of the one before it: the
+  // results page shows what it worked out on its last visit until it is visited again.
+  window.SetActivePageIndex(kParametersPage);
+}
+
+}  // namespace sorvel

@@ -1,0 +1,54 @@
+// The design file, "*.sorvel": every entry of a design as JSON, versioned. docs/design-file.md
+// describes the format for anyone who reads or writes one outside Sorvel.
+//
+// Reading checks the whole file before it returns anything, so a window is never left with half
+// of a design; the window reads the file's bytes and shows the message, this reads and writes
+// the text alone.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "sheets/DesignEntries.h"
+
+namespace sorvel {
+
+inline constexpr const char* kDesignFileFormat = "sorvel-design";
+inline constexpr int kDesignFileVersion = 1;
+inline constexpr const char* kDesignFileSuffix = ".sorvel";
+// Far beyond any design (one is well under a kilobyte), and small enough to read at once.
+inline constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;
+
+// Why a file is not a design that can be opened.
+struct DesignFileProblem {
+  enum Kind {
+    kMissing,         // no file by that name
+    kUnreadable,      // the file is there, but cannot be read
+    kTooLarge,        // more than kMaxDesignFileBytes
+    kNotDesign,       // not JSON, cut short, or JSON of something else
+    kUnknownVersion,  // a design of a format version this program does not know
+    kBadField,        // a field missing, or of the wrong kind
+    kBadHoleCount,    // a hole count outside 6 to 11
+    kBadFirstNote,    // a first note outside the note list's range
+  } kind = kNotDesign;
+  std::string detail;  // the field's name, or the number as the file has it
+
+  bool operator==(const DesignFileProblem&) const = default;
+};
+
+std::string WriteDesignFile(const DesignEntries& entries);
+
+// The entries as the file has them, texts with the separator they were typed with (see
+// WithDecimalSeparator), or what is wrong with it.
+std::variant<DesignEntries, DesignFileProblem> ReadDesignFile(std::string_view bytes);
+
+// What the maker is told, naming the design ("проект «флейта.sorvel»", "последний проект").
+std::string NamedDesign(const std::string& fileName);
+inline constexpr const char* kLastDesign = "последний проект";
+std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem);
+std::string SaveFailureText(const std::string& design);
+inline constexpr const char* kNoLastDesign = "Последнего проекта ещё нет !";
+
+}  // namespace sorvel

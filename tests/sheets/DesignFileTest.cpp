@@ -1,0 +1,355 @@
+// The design file at its Qt-free core: the documented example, the round trip of every kind
+// of entry, and every way a file can fail to be a design. The example file below is the one
+// docs/design-file.md shows, written by hand from that description.
+#include "sheets/DesignFile.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "tests/DesignEntriesPrinter.h"
+
+namespace sorvel {
+
+void PrintTo(const DesignFileProblem& problem, std::ostream* out) {
+  *out << "problem " << static_cast<int>(problem.kind) << " \"" << problem.detail << '"';
+}
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The worked six-hole whistle in C, typed under a point locale, after the maker had tried
+// eight holes: tone holes 7 and 8 and frequency rows 7 and 8 are still there, hidden.
+constexpr const char* kExampleFile = R"({
+  "format": "sorvel-design",
+  "version": 1,
+  "decimalSeparator": ".",
+  "bore": "19",
+  "wall": "3",
+  "holeCount": 6,
+  "blowingHole": "10",
+  "toneHoleDiameters": ["8", "8", "8", "8", "8", "8", "7.5", "7", "", "", ""],
+  "frequencyRows": ["493.88", "440", "392", "349.23", "329.63", "293.66", "261.63",
+                    "246.94", "220", "", "", ""],
+  "firstNote": 48
+}
+)";
+
+DesignEntries ExampleEntries() {
+  DesignEntries entries;
+  entries.bore = "19";
+  entries.wall = "3";
+  entries.holeCount = 6;
+  entries.blowingHole = "10";
+  entries.toneHoleDiameters = {"8", "8", "8", "8", "8", "8", "7.5", "7", "", "", ""};
+  entries.frequencyRows = {"493.88", "440",    "392", "349.23", "329.63", "293.66",
+                           "261.63", "246.94", "220", "",       "",       ""};
+  entries.firstNote = 48;
+  entries.decimalSeparator = ".";
+  return entries;
+}
+
+DesignEntries Read(std::string_view bytes) {
+  auto read = ReadDesignFile(bytes);
+  if (const auto* problem = std::get_if<DesignFileProblem>(&read)) {
+    ADD_FAILURE() << "refused: kind " << problem->kind << " " << problem->detail;
+    return {};
+  }
+  return std::get<DesignEntries>(read);
+}
+
+TEST(DesignFileTest, ReadsTheDocumentedExample) {
+  EXPECT_EQ(Read(kExampleFile), ExampleEntries());
+}
+
+TEST(DesignFileTest, WritesTheDocumentedFieldsAndNothingElse) {
+  EXPECT_EQ(Json::parse(WriteDesignFile(ExampleEntries())), Json::parse(kExampleFile));
+}
+
+TEST(DesignFileTest, WritesNoHoleCountAsNull) {
+  DesignEntries entries = ExampleEntries();
+  entries.holeCount.reset();
+  EXPECT_TRUE(Json::parse(WriteDesignFile(entries)).at("holeCount").is_null());
+}
+
+struct RoundTripCase {
+  const char* name;
+  std::function<void(DesignEntries&)> change;
+};
+
+class DesignFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(DesignFileRoundTrip, ReadsBackWhatItWrote) {
+  DesignEntries entries = ExampleEntries();
+  GetParam().change(entries);
+  EXPECT_EQ(Read(WriteDesignFile(entries)), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DesignFileRoundTrip,
+    ::testing::Values(RoundTripCase{"PointSeparator", [](DesignEntries&) {}},
+                      RoundTripCase{"CommaSeparator",
+                                    [](DesignEntries& e) {
+                                      e.decimalSeparator = ",";
+                                      e.bore = "19,5";
+                                      e.toneHoleDiameters[6] = "7,5";
+                                      e.frequencyRows[0] = "493,88";
+                                    }},
+                      RoundTripCase{"TwoByteSeparator",
+                                    [](DesignEntries& e) {
+                                      e.decimalSeparator = "\u066b";
+                                      e.bore = "19\u066b5";
+                                    }},
+                      RoundTripCase{"NoHoleCount", [](DesignEntries& e) { e.holeCount.reset(); }},
+                      RoundTripCase{"ElevenHolesEveryRowFilled",
+                                    [](DesignEntries& e) {
+                                      e.holeCount = 11;
+                                      for (std::size_t i = 0; i < e.toneHoleDiameters.size(); ++i) {
+                                        e.toneHoleDiameters[i] = std::to_string(12 - i);
+                                      }
+                                      for (std::size_t i = 0; i < e.frequencyRows.size(); ++i) {
+                                        e.frequencyRows[i] = std::to_string(900 - 50 * i);
+                                      }
+                                    }},
+                      RoundTripCase{"EveryEntryEmpty",
+                                    [](DesignEntries& e) {
+                                      e = DesignEntries{};
+                                      e.holeCount = 9;
+                                    }},
+                      RoundTripCase{"TextsThatAreNotNumbers",
+                                    [](DesignEntries& e) {
+                                      e.bore = "  19 мм";
+                                      e.wall = "\"3\" \\ /";
+                                      e.blowingHole = "line\nbreak\ttab";
+                                      e.frequencyRows[11] = "\u00a0440\u00a0";
+                                    }},
+                      RoundTripCase{"LowestFirstNote",
+                                    [](DesignEntries& e) {
+                                      e.firstNote = 45;
+                                      e.holeCount = 7;
+                                    }},
+                      RoundTripCase{"HighestFirstNote",
+                                    [](DesignEntries& e) { e.firstNote = 62; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file made from the example by one change to its JSON.
+std::string Changed(const std::function<void(Json&)>& change) {
+  Json file = Json::parse(kExampleFile);
+  change(file);
+  return file.dump();
+}
+
+// The example padded with spaces at its end to `size` bytes: still a design in every other way.
+std::string PaddedTo(std::size_t size) {
+  std::string file = kExampleFile;
+  file.resize(size, ' ');
+  return file;
+}
+
+struct BadFileCase {
+  const char* name;
+  std::string bytes;
+  DesignFileProblem expected;
+};
+
+class DesignFileRefusal : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(DesignFileRefusal, SaysWhatIsWrong) {
+  const auto read = ReadDesignFile(GetParam().bytes);
+  ASSERT_TRUE(std::holds_alternative<DesignFileProblem>(read));
+  EXPECT_EQ(std::get<DesignFileProblem>(read), GetParam().expected);
+}
+
+using P = DesignFileProblem;
+const std::string kExample = kExampleFile;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DesignFileRefusal,
+    ::testing::Values(
+        BadFileCase{"Empty", "", {P::kNotDesign, ""}},
+        BadFileCase{"NotJson", "bore=19\nwall=3\n", {P::kNotDesign, ""}},
+        BadFileCase{
+            "TruncatedHalfway", kExample.substr(0, kExample.size() / 2), {P::kNotDesign, ""}},
+        BadFileCase{"TruncatedBeforeTheLastBrace",
+                    kExample.substr(0, kExample.rfind('}')),
+                    {P::kNotDesign, ""}},
+        BadFileCase{"InvalidUtf8InAText",
+                    std::string(kExample).replace(kExample.find("\"19\""), 4,
+                                                  "\"1\xff"
+                                                  "9\""),
+                    {P::kNotDesign, ""}},
+        BadFileCase{"JsonArray", "[1, 2, 3]", {P::kNotDesign, ""}},
+        BadFileCase{
+            "OtherFormat", Changed([](Json& j) { j["format"] = "flute"; }), {P::kNotDesign, ""}},
+        BadFileCase{"NoFormat", Changed([](Json& j) { j.erase("format"); }), {P::kNotDesign, ""}},
+        BadFileCase{
+            "VersionTwo", Changed([](Json& j) { j["version"] = 2; }), {P::kUnknownVersion, "2"}},
+        BadFileCase{
+            "VersionZero", Changed([](Json& j) { j["version"] = 0; }), {P::kUnknownVersion, "0"}},
+        BadFileCase{"VersionFraction",
+                    Changed([](Json& j) { j["version"] = 1.5; }),
+                    {P::kUnknownVersion, "1.5"}},
+        BadFileCase{"VersionAsText",
+                    Changed([](Json& j) { j["version"] = "1"; }),
+                    {P::kBadField, "version"}},
+        BadFileCase{
+            "NoVersion", Changed([](Json& j) { j.erase("version"); }), {P::kBadField, "version"}},
+        BadFileCase{
+            "HoleCountFive", Changed([](Json& j) { j["holeCount"] = 5; }), {P::kBadHoleCount, "5"}},
+        BadFileCase{"HoleCountTwelve",
+                    Changed([](Json& j) { j["holeCount"] = 12; }),
+                    {P::kBadHoleCount, "12"}},
+        BadFileCase{"HoleCountNegative",
+                    Changed([](Json& j) { j["holeCount"] = -1; }),
+                    {P::kBadHoleCount, "-1"}},
+        BadFileCase{"HoleCountBeyondAnyInteger",
+                    Changed([](Json& j) { j["holeCount"] = 18446744073709551615u; }),
+                    {P::kBadHoleCount, "18446744073709551615"}},
+        BadFileCase{"HoleCountAsText",
+                    Changed([](Json& j) { j["holeCount"] = "6"; }),
+                    {P::kBadField, "holeCount"}},
+        BadFileCase{"HoleCountFraction",
+                    Changed([](Json& j) { j["holeCount"] = 6.5; }),
+                    {P::kBadField, "holeCount"}},
+        BadFileCase{"NoHoleCountField",
+                    Changed([](Json& j) { j.erase("holeCount"); }),
+                    {P::kBadField, "holeCount"}},
+        BadFileCase{"FirstNoteBelowTheList",
+                    Changed([](Json& j) { j["firstNote"] = 44; }),
+                    {P::kBadFirstNote, "44"}},
+        BadFileCase{"FirstNoteAboveTheList",
+                    Changed([](Json& j) { j["firstNote"] = 63; }),
+                    {P::kBadFirstNote, "63"}},
+        BadFileCase{"FirstNoteNull",
+                    Changed([](Json& j) { j["firstNote"] = nullptr; }),
+                    {P::kBadField, "firstNote"}},
+        BadFileCase{"NoBore", Changed([](Json& j) { j.erase("bore"); }), {P::kBadField, "bore"}},
+        BadFileCase{
+            "BoreAsNumber", Changed([](Json& j) { j["bore"] = 19; }), {P::kBadField, "bore"}},
+        BadFileCase{
+            "WallNull", Changed([](Json& j) { j["wall"] = nullptr; }), {P::kBadField, "wall"}},
+        BadFileCase{"NoBlowingHole",
+                    Changed([](Json& j) { j.erase("blowingHole"); }),
+                    {P::kBadField, "blowingHole"}},
+        BadFileCase{"TenToneHoles",
+                    Changed([](Json& j) { j["toneHoleDiameters"].erase(10); }),
+                    {P::kBadField, "toneHoleDiameters"}},
+        BadFileCase{"ToneHoleAsNumber",
+                    Changed([](Json& j) { j["toneHoleDiameters"][3] = 8; }),
+                    {P::kBadField, "toneHoleDiameters"}},
+        BadFileCase{"ToneHolesAsText",
+                    Changed([](Json& j) { j["toneHoleDiameters"] = "8"; }),
+                    {P::kBadField, "toneHoleDiameters"}},
+        BadFileCase{"ThirteenFrequencyRows",
+                    Changed([](Json& j) { j["frequencyRows"].push_back(""); }),
+                    {P::kBadField, "frequencyRows"}},
+        BadFileCase{"NoFrequencyRows",
+                    Changed([](Json& j) { j.erase("frequencyRows"); }),
+                    {P::kBadField, "frequencyRows"}},
+        BadFileCase{"NoSeparator",
+                    Changed([](Json& j) { j.erase("decimalSeparator"); }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"EmptySeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = ""; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"DigitAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "5"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"TwoCharactersAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = ".,"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"SpaceAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = " "; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"ControlCharacterAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\t"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"ExponentMarkAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "E"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"OneByteTooLarge", PaddedTo(kMaxDesignFileBytes + 1), {P::kTooLarge, ""}},
+        BadFileCase{"FarTooLargeAndNotJson",
+                    std::string(3 * kMaxDesignFileBytes, '['),
+                    {P::kTooLarge, ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFileTest, AFileOfExactlyTheLargestSizeStillOpens) {
+  EXPECT_EQ(Read(PaddedTo(kMaxDesignFileBytes)), ExampleEntries());
+}
+
+TEST(DesignFileTest, FieldsOfLaterProgramsAreLeftAside) {
+  EXPECT_EQ(Read(Changed([](Json& j) { j["maker"] = "Иван"; })), ExampleEntries());
+}
+
+struct MessageCase {
+  const char* name;
+  std::string design;
+  DesignFileProblem problem;
+  const char* text;
+};
+
+class DesignFileMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(DesignFileMessage, NamesTheDesignAndTheProblem) {
+  EXPECT_EQ(OpenFailureText(GetParam().design, GetParam().problem), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, DesignFileMessage,
+    ::testing::Values(
+        MessageCase{"Missing",
+                    NamedDesign("флейта.sorvel"),
+                    {P::kMissing, ""},
+                    "Не удалось открыть проект «флейта.sorvel»: такого файла нет !"},
+        MessageCase{"Unreadable",
+                    NamedDesign("флейта.sorvel"),
+                    {P::kUnreadable, ""},
+                    "Не удалось открыть проект «флейта.sorvel»: файл не читается !"},
+        MessageCase{"TooLarge",
+                    NamedDesign("x.sorvel"),
+                    {P::kTooLarge, ""},
+                    "Не удалось открыть проект «x.sorvel»: файл слишком велик для проекта !"},
+        MessageCase{"NotDesign",
+                    NamedDesign("x.sorvel"),
+                    {P::kNotDesign, ""},
+                    "Не удалось открыть проект «x.sorvel»: файл повреждён или это не проект "
+                    "Sorvel !"},
+        MessageCase{"UnknownVersion",
+                    NamedDesign("x.sorvel"),
+                    {P::kUnknownVersion, "2"},
+                    "Не удалось открыть проект «x.sorvel»: неизвестная версия проекта 2 !"},
+        MessageCase{"BadField",
+                    NamedDesign("x.sorvel"),
+                    {P::kBadField, "bore"},
+                    "Не удалось открыть проект «x.sorvel»: файл повреждён (поле «bore») !"},
+        MessageCase{"BadHoleCount",
+                    NamedDesign("x.sorvel"),
+                    {P::kBadHoleCount, "12"},
+                    "Не удалось открыть проект «x.sorvel»: неверное количество тоновых "
+                    "отверстий 12 !"},
+        MessageCase{"BadFirstNote",
+                    NamedDesign("x.sorvel"),
+                    {P::kBadFirstNote, "70"},
+                    "Не удалось открыть проект «x.sorvel»: неверная первая нота списка частот "
+                    "70 !"},
+        MessageCase{"LastDesign",
+                    kLastDesign,
+                    {P::kNotDesign, ""},
+                    "Не удалось открыть последний проект: файл повреждён или это не проект "
+                    "Sorvel !"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFileTest, SaveFailureSaysThePreviousFileIsUnchanged) {
+  EXPECT_EQ(SaveFailureText(NamedDesign("x.sorvel")),
+            "Не удалось сохранить проект «x.sorvel»: запись в эту папку невозможна, прежний файл "
+            "не изменён !");
+}
+
+}  // namespace
+}  // namespace sorvel
