@@ -1,12 +1,10 @@
 #include "ui/DesignFileActions.h"
 
-#include <QButtonGroup>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRadioButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
@@ -16,7 +14,6 @@
 
 #include "sheets/DesignEntries.h"
 #include "sheets/DesignFile.h"
-#include "ui/RadioGroup.h"
 
 namespace sorvel {
 
@@ -49,20 +46,6 @@ std::variant<QByteArray, DesignFileProblem> ReadBytes(const QString& path) {
     return DesignFileProblem{DesignFileProblem::kUnreadable, {}};
   }
   return bytes;
-}
-
-// Choosing an item from code cannot take the choice back (RadioGroup::SetItemIndex), so a
-// design with no hole count, opened over one with a count, clears the selector here.
-void ClearHoleCountChoice(QWidget* widget) {
-  auto* selector = widget->findChild<RadioGroup*>(QStringLiteral("RadioGroup1"));
-  if (selector == nullptr || selector->ItemIndex() < 0) {
-    return;
-  }
-  QRadioButton* chosen = selector->Item(selector->ItemIndex());
-  QButtonGroup* group = chosen->group();
-  group->setExclusive(false);
-  chosen->setChecked(false);
-  group->setExclusive(true);
 }
 
 }  // namespace
@@ -103,9 +86,6 @@ bool DesignFileActions::OpenNamed(const QString& path, const std::string& design
   }
   const DesignEntries& entries = std::get<DesignEntries>(read);
   ApplyEntries(window_, design_, entries);
-  if (!entries.holeCount) {
-    ClearHoleCountChoice(widget_);
-  }
   return true;
 }
 

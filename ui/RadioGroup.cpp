@@ -35,8 +35,14 @@ int RadioGroup::ItemIndex() const {
 void RadioGroup::SetItemIndex(int index) {
   if (QRadioButton* item = Item(index)) {
     item->setChecked(true);
-    KeepOneTabStop();
+  } else if (QAbstractButton* chosen = group_->checkedButton()) {
+    // An exclusive group never lets its last checked item go; a design opened with no hole
+    // count chosen brings the selector back to its state at start.
+    group_->setExclusive(false);
+    chosen->setChecked(false);
+    group_->setExclusive(true);
   }
+  KeepOneTabStop();
 }
 
 QRadioButton* RadioGroup::Item(int index) const {

@@ -24,7 +24,8 @@ class RadioGroup : public QGroupBox {
 
   // The chosen item from 0, or -1 while none is chosen.
   int ItemIndex() const;
-  // Chooses an item from code, as opening a design does; Clicked is not sent.
+  // Chooses an item from code, as opening a design does, or none for an index of -1;
+  // Clicked is not sent.
   void SetItemIndex(int index);
   QRadioButton* Item(int index) const;
   int ItemCount() const { return static_cast<int>(items_.size()); }
