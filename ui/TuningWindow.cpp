@@ -110,7 +110,8 @@ TuningWindow::TuningWindow(CalculationRecord& record, LayoutReviewCache& review,
   layout->addWidget(refinement_);
   layout->addWidget(warnings_);
   layout->addWidget(diagnosis_);
-  resize(900, 420);
+  resize(1180, 440);
+  splitter->setSizes({860, 300});
 
   connect(temperature_, &QDoubleSpinBox::valueChanged, this, [this](double celsius) {
     Follow();
@@ -154,8 +155,10 @@ void TuningWindow::ShowReport() {
       }
       table_->setItem(row, column, item);
     }
-    bars.push_back(
-        {QString::fromStdString(tuning.hole), tuning.centsValue, tuning.centsAfterTrimValue});
+    // Under a bar there is room for a hole's number; the open end goes by a short name.
+    const bool toneHole = row + 1 < static_cast<int>(report_.rows.size());
+    bars.push_back({toneHole ? QString::fromStdString(tuning.hole) : QStringLiteral("конец"),
+                    tuning.centsValue, tuning.centsAfterTrimValue});
   }
   chart_->SetBars(std::move(bars));
   chart_->SetOutOfDate(outOfDate);
