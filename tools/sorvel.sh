@@ -80,7 +80,10 @@ case "$mode" in
     echo "== Normal build, warnings as errors"
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVEL_WERROR=ON
     LOCPATH="$(make_test_locales)" ctest --test-dir build --output-on-failure -j "$jobs"
-    build/bench/sorvel_bench --benchmark_min_time=0.01 >/dev/null
+    # A short run of every benchmark, so that none of them stops working unseen.
+    for bench in sorvel_bench sorvel_template_bench sorvel_design_file_bench; do
+      "build/bench/$bench" --benchmark_min_time=0.01 >/dev/null
+    done
 
     echo "== Package: what the .deb installs, where a desktop looks for it"
     bash packaging/check-package.sh build
