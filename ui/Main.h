@@ -37,14 +37,15 @@ namespace sorvel {
 
 class CalculationFollower;
 class DesignFileActions;
+class DrawingWindow;
 class FlutePicture;
 class LinkLabel;
 class RadioGroup;
 class SheetGrid;
 class SpinButton;
-class TuningWindow;
 class TabSheet;
 class TopLineBevel;
+class TuningWindow;
 
 class TMainForm : public QWidget, public Window {
   Q_OBJECT
@@ -192,17 +193,15 @@ class TMainForm : public QWidget, public Window {
   // Warnings and the diagnosis of the latest calculation, worked out once for the results
   // sheet and the tuning check.
   LayoutReviewCache layoutReview_;
-  // Opened from the corner menu the first time it is asked for; lives with the window.
+  // Opened from the corner menu the first time they are asked for; children of the window,
+  // taken down in the destructor while the record they watch is still there.
+  DrawingWindow* drawingWindow_ = nullptr;
   TuningWindow* tuningWindow_ = nullptr;
   // The air the tuning check was last run in, for the refined positions of the template too.
   double airTemperature_ = kDefaultAirTemperature;
 
   // Set while the page is changed from code, which must not run the results calculation.
   bool changingPageFromCode_ = false;
-
-  // The drawing of the tube, once shown; it watches calculation_, so it goes first.
-  // Opened from the corner menu the first time it is asked for; lives with the window.
-  class DrawingWindow* drawingWindow_ = nullptr;
 };
 
 }  // namespace sorvel
