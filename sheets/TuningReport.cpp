@@ -57,7 +57,9 @@ std::string RefinementText(const acoustics::Refinement& refinement) {
       return "Уточнить положения нельзя: модель не находит ноту " +
              HoleOfName(refinement.pageHole) + ".";
     case RefinementStop::kPastNeighbour:
-      return "Уточнить положения нельзя: " + HoleOfName(refinement.pageHole) +
+      return "Уточнить положения нельзя: " +
+             (refinement.pageHole == 0 ? std::string("срез трубы")
+                                       : "отверстие " + std::to_string(refinement.pageHole)) +
              " пришлось бы сдвинуть до соседнего.";
     case RefinementStop::kPastEnd:
       return "Уточнить положения нельзя: нижнее отверстие дошло бы до среза трубы.";
