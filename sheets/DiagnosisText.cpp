@@ -48,7 +48,7 @@ std::string StopPlaceText(const PlacementDiagnosis& diagnosis) {
     case SolveStep::kBlowingHole:
       return "Расчёт остановился на отверстии свистка.";
     case SolveStep::kCutoff:
-      return "Расчёт остановился на частоте среза отверстия " + hole + ".";
+      return "Расчёт остановился на частоте отсечки отверстия " + hole + ".";
   }
   return {};
 }

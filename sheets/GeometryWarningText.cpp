@@ -50,7 +50,7 @@ std::string GeometryWarningText(const GeometryWarning& warning) {
       return HoleSubject(warning.hole) + " выходит за срез трубы на " + Number(warning.value) +
              " мм.";
     case GeometryWarningKind::kWeakUpperRegister:
-      return "Частота среза отверстия " + std::to_string(warning.hole) + " (" +
+      return "Частота отсечки отверстия " + std::to_string(warning.hole) + " (" +
              Number(warning.value) + " Гц) ниже октавы его ноты (" + Number(warning.limit) +
              " Гц): верхний регистр будет слабым.";
   }
