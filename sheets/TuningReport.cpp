@@ -88,7 +88,7 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, double temperatur
   }
   if (!prediction.inOrder) {
     report.refinement =
-        "Модель не проверяет этот расклад: отверстия лежат вдоль трубы не по порядку.";
+        "Модель не проверяет это расположение: отверстия лежат вдоль трубы не по порядку.";
   }
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   for (const acoustics::NotePrediction& note : prediction.notes) {
