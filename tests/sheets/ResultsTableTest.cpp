@@ -14,6 +14,7 @@
 #include "sheets/SheetSetup.h"
 #include "tests/FakeWindow.h"
 #include "tests/WorkedWhistle.h"
+#include "tests/WorkedWhistleEntry.h"
 
 namespace sorvel {
 namespace {
@@ -24,18 +25,7 @@ using testing::FakeWindow;
 class WorkedWhistleResults : public ::testing::Test {
  protected:
   WorkedWhistleResults() {
-    window.holeCountItem = 0;
-    RadioGroup1Click(window, design);
-    window.edit1 = testing::kWorkedBore;
-    window.edit2 = testing::kWorkedWall;
-    window.sheets.StringGrid1.SetCell(1, 1, testing::kWorkedBlowingHole);
-    for (int h = 1; h <= 6; ++h) {
-      window.sheets.StringGrid1.SetCell(1, h + 1, testing::kWorkedToneHole);
-    }
-    for (int r = 0; r <= 6; ++r) {
-      window.sheets.StringGrid3.SetCell(1, r, testing::kWorkedFrequencies[r]);
-    }
-    window.activePage = kResultsPage;
+    testing::EnterWorkedWhistle(window, design);
     PageControl1Change(window, design);
   }
 
