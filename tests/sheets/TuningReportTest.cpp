@@ -102,14 +102,8 @@ TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
   EXPECT_EQ(report.rows.size(), 7u) << "the old layout is still there to read";
 
   // Seven equal holes from C4 cannot be placed; the report says where and what would.
-  window.holeCountItem = 1;
-  RadioGroup1Click(window, design);
-  const char* scale[] = {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
-  for (int r = 0; r <= 7; ++r) {
-    window.sheets.StringGrid3.SetCell(1, r, scale[r]);
-  }
-  window.sheets.StringGrid1.SetCell(1, 3, "8");
-  window.sheets.StringGrid1.SetCell(1, 8, "8");
+  testing::RetypeAsSevenHoleSemitone(window, design);
+  window.sheets.StringGrid1.SetCell(1, 3, "8");  // tone hole 2 back from 9 mm
   EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
   report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kFailed);
