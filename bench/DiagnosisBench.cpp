@@ -2,8 +2,6 @@
 // runs the hole calculation once for every 0.1 mm of every tone hole, up to the bore.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "core/DiameterRanges.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementDiagnosis.h"
@@ -18,9 +16,11 @@ DesignState SemitoneDesign(int holes) {
   if (holes == 7) {
     return testing::SevenHoleSemitone();
   }
-  return testing::DesignFromPages(
-      19.0, 3.0, 10.0, std::vector<double>(11, 8.0),
-      {587.33, 554.37, 493.88, 440, 392, 369.99, 349.23, 329.63, 311.13, 293.66, 277.18}, 261.63);
+  // The eleven-hole chromatic run on the seven-hole design's wider bore and thicker wall.
+  DesignState design = testing::ElevenHoleWhistle();
+  design.BoreDiameter = 19.0;
+  design.WallThickness = 3.0;
+  return design;
 }
 
 void BM_FindDiameterRanges(benchmark::State& state) {
