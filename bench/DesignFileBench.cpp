@@ -6,9 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -111,16 +109,3 @@ BENCHMARK(BM_OpenDesignIntoTheWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sorvel
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  // The window's last design, were it ever closed here, goes to a test folder.
-  QStandardPaths::setTestModeEnabled(true);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

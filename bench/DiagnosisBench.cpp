@@ -2,11 +2,10 @@
 // runs the hole calculation once for every 0.1 mm of every tone hole, up to the bore.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "core/DiameterRanges.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementDiagnosis.h"
+#include "tests/PageDesigns.h"
 
 namespace sorvel {
 namespace {
@@ -14,21 +13,13 @@ namespace {
 // Bore 19, wall 3, blowing hole 10, 8 mm tone holes on the scale auto-pick gives from C4;
 // tone hole 1 a semitone above tone hole 2, so neither places.
 DesignState SemitoneDesign(int holes) {
-  const std::vector<double> seven = {523.25, 493.88, 440, 392, 349.23, 329.63, 293.66};
-  const std::vector<double> eleven = {587.33, 554.37, 493.88, 440,    392,   369.99,
-                                      349.23, 329.63, 311.13, 293.66, 277.18};
-  const std::vector<double>& frequencies = holes == 7 ? seven : eleven;
-  DesignState design;
-  design.HoleCount = holes;
+  if (holes == 7) {
+    return testing::SevenHoleSemitone();
+  }
+  // The eleven-hole chromatic run on the seven-hole design's wider bore and thicker wall.
+  DesignState design = testing::ElevenHoleWhistle();
   design.BoreDiameter = 19.0;
   design.WallThickness = 3.0;
-  design.EmbouchureDiameter = 10.0;
-  for (int h = 1; h <= holes; ++h) {
-    const auto k = static_cast<std::size_t>(holes - h + 1);
-    design.HoleDiameter[k] = 8.0;
-    design.HoleFrequency[k] = frequencies[static_cast<std::size_t>(h - 1)];
-  }
-  design.EndFrequency = 261.63;
   return design;
 }
 

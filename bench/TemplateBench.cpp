@@ -3,7 +3,6 @@
 // drilling template to a PDF, for the worked six-hole whistle and an eleven-hole flute.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include "sheets/CalculationRecord.h"
 #include "sheets/TubeDrawing.h"
 #include "sheets/TubeMeasures.h"
+#include "tests/PageDesigns.h"
 #include "tests/WorkedDesign.h"
 #include "ui/DrawingWindow.h"
 #include "ui/TemplatePainter.h"
@@ -21,26 +21,8 @@
 namespace sorvel {
 namespace {
 
-// Bore 15, wall 2, blowing hole 10, tone holes 8, a chromatic run from C4# to D5 over C4: the
-// eleven-hole design of the calculation's benchmark.
-DesignState ElevenHoles() {
-  DesignState design;
-  design.HoleCount = 11;
-  design.BoreDiameter = 15.0;
-  design.WallThickness = 2.0;
-  design.EmbouchureDiameter = 10.0;
-  const double frequencies[] = {277.18, 293.66, 311.13, 329.63, 349.23, 369.99,
-                                392.0,  440.0,  493.88, 554.37, 587.33};
-  for (int k = 1; k <= 11; ++k) {
-    design.HoleDiameter[k] = 8.0;
-    design.HoleFrequency[k] = frequencies[k - 1];
-  }
-  design.EndFrequency = 261.63;
-  return design;
-}
-
 SolvedDesign Solved(int holes) {
-  SolvedDesign solved{holes == 6 ? testing::WorkedDesign() : ElevenHoles(), {}};
+  SolvedDesign solved{holes == 6 ? testing::WorkedDesign() : testing::ElevenHoleWhistle(), {}};
   SolveHolePositions(solved.design, SoundSpeed, solved.layout);
   return solved;
 }
@@ -89,18 +71,3 @@ BENCHMARK(BM_ExportTemplatePdf)->Arg(6)->Arg(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sorvel
-
-// The painting needs an application with its fonts, on a screen of its own.
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

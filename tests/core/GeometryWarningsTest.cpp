@@ -5,6 +5,7 @@
 
 #include "core/GeometryWarnings.h"
 #include "core/HoleLayout.h"
+#include "tests/WorkedDesign.h"
 
 namespace sorvel {
 
@@ -136,20 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, FindGeometryWarningsCase, ::testing::ValuesIn(
 // 18.8 − 8 = 10.8 mm (tone holes 4 and 5), its lowest cut-off 772.3 Hz against an octave of
 // 587.3 Hz (tone hole 6).
 TEST(FindGeometryWarnings, TheWorkedWhistleDrillsClean) {
-  DesignState design;
-  design.HoleCount = 6;
-  design.BoreDiameter = 19.0;
-  design.WallThickness = 3.0;
-  design.EmbouchureDiameter = 10.0;
-  const double frequencies[] = {493.88, 440, 392, 349.23, 329.63, 293.66};
-  for (int h = 1; h <= 6; ++h) {
-    design.HoleDiameter[static_cast<std::size_t>(7 - h)] = 8.0;
-    design.HoleFrequency[static_cast<std::size_t>(7 - h)] = frequencies[h - 1];
-  }
-  design.EndFrequency = 261.63;
-  HoleLayout layout;
-  SolveHolePositions(design, SoundSpeed, layout);
-  EXPECT_TRUE(FindGeometryWarnings(design, layout).empty());
+  EXPECT_TRUE(FindGeometryWarnings(testing::WorkedDesign(), testing::WorkedLayout()).empty());
 }
 
 TEST(ResultsRowOf, CountsTheBlowingHoleAsRow1) {

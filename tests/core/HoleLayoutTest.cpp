@@ -3,42 +3,16 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
+#include "tests/PageDesigns.h"
+#include "tests/WorkedDesign.h"
 #include "tests/core/HoleLayoutReference.h"
 
 namespace sorvel {
 namespace {
 
-// A design given as the pages give it: tone hole 1 is the one nearest the blowing hole.
-DesignState DesignFromPages(double bore, double wall, double embouchure,
-                            const std::vector<double>& diameters,
-                            const std::vector<double>& frequencies, double end) {
-  DesignState design;
-  design.HoleCount = static_cast<int>(diameters.size());
-  design.BoreDiameter = bore;
-  design.WallThickness = wall;
-  design.EmbouchureDiameter = embouchure;
-  const int n = design.HoleCount;
-  for (int h = 1; h <= n; ++h) {
-    design.HoleDiameter[n - h + 1] = diameters[h - 1];
-    design.HoleFrequency[n - h + 1] = frequencies[h - 1];
-  }
-  design.EndFrequency = end;
-  return design;
-}
-
-// The six-hole whistle that every page of Sorvel is checked against: bore 19, wall 3, blowing
-// hole 10, tone holes 8, the scale of C.
-DesignState SixHoleWhistle() {
-  return DesignFromPages(19.0, 3.0, 10.0, std::vector<double>(6, 8.0),
-                         {493.88, 440, 392, 349.23, 329.63, 293.66}, 261.63);
-}
-
-// Eleven holes on a narrower bore, the chromatic run that auto-pick gives from C4.
-DesignState ElevenHoleWhistle() {
-  return DesignFromPages(
-      15.0, 2.0, 10.0, std::vector<double>(11, 8.0),
-      {587.33, 554.37, 493.88, 440, 392, 369.99, 349.23, 329.63, 311.13, 293.66, 277.18}, 261.63);
-}
+using testing::DesignFromPages;
+using testing::ElevenHoleWhistle;
+using testing::WorkedDesign;
 
 // Positions and cut-offs worked afresh from the same formulas in exact decimal arithmetic
 // (tests/reference/hole_layout.py prints tests/core/HoleLayoutReference.h), to a
@@ -47,7 +21,7 @@ DesignState ElevenHoleWhistle() {
 constexpr double kAgreement = 1e-8;
 
 TEST(SolveHolePositions, PlacesTheSixHoleWhistle) {
-  const DesignState design = SixHoleWhistle();
+  const DesignState design = WorkedDesign();
   HoleLayout layout;
   SolveHolePositions(design, SoundSpeed, layout);
 
@@ -94,7 +68,7 @@ TEST(SolveHolePositions, PlacesABassFluteWithHolesAMetreApart) {
 }
 
 TEST(SolveHolePositions, AuxiliaryQuantitiesFollowTheirFormulas) {
-  const DesignState design = SixHoleWhistle();
+  const DesignState design = WorkedDesign();
   HoleLayout layout;
   HoleLayoutSolver solver(design, SoundSpeed, layout);
   // Worked by hand for d = 8, w = 3, D = 19, De = 10.
@@ -112,7 +86,7 @@ TEST(SolveHolePositions, AuxiliaryQuantitiesFollowTheirFormulas) {
 // Each hole's iteration starts from 0: whatever the layout held before, and however often the
 // calculation runs, the same design gives the same positions to the last bit.
 TEST(SolveHolePositions, DependsOnNothingButTheDesign) {
-  const DesignState design = SixHoleWhistle();
+  const DesignState design = WorkedDesign();
   HoleLayout fresh;
   SolveHolePositions(design, SoundSpeed, fresh);
 
@@ -129,7 +103,7 @@ TEST(SolveHolePositions, DependsOnNothingButTheDesign) {
 // The closed-hole corrections of the holes above the open end shorten it: with the tone holes
 // narrowed to nothing, only the end correction is left.
 TEST(SolveHolePositions, OpenEndCarriesEveryClosedHoleCorrection) {
-  const DesignState design = SixHoleWhistle();
+  const DesignState design = WorkedDesign();
   HoleLayout layout;
   SolveHolePositions(design, SoundSpeed, layout);
   const double closed = 0.25 * 3.0 * (8.0 / 19.0) * (8.0 / 19.0);
@@ -149,7 +123,7 @@ void PrintTo(const FaultyDesign& c, std::ostream* out) {
 class SolveHolePositionsFault : public ::testing::TestWithParam<FaultyDesign> {};
 
 TEST_P(SolveHolePositionsFault, EndsWithThePlatformMessage) {
-  DesignState design = SixHoleWhistle();
+  DesignState design = WorkedDesign();
   GetParam().spoil(design);
   HoleLayout layout;
   try {
@@ -176,11 +150,7 @@ const FaultyDesign kFaultyDesigns[] = {
      "Floating point overflow"},
     // Seven wide holes in a chromatic run from C5: tone hole 1 cannot sit a semitone above
     // tone hole 2, the spacing goes negative under the square root.
-    {"SemitoneAboveAWideHole",
-     [](DesignState& d) {
-       d = DesignFromPages(19.0, 3.0, 10.0, std::vector<double>(7, 8.0),
-                           {523.25, 493.88, 440, 392, 349.23, 329.63, 293.66}, 261.63);
-     },
+    {"SemitoneAboveAWideHole", [](DesignState& d) { d = testing::SevenHoleSemitone(); },
      "Invalid floating point operation"},
 };
 
@@ -190,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, SolveHolePositionsFault, ::testing::ValuesIn(k
 // With no width, the hole next to the open end corrects its position by exactly its distance
 // from the end, so each pass moves it by the same step and it never settles.
 TEST(SolveHolePositions, ReportsAHoleThatNeverSettles) {
-  DesignState design = SixHoleWhistle();
+  DesignState design = WorkedDesign();
   design.HoleDiameter[1] = 0.0;
   HoleLayout layout;
   try {

@@ -6,43 +6,18 @@
 #include "core/DiameterRanges.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementDiagnosis.h"
+#include "tests/PageDesigns.h"
+#include "tests/WorkedDesign.h"
 
 namespace sorvel {
 namespace {
 
-// A design given as the pages give it: tone hole 1 is the one nearest the blowing hole.
-DesignState DesignFromPages(double bore, double wall, double embouchure,
-                            const std::vector<double>& diameters,
-                            const std::vector<double>& frequencies, double end) {
-  DesignState design;
-  design.HoleCount = static_cast<int>(diameters.size());
-  design.BoreDiameter = bore;
-  design.WallThickness = wall;
-  design.EmbouchureDiameter = embouchure;
-  const int n = design.HoleCount;
-  for (int h = 1; h <= n; ++h) {
-    design.HoleDiameter[n - h + 1] = diameters[h - 1];
-    design.HoleFrequency[n - h + 1] = frequencies[h - 1];
-  }
-  design.EndFrequency = end;
-  return design;
-}
-
-// Bore 19, wall 3, blowing hole 10, seven 8 mm tone holes, and the scale auto-pick gives from
-// C4 for seven holes, as the note list shows it: tone hole 1 a semitone above tone hole 2.
-DesignState SevenHoleSemitone() {
-  return DesignFromPages(19.0, 3.0, 10.0, std::vector<double>(7, 8.0),
-                         {523.25, 493.88, 440, 392, 349.23, 329.63, 293.66}, 261.63);
-}
-
-DesignState SixHoleWhistle() {
-  return DesignFromPages(19.0, 3.0, 10.0, std::vector<double>(6, 8.0),
-                         {493.88, 440, 392, 349.23, 329.63, 293.66}, 261.63);
-}
+using testing::SevenHoleSemitone;
+using testing::WorkedDesign;
 
 TEST(DiagnosePlacement, APlacedDesignHasNoDiagnosis) {
-  EXPECT_FALSE(DiagnosePlacement(SixHoleWhistle(), SoundSpeed).has_value());
-  EXPECT_FALSE(DiagnoseStop(SixHoleWhistle(), SoundSpeed).has_value());
+  EXPECT_FALSE(DiagnosePlacement(WorkedDesign(), SoundSpeed).has_value());
+  EXPECT_FALSE(DiagnoseStop(WorkedDesign(), SoundSpeed).has_value());
 }
 
 // Tone hole 1 (solver index 7) is settled against tone hole 2 a semitone below it; with 8 mm
@@ -170,7 +145,7 @@ void PrintTo(const FailingDesign& row, std::ostream* out) {
 class DiagnosePlacementCause : public ::testing::TestWithParam<FailingDesign> {};
 
 TEST_P(DiagnosePlacementCause, NamesTheHoleAndTheCause) {
-  DesignState design = SixHoleWhistle();
+  DesignState design = WorkedDesign();
   GetParam().spoil(design);
   const auto diagnosis = DiagnoseStop(design, SoundSpeed);
   ASSERT_TRUE(diagnosis.has_value());
@@ -215,18 +190,16 @@ INSTANTIATE_TEST_SUITE_P(Designs, DiagnosePlacementCause, ::testing::ValuesIn(kF
 // Causes that no small design reaches, read from a failure and a layout made by hand.
 TEST(CauseOf, AHoleThatKeepsMovingWithEveryEntrySet) {
   const HoleLayout layout;
-  EXPECT_EQ(
-      CauseOf(SixHoleWhistle(), {FaultKind::kDoesNotSettle, {SolveStep::kToneHole, 3}}, layout),
-      PlacementCause::kDoesNotSettle);
+  EXPECT_EQ(CauseOf(WorkedDesign(), {FaultKind::kDoesNotSettle, {SolveStep::kToneHole, 3}}, layout),
+            PlacementCause::kDoesNotSettle);
 }
 
 TEST(CauseOf, ASpacingOfExactlyZeroAtTheCutoff) {
   HoleLayout layout;
   layout.Position[3] = 400.0;
   layout.Position[4] = 400.0;
-  EXPECT_EQ(
-      CauseOf(SixHoleWhistle(), {FaultKind::kDivisionByZero, {SolveStep::kCutoff, 3}}, layout),
-      PlacementCause::kHoleNotAboveNextHole);
+  EXPECT_EQ(CauseOf(WorkedDesign(), {FaultKind::kDivisionByZero, {SolveStep::kCutoff, 3}}, layout),
+            PlacementCause::kHoleNotAboveNextHole);
 }
 
 TEST(CauseOf, AFaultWithAPositiveSpacingAndEveryEntrySetIsUnexplained) {
@@ -234,11 +207,11 @@ TEST(CauseOf, AFaultWithAPositiveSpacingAndEveryEntrySetIsUnexplained) {
   layout.Position[3] = 450.0;
   layout.Position[4] = 400.0;
   EXPECT_EQ(
-      CauseOf(SixHoleWhistle(), {FaultKind::kInvalidOperation, {SolveStep::kToneHole, 3}}, layout),
+      CauseOf(WorkedDesign(), {FaultKind::kInvalidOperation, {SolveStep::kToneHole, 3}}, layout),
       PlacementCause::kUnexplained);
-  EXPECT_EQ(CauseOf(SixHoleWhistle(), {FaultKind::kInvalidOperation, {SolveStep::kBlowingHole, 0}},
-                    layout),
-            PlacementCause::kUnexplained);
+  EXPECT_EQ(
+      CauseOf(WorkedDesign(), {FaultKind::kInvalidOperation, {SolveStep::kBlowingHole, 0}}, layout),
+      PlacementCause::kUnexplained);
 }
 
 }  // namespace

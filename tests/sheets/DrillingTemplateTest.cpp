@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sheets/NumberText.h"
+#include "tests/PageDesigns.h"
 #include "tests/WorkedDesign.h"
 #include "tests/WorkedWhistle.h"
 
@@ -241,21 +242,9 @@ TEST_F(WorkedTemplateTest, EverythingLiesWithinThePaperMargins) {
 }
 
 TEST(ElevenHoleTemplateTest, NotesGoOnTwoLines) {
-  DesignState design;
-  design.HoleCount = 11;
-  design.BoreDiameter = 15.0;
-  design.WallThickness = 2.0;
-  design.EmbouchureDiameter = 10.0;
   // C4 to D5 chromatic but the last: page hole 1 is D5.
-  const double frequencies[] = {277.18, 293.66, 311.13, 329.63, 349.23, 369.99,
-                                392.0,  440.0,  493.88, 554.37, 587.33};
-  for (int k = 1; k <= 11; ++k) {
-    design.HoleDiameter[k] = 8.0;
-    design.HoleFrequency[k] = frequencies[k - 1];
-  }
-  design.EndFrequency = 261.63;
-  HoleLayout layout;
-  SolveHolePositions(design, SoundSpeed, layout);
+  const DesignState design = testing::ElevenHoleWhistle();
+  const HoleLayout layout = testing::PlacedByTheHoleCalculation(design);
   const auto pages =
       LayOutDrillingTemplate(MeasureTube(design, layout), {LandscapePaper(PaperSize::kA4), ""});
   const auto has = [&](const std::string& text) {

@@ -11,6 +11,7 @@
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
 #include "tests/FakeWindow.h"
+#include "tests/WorkedDesign.h"
 #include "tests/WorkedWhistle.h"
 
 namespace sorvel {
@@ -88,6 +89,24 @@ TEST_F(ResultsCalculation, FillsTheResultsOfTheSixHoleWhistle) {
     EXPECT_EQ(ResultRow(row), Row({worked[0], worked[1], worked[2], worked[3], worked[4]}))
         << "row " << row;
   }
+}
+
+// The core's tests and the benchmarks take the worked whistle as numbers
+// (tests/WorkedDesign.h): they must be the very design the pages read from its texts, to the
+// last bit, or the core would be checked on another flute than the pages.
+TEST_F(ResultsCalculation, ReadsTheWorkedWhistleAsTheCoresTestsTakeIt) {
+  PageControl1Change(window, design);
+
+  ASSERT_NE(window.calculation.LastSolved(), nullptr);
+  const DesignState& read = window.calculation.LastSolved()->design;
+  const DesignState worked = testing::WorkedDesign();
+  EXPECT_EQ(read.HoleCount, worked.HoleCount);
+  EXPECT_EQ(read.BoreDiameter, worked.BoreDiameter);
+  EXPECT_EQ(read.WallThickness, worked.WallThickness);
+  EXPECT_EQ(read.EmbouchureDiameter, worked.EmbouchureDiameter);
+  EXPECT_EQ(read.HoleDiameter, worked.HoleDiameter);
+  EXPECT_EQ(read.HoleFrequency, worked.HoleFrequency);
+  EXPECT_EQ(read.EndFrequency, worked.EndFrequency);
 }
 
 TEST_F(ResultsCalculation, WritesWithTheSeparatorInForce) {

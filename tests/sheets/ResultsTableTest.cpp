@@ -14,6 +14,7 @@
 #include "sheets/SheetSetup.h"
 #include "tests/FakeWindow.h"
 #include "tests/WorkedWhistle.h"
+#include "tests/WorkedWhistleEntry.h"
 
 namespace sorvel {
 namespace {
@@ -24,18 +25,7 @@ using testing::FakeWindow;
 class WorkedWhistleResults : public ::testing::Test {
  protected:
   WorkedWhistleResults() {
-    window.holeCountItem = 0;
-    RadioGroup1Click(window, design);
-    window.edit1 = testing::kWorkedBore;
-    window.edit2 = testing::kWorkedWall;
-    window.sheets.StringGrid1.SetCell(1, 1, testing::kWorkedBlowingHole);
-    for (int h = 1; h <= 6; ++h) {
-      window.sheets.StringGrid1.SetCell(1, h + 1, testing::kWorkedToneHole);
-    }
-    for (int r = 0; r <= 6; ++r) {
-      window.sheets.StringGrid3.SetCell(1, r, testing::kWorkedFrequencies[r]);
-    }
-    window.activePage = kResultsPage;
+    testing::EnterWorkedWhistle(window, design);
     PageControl1Change(window, design);
   }
 
@@ -173,13 +163,7 @@ TEST_F(WorkedWhistleResults, AFailureSaysWhereAndWhichDiametersWouldPlaceIt) {
   // Seven equal 8 mm holes from C4: the calculation gives up at tone hole 1; only a narrower
   // hole 1 (up to 7.0 mm), a wider hole 2 (from 8.4 mm) or hole 3 between 5.3 and 6.9 mm
   // would place it.
-  window.holeCountItem = 1;
-  RadioGroup1Click(window, design);
-  const char* scale[] = {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
-  for (int r = 0; r <= 7; ++r) {
-    window.sheets.StringGrid3.SetCell(1, r, scale[r]);
-  }
-  window.sheets.StringGrid1.SetCell(1, 8, "8");
+  testing::RetypeAsSevenHoleSemitone(window, design);
   EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
   LayoutReviewCache review;
   const ResultsSheetNotes notes =

@@ -14,6 +14,7 @@
 #include "sheets/TuningReport.h"
 #include "tests/FakeWindow.h"
 #include "tests/WorkedWhistle.h"
+#include "tests/WorkedWhistleEntry.h"
 
 namespace sorvel {
 namespace {
@@ -22,22 +23,6 @@ using testing::FakeWindow;
 
 class TuningReportTest : public ::testing::Test {
  protected:
-  // The worked whistle typed in, on the results page.
-  void EnterWorkedWhistle() {
-    window.holeCountItem = 0;
-    RadioGroup1Click(window, design);
-    window.edit1 = testing::kWorkedBore;
-    window.edit2 = testing::kWorkedWall;
-    window.sheets.StringGrid1.SetCell(1, 1, testing::kWorkedBlowingHole);
-    for (int h = 1; h <= 6; ++h) {
-      window.sheets.StringGrid1.SetCell(1, h + 1, testing::kWorkedToneHole);
-    }
-    for (int r = 0; r <= 6; ++r) {
-      window.sheets.StringGrid3.SetCell(1, r, testing::kWorkedFrequencies[r]);
-    }
-    window.activePage = kResultsPage;
-  }
-
   TuningReport Report(double celsius = kDefaultAirTemperature) {
     return MakeTuningReport(window.calculation, review.Review(window.calculation), celsius);
   }
@@ -59,7 +44,7 @@ TEST_F(TuningReportTest, SaysThereIsNothingToCheckBeforeACalculation) {
 }
 
 TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
-  EnterWorkedWhistle();
+  testing::EnterWorkedWhistle(window, design);
   PageControl1Change(window, design);
   const TuningReport report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kCurrent);
@@ -96,7 +81,7 @@ TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
 }
 
 TEST_F(TuningReportTest, WarmerAirRaisesEveryNote) {
-  EnterWorkedWhistle();
+  testing::EnterWorkedWhistle(window, design);
   PageControl1Change(window, design);
   const TuningReport cool = Report(15.0);
   const TuningReport warm = Report(30.0);
@@ -108,7 +93,7 @@ TEST_F(TuningReportTest, WarmerAirRaisesEveryNote) {
 }
 
 TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
-  EnterWorkedWhistle();
+  testing::EnterWorkedWhistle(window, design);
   PageControl1Change(window, design);
   window.sheets.StringGrid1.SetCell(1, 3, "9");
   TuningReport report = Report();
@@ -117,14 +102,8 @@ TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
   EXPECT_EQ(report.rows.size(), 7u) << "the old layout is still there to read";
 
   // Seven equal holes from C4 cannot be placed; the report says where and what would.
-  window.holeCountItem = 1;
-  RadioGroup1Click(window, design);
-  const char* scale[] = {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
-  for (int r = 0; r <= 7; ++r) {
-    window.sheets.StringGrid3.SetCell(1, r, scale[r]);
-  }
-  window.sheets.StringGrid1.SetCell(1, 3, "8");
-  window.sheets.StringGrid1.SetCell(1, 8, "8");
+  testing::RetypeAsSevenHoleSemitone(window, design);
+  window.sheets.StringGrid1.SetCell(1, 3, "8");  // tone hole 2 back from 9 mm
   EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
   report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kFailed);

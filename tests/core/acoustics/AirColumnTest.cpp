@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "tests/core/acoustics/AcousticDesigns.h"
+#include "tests/PageDesigns.h"
+#include "tests/WorkedDesign.h"
 
 namespace sorvel::acoustics {
 namespace {
@@ -12,10 +13,10 @@ namespace {
 // The layout counts tone holes from the open end (Position[k + 1], k = 1 nearest it) in mm;
 // the column lists them from the blowing end in metres, numbered as on the pages.
 TEST(DescribeAirColumn, ListsTheHolesFromTheBlowingEndInMetres) {
-  DesignState design = testing::SixHoleWhistle();
+  DesignState design = testing::WorkedDesign();
   design.HoleDiameter[6] = 7.0;  // tone hole 1 on the pages
   design.HoleDiameter[1] = 9.0;  // tone hole 6
-  const HoleLayout layout = testing::PlacedByTheHoleCalculation(testing::SixHoleWhistle());
+  const HoleLayout layout = testing::PlacedByTheHoleCalculation(testing::WorkedDesign());
   const AirColumn column = DescribeAirColumn(design, layout);
   EXPECT_DOUBLE_EQ(column.boreRadius, 0.0095);
   EXPECT_DOUBLE_EQ(column.length, layout.Position[1] / 1000.0);
@@ -33,7 +34,7 @@ TEST(DescribeAirColumn, ListsTheHolesFromTheBlowingEndInMetres) {
 }
 
 TEST(NoteFingering, OpensTheHoleAndEveryHoleBelowIt) {
-  const DesignState design = testing::SixHoleWhistle();
+  const DesignState design = testing::WorkedDesign();
   const AirColumn column = DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design));
   EXPECT_EQ(NoteFingering(column, 1), std::vector<bool>(6, true));
   EXPECT_EQ(NoteFingering(column, 3), (std::vector<bool>{false, false, true, true, true, true}));

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "core/acoustics/TuningPrediction.h"
-#include "tests/core/acoustics/AcousticDesigns.h"
+#include "tests/PageDesigns.h"
+#include "tests/WorkedDesign.h"
 
 namespace sorvel::acoustics {
 namespace {
@@ -50,13 +51,13 @@ TEST_P(RefinedLayout, PutsEveryNoteOnTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefinedLayout,
-    ::testing::Values(RefineCase{"WorkedSixHoleWhistle", testing::SixHoleWhistle()},
+    ::testing::Values(RefineCase{"WorkedSixHoleWhistle", testing::WorkedDesign()},
                       RefineCase{"ElevenHoleChromatic", testing::ElevenHoleWhistle()}),
     [](const ::testing::TestParamInfo<RefineCase>& info) { return info.param.name; });
 
 // The model hears the worked whistle flat, so its refined holes lie above the calculation's.
 TEST(RefinePositions, MovesTheWorkedWhistlesHolesUp) {
-  const DesignState design = testing::SixHoleWhistle();
+  const DesignState design = testing::WorkedDesign();
   const HoleLayout start = testing::PlacedByTheHoleCalculation(design);
   const Refinement refined = RefinePositions(design, start);
   ASSERT_TRUE(refined.converged);
@@ -85,7 +86,7 @@ class RefinementStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(RefinementStops, SaysWhyItCannot) {
   const StopCase& c = GetParam();
-  DesignState design = testing::SixHoleWhistle();
+  DesignState design = testing::WorkedDesign();
   HoleLayout start = testing::PlacedByTheHoleCalculation(design);
   c.spoilDesign(design);
   c.spoilLayout(start);

@@ -6,7 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/core/acoustics/AcousticDesigns.h"
+#include "tests/PageDesigns.h"
+#include "tests/WorkedDesign.h"
 
 namespace sorvel::acoustics {
 namespace {
@@ -26,7 +27,7 @@ class SoundingFrequencyStart : public ::testing::TestWithParam<StartCase> {};
 // The quick search from a start near the note and the step-by-step walk from the target
 // (which a start more than 50 cents off falls back to) find the same minimum.
 TEST_P(SoundingFrequencyStart, FindsTheSameNoteFromAnyStart) {
-  const DesignState design = testing::SixHoleWhistle();
+  const DesignState design = testing::WorkedDesign();
   const AirColumn column = DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design));
   const AirProperties air = AirAt(AirConditions{});
   const int h = GetParam().pageHole;
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundingFrequencyStart,
                          });
 
 TEST(SoundingFrequency, RefusesATargetOrFingeringThatIsNoNote) {
-  const DesignState design = testing::SixHoleWhistle();
+  const DesignState design = testing::WorkedDesign();
   const AirColumn column = DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design));
   const AirProperties air = AirAt(AirConditions{});
   EXPECT_FALSE(SoundingFrequency(column, NoteFingering(column, 0), 0.0, air));

@@ -4,18 +4,19 @@
 
 #include <cmath>
 
-#include "tests/core/acoustics/AcousticDesigns.h"
+#include "tests/PageDesigns.h"
+#include "tests/WorkedDesign.h"
 
 namespace sorvel::acoustics {
 namespace {
 
 using testing::ElevenHoleWhistle;
 using testing::PlacedByTheHoleCalculation;
-using testing::SixHoleWhistle;
+using testing::WorkedDesign;
 
 class WorkedWhistlePrediction : public ::testing::Test {
  protected:
-  const DesignState design_ = SixHoleWhistle();
+  const DesignState design_ = WorkedDesign();
   const HoleLayout layout_ = PlacedByTheHoleCalculation(design_);
   const TuningPrediction prediction_ = PredictTuning(design_, layout_);
 };
@@ -77,7 +78,7 @@ TEST_F(WorkedWhistlePrediction, TrimMovesTheLowestHolesMost) {
 // Sound travels faster in warmer air: 10 °C more raise every note by about 600·log2(T₂/T₁)
 // cents, the ideal gas's √T.
 TEST(PredictTuning, WarmerAirRaisesEveryNote) {
-  const DesignState design = SixHoleWhistle();
+  const DesignState design = WorkedDesign();
   const HoleLayout layout = PlacedByTheHoleCalculation(design);
   const TuningPrediction cool = PredictTuning(design, layout, AirConditions{20.0});
   const TuningPrediction warm = PredictTuning(design, layout, AirConditions{30.0});
@@ -99,7 +100,7 @@ TEST(PredictTuning, ElevenHolesGiveTwelveNotes) {
 
 // A layout whose holes are not in order inside the tube has no air column to model.
 TEST(PredictTuning, RefusesALayoutOutOfOrder) {
-  const DesignState design = SixHoleWhistle();
+  const DesignState design = WorkedDesign();
   HoleLayout crossed = PlacedByTheHoleCalculation(design);
   std::swap(crossed.Position[3], crossed.Position[4]);
   EXPECT_FALSE(PredictTuning(design, crossed).inOrder);
@@ -120,7 +121,7 @@ TEST(PredictTuning, RefusesALayoutOutOfOrder) {
 
 // A target of nothing has no note near it; the other notes are still heard.
 TEST(PredictTuning, ReportsANoteWithoutATargetAsNotFound) {
-  DesignState design = SixHoleWhistle();
+  DesignState design = WorkedDesign();
   const HoleLayout layout = PlacedByTheHoleCalculation(design);
   design.HoleFrequency[2] = 0.0;  // tone hole 5 on the pages
   design.EndFrequency = std::nan("");
