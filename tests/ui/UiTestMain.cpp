@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include "ui/AboutSettings.h"
@@ -19,5 +20,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(sorvel::about::kApplicationTitle));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // A window that closes keeps its entries as the last design; never in the maker's own
+  // data folder.
+  QStandardPaths::setTestModeEnabled(true);
   return RUN_ALL_TESTS();
 }
