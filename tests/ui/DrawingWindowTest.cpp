@@ -6,13 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -20,6 +18,7 @@
 #include "sheets/LayoutAvailability.h"
 #include "tests/WorkedDesign.h"
 #include "tests/ui/MessageRecorder.h"
+#include "tests/ui/SaveDialogAnswer.h"
 #include "ui/DrawingWindow.h"
 #include "ui/Main.h"
 
@@ -214,21 +213,9 @@ TEST_F(MainFormTemplateActionsTest, ExportWritesTheCurrentLayoutWhereTheMakerCho
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("свисток"));
-  // Answers the save dialog once it is up, as the maker would: a name, then "Save".
-  bool answered = false;
-  QTimer answer;
-  answer.setInterval(10);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      answer.stop();
-      answered = true;
-      dialog->selectFile(path);
-      static_cast<QDialog*>(dialog)->accept();  // the file dialog's own, through QDialog
-    }
-  });
-  answer.start();
+  const testing::SaveDialogAnswer answer(path);
   Trigger("ActionExportTemplatePdf");
-  ASSERT_TRUE(answered) << "no save dialog came up";
+  ASSERT_TRUE(answer.Answered()) << "no save dialog came up";
   EXPECT_TRUE(recorder_.Messages().empty());
   QFile pdf(path + QStringLiteral(".pdf"));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the name is given its .pdf";

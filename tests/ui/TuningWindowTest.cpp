@@ -4,12 +4,11 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include "tests/ui/SaveDialogAnswer.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/CentsChart.h"
 #include "ui/TuningWindow.h"
@@ -31,17 +30,9 @@ class TuningWindowTest : public testing::WindowTest {
 
   // Exports the template through its dialog, answered as a maker would; the file's bytes.
   QByteArray ExportTemplate(const QString& path) {
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-        answer.stop();
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-      }
-    });
-    answer.start();
+    const testing::SaveDialogAnswer answer(path);
     Trigger("ActionExportTemplatePdf");
+    EXPECT_TRUE(answer.Answered()) << "no save dialog came up";
     QFile pdf(path);
     return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
   }
