@@ -1,7 +1,5 @@
 #include "sheets/CalculationRecord.h"
 
-#include <algorithm>
-
 namespace sorvel {
 
 CalculationRecord::~CalculationRecord() {
@@ -64,25 +62,9 @@ void CalculationRecord::RowCountChanged() {
   EntriesChanged();
 }
 
-void CalculationRecord::AddObserver(CalculationObserver* observer) {
-  if (observer != nullptr &&
-      std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
-    observers_.push_back(observer);
-  }
-}
-
-void CalculationRecord::RemoveObserver(CalculationObserver* observer) {
-  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
-}
-
 void CalculationRecord::Changed() {
   ++generation_;
-  const std::vector<CalculationObserver*> round = observers_;
-  for (CalculationObserver* observer : round) {
-    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
-      observer->CalculationChanged();
-    }
-  }
+  observers_.TellEach([](CalculationObserver& observer) { observer.CalculationChanged(); });
 }
 
 }  // namespace sorvel

@@ -16,6 +16,7 @@
 #include "core/DesignState.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementFailure.h"
+#include "sheets/ObserverList.h"
 #include "sheets/Sheet.h"
 
 namespace sorvel {
@@ -81,8 +82,8 @@ class CalculationRecord : private SheetObserver {
   // can be kept until the next change.
   unsigned long Generation() const { return generation_; }
 
-  void AddObserver(CalculationObserver* observer);
-  void RemoveObserver(CalculationObserver* observer);
+  void AddObserver(CalculationObserver* observer) { observers_.Add(observer); }
+  void RemoveObserver(CalculationObserver* observer) { observers_.Remove(observer); }
 
  private:
   void CellChanged(int column, int row) override;
@@ -96,7 +97,7 @@ class CalculationRecord : private SheetObserver {
   std::optional<CalculationFailure> failure_;
   bool entriesChanged_ = false;
   unsigned long generation_ = 0;
-  std::vector<CalculationObserver*> observers_;
+  ObserverList<CalculationObserver> observers_;
   std::vector<Sheet*> watched_;
 };
 

@@ -44,7 +44,7 @@ void Sheet::SetCell(int column, int row, std::string text) {
     return;
   }
   cell = std::move(text);
-  TellObservers([&](SheetObserver& observer) { observer.CellChanged(column, row); });
+  observers_.TellEach([&](SheetObserver& observer) { observer.CellChanged(column, row); });
 }
 
 void Sheet::SetRowCount(int rows) {
@@ -57,9 +57,9 @@ void Sheet::SetRowCount(int rows) {
   if (selectionMoves) {
     selectedRow_ = std::max(rowCount_ - 1, 0);
   }
-  TellObservers([](SheetObserver& observer) { observer.RowCountChanged(); });
+  observers_.TellEach([](SheetObserver& observer) { observer.RowCountChanged(); });
   if (selectionMoves) {
-    TellObservers([](SheetObserver& observer) { observer.SelectionChanged(); });
+    observers_.TellEach([](SheetObserver& observer) { observer.SelectionChanged(); });
   }
 }
 
@@ -75,7 +75,7 @@ void Sheet::SetColumnWidth(int column, int width) {
     throw std::out_of_range("sheet column " + std::to_string(column));
   }
   columnWidths_[static_cast<std::size_t>(column)] = width;
-  TellObservers([&](SheetObserver& observer) { observer.ColumnWidthChanged(column); });
+  observers_.TellEach([&](SheetObserver& observer) { observer.ColumnWidthChanged(column); });
 }
 
 void Sheet::Select(int column, int row) {
@@ -87,29 +87,7 @@ void Sheet::Select(int column, int row) {
   }
   selectedColumn_ = column;
   selectedRow_ = row;
-  TellObservers([](SheetObserver& observer) { observer.SelectionChanged(); });
-}
-
-void Sheet::AddObserver(SheetObserver* observer) {
-  if (observer != nullptr &&
-      std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
-    observers_.push_back(observer);
-  }
-}
-
-void Sheet::RemoveObserver(SheetObserver* observer) {
-  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
-}
-
-// An observer may add or remove observers while it is told; the copy keeps the round sound.
-template <typename Tell>
-void Sheet::TellObservers(Tell tell) {
-  const std::vector<SheetObserver*> round = observers_;
-  for (SheetObserver* observer : round) {
-    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
-      tell(*observer);
-    }
-  }
+  observers_.TellEach([](SheetObserver& observer) { observer.SelectionChanged(); });
 }
 
 }  // namespace sorvel

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "sheets/ObserverList.h"
+
 namespace sorvel {
 
 // Told of every change of a sheet, so that a view can follow it.
@@ -55,10 +57,9 @@ class Sheet {
   void Select(int column, int row);
 
   // Every view of the sheet and whatever else follows its texts (the record of results
-  // notes a changed entry). An observer is told in the order it was added; one added twice
-  // is told once, and one that was never added is not an error to remove.
-  void AddObserver(SheetObserver* observer);
-  void RemoveObserver(SheetObserver* observer);
+  // notes a changed entry).
+  void AddObserver(SheetObserver* observer) { observers_.Add(observer); }
+  void RemoveObserver(SheetObserver* observer) { observers_.Remove(observer); }
 
  private:
   bool IsInside(int column, int row) const;
@@ -71,10 +72,7 @@ class Sheet {
   std::vector<std::vector<std::string>> rows_;  // grows as rows are written, never shrinks
   int selectedColumn_;
   int selectedRow_;
-  template <typename Tell>
-  void TellObservers(Tell tell);
-
-  std::vector<SheetObserver*> observers_;
+  ObserverList<SheetObserver> observers_;
 };
 
 }  // namespace sorvel
