@@ -1,5 +1,7 @@
 #include "sheets/CalculationRecord.h"
 
+#include <utility>
+
 namespace sorvel {
 
 CalculationRecord::~CalculationRecord() {
