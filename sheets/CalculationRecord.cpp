@@ -24,6 +24,7 @@ void CalculationRecord::UnwatchEntries() {
 }
 
 void CalculationRecord::RecordSolved(const DesignState& design, const HoleLayout& layout) {
+  ++calculations_;
   solved_ = SolvedDesign{design, layout};
   current_ = true;
   failure_.reset();
@@ -32,6 +33,7 @@ void CalculationRecord::RecordSolved(const DesignState& design, const HoleLayout
 }
 
 void CalculationRecord::RecordStop() {
+  ++calculations_;
   current_ = false;
   failure_.reset();
   entriesChanged_ = false;
@@ -39,6 +41,7 @@ void CalculationRecord::RecordStop() {
 }
 
 void CalculationRecord::RecordFailure(CalculationFailure failure) {
+  ++calculations_;
   current_ = false;
   failure_ = std::move(failure);
   entriesChanged_ = false;
@@ -65,7 +68,6 @@ void CalculationRecord::RowCountChanged() {
 }
 
 void CalculationRecord::Changed() {
-  ++generation_;
   observers_.TellEach([](CalculationObserver& observer) { observer.CalculationChanged(); });
 }
 

@@ -78,9 +78,10 @@ class CalculationRecord : private SheetObserver {
   // The maker typed into an edit box, or a sheet of entries changed.
   void EntriesChanged();
 
-  // Counts every change the observers are told of, so that what is worked out from the record
-  // can be kept until the next change.
-  unsigned long Generation() const { return generation_; }
+  // Counts the calculations recorded, solved, stopped or failed. What is worked out from the
+  // last solved layout and the last failure is kept until the next calculation: an entry
+  // typed since changes neither.
+  unsigned long CalculationsRecorded() const { return calculations_; }
 
   void AddObserver(CalculationObserver* observer) { observers_.Add(observer); }
   void RemoveObserver(CalculationObserver* observer) { observers_.Remove(observer); }
@@ -96,7 +97,7 @@ class CalculationRecord : private SheetObserver {
   bool current_ = false;
   std::optional<CalculationFailure> failure_;
   bool entriesChanged_ = false;
-  unsigned long generation_ = 0;
+  unsigned long calculations_ = 0;
   ObserverList<CalculationObserver> observers_;
   std::vector<Sheet*> watched_;
 };

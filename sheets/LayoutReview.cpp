@@ -5,10 +5,10 @@
 namespace sorvel {
 
 const LayoutReview& LayoutReviewCache::Review(const CalculationRecord& record) {
-  if (generation_ == record.Generation()) {
+  if (calculation_ == record.CalculationsRecorded()) {
     return review_;
   }
-  generation_ = record.Generation();
+  calculation_ = record.CalculationsRecorded();
   review_ = {};
   if (const SolvedDesign* solved = record.LastSolved()) {
     review_.warnings = FindGeometryWarnings(solved->design, solved->layout);

@@ -2,8 +2,9 @@
 // solved layout is hard to drill, and why a design that failed could not be placed.
 //
 // The review of a failure searches every tone hole's diameters with the hole calculation, a
-// few milliseconds' work; the results sheet's notes and the tuning check both show it, so it
-// is worked out once for every change of the record and kept.
+// few milliseconds' work (a fraction of a second for a hole that never settles); the results
+// sheet's notes and the tuning check both show it, so it is worked out once for every
+// calculation and kept while the maker types.
 #pragma once
 
 #include <optional>
@@ -27,7 +28,7 @@ class LayoutReviewCache {
   const LayoutReview& Review(const CalculationRecord& record);
 
  private:
-  std::optional<unsigned long> generation_;
+  std::optional<unsigned long> calculation_;
   LayoutReview review_;
 };
 
