@@ -90,6 +90,12 @@ class HoleLayoutSolver {
   SolveStage stage_;
 };
 
+// The distance from one point of the tube to another, mm, checked like every other operation
+// of the calculation: a design wild enough to overflow here ends in the fault, not in a cell.
+inline double DistanceAlongTube(double from, double to) {
+  return (CheckedReal(to) - from).Value();
+}
+
 // Places every hole of the design; the layout's earlier contents do not matter.
 void SolveHolePositions(const DesignState& design, double soundSpeed, HoleLayout& layout);
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/CheckedReal.h"
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementFailure.h"
@@ -137,12 +136,6 @@ void WriteRow(Sheet& results, int row, std::string diameter, std::string frequen
 }
 
 // Texts are made first and written after, so that a sheet is never left half new.
-// The distance from one point of the tube to another, checked like every other operation of
-// the calculation: a design wild enough to overflow here ends in the fault, not in a cell.
-double Distance(double from, double to) {
-  return (CheckedReal(to) - from).Value();
-}
-
 void WriteResults(Sheet& results, const DesignState& design, const HoleLayout& layout) {
   const int n = design.HoleCount;
   const auto& p = layout.Position;
@@ -153,13 +146,13 @@ void WriteResults(Sheet& results, const DesignState& design, const HoleLayout& l
   std::array<RowTexts, kMaxHoleCount + 2> rows;
 
   rows[0] = {FixedText(design.EmbouchureDiameter, 5), DashCell,
-             PositionText(p[0], Distance(p[0], p[1])), FixedText(Distance(p[0], p[n + 1]), 5),
-             DashCell};
+             PositionText(p[0], DistanceAlongTube(p[0], p[1])),
+             FixedText(DistanceAlongTube(p[0], p[n + 1]), 5), DashCell};
   for (int h = 1; h <= n; ++h) {
     const int k = n - h + 1;
     rows[h] = {FixedText(design.HoleDiameter[k], 5), FixedText(design.HoleFrequency[k], 5),
-               PositionText(p[k + 1], Distance(p[k + 1], p[1])),
-               FixedText(Distance(p[k + 1], p[k]), 5), FixedText(layout.Cutoff[k], 5)};
+               PositionText(p[k + 1], DistanceAlongTube(p[k + 1], p[1])),
+               FixedText(DistanceAlongTube(p[k + 1], p[k]), 5), FixedText(layout.Cutoff[k], 5)};
   }
   rows[n + 1] = {FixedText(design.BoreDiameter, 5), FixedText(design.EndFrequency, 5),
                  PositionText(p[1], 0.0), DashCell, DashCell};

@@ -1,6 +1,6 @@
 #include "sheets/ResultsTable.h"
 
-#include "core/CheckedReal.h"
+#include "core/HoleLayout.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
 
@@ -14,10 +14,6 @@ std::string F4(double value) {
 
 std::string F5(double value) {
   return FixedText(value, 5);
-}
-
-double Distance(double from, double to) {
-  return (CheckedReal(to) - from).Value();
 }
 
 std::string Escaped(const std::string& text) {
@@ -54,12 +50,12 @@ TextTable ResultsTable(const SolvedDesign& solved) {
   table.push_back({"Тип отверстия", "Диаметр", "Частота", "Положение от верха",
                    "Положение от конца", "Зазор", "Частота отсечки"});
   table.push_back({kBlowingHoleLabel, F5(design.EmbouchureDiameter), "", F4(p[0]),
-                   F4(Distance(p[0], p[1])), F5(Distance(p[0], p[n + 1])), ""});
+                   F4(DistanceAlongTube(p[0], p[1])), F5(DistanceAlongTube(p[0], p[n + 1])), ""});
   for (int h = 1; h <= n; ++h) {
     const int k = n - h + 1;
     table.push_back({ToneHoleLabel(h), F5(design.HoleDiameter[k]), F5(design.HoleFrequency[k]),
-                     F4(p[k + 1]), F4(Distance(p[k + 1], p[1])), F5(Distance(p[k + 1], p[k])),
-                     F5(solved.layout.Cutoff[k])});
+                     F4(p[k + 1]), F4(DistanceAlongTube(p[k + 1], p[1])),
+                     F5(DistanceAlongTube(p[k + 1], p[k])), F5(solved.layout.Cutoff[k])});
   }
   table.push_back(
       {kOpenEndLabel, F5(design.BoreDiameter), F5(design.EndFrequency), F4(p[1]), F4(0.0), "", ""});
