@@ -30,4 +30,13 @@ struct DesignState {
   double EndFrequency = 0.0;  // Hz, the note with every tone hole closed
 };
 
+// The pages count tone holes from the blowing hole (1 nearest it), the calculation from the
+// open end; each number is the other's mirror, k = N − h + 1.
+inline int SolverIndexOf(const DesignState& design, int pageHole) {
+  return design.HoleCount - pageHole + 1;
+}
+inline int PageHoleNumber(const DesignState& design, int solverIndex) {
+  return design.HoleCount - solverIndex + 1;
+}
+
 }  // namespace sorvel

@@ -36,7 +36,7 @@ bool Places(const DesignState& design, double soundSpeed) {
 bool PlacesWithDiameter(const DesignState& design, double soundSpeed, int pageHole,
                         double diameter) {
   DesignState changed = design;
-  changed.HoleDiameter[design.HoleCount - pageHole + 1] = diameter;
+  changed.HoleDiameter[SolverIndexOf(design, pageHole)] = diameter;
   return Places(changed, soundSpeed);
 }
 
@@ -49,7 +49,7 @@ HoleDiameterRanges SearchHole(const DesignState& design, double soundSpeed, int 
   hole.pageHole = pageHole;
   DesignState changed = design;
   double& diameter =
-      changed.HoleDiameter[static_cast<std::size_t>(design.HoleCount - pageHole + 1)];
+      changed.HoleDiameter[static_cast<std::size_t>(SolverIndexOf(design, pageHole))];
   bool inRange = false;
   for (int i = kFirstGridTenths; i <= grid.lastTenths; ++i) {
     diameter = GridDiameter(i);

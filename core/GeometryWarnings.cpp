@@ -18,7 +18,7 @@ HoleSpan SpanOf(const DesignState& design, const HoleLayout& layout, int hole) {
   if (hole == kBlowingHoleNumber) {
     return {layout.Position[0], design.EmbouchureDiameter};
   }
-  const auto k = static_cast<std::size_t>(design.HoleCount - hole + 1);
+  const auto k = static_cast<std::size_t>(SolverIndexOf(design, hole));
   return {layout.Position[k + 1], design.HoleDiameter[k]};
 }
 
@@ -41,7 +41,7 @@ std::vector<GeometryWarning> FindGeometryWarnings(const DesignState& design,
 
   for (int h = 1; h <= n; ++h) {
     const HoleSpan span = SpanOf(design, layout, h);
-    const auto k = static_cast<std::size_t>(n - h + 1);
+    const auto k = static_cast<std::size_t>(SolverIndexOf(design, h));
     if (span.diameter > design.BoreDiameter) {
       warnings.push_back({GeometryWarningKind::kWiderThanBore, h, std::nullopt, span.diameter,
                           design.BoreDiameter});

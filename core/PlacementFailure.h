@@ -29,11 +29,6 @@ struct PlacementFailure {
 
 FaultKind KindOf(const EMathError& fault);
 
-// The tone hole's number on the pages (1 = nearest the blowing hole) for a solver index.
-inline int PageHoleNumber(const DesignState& design, int solverIndex) {
-  return design.HoleCount - solverIndex + 1;
-}
-
 // Runs the whole calculation. A fault or a hole that does not settle is returned rather than
 // thrown; the layout is left as the stopping pass made it.
 std::optional<PlacementFailure> TryPlaceHoles(const DesignState& design, double soundSpeed,

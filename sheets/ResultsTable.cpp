@@ -52,7 +52,7 @@ TextTable ResultsTable(const SolvedDesign& solved) {
   table.push_back({kBlowingHoleLabel, F5(design.EmbouchureDiameter), "", F4(p[0]),
                    F4(DistanceAlongTube(p[0], p[1])), F5(DistanceAlongTube(p[0], p[n + 1])), ""});
   for (int h = 1; h <= n; ++h) {
-    const int k = n - h + 1;
+    const int k = SolverIndexOf(design, h);
     table.push_back({ToneHoleLabel(h), F5(design.HoleDiameter[k]), F5(design.HoleFrequency[k]),
                      F4(p[k + 1]), F4(DistanceAlongTube(p[k + 1], p[1])),
                      F5(DistanceAlongTube(p[k + 1], p[k])), F5(solved.layout.Cutoff[k])});

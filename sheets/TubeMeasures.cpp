@@ -15,7 +15,7 @@ TubeMeasures MeasureTube(const DesignState& design, const HoleLayout& layout,
   tube.source = source;
   tube.holes.push_back({0, design.EmbouchureDiameter, 0.0, 0.0, p[1] - p[0]});
   for (int h = 1; h <= n; ++h) {
-    const int k = n - h + 1;
+    const int k = SolverIndexOf(design, h);
     tube.holes.push_back(
         {h, design.HoleDiameter[k], design.HoleFrequency[k], p[k + 1] - p[0], p[1] - p[k + 1]});
   }

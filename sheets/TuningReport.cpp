@@ -31,10 +31,9 @@ std::string Signed(double value) {
   return value > 0.0 && text.find_first_not_of("0.,") != std::string::npos ? "+" + text : text;
 }
 
-// Where the hole of a note sits: tone hole h in solver order k = N − h + 1, the open end at
-// the cut.
-double PositionOf(const HoleLayout& layout, int holeCount, int pageHole) {
-  return pageHole == 0 ? layout.Position[1] : layout.Position[holeCount - pageHole + 2];
+// Where the hole of a note sits: a tone hole at its own position, the open end at the cut.
+double PositionOf(const HoleLayout& layout, const DesignState& design, int pageHole) {
+  return pageHole == 0 ? layout.Position[1] : layout.Position[SolverIndexOf(design, pageHole) + 1];
 }
 
 std::string HoleName(int pageHole) {
@@ -101,10 +100,10 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, double temperatur
     row.centsAfterTrim = note.foundAfterTrim ? Signed(note.centsAfterTrim) : kNoNote;
     row.centsValue = note.found ? note.cents : kNaN;
     row.centsAfterTrimValue = note.foundAfterTrim ? note.centsAfterTrim : kNaN;
-    const double position = PositionOf(solved.layout, design.HoleCount, note.pageHole);
+    const double position = PositionOf(solved.layout, design, note.pageHole);
     row.position = FixedText(position, 4);
     if (refinement.converged) {
-      const double refined = PositionOf(refinement.layout, design.HoleCount, note.pageHole);
+      const double refined = PositionOf(refinement.layout, design, note.pageHole);
       row.refinedPosition = FixedText(refined, 4);
       row.shift = Signed(refined - position);
     } else {

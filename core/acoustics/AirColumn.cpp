@@ -23,7 +23,7 @@ AirColumn DescribeAirColumn(const DesignState& design, const HoleLayout& layout)
   }
   column.holes.reserve(static_cast<std::size_t>(n));
   for (int h = 1; h <= n; ++h) {
-    const int k = n - h + 1;  // solver order, 1 nearest the open end
+    const int k = SolverIndexOf(design, h);
     const ToneHoleGeometry geometry{
         .boreRadius = column.boreRadius,
         .holeRadius = 0.5 * design.HoleDiameter[k] * kMetresPerMm,

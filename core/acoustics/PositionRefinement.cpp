@@ -134,7 +134,7 @@ struct Sweep {
 void WriteBack(const AirColumn& column, const DesignState& design, HoleLayout& layout) {
   layout.Position[1] = column.length * 1000.0;
   for (const AirColumnHole& hole : column.holes) {
-    layout.Position[design.HoleCount - hole.pageHole + 2] = hole.position * 1000.0;
+    layout.Position[SolverIndexOf(design, hole.pageHole) + 1] = hole.position * 1000.0;
   }
 }
 

@@ -34,7 +34,7 @@ NotePrediction Predict(const AirColumn& column, int pageHole, double targetHz,
 
 double TargetFrequency(const DesignState& design, int pageHole) {
   return pageHole == 0 ? design.EndFrequency
-                       : design.HoleFrequency[design.HoleCount - pageHole + 1];
+                       : design.HoleFrequency[SolverIndexOf(design, pageHole)];
 }
 
 std::optional<double> NoteCents(const AirColumn& column, int pageHole, double targetHz,
