@@ -103,7 +103,7 @@ std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
             ReadEntry({sheets.StringGrid1.Cell(1, h + 1), "Не задан диаметр отверстия ",
                        "Ошибка при задании диаметра отверстия ", "Отрицательный диаметр отверстия ",
                        h, kParametersPage, InSheet(EntryPlace::kStringGrid1, h + 1),
-                       design.HoleDiameter[n - h + 1]})) {
+                       design.HoleDiameter[SolverIndexOf(design, h)]})) {
       return stop;
     }
   }
@@ -112,7 +112,7 @@ std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
             {sheets.StringGrid3.Cell(1, h - 1), "Не задана частота для отверстия ",
              "Ошибка при задании частоты для отверстия ", "Отрицательная частота для отверстия ", h,
              kFrequenciesPage, InSheet(EntryPlace::kStringGrid3, h - 1),
-             design.HoleFrequency[n - h + 1]})) {
+             design.HoleFrequency[SolverIndexOf(design, h)]})) {
       return stop;
     }
   }
@@ -149,7 +149,7 @@ void WriteResults(Sheet& results, const DesignState& design, const HoleLayout& l
              PositionText(p[0], DistanceAlongTube(p[0], p[1])),
              FixedText(DistanceAlongTube(p[0], p[n + 1]), 5), DashCell};
   for (int h = 1; h <= n; ++h) {
-    const int k = n - h + 1;
+    const int k = SolverIndexOf(design, h);
     rows[h] = {FixedText(design.HoleDiameter[k], 5), FixedText(design.HoleFrequency[k], 5),
                PositionText(p[k + 1], DistanceAlongTube(p[k + 1], p[1])),
                FixedText(DistanceAlongTube(p[k + 1], p[k]), 5), FixedText(layout.Cutoff[k], 5)};
