@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "sheets/SheetClipboard.h"
 #include "ui/SheetCellDelegate.h"
@@ -90,16 +91,11 @@ void SheetGrid::wheelEvent(QWheelEvent* event) {
     event->ignore();
     return;
   }
-  // One notch of a wheel is 120; a touchpad sends it in pieces. Turning the wheel away from
-  // the maker goes up the list, to earlier rows and lower notes, as in every list.
-  wheelRemainder_ += event->angleDelta().y();
-  while (wheelRemainder_ >= QWheelEvent::DefaultDeltasPerStep) {
-    wheelRemainder_ -= QWheelEvent::DefaultDeltasPerStep;
-    emit MovedPastEdge(-1);
-  }
-  while (wheelRemainder_ <= -QWheelEvent::DefaultDeltasPerStep) {
-    wheelRemainder_ += QWheelEvent::DefaultDeltasPerStep;
-    emit MovedPastEdge(+1);
+  // Turning the wheel away from the maker goes up the list, to earlier rows and lower notes,
+  // as in every list.
+  const int notches = wheelNotches_.Take(*event);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    emit MovedPastEdge(notches > 0 ? -1 : +1);
   }
   event->accept();
 }

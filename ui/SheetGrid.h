@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "sheets/Sheet.h"
+#include "ui/WheelNotches.h"
 
 namespace sorvel {
 
@@ -66,7 +67,7 @@ class SheetGrid : public QTableView {
 
   SheetModel* model_;
   Options options_;
-  int wheelRemainder_ = 0;  // of a wheel that turns in fractions of a step
+  WheelNotches wheelNotches_;
 };
 
 }  // namespace sorvel

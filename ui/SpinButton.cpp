@@ -1,9 +1,10 @@
 #include "ui/SpinButton.h"
 
-#include <QWheelEvent>
-
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 #include "ui/Glyphs.h"
 
@@ -56,14 +57,13 @@ void SpinButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void SpinButton::wheelEvent(QWheelEvent* event) {
-  wheelRemainder_ += event->angleDelta().y();
-  while (wheelRemainder_ >= QWheelEvent::DefaultDeltasPerStep) {
-    wheelRemainder_ -= QWheelEvent::DefaultDeltasPerStep;
-    emit UpClick();
-  }
-  while (wheelRemainder_ <= -QWheelEvent::DefaultDeltasPerStep) {
-    wheelRemainder_ += QWheelEvent::DefaultDeltasPerStep;
-    emit DownClick();
+  const int notches = wheelNotches_.Take(*event);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    if (notches > 0) {
+      emit UpClick();
+    } else {
+      emit DownClick();
+    }
   }
   event->accept();
 }

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "ui/WheelNotches.h"
+
 class QToolButton;
 
 namespace sorvel {
@@ -36,7 +38,7 @@ class SpinButton : public QWidget {
  private:
   QToolButton* up_;
   QToolButton* down_;
-  int wheelRemainder_ = 0;
+  WheelNotches wheelNotches_;
 };
 
 }  // namespace sorvel
