@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/acoustics/AirConditions.h"
 #include "core/acoustics/PositionRefinement.h"
@@ -80,11 +81,9 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, double temperatur
   const acoustics::AirConditions air{temperatureCelsius};
   const acoustics::TuningPrediction prediction =
       acoustics::PredictTuning(design, solved.layout, air);
-  const acoustics::Refinement refinement = acoustics::RefinePositions(design, solved.layout, air);
-  report.refinement = RefinementText(refinement);
-  if (refinement.converged) {
-    report.refinedLayout = refinement.layout;
-  }
+  RefinedPositions refined = RefinePositionsOf(solved, temperatureCelsius);
+  report.refinement = std::move(refined.text);
+  report.refinedLayout = refined.layout;
   if (!prediction.inOrder) {
     report.refinement =
         "Модель не проверяет это расположение: отверстия лежат вдоль трубы не по порядку.";
@@ -102,8 +101,8 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, double temperatur
     row.centsAfterTrimValue = note.foundAfterTrim ? note.centsAfterTrim : kNaN;
     const double position = PositionOf(solved.layout, design, note.pageHole);
     row.position = FixedText(position, 4);
-    if (refinement.converged) {
-      const double refined = PositionOf(refinement.layout, design, note.pageHole);
+    if (report.refinedLayout) {
+      const double refined = PositionOf(*report.refinedLayout, design, note.pageHole);
       row.refinedPosition = FixedText(refined, 4);
       row.shift = Signed(refined - position);
     } else {
@@ -115,6 +114,16 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, double temperatur
 }
 
 }  // namespace
+
+RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatureCelsius) {
+  const acoustics::Refinement refinement =
+      acoustics::RefinePositions(solved.design, solved.layout, {temperatureCelsius});
+  RefinedPositions refined{std::nullopt, RefinementText(refinement)};
+  if (refinement.converged) {
+    refined.layout = refinement.layout;
+  }
+  return refined;
+}
 
 TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
                               double temperatureCelsius) {

@@ -50,6 +50,14 @@ struct TuningReport {
   std::vector<std::string> diagnosis;  // why the calculation could not place the design
 };
 
+// The positions that put every note of the model on target, for a solved design, and a line
+// saying whether they were found and why not.
+struct RefinedPositions {
+  std::optional<HoleLayout> layout;
+  std::string text;
+};
+RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatureCelsius);
+
 TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
                               double temperatureCelsius);
 

@@ -33,14 +33,13 @@ std::optional<TubeMeasures> TMainForm::TubeForTemplate() {
     return MeasureTube(solved.design, solved.layout, PositionSource::kCalculated);
   }
   // The refined positions in the air the tuning check was last run in.
-  const TuningReport report =
-      MakeTuningReport(calculation_, layoutReview_.Review(calculation_), airTemperature_);
-  if (!report.refinedLayout) {
-    ShowMessage("Уточнённых положений для этого расчёта нет: " + report.refinement +
+  const RefinedPositions refined = RefinePositionsOf(solved, airTemperature_);
+  if (!refined.layout) {
+    ShowMessage("Уточнённых положений для этого расчёта нет: " + refined.text +
                 " Выберите положения по расчёту !");
     return std::nullopt;
   }
-  return MeasureTube(solved.design, *report.refinedLayout, PositionSource::kRefined);
+  return MeasureTube(solved.design, *refined.layout, PositionSource::kRefined);
 }
 
 void TMainForm::PrintTemplate() {
