@@ -39,8 +39,8 @@ void Enter(testing::FakeWindow& window, DesignState& design, const BenchDesign& 
   const int n = static_cast<int>(entries.frequencies.size()) - 1;
   window.holeCountItem = n - 6;
   design.HoleCount = n;
-  window.edit1 = entries.bore;
-  window.edit2 = entries.wall;
+  window.boreText = entries.bore;
+  window.wallText = entries.wall;
   window.sheets.StringGrid1.SetCell(1, 1, entries.embouchure);
   for (int h = 1; h <= n; ++h) {
     window.sheets.StringGrid1.SetCell(1, h + 1, entries.diameter);
@@ -55,7 +55,7 @@ void BM_SolveHolePositions(benchmark::State& state) {
   testing::FakeWindow window;
   DesignState design;
   Enter(window, design, DesignFor(static_cast<int>(state.range(0))));
-  PageControl1Change(window, design);  // reads the entries into the design
+  CalculateResults(window, design);  // reads the entries into the design
   for (auto _ : state) {
     HoleLayout layout;
     SolveHolePositions(design, SoundSpeed, layout);
@@ -73,7 +73,7 @@ void BM_WholeResultsCalculation(benchmark::State& state) {
     for (int row = 1; row <= 13; ++row) {
       window.sheets.StringGrid4.SetCell(3, row, "");
     }
-    PageControl1Change(window, design);
+    CalculateResults(window, design);
     benchmark::DoNotOptimize(window.sheets.StringGrid4.Cell(3, 1));
   }
 }

@@ -157,11 +157,11 @@ Expectation Expect(const FakeWindow& window, const DesignState& before, const Se
   const Sheet& frequencies = window.sheets.StringGrid3;
   DesignState& d = expected.design;
   if (!read(
-          window.edit1,
+          window.boreText,
           {"Не задан внутренний диаметр трубы !", "Ошибка при задании внутреннего диаметра трубы !",
            "Отрицательный внутренний диаметр трубы !"},
           parametersPage, d.BoreDiameter) ||
-      !read(window.edit2,
+      !read(window.wallText,
             {"Не задана толщина стенок трубы !", "Ошибка при задании толщины стенок трубы !",
              "Отрицательная толщина стенок трубы !"},
             parametersPage, d.WallThickness) ||
@@ -266,10 +266,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sorvel::WriteSheetHeaders(window.sheets);
   if (setup.earlierItem >= 0) {
     window.holeCountItem = setup.earlierItem;
-    sorvel::RadioGroup1Click(window, design);
+    sorvel::ChooseHoleCount(window, design);
   }
-  window.edit1 = fields[0];
-  window.edit2 = fields[1];
+  window.boreText = fields[0];
+  window.wallText = fields[1];
   for (int row = 1; row <= 12; ++row) {
     window.sheets.StringGrid1.SetCell(1, row, fields[static_cast<std::size_t>(row + 1)]);
   }
@@ -279,10 +279,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Once a count is chosen the selector never goes back to none.
   if (setup.holeCountItem >= 0) {
     window.holeCountItem = setup.holeCountItem;
-    sorvel::RadioGroup1Click(window, design);
+    sorvel::ChooseHoleCount(window, design);
   }
   if (setup.autoPick && window.holeCountItem >= 0) {
-    sorvel::SpeedButton3Click(window, design);
+    sorvel::AutoPickScale(window, design);
   }
   // Results of some earlier visit, so that a cell left alone can be told from one written.
   for (int row = 1; row < kSheetRowsSeen; ++row) {
@@ -298,12 +298,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SheetSnapshot noteList = Snapshot(window.sheets.StringGrid2);
   const SheetSnapshot frequencies = Snapshot(window.sheets.StringGrid3);
   const SheetSnapshot results = Snapshot(window.sheets.StringGrid4);
-  const std::string edit1 = window.edit1;
-  const std::string edit2 = window.edit2;
+  const std::string boreText = window.boreText;
+  const std::string wallText = window.wallText;
 
   std::optional<std::string> fault;
   try {
-    sorvel::PageControl1Change(window, design);
+    sorvel::CalculateResults(window, design);
   } catch (const sorvel::EMathError& error) {
     fault = error.what();
   }
@@ -311,7 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(Snapshot(window.sheets.StringGrid1) == parameters);
   Require(Snapshot(window.sheets.StringGrid2) == noteList);
   Require(Snapshot(window.sheets.StringGrid3) == frequencies);
-  Require(window.edit1 == edit1 && window.edit2 == edit2);
+  Require(window.boreText == boreText && window.wallText == wallText);
   RequireStored(design, expected.design);
 
   const bool resultsUnchanged = Snapshot(window.sheets.StringGrid4) == results;

@@ -14,7 +14,7 @@ namespace {
 // Rows of the parameters sheet: 1 the blowing hole, 2 to 12 tone holes 1 to 11.
 constexpr int kBlowingHoleRow = 1;
 constexpr int kFirstToneHoleRow = 2;
-// The last row of each sheet that RadioGroup1Click labels for eleven holes.
+// The last row of each sheet that ChooseHoleCount labels for eleven holes.
 constexpr int kLastParameterRow = kMaxHoleCount + 1;
 constexpr int kLastFrequencyRow = kMaxHoleCount;
 constexpr int kLastResultsRow = kMaxHoleCount + 2;
@@ -61,9 +61,9 @@ void ShapeSheetsAsAtStart(FormSheets& sheets) {
 DesignEntries CaptureEntries(Window& window, const DesignState& design) {
   DesignEntries entries;
   const FormSheets& sheets = window.Sheets();
-  entries.bore = window.Edit1Text();
-  entries.wall = window.Edit2Text();
-  const int item = window.RadioGroup1ItemIndex();
+  entries.bore = window.BoreText();
+  entries.wall = window.WallText();
+  const int item = window.HoleCountItem();
   if (item >= 0 && item <= kMaxHoleCount - kMinHoleCount) {
     entries.holeCount = item + kMinHoleCount;
   }
@@ -102,10 +102,10 @@ void ApplyEntries(Window& window, DesignState& design, const DesignEntries& type
   FormSheets& sheets = window.Sheets();
 
   if (entries.holeCount) {
-    window.SetRadioGroup1ItemIndex(*entries.holeCount - kMinHoleCount);
-    RadioGroup1Click(window, design);
+    window.SetHoleCountItem(*entries.holeCount - kMinHoleCount);
+    ChooseHoleCount(window, design);
   } else {
-    window.SetRadioGroup1ItemIndex(-1);
+    window.SetHoleCountItem(-1);
     design.HoleCount = 0;
     ShapeSheetsAsAtStart(sheets);
   }
@@ -118,8 +118,8 @@ void ApplyEntries(Window& window, DesignState& design, const DesignEntries& type
   for (int row = 0; row <= kLastFrequencyRow; ++row) {
     sheets.StringGrid3.SetCell(1, row, entries.frequencyRows[row]);
   }
-  window.SetEdit1Text(entries.bore);
-  window.SetEdit2Text(entries.wall);
+  window.SetBoreText(entries.bore);
+  window.SetWallText(entries.wall);
 
   design.FirstNote = entries.firstNote;
   RefreshNoteList(window, design);

@@ -45,7 +45,7 @@ DesignEntries CaptureEntries(Window& window, const DesignState& design);
 DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& decimal);
 
 // Sets every entry of the window as if the maker had typed and picked them, under the
-// separator now in force: the hole count is chosen and RadioGroup1Click shapes the sheets (or
+// separator now in force: the hole count is chosen and ChooseHoleCount shapes the sheets (or
 // the choice is cleared and the sheets take their shape at start), every cell of the two entry
 // sheets and both edit boxes are written, the note list starts at the first note, and the
 // parameters page is shown. Nothing is calculated: the results page does that on its next visit.

@@ -35,21 +35,21 @@ void RefreshNoteList(Window& window, const DesignState& design) {
   }
 }
 
-void SpinButton1UpClick(Window& window, DesignState& design) {
+void RaiseNoteList(Window& window, DesignState& design) {
   if (design.FirstNote < kHighestFirstNote) {
     ++design.FirstNote;
   }
   RefreshNoteList(window, design);
 }
 
-void SpinButton1DownClick(Window& window, DesignState& design) {
+void LowerNoteList(Window& window, DesignState& design) {
   if (design.FirstNote > kLowestFirstNote) {
     --design.FirstNote;
   }
   RefreshNoteList(window, design);
 }
 
-void SpeedButton1Click(Window& window, const DesignState& design) {
+void PickNote(Window& window, const DesignState& design) {
   FormSheets& sheets = window.Sheets();
   const Sheet& noteList = sheets.StringGrid2;
   Sheet& frequencies = sheets.StringGrid3;
@@ -81,12 +81,12 @@ void SpeedButton1Click(Window& window, const DesignState& design) {
   frequencies.SetCell(1, target, pickedText);
 }
 
-void SpeedButton2Click(Window& window, const DesignState& /*design*/) {
+void ClearFrequency(Window& window, const DesignState& /*design*/) {
   Sheet& frequencies = window.Sheets().StringGrid3;
   frequencies.SetCell(1, frequencies.SelectedRow(), "");
 }
 
-void SpeedButton3Click(Window& window, const DesignState& design) {
+void AutoPickScale(Window& window, const DesignState& design) {
   const int holes = design.HoleCount;
   const int item = holes - kMinHoleCount;
   if (item < 0 || item >= static_cast<int>(AutoPickRows.size())) {
@@ -99,7 +99,7 @@ void SpeedButton3Click(Window& window, const DesignState& design) {
   }
 }
 
-void SpeedButton4Click(Window& window, const DesignState& design) {
+void ClearAllFrequencies(Window& window, const DesignState& design) {
   Sheet& frequencies = window.Sheets().StringGrid3;
   for (int row = 0; row <= design.HoleCount; ++row) {
     frequencies.SetCell(1, row, "");

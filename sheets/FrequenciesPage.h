@@ -19,17 +19,17 @@ extern const std::array<std::array<int, 12>, 6> AutoPickRows;
 // Writes the 16 notes from FirstNote into the note list: name, then frequency.
 void RefreshNoteList(Window& window, const DesignState& design);
 
-void SpinButton1UpClick(Window& window, DesignState& design);
-void SpinButton1DownClick(Window& window, DesignState& design);
+void RaiseNoteList(Window& window, DesignState& design);
+void LowerNoteList(Window& window, DesignState& design);
 
 // Pick: copies the selected note into the selected frequency row, if the filled frequencies
 // still fall strictly from tone hole 1 to the open end; otherwise "Неверная частота !".
-void SpeedButton1Click(Window& window, const DesignState& design);
+void PickNote(Window& window, const DesignState& design);
 // Clear the selected frequency row.
-void SpeedButton2Click(Window& window, const DesignState& design);
+void ClearFrequency(Window& window, const DesignState& design);
 // Auto-pick a whole scale from the first note of the list.
-void SpeedButton3Click(Window& window, const DesignState& design);
+void AutoPickScale(Window& window, const DesignState& design);
 // Clear every frequency row.
-void SpeedButton4Click(Window& window, const DesignState& design);
+void ClearAllFrequencies(Window& window, const DesignState& design);
 
 }  // namespace sorvel

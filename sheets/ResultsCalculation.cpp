@@ -70,15 +70,15 @@ std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
   const FormSheets& sheets = window.Sheets();
   const int n = design.HoleCount;
 
-  const std::string bore = window.Edit1Text();
-  const std::string wall = window.Edit2Text();
+  const std::string bore = window.BoreText();
+  const std::string wall = window.WallText();
   if (auto stop = ReadEntry({bore,
                              "Не задан внутренний диаметр трубы !",
                              "Ошибка при задании внутреннего диаметра трубы !",
                              "Отрицательный внутренний диаметр трубы !",
                              0,
                              kParametersPage,
-                             {EntryPlace::kEdit1},
+                             {EntryPlace::kBore},
                              design.BoreDiameter})) {
     return stop;
   }
@@ -88,21 +88,21 @@ std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
                              "Отрицательная толщина стенок трубы !",
                              0,
                              kParametersPage,
-                             {EntryPlace::kEdit2},
+                             {EntryPlace::kWall},
                              design.WallThickness})) {
     return stop;
   }
   if (auto stop = ReadEntry({sheets.StringGrid1.Cell(1, 1), "Не задан диаметр отверстия свистка !",
                              "Ошибка при задании диаметра отверстия свистка !",
                              "Отрицательный диаметр отверстия свистка !", 0, kParametersPage,
-                             InSheet(EntryPlace::kStringGrid1, 1), design.EmbouchureDiameter})) {
+                             InSheet(EntryPlace::kDiameterSheet, 1), design.EmbouchureDiameter})) {
     return stop;
   }
   for (int h = 1; h <= n; ++h) {
     if (auto stop =
             ReadEntry({sheets.StringGrid1.Cell(1, h + 1), "Не задан диаметр отверстия ",
                        "Ошибка при задании диаметра отверстия ", "Отрицательный диаметр отверстия ",
-                       h, kParametersPage, InSheet(EntryPlace::kStringGrid1, h + 1),
+                       h, kParametersPage, InSheet(EntryPlace::kDiameterSheet, h + 1),
                        design.HoleDiameter[SolverIndexOf(design, h)]})) {
       return stop;
     }
@@ -111,7 +111,7 @@ std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
     if (auto stop = ReadEntry(
             {sheets.StringGrid3.Cell(1, h - 1), "Не задана частота для отверстия ",
              "Ошибка при задании частоты для отверстия ", "Отрицательная частота для отверстия ", h,
-             kFrequenciesPage, InSheet(EntryPlace::kStringGrid3, h - 1),
+             kFrequenciesPage, InSheet(EntryPlace::kFrequencySheet, h - 1),
              design.HoleFrequency[SolverIndexOf(design, h)]})) {
       return stop;
     }
@@ -119,7 +119,7 @@ std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
   return ReadEntry({sheets.StringGrid3.Cell(1, n), "Не задана частота для выходного отверстия !",
                     "Ошибка при задании частоты для выходного отверстия !",
                     "Отрицательная частота для выходного отверстия !", 0, kFrequenciesPage,
-                    InSheet(EntryPlace::kStringGrid3, n), design.EndFrequency});
+                    InSheet(EntryPlace::kFrequencySheet, n), design.EndFrequency});
 }
 
 std::string PositionText(double fromTop, double fromEnd) {
@@ -172,7 +172,7 @@ void StopWith(Window& window, const std::string& message, int page) {
 
 }  // namespace
 
-void PageControl1Change(Window& window, DesignState& design) {
+void CalculateResults(Window& window, DesignState& design) {
   if (window.ActivePageIndex() != kResultsPage) {
     return;
   }

@@ -39,8 +39,8 @@ void WriteSheetHeaders(FormSheets& sheets) {
   }
 }
 
-void RadioGroup1Click(Window& window, DesignState& design) {
-  const int item = window.RadioGroup1ItemIndex();
+void ChooseHoleCount(Window& window, DesignState& design) {
+  const int item = window.HoleCountItem();
   if (item < 0 || item > kMaxHoleCount - kMinHoleCount) {
     return;
   }

@@ -22,6 +22,6 @@ void WriteSheetHeaders(FormSheets& sheets);
 
 // The maker chose a hole count: sets HoleCount, gives the three design sheets their rows and
 // writes every row label in column 0. Texts in the other columns stay by row number.
-void RadioGroup1Click(Window& window, DesignState& design);
+void ChooseHoleCount(Window& window, DesignState& design);
 
 }  // namespace sorvel

@@ -9,6 +9,7 @@
 // test without a real window.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "sheets/CalculationRecord.h"
@@ -46,9 +47,58 @@ struct FormSheets {
   Sheet StringGrid4{kResultsSheetDesign};
 };
 
+// The controls of the pages by what they are for. The window names each control with the
+// objectName given here, by which the maker's scripts and the tests find it; the page logic
+// and the rest of the code speak of what the control is for.
+enum class PageControl {
+  kPages,                // the four pages
+  kBore,                 // the bore's edit box
+  kWall,                 // the wall's edit box
+  kHoleCount,            // the number of tone holes
+  kDiameterSheet,        // the blowing hole's and tone holes' diameters
+  kNoteListArrows,       // moves the note list a semitone up or down
+  kPickNote,             // puts the chosen note into the chosen frequency row
+  kClearFrequency,       // clears the chosen frequency row
+  kAutoPickScale,        // fills every frequency row with a scale
+  kClearAllFrequencies,  // clears every frequency row
+  kNoteList,             // the sixteen notes to choose from
+  kFrequencySheet,       // the note of every tone hole and of the open end
+  kResultsSheet,         // the calculated layout
+};
+
+struct PageControlName {
+  PageControl control;
+  const char* objectName;
+};
+
+inline constexpr std::array<PageControlName, 13> kPageControlNames = {{
+    {PageControl::kPages, "PageControl1"},
+    {PageControl::kBore, "Edit1"},
+    {PageControl::kWall, "Edit2"},
+    {PageControl::kHoleCount, "RadioGroup1"},
+    {PageControl::kDiameterSheet, "StringGrid1"},
+    {PageControl::kNoteListArrows, "SpinButton1"},
+    {PageControl::kPickNote, "SpeedButton1"},
+    {PageControl::kClearFrequency, "SpeedButton2"},
+    {PageControl::kAutoPickScale, "SpeedButton3"},
+    {PageControl::kClearAllFrequencies, "SpeedButton4"},
+    {PageControl::kNoteList, "StringGrid2"},
+    {PageControl::kFrequencySheet, "StringGrid3"},
+    {PageControl::kResultsSheet, "StringGrid4"},
+}};
+
+constexpr const char* ObjectName(PageControl control) {
+  for (const PageControlName& name : kPageControlNames) {
+    if (name.control == control) {
+      return name.objectName;
+    }
+  }
+  return "";
+}
+
 // Where the maker types or picks an entry: an edit box, or a cell of a sheet.
 struct EntryPlace {
-  enum Control { kEdit1, kEdit2, kStringGrid1, kStringGrid3 } control = kEdit1;
+  enum Control { kBore, kWall, kDiameterSheet, kFrequencySheet } control = kBore;
   int column = 0;  // the cell, for a sheet
   int row = 0;
   bool operator==(const EntryPlace&) const = default;
@@ -62,20 +112,20 @@ class Window {
   // The last results as numbers, for everything beyond the results sheet.
   virtual CalculationRecord& Calculation() = 0;
 
-  virtual std::string Edit1Text() const = 0;  // the bore
-  virtual std::string Edit2Text() const = 0;  // the wall thickness
+  virtual std::string BoreText() const = 0;  // the bore
+  virtual std::string WallText() const = 0;  // the wall thickness
   // Opening a design puts its texts into the edit boxes as typing would.
-  virtual void SetEdit1Text(const std::string& text) = 0;
-  virtual void SetEdit2Text(const std::string& text) = 0;
+  virtual void SetBoreText(const std::string& text) = 0;
+  virtual void SetWallText(const std::string& text) = 0;
 
   // The selected item of the hole-count selector (0 for 6 holes … 5 for 11), or -1 while
   // none has been chosen.
-  virtual int RadioGroup1ItemIndex() const = 0;
-  // Chooses an item from code; RadioGroup1Click is not run by it.
-  virtual void SetRadioGroup1ItemIndex(int item) = 0;
+  virtual int HoleCountItem() const = 0;
+  // Chooses an item from code; ChooseHoleCount is not run by it.
+  virtual void SetHoleCountItem(int item) = 0;
 
   virtual int ActivePageIndex() const = 0;
-  // A change made from here never runs PageControl1Change.
+  // A change made from here never runs CalculateResults.
   virtual void SetActivePageIndex(int page) = 0;
 
   // Puts the keyboard on an entry of the page now shown, so that the maker can mend it at

@@ -23,18 +23,18 @@ class FakeWindow : public Window {
 
   FormSheets& Sheets() override { return sheets; }
   CalculationRecord& Calculation() override { return calculation; }
-  std::string Edit1Text() const override { return edit1; }
-  std::string Edit2Text() const override { return edit2; }
-  void SetEdit1Text(const std::string& text) override {
-    edit1 = text;
+  std::string BoreText() const override { return boreText; }
+  std::string WallText() const override { return wallText; }
+  void SetBoreText(const std::string& text) override {
+    boreText = text;
     calculation.EntriesChanged();
   }
-  void SetEdit2Text(const std::string& text) override {
-    edit2 = text;
+  void SetWallText(const std::string& text) override {
+    wallText = text;
     calculation.EntriesChanged();
   }
-  int RadioGroup1ItemIndex() const override { return holeCountItem; }
-  void SetRadioGroup1ItemIndex(int item) override { holeCountItem = item; }
+  int HoleCountItem() const override { return holeCountItem; }
+  void SetHoleCountItem(int item) override { holeCountItem = item; }
   int ActivePageIndex() const override { return activePage; }
   void SetActivePageIndex(int page) override { activePage = page; }
   void FocusEntry(const EntryPlace& place) override { focused = place; }
@@ -48,8 +48,8 @@ class FakeWindow : public Window {
   FormSheets sheets;
   CalculationRecord calculation;  // declared after the sheets it watches, so it goes first
   std::optional<EntryPlace> focused;
-  std::string edit1;
-  std::string edit2;
+  std::string boreText;
+  std::string wallText;
   int holeCountItem = -1;
   int activePage = kParametersPage;
   std::vector<Message> messages;

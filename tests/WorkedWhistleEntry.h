@@ -17,9 +17,9 @@ namespace sorvel::testing {
 
 inline void EnterWorkedWhistle(FakeWindow& window, DesignState& design) {
   window.holeCountItem = 0;
-  RadioGroup1Click(window, design);
-  window.edit1 = kWorkedBore;
-  window.edit2 = kWorkedWall;
+  ChooseHoleCount(window, design);
+  window.boreText = kWorkedBore;
+  window.wallText = kWorkedWall;
   window.sheets.StringGrid1.SetCell(1, 1, kWorkedBlowingHole);
   for (int h = 1; h <= 6; ++h) {
     window.sheets.StringGrid1.SetCell(1, h + 1, kWorkedToneHole);
@@ -36,7 +36,7 @@ inline void EnterWorkedWhistle(FakeWindow& window, DesignState& design) {
 // gives up at it.
 inline void RetypeAsSevenHoleSemitone(FakeWindow& window, DesignState& design) {
   window.holeCountItem = 1;
-  RadioGroup1Click(window, design);
+  ChooseHoleCount(window, design);
   const char* scale[] = {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
   for (int r = 0; r <= 7; ++r) {
     window.sheets.StringGrid3.SetCell(1, r, scale[r]);

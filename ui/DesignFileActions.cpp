@@ -90,7 +90,8 @@ bool DesignFileActions::OpenNamed(const QString& path, const std::string& design
 }
 
 void DesignFileActions::OpenAsked() {
-  const QString path = askOpenPath(StartFolder());
+  const QString path = askOpenPath(DialogFolder());
+  RememberFolder(path);
   if (!path.isEmpty()) {
     Open(path);
   }
@@ -108,12 +109,13 @@ void DesignFileActions::Save() {
 
 void DesignFileActions::SaveAs() {
   const QString suggested =
-      currentPath_.isEmpty() ? StartFolder() + QLatin1Char('/') + QString::fromUtf8(kSuggestedFile)
+      currentPath_.isEmpty() ? DialogFolder() + QLatin1Char('/') + QString::fromUtf8(kSuggestedFile)
                              : currentPath_;
   QString path = askSavePath(suggested);
   if (path.isEmpty()) {
     return;
   }
+  RememberFolder(path);
   // A dialog that adds no suffix of its own (as a desktop's portal may) still gives a file that
   // the open dialog's filter shows.
   if (!path.endsWith(QString::fromLatin1(kDesignFileSuffix), Qt::CaseInsensitive)) {
@@ -170,11 +172,27 @@ bool DesignFileActions::WriteEntries(const QString& path) const {
   return file.commit();
 }
 
-QString DesignFileActions::StartFolder() const {
+QString DesignFileActions::DialogFolder() const {
   if (!currentPath_.isEmpty()) {
     return QFileInfo(currentPath_).absolutePath();
   }
+  if (!lastFolder_.isEmpty()) {
+    return lastFolder_;
+  }
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void DesignFileActions::RememberFolder(const QString& chosenPath) {
+  if (!chosenPath.isEmpty()) {
+    lastFolder_ = QFileInfo(chosenPath).absolutePath();
+  }
+}
+
+QString DesignFileActions::DesignBaseName() const {
+  if (currentPath_.isEmpty()) {
+    return QFileInfo(QString::fromUtf8(kSuggestedFile)).completeBaseName();
+  }
+  return QFileInfo(currentPath_).completeBaseName();
 }
 
 }  // namespace sorvel

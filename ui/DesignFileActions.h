@@ -48,18 +48,27 @@ class DesignFileActions : public QObject {
 
   // The file that Save writes to; empty until a design is saved or opened.
   const QString& CurrentPath() const { return currentPath_; }
+
+  // Where every file dialog of the window starts: the open design's folder, else the folder
+  // last chosen in any of them, else the maker's documents.
+  QString DialogFolder() const;
+  // A file dialog gave `chosenPath`: its folder is where the next dialog starts.
+  void RememberFolder(const QString& chosenPath);
+  // The open design's name without its suffix, for the names an export suggests; "проект"
+  // while the design has no file.
+  QString DesignBaseName() const;
   QString LastDesignPath() const;
 
  private:
   bool OpenNamed(const QString& path, const std::string& designName);
   // Replaces the file whole or not at all; false when it could not.
   bool WriteEntries(const QString& path) const;
-  QString StartFolder() const;
 
   QWidget* widget_;
   Window& window_;
   DesignState& design_;
   QString currentPath_;
+  QString lastFolder_;
 };
 
 }  // namespace sorvel

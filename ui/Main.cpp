@@ -52,6 +52,11 @@ Control* Named(Control* control, const char* name) {
   return control;
 }
 
+template <typename Control>
+Control* Named(Control* control, PageControl role) {
+  return Named(control, ObjectName(role));
+}
+
 // Labels are as wide as their texts, but no wider than the room up to the next control; a
 // text that the window's face makes too wide for that room is condensed to fit.
 template <typename Label>
@@ -120,7 +125,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::CreatePageControl() {
-  PageControl1_ = Named(new QTabWidget(this), "PageControl1");
+  PageControl1_ = Named(new QTabWidget(this), PageControl::kPages);
   PageControl1_->setGeometry(0, 0, ClientWidth, ClientHeight);
   parameters_.TabSheet1 = Named(new TabSheet, "TabSheet1");
   frequencies_.TabSheet2 = Named(new TabSheet, "TabSheet2");
@@ -139,19 +144,19 @@ void TMainForm::CreateParametersPage() {
   // Each caption has the room up to its edit box.
   page.Label1 = MakeLabel("Label1", "Внутренний диаметр (мм) :", QRect(8, 8, 174, 16), 182, sheet);
   page.Label2 = MakeLabel("Label2", "Толщина стенок (мм) :", QRect(8, 40, 141, 16), 182, sheet);
-  page.Edit1 = Named(new QLineEdit(sheet), "Edit1");
+  page.Edit1 = Named(new QLineEdit(sheet), PageControl::kBore);
   page.Edit1->setGeometry(192, 8, 97, 24);
-  page.Edit2 = Named(new QLineEdit(sheet), "Edit2");
+  page.Edit2 = Named(new QLineEdit(sheet), PageControl::kWall);
   page.Edit2->setGeometry(192, 40, 97, 24);
 
   page.RadioGroup1 = Named(new RadioGroup(QStringLiteral(" Количество тоновых отверстий "),
                                           {"6", "7", "8", "9", "10", "11"}, 3, sheet),
-                           "RadioGroup1");
+                           PageControl::kHoleCount);
   page.RadioGroup1->setGeometry(296, 0, 297, 65);
 
   page.StringGrid1 =
       Named(new SheetGrid(sheets_.StringGrid1, {.editable = true, .pasteColumn = 1}, sheet),
-            "StringGrid1");
+            PageControl::kDiameterSheet);
   page.StringGrid1->setGeometry(0, 72, 594, 333);
   sheet->AlignControl(page.StringGrid1, TabSheet::Align::Bottom);
 
@@ -168,34 +173,34 @@ void TMainForm::CreateFrequenciesPage() {
   FrequenciesPage& page = frequencies_;
   TabSheet* sheet = page.TabSheet2;
   page.Label3 = MakeLabel("Label3", "Выбор частоты :", QRect(8, 16, 105, 16), 110, sheet);
-  page.SpinButton1 = Named(new SpinButton(sheet), "SpinButton1");
+  page.SpinButton1 = Named(new SpinButton(sheet), PageControl::kNoteListArrows);
   page.SpinButton1->setGeometry(120, 8, 25, 30);
 
   struct SpeedButtonDesign {
-    const char* name;
+    PageControl control;
     const char* caption;
     SpeedButtonPicture picture;
   };
   const std::array<SpeedButtonDesign, 4> designs = {{
-      {"SpeedButton1", "Выбрать частоту", SpeedButtonPicture::HandPointingRight},
-      {"SpeedButton2", "Очистить частоту", SpeedButtonPicture::HandPointingLeft},
-      {"SpeedButton3", "Автовыбор частот", SpeedButtonPicture::GlowingBulb},
-      {"SpeedButton4", "Очистить все", SpeedButtonPicture::ClearAllArrow},
+      {PageControl::kPickNote, "Выбрать частоту", SpeedButtonPicture::HandPointingRight},
+      {PageControl::kClearFrequency, "Очистить частоту", SpeedButtonPicture::HandPointingLeft},
+      {PageControl::kAutoPickScale, "Автовыбор частот", SpeedButtonPicture::GlowingBulb},
+      {PageControl::kClearAllFrequencies, "Очистить все", SpeedButtonPicture::ClearAllArrow},
   }};
   for (std::size_t i = 0; i < designs.size(); ++i) {
     auto* button = Named(new SpeedButton(QString::fromUtf8(designs[i].caption),
                                          SpeedButtonIcon(designs[i].picture), sheet),
-                         designs[i].name);
+                         designs[i].control);
     button->setGeometry(8, 48 + 40 * static_cast<int>(i), 161, 33);
     page.SpeedButtons[i] = button;
   }
 
   page.StringGrid2 = Named(
       new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true, .wheelSteps = true}, sheet),
-      "StringGrid2");
+      PageControl::kNoteList);
   page.StringGrid2->setGeometry(176, 0, 105, 410);
-  page.StringGrid3 =
-      Named(new SheetGrid(sheets_.StringGrid3, {.highlightSelection = true}, sheet), "StringGrid3");
+  page.StringGrid3 = Named(new SheetGrid(sheets_.StringGrid3, {.highlightSelection = true}, sheet),
+                           PageControl::kFrequencySheet);
   page.StringGrid3->setGeometry(289, 0, 305, 405);
   sheet->AlignControl(page.StringGrid3, TabSheet::Align::Right);
 
@@ -221,7 +226,7 @@ void TMainForm::CreateFrequenciesPage() {
 void TMainForm::CreateResultsPage() {
   results_.StringGrid4 =
       Named(new SheetGrid(sheets_.StringGrid4, {.rangeSelection = true}, results_.TabSheet3),
-            "StringGrid4");
+            PageControl::kResultsSheet);
   results_.StringGrid4->setGeometry(0, 0, 594, 405);
   results_.TabSheet3->AlignControl(results_.StringGrid4, TabSheet::Align::Client);
   // What the results are for, on the sheet itself.
@@ -300,8 +305,10 @@ void TMainForm::ConnectMenuActions() {
       {actions_.ExportTemplatePdf, &TMainForm::ExportTemplatePdf},
       {actions_.TuningCheck, &TMainForm::ShowTuningCheck},
   }};
-  for (const auto& [action, handler] : handlers) {
-    connect(action, &QAction::triggered, this,
+  // Not a structured binding: Clang 14 cannot capture one in a lambda.
+  for (const auto& entry : handlers) {
+    const auto handler = entry.second;
+    connect(entry.first, &QAction::triggered, this,
             [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
   }
 }
@@ -316,27 +323,27 @@ void TMainForm::RunHandler(const std::function<void()>& handler) {
   }
 }
 
-std::string TMainForm::Edit1Text() const {
+std::string TMainForm::BoreText() const {
   return parameters_.Edit1->text().toStdString();
 }
 
-std::string TMainForm::Edit2Text() const {
+std::string TMainForm::WallText() const {
   return parameters_.Edit2->text().toStdString();
 }
 
-void TMainForm::SetEdit1Text(const std::string& text) {
+void TMainForm::SetBoreText(const std::string& text) {
   parameters_.Edit1->setText(QString::fromStdString(text));
 }
 
-void TMainForm::SetEdit2Text(const std::string& text) {
+void TMainForm::SetWallText(const std::string& text) {
   parameters_.Edit2->setText(QString::fromStdString(text));
 }
 
-int TMainForm::RadioGroup1ItemIndex() const {
+int TMainForm::HoleCountItem() const {
   return parameters_.RadioGroup1->ItemIndex();
 }
 
-void TMainForm::SetRadioGroup1ItemIndex(int item) {
+void TMainForm::SetHoleCountItem(int item) {
   parameters_.RadioGroup1->SetItemIndex(item);
 }
 
@@ -353,19 +360,19 @@ void TMainForm::SetActivePageIndex(int page) {
 
 void TMainForm::FocusEntry(const EntryPlace& place) {
   switch (place.control) {
-    case EntryPlace::kEdit1:
+    case EntryPlace::kBore:
       parameters_.Edit1->setFocus(Qt::OtherFocusReason);
       parameters_.Edit1->selectAll();
       return;
-    case EntryPlace::kEdit2:
+    case EntryPlace::kWall:
       parameters_.Edit2->setFocus(Qt::OtherFocusReason);
       parameters_.Edit2->selectAll();
       return;
-    case EntryPlace::kStringGrid1:
+    case EntryPlace::kDiameterSheet:
       sheets_.StringGrid1.Select(place.column, place.row);
       parameters_.StringGrid1->setFocus(Qt::OtherFocusReason);
       return;
-    case EntryPlace::kStringGrid3:
+    case EntryPlace::kFrequencySheet:
       sheets_.StringGrid3.Select(place.column, place.row);
       if (frequencies_.StringGrid3 != nullptr) {
         frequencies_.StringGrid3->setFocus(Qt::OtherFocusReason);
@@ -400,35 +407,35 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::PageControl1Change() {
-  RunHandler([this] { sorvel::PageControl1Change(*this, design_); });
+  RunHandler([this] { sorvel::CalculateResults(*this, design_); });
 }
 
 void TMainForm::RadioGroup1Click() {
-  RunHandler([this] { sorvel::RadioGroup1Click(*this, design_); });
+  RunHandler([this] { sorvel::ChooseHoleCount(*this, design_); });
 }
 
 void TMainForm::SpinButton1UpClick() {
-  RunHandler([this] { sorvel::SpinButton1UpClick(*this, design_); });
+  RunHandler([this] { sorvel::RaiseNoteList(*this, design_); });
 }
 
 void TMainForm::SpinButton1DownClick() {
-  RunHandler([this] { sorvel::SpinButton1DownClick(*this, design_); });
+  RunHandler([this] { sorvel::LowerNoteList(*this, design_); });
 }
 
 void TMainForm::SpeedButton1Click() {
-  RunHandler([this] { sorvel::SpeedButton1Click(*this, design_); });
+  RunHandler([this] { sorvel::PickNote(*this, design_); });
 }
 
 void TMainForm::SpeedButton2Click() {
-  RunHandler([this] { sorvel::SpeedButton2Click(*this, design_); });
+  RunHandler([this] { sorvel::ClearFrequency(*this, design_); });
 }
 
 void TMainForm::SpeedButton3Click() {
-  RunHandler([this] { sorvel::SpeedButton3Click(*this, design_); });
+  RunHandler([this] { sorvel::AutoPickScale(*this, design_); });
 }
 
 void TMainForm::SpeedButton4Click() {
-  RunHandler([this] { sorvel::SpeedButton4Click(*this, design_); });
+  RunHandler([this] { sorvel::ClearAllFrequencies(*this, design_); });
 }
 
 void TMainForm::Label6Click() {

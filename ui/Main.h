@@ -60,12 +60,12 @@ class TMainForm : public QWidget, public Window {
   // Window: what the page logic reads and sets.
   FormSheets& Sheets() override { return sheets_; }
   CalculationRecord& Calculation() override { return calculation_; }
-  std::string Edit1Text() const override;
-  std::string Edit2Text() const override;
-  void SetEdit1Text(const std::string& text) override;
-  void SetEdit2Text(const std::string& text) override;
-  int RadioGroup1ItemIndex() const override;
-  void SetRadioGroup1ItemIndex(int item) override;
+  std::string BoreText() const override;
+  std::string WallText() const override;
+  void SetBoreText(const std::string& text) override;
+  void SetWallText(const std::string& text) override;
+  int HoleCountItem() const override;
+  void SetHoleCountItem(int item) override;
   int ActivePageIndex() const override;
   void SetActivePageIndex(int page) override;
   void FocusEntry(const EntryPlace& place) override;

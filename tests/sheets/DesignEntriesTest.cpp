@@ -31,15 +31,15 @@ class DesignEntriesTest : public ::testing::Test {
 
   void Choose(int holes) {
     window_.holeCountItem = holes - kMinHoleCount;
-    RadioGroup1Click(window_, design_);
+    ChooseHoleCount(window_, design_);
   }
 
   // Eleven holes, every cell typed, then six chosen: rows 7 to 12 of the parameters sheet and
   // 7 to 11 of the frequency sheet are hidden with their texts.
   void TypeElevenThenChooseSix() {
     Choose(11);
-    window_.edit1 = "18,5";
-    window_.edit2 = "2,75";
+    window_.boreText = "18,5";
+    window_.wallText = "2,75";
     window_.sheets.StringGrid1.SetCell(1, 1, "9,5");
     for (int row = 2; row <= 12; ++row) {
       window_.sheets.StringGrid1.SetCell(1, row, std::to_string(row) + ",5");
@@ -76,7 +76,7 @@ TEST_F(DesignEntriesTest, CapturesEveryRowIncludingThoseAFewerHoleCountHides) {
 }
 
 TEST_F(DesignEntriesTest, CapturesNoHoleCountBeforeOneIsChosen) {
-  window_.edit1 = "19";
+  window_.boreText = "19";
   EXPECT_EQ(CaptureEntries(window_, design_).holeCount, std::nullopt);
 }
 
@@ -222,14 +222,14 @@ TEST_P(DesignBetweenLocales, OpensWithItsNumbersIntact) {
     const std::string& d = GetParam().typedWith.decimal;
     RefreshNoteList(typing, typedDesign);
     typing.holeCountItem = 0;
-    RadioGroup1Click(typing, typedDesign);
-    typing.edit1 = "19" + d + "5";
-    typing.edit2 = "3";
+    ChooseHoleCount(typing, typedDesign);
+    typing.boreText = "19" + d + "5";
+    typing.wallText = "3";
     typing.sheets.StringGrid1.SetCell(1, 1, "10" + d + "25");
     for (int row = 2; row <= 7; ++row) {
       typing.sheets.StringGrid1.SetCell(1, row, "7" + d + "5");
     }
-    SpeedButton3Click(typing, typedDesign);  // the C major scale from the note list
+    AutoPickScale(typing, typedDesign);  // the C major scale from the note list
     saved = CaptureEntries(typing, typedDesign);
   }
 
@@ -238,8 +238,8 @@ TEST_P(DesignBetweenLocales, OpensWithItsNumbersIntact) {
   const ScopedSeparators opened(GetParam().openedWith);
   ApplyEntries(opening, openedDesign, saved);
 
-  EXPECT_EQ(opening.edit1, "19" + GetParam().openedWith.decimal + "5");
-  EXPECT_EQ(TextToNumber(opening.edit1), 19.5L);
+  EXPECT_EQ(opening.boreText, "19" + GetParam().openedWith.decimal + "5");
+  EXPECT_EQ(TextToNumber(opening.boreText), 19.5L);
   EXPECT_EQ(TextToNumber(opening.sheets.StringGrid1.Cell(1, 1)), 10.25L);
   for (int row = 2; row <= 7; ++row) {
     EXPECT_EQ(TextToNumber(opening.sheets.StringGrid1.Cell(1, row)), 7.5L) << row;

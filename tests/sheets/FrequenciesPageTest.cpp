@@ -50,7 +50,7 @@ class FrequenciesPageTest : public ::testing::Test {
 
   void Choose(int holes) {
     fake_.holeCountItem = holes - 6;
-    RadioGroup1Click(fake_, design_);
+    ChooseHoleCount(fake_, design_);
   }
 
   // Selects the note-list row that shows the named note; the note must be in view.
@@ -67,7 +67,7 @@ class FrequenciesPageTest : public ::testing::Test {
   void Pick(const std::string& name, int frequencyRow) {
     SelectNote(name);
     Frequencies().Select(1, frequencyRow);
-    SpeedButton1Click(fake_, design_);
+    PickNote(fake_, design_);
   }
 
   std::vector<std::string> FrequencyTexts() {
@@ -112,14 +112,14 @@ TEST_F(FrequenciesPageTest, AtStartTheListRunsFromC4ToD5Sharp) {
 
 TEST_F(FrequenciesPageTest, ThreePressesDownReachA3AndAFourthChangesNothing) {
   for (int press = 0; press < 3; ++press) {
-    SpinButton1DownClick(fake_, design_);
+    LowerNoteList(fake_, design_);
   }
   EXPECT_EQ(design_.FirstNote, 45);
   EXPECT_EQ(NoteList().Cell(0, 0), "A3");
   EXPECT_EQ(NoteList().Cell(1, 0), "220");
   EXPECT_EQ(NoteList().Cell(0, 15), "C5");
 
-  SpinButton1DownClick(fake_, design_);
+  LowerNoteList(fake_, design_);
   EXPECT_EQ(design_.FirstNote, 45);
   EXPECT_EQ(NoteList().Cell(0, 0), "A3");
   EXPECT_EQ(NoteList().Cell(0, 15), "C5");
@@ -127,14 +127,14 @@ TEST_F(FrequenciesPageTest, ThreePressesDownReachA3AndAFourthChangesNothing) {
 
 TEST_F(FrequenciesPageTest, FourteenPressesUpReachD5ToF6AndNoFurther) {
   for (int press = 0; press < 14; ++press) {
-    SpinButton1UpClick(fake_, design_);
+    RaiseNoteList(fake_, design_);
   }
   EXPECT_EQ(design_.FirstNote, 62);
   EXPECT_EQ(NoteList().Cell(0, 0), "D5");
   EXPECT_EQ(NoteList().Cell(0, 15), "F6");
   EXPECT_EQ(NoteList().Cell(1, 15), "1396.9");
 
-  SpinButton1UpClick(fake_, design_);
+  RaiseNoteList(fake_, design_);
   EXPECT_EQ(design_.FirstNote, 62);
   EXPECT_EQ(NoteList().Cell(0, 0), "D5");
   EXPECT_EQ(NoteList().Cell(0, 15), "F6");
@@ -147,9 +147,9 @@ TEST_F(FrequenciesPageTest, MovingTheListKeepsTheFrequenciesAndTheSelection) {
   Frequencies().Select(1, 3);
   const std::vector<std::string> before = FrequencyTexts();
 
-  SpinButton1UpClick(fake_, design_);
-  SpinButton1UpClick(fake_, design_);
-  SpinButton1DownClick(fake_, design_);
+  RaiseNoteList(fake_, design_);
+  RaiseNoteList(fake_, design_);
+  LowerNoteList(fake_, design_);
 
   EXPECT_EQ(FrequencyTexts(), before);
   EXPECT_EQ(NoteList().SelectedRow(), 5);
@@ -244,7 +244,7 @@ TEST_F(FrequenciesPageTest, APickIntoARowMovedByFewerHolesLandsInTheOpenEnd) {
   ASSERT_EQ(Frequencies().SelectedRow(), 6);
 
   SelectNote("C4");
-  SpeedButton1Click(fake_, design_);
+  PickNote(fake_, design_);
   EXPECT_EQ(Frequencies().Cell(1, 6), "261.63");
   EXPECT_EQ(Frequencies().Cell(1, 11), "");
 }
@@ -253,17 +253,17 @@ TEST_F(FrequenciesPageTest, APickIntoARowMovedByFewerHolesLandsInTheOpenEnd) {
 
 TEST_F(FrequenciesPageTest, ClearOneEmptiesTheSelectedRowOnly) {
   Choose(6);
-  SpeedButton3Click(fake_, design_);
+  AutoPickScale(fake_, design_);
   std::vector<std::string> expected = FrequencyTexts();
 
   Frequencies().Select(1, 4);
-  SpeedButton2Click(fake_, design_);
+  ClearFrequency(fake_, design_);
   expected[4] = "";
   EXPECT_EQ(FrequencyTexts(), expected);
 
   // Once cleared, the row no longer takes part in the rule: a note between its neighbours fits.
   SelectNote("E4");
-  SpeedButton1Click(fake_, design_);
+  PickNote(fake_, design_);
   expected[4] = "329.63";
   EXPECT_EQ(FrequencyTexts(), expected);
   EXPECT_TRUE(fake_.messages.empty());
@@ -271,10 +271,10 @@ TEST_F(FrequenciesPageTest, ClearOneEmptiesTheSelectedRowOnly) {
 
 TEST_F(FrequenciesPageTest, ClearAllEmptiesTheRowsOfTheHoleCountOnly) {
   Choose(9);
-  SpeedButton3Click(fake_, design_);
+  AutoPickScale(fake_, design_);
   Choose(6);  // rows 7 to 9 are hidden, with their notes
 
-  SpeedButton4Click(fake_, design_);
+  ClearAllFrequencies(fake_, design_);
   for (int row = 0; row <= 6; ++row) {
     EXPECT_EQ(Frequencies().Cell(1, row), "") << "row " << row;
   }
@@ -286,7 +286,7 @@ TEST_F(FrequenciesPageTest, ClearAllWithNoHoleCountEmptiesRowZeroAlone) {
   Frequencies().SetCell(1, 0, "440");
   Frequencies().SetCell(1, 1, "392");
 
-  SpeedButton4Click(fake_, design_);
+  ClearAllFrequencies(fake_, design_);
   EXPECT_EQ(Frequencies().Cell(1, 0), "");
   EXPECT_EQ(Frequencies().Cell(1, 1), "392");
 }
@@ -295,7 +295,7 @@ TEST_F(FrequenciesPageTest, ClearAllWithNoHoleCountEmptiesRowZeroAlone) {
 
 TEST_F(FrequenciesPageTest, AutoPickFromC4WithSixHolesGivesAMajorScale) {
   Choose(6);
-  SpeedButton3Click(fake_, design_);
+  AutoPickScale(fake_, design_);
 
   // Tone hole 1 down: B4, A4, G4, F4, E4, D4, then C4 for the open end.
   EXPECT_EQ(FrequencyTexts(),
@@ -330,7 +330,7 @@ TEST_P(AutoPickTest, PicksTheSameRowsWhereverTheListStands) {
       Frequencies().SetCell(1, row, "1");
     }
 
-    SpeedButton3Click(fake_, design_);
+    AutoPickScale(fake_, design_);
 
     for (int row = 0; row <= c.holes; ++row) {
       EXPECT_EQ(Frequencies().Cell(1, row), Listed(first + c.rows[row]).text) << "row " << row;
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(EveryHoleCount, AutoPickTest,
 TEST_F(FrequenciesPageTest, AutoPickWithNoHoleCountOnlyTellsTheMaker) {
   Frequencies().SetCell(1, 0, "440");
 
-  SpeedButton3Click(fake_, design_);
+  AutoPickScale(fake_, design_);
 
   EXPECT_EQ(fake_.messages,
             (std::vector<FakeWindow::Message>{
@@ -374,9 +374,9 @@ TEST_F(FrequenciesPageTest, WithACommaEveryPickedTextReadsBack) {
   EXPECT_EQ(NoteList().Cell(1, 15), "622,25");
 
   Choose(6);
-  SpeedButton3Click(fake_, design_);
+  AutoPickScale(fake_, design_);
   Frequencies().Select(1, 2);
-  SpeedButton2Click(fake_, design_);
+  ClearFrequency(fake_, design_);
   Pick("G4#", 2);  // compared against comma texts on both sides
   ASSERT_TRUE(fake_.messages.empty());
 
@@ -405,7 +405,7 @@ TEST_F(FrequenciesPageTest, APickThatMeetsATextOfOtherSeparatorsStopsUnhandled) 
   const std::vector<std::string> before = FrequencyTexts();
 
   try {
-    SpeedButton1Click(fake_, design_);
+    PickNote(fake_, design_);
     ADD_FAILURE() << "the pick went through";
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'261,63' is not a valid floating point value");
@@ -427,7 +427,7 @@ TEST_F(FrequenciesPageTest, APickFromAListWrittenUnderOtherSeparatorsStopsUnhand
   EXPECT_THROW(
       {
         try {
-          SpeedButton1Click(fake_, design_);
+          PickNote(fake_, design_);
         } catch (const EConvertError& error) {
           EXPECT_STREQ(error.what(), "'261,63' is not a valid floating point value");
           throw;

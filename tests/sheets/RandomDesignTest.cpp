@@ -136,9 +136,9 @@ class Session {
                                                  : NumberSeparators{".", ","});
     window_.activePage = kParametersPage;
     window_.holeCountItem = d.holes - kMinHoleCount;
-    RadioGroup1Click(window_, design_);
-    window_.edit1 = TenthsText(d.boreTenths, d.commaSeparator);
-    window_.edit2 = TenthsText(d.wallTenths, d.commaSeparator);
+    ChooseHoleCount(window_, design_);
+    window_.boreText = TenthsText(d.boreTenths, d.commaSeparator);
+    window_.wallText = TenthsText(d.wallTenths, d.commaSeparator);
     Sheet& parameters = window_.sheets.StringGrid1;
     parameters.SetCell(1, 1, TenthsText(d.embouchureTenths, d.commaSeparator));
     for (int h = 1; h <= d.holes; ++h) {
@@ -149,7 +149,7 @@ class Session {
     design_.FirstNote = d.firstNote;
     RefreshNoteList(window_, design_);
     if (d.typedTenthsHz.empty()) {
-      SpeedButton3Click(window_, design_);
+      AutoPickScale(window_, design_);
     } else {
       for (int row = 0; row <= d.holes; ++row) {
         window_.sheets.StringGrid3.SetCell(
@@ -162,7 +162,7 @@ class Session {
     window_.activePage = kResultsPage;
     Outcome outcome;
     try {
-      PageControl1Change(window_, design_);
+      CalculateResults(window_, design_);
     } catch (const EMathError& fault) {
       outcome.kind = Outcome::kFault;
       outcome.text = fault.what();

@@ -36,8 +36,8 @@ class ResultsCalculation : public ::testing::Test {
     const int n = static_cast<int>(diameters.size());
     window.holeCountItem = n - 6;
     design.HoleCount = n;
-    window.edit1 = testing::kWorkedBore;
-    window.edit2 = testing::kWorkedWall;
+    window.boreText = testing::kWorkedBore;
+    window.wallText = testing::kWorkedWall;
     Params().SetCell(1, 1, testing::kWorkedBlowingHole);
     for (int h = 1; h <= n; ++h) {
       Params().SetCell(1, h + 1, diameters[h - 1]);
@@ -80,7 +80,7 @@ class ResultsCalculation : public ::testing::Test {
 };
 
 TEST_F(ResultsCalculation, FillsTheResultsOfTheSixHoleWhistle) {
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(window.activePage, kResultsPage);
@@ -95,7 +95,7 @@ TEST_F(ResultsCalculation, FillsTheResultsOfTheSixHoleWhistle) {
 // (tests/WorkedDesign.h): they must be the very design the pages read from its texts, to the
 // last bit, or the core would be checked on another flute than the pages.
 TEST_F(ResultsCalculation, ReadsTheWorkedWhistleAsTheCoresTestsTakeIt) {
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
 
   ASSERT_NE(window.calculation.LastSolved(), nullptr);
   const DesignState& read = window.calculation.LastSolved()->design;
@@ -113,7 +113,7 @@ TEST_F(ResultsCalculation, WritesWithTheSeparatorInForce) {
   ScopedSeparators comma({.decimal = ",", .thousands = "\u00a0"});
   EnterDesign(std::vector<std::string>(6, "8"),
               {"493,88", "440", "392", "349,23", "329,63", "293,66", "261,63"});
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(ResultRow(1), Row({"10,0", kDash, "47,0/605,7", "272,6", kDash}));
@@ -126,11 +126,11 @@ TEST_F(ResultsCalculation, FillsElevenHolesThroughRow13AndNoFurther) {
   EnterDesign(std::vector<std::string>(11, "8"),
               {"587.33", "554.37", "493.88", "440", "392", "369.99", "349.23", "329.63", "311.13",
                "293.66", "277.18", "261.63"});
-  window.edit1 = "15";
-  window.edit2 = "2";
+  window.boreText = "15";
+  window.wallText = "2";
   Results().SetCell(1, 14, "hidden");
 
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(ResultRow(1), Row({"10.0", kDash, "25.7/627.5", "254.8", kDash}));
@@ -146,11 +146,11 @@ TEST_F(ResultsCalculation, FillsElevenHolesThroughRow13AndNoFurther) {
 // and no decimal. Rows from tests/reference/hole_layout.py, which checks them.
 TEST_F(ResultsCalculation, KeepsATenthOfAMillimetreInGapsOfAMetre) {
   EnterDesign(std::vector<std::string>(6, "10"), {"190", "150", "120", "95", "75", "60", "40"});
-  window.edit1 = "30";
-  window.edit2 = "4";
+  window.boreText = "30";
+  window.wallText = "4";
   Params().SetCell(1, 1, "12");
 
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(ResultRow(1), Row({"12.0", kDash, "85.6/4217.0", "744.3", kDash}));
@@ -162,7 +162,7 @@ TEST_F(ResultsCalculation, KeepsATenthOfAMillimetreInGapsOfAMetre) {
 
 TEST_F(ResultsCalculation, LeavesRowsOfALargerHoleCountAlone) {
   FillResultsWith("old", 14);
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   for (int row = 9; row <= 14; ++row) {
     EXPECT_EQ(ResultRow(row), Row({"old", "old", "old", "old", "old"})) << "row " << row;
   }
@@ -172,7 +172,7 @@ TEST_F(ResultsCalculation, DoesNothingOnAnyOtherPage) {
   FillResultsWith("old", 8);
   for (int page : {kParametersPage, kFrequenciesPage, kAboutPage}) {
     window.activePage = page;
-    PageControl1Change(window, design);
+    CalculateResults(window, design);
     EXPECT_EQ(window.activePage, page);
   }
   EXPECT_TRUE(window.messages.empty());
@@ -197,7 +197,7 @@ TEST_P(ResultsCalculationStop, ShowsTheEntryMessageAndItsPage) {
   FillResultsWith("old", 8);
   GetParam().spoil(window, design);
 
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
 
   EXPECT_EQ(window.messages,
             (std::vector<FakeWindow::Message>{{FakeWindow::Message::kPlain, GetParam().message}}));
@@ -207,8 +207,8 @@ TEST_P(ResultsCalculationStop, ShowsTheEntryMessageAndItsPage) {
 
 void ClearEverything(FakeWindow& w, DesignState& d) {
   d.HoleCount = 0;
-  w.edit1.clear();
-  w.edit2.clear();
+  w.boreText.clear();
+  w.wallText.clear();
   for (int row = 0; row <= 13; ++row) {
     w.sheets.StringGrid1.SetCell(1, row, "");
     w.sheets.StringGrid3.SetCell(1, row, "");
@@ -219,15 +219,15 @@ const StopCase kStops[] = {
     {"NoHoleCount", [](FakeWindow&, DesignState& d) { d.HoleCount = 0; },
      "Не выбрано количество тоновых отверстий !", kParametersPage},
     {"NothingAtAll", ClearEverything, "Не выбрано количество тоновых отверстий !", kParametersPage},
-    {"NoBore", [](FakeWindow& w, DesignState&) { w.edit1.clear(); },
+    {"NoBore", [](FakeWindow& w, DesignState&) { w.boreText.clear(); },
      "Не задан внутренний диаметр трубы !", kParametersPage},
-    {"BoreWithUnit", [](FakeWindow& w, DesignState&) { w.edit1 = "19 mm"; },
+    {"BoreWithUnit", [](FakeWindow& w, DesignState&) { w.boreText = "19 mm"; },
      "Ошибка при задании внутреннего диаметра трубы !", kParametersPage},
-    {"BoreOfSpaces", [](FakeWindow& w, DesignState&) { w.edit1 = "   "; },
+    {"BoreOfSpaces", [](FakeWindow& w, DesignState&) { w.boreText = "   "; },
      "Ошибка при задании внутреннего диаметра трубы !", kParametersPage},
-    {"NoWallAfterABore", [](FakeWindow& w, DesignState&) { w.edit2.clear(); },
+    {"NoWallAfterABore", [](FakeWindow& w, DesignState&) { w.wallText.clear(); },
      "Не задана толщина стенок трубы !", kParametersPage},
-    {"WallWithComma", [](FakeWindow& w, DesignState&) { w.edit2 = "3,5"; },
+    {"WallWithComma", [](FakeWindow& w, DesignState&) { w.wallText = "3,5"; },
      "Ошибка при задании толщины стенок трубы !", kParametersPage},
     {"NoBlowingHole", [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
      "Не задан диаметр отверстия свистка !", kParametersPage},
@@ -266,9 +266,9 @@ const StopCase kStops[] = {
      "Ошибка при задании частоты для выходного отверстия !", kFrequenciesPage},
     // Regression: negative entries were taken and gave a blowing hole above the acoustic top
     // and negative cut-off frequencies, reported as a layout.
-    {"NegativeBore", [](FakeWindow& w, DesignState&) { w.edit1 = "-19"; },
+    {"NegativeBore", [](FakeWindow& w, DesignState&) { w.boreText = "-19"; },
      "Отрицательный внутренний диаметр трубы !", kParametersPage},
-    {"NegativeWall", [](FakeWindow& w, DesignState&) { w.edit2 = "-3"; },
+    {"NegativeWall", [](FakeWindow& w, DesignState&) { w.wallText = "-3"; },
      "Отрицательная толщина стенок трубы !", kParametersPage},
     {"NegativeBlowingHole",
      [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 1, "-10"); },
@@ -284,7 +284,7 @@ const StopCase kStops[] = {
      "Отрицательная частота для выходного отверстия !", kFrequenciesPage},
     {"NegativeWallBeforeAMissingDiameter",
      [](FakeWindow& w, DesignState&) {
-       w.edit2 = "-0.5";
+       w.wallText = "-0.5";
        w.sheets.StringGrid1.SetCell(1, 3, "");
      },
      "Отрицательная толщина стенок трубы !", kParametersPage},
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ResultsCalculationStop, ::testing::ValuesIn(kS
 
 TEST_F(ResultsCalculation, KeepsWhatItStoredBeforeAStop) {
   window.sheets.StringGrid1.SetCell(1, 3, "");
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   EXPECT_EQ(design.BoreDiameter, 19.0);
   EXPECT_EQ(design.WallThickness, 3.0);
   EXPECT_EQ(design.EmbouchureDiameter, 10.0);
@@ -321,7 +321,7 @@ TEST_P(ResultsCalculationFault, LeavesTheHandlerAndTheResults) {
   FillResultsWith("old", 8);
   GetParam().spoil(window);
   try {
-    PageControl1Change(window, design);
+    CalculateResults(window, design);
     FAIL() << "the calculation ended normally";
   } catch (const EMathError& fault) {
     EXPECT_STREQ(fault.what(), GetParam().message);
@@ -332,10 +332,10 @@ TEST_P(ResultsCalculationFault, LeavesTheHandlerAndTheResults) {
 }
 
 const FaultCase kFaults[] = {
-    {"ZeroBore", [](FakeWindow& w) { w.edit1 = "0"; }, "Floating point division by zero"},
+    {"ZeroBore", [](FakeWindow& w) { w.boreText = "0"; }, "Floating point division by zero"},
     {"ZeroToneHole1", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 2, "0"); },
      "Floating point division by zero"},
-    {"BoreBeyondDouble", [](FakeWindow& w) { w.edit1 = "1e4000"; }, "Floating point overflow"},
+    {"BoreBeyondDouble", [](FakeWindow& w) { w.boreText = "1e4000"; }, "Floating point overflow"},
     {"FrequencyBeyondDouble", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 4, "-2E308"); },
      "Floating point overflow"},
 };
@@ -347,14 +347,14 @@ TEST_F(ResultsCalculation, SevenWideHolesFromC5CannotBePlaced) {
   EnterDesign(std::vector<std::string>(7, "8"),
               {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"});
   FillResultsWith("old", 9);
-  EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
+  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
   ExpectResultsUntouched(9);
 }
 
 TEST_F(ResultsCalculation, ReportsAHoleThatNeverSettlesByItsPageNumber) {
   FillResultsWith("old", 8);
   window.sheets.StringGrid1.SetCell(1, 7, "0");  // tone hole 6, next to the open end
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   EXPECT_EQ(window.messages,
             (std::vector<FakeWindow::Message>{
                 {FakeWindow::Message::kPlain, "Расчёт не сходится для отверстия 6 !"}}));
@@ -363,17 +363,17 @@ TEST_F(ResultsCalculation, ReportsAHoleThatNeverSettlesByItsPageNumber) {
 }
 
 TEST_F(ResultsCalculation, ReadsEntriesTooSmallForADoubleAsZero) {
-  window.edit2 = "1e-400";
-  PageControl1Change(window, design);
+  window.wallText = "1e-400";
+  CalculateResults(window, design);
   EXPECT_EQ(design.WallThickness, 0.0);
   EXPECT_TRUE(window.messages.empty());
 }
 
 TEST_F(ResultsCalculation, RecomputesOnEveryVisit) {
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   EXPECT_EQ(Results().Cell(1, 1), "10.0");
   window.sheets.StringGrid1.SetCell(1, 1, "9");
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   EXPECT_EQ(Results().Cell(1, 1), "9.0");
 }
 
@@ -389,34 +389,34 @@ class ResultsCalculationFocus : public ResultsCalculation,
 
 TEST_P(ResultsCalculationFocus, PutsTheKeyboardOnTheEntry) {
   GetParam().spoil(window);
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   ASSERT_TRUE(window.focused.has_value());
   EXPECT_EQ(*window.focused, GetParam().place);
 }
 
 const FocusCase kFocusCases[] = {
-    {"Bore", [](FakeWindow& w) { w.edit1.clear(); }, {EntryPlace::kEdit1}},
-    {"Wall", [](FakeWindow& w) { w.edit2 = "x"; }, {EntryPlace::kEdit2}},
+    {"Bore", [](FakeWindow& w) { w.boreText.clear(); }, {EntryPlace::kBore}},
+    {"Wall", [](FakeWindow& w) { w.wallText = "x"; }, {EntryPlace::kWall}},
     {"BlowingHole",
      [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
-     {EntryPlace::kStringGrid1, 1, 1}},
+     {EntryPlace::kDiameterSheet, 1, 1}},
     {"ToneHole4",
      [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 5, "-1"); },
-     {EntryPlace::kStringGrid1, 1, 5}},
+     {EntryPlace::kDiameterSheet, 1, 5}},
     {"FrequencyOfHole3",
      [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 2, ""); },
-     {EntryPlace::kStringGrid3, 1, 2}},
+     {EntryPlace::kFrequencySheet, 1, 2}},
     {"OpenEnd",
      [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 6, "E"); },
-     {EntryPlace::kStringGrid3, 1, 6}},
+     {EntryPlace::kFrequencySheet, 1, 6}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, ResultsCalculationFocus, ::testing::ValuesIn(kFocusCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsCalculation, NegativeZeroIsZeroNotNegative) {
-  window.edit1 = "-0";
-  EXPECT_THROW(PageControl1Change(window, design), EZeroDivide);
+  window.boreText = "-0";
+  EXPECT_THROW(CalculateResults(window, design), EZeroDivide);
 }
 
 // The record of results: numbers for everything beyond the sheet, and whether they still
@@ -428,7 +428,7 @@ class CountingObserver : public CalculationObserver {
 };
 
 TEST_F(ResultsCalculation, KeepsTheSolvedDesignAsNumbers) {
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   const SolvedDesign* solved = window.calculation.LastSolved();
   ASSERT_NE(solved, nullptr);
   EXPECT_TRUE(window.calculation.IsCurrent());
@@ -447,18 +447,18 @@ TEST_F(ResultsCalculation, KeepsTheSolvedDesignAsNumbers) {
 TEST_F(ResultsCalculation, ResultsGoOutOfDateAtTheFirstChangeOfAnEntry) {
   CountingObserver observer;
   window.calculation.AddObserver(&observer);
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   EXPECT_EQ(observer.changes, 1);
 
   window.sheets.StringGrid1.SetCell(1, 3, "7");
   window.sheets.StringGrid1.SetCell(1, 3, "7.5");
-  window.SetEdit1Text("20");
+  window.SetBoreText("20");
   EXPECT_FALSE(window.calculation.IsCurrent());
   EXPECT_NE(window.calculation.LastSolved(), nullptr) << "the old layout is still there to read";
   EXPECT_EQ(observer.changes, 2) << "told once, not at every key";
 
   // The note list and the results sheet hold no entries.
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   window.sheets.StringGrid2.SetCell(1, 0, "277.18");
   window.sheets.StringGrid4.SetCell(1, 1, "x");
   EXPECT_TRUE(window.calculation.IsCurrent());
@@ -466,14 +466,14 @@ TEST_F(ResultsCalculation, ResultsGoOutOfDateAtTheFirstChangeOfAnEntry) {
 }
 
 TEST_F(ResultsCalculation, AStopLeavesTheOldResultsOutOfDate) {
-  PageControl1Change(window, design);
-  window.edit1.clear();
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
+  window.boreText.clear();
+  CalculateResults(window, design);
   EXPECT_FALSE(window.calculation.IsCurrent());
   EXPECT_FALSE(window.calculation.LastFailure().has_value());
-  window.edit1 = testing::kWorkedBore;
+  window.boreText = testing::kWorkedBore;
   window.activePage = kResultsPage;
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   EXPECT_TRUE(window.calculation.IsCurrent());
 }
 
@@ -490,10 +490,10 @@ class ResultsCalculationFailure : public ResultsCalculation,
 
 // Each failure's hole and step worked by hand from the order of the calculation.
 TEST_P(ResultsCalculationFailure, RecordsWhatAndWhere) {
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   GetParam().spoil(*this);
   try {
-    PageControl1Change(window, design);
+    CalculateResults(window, design);
   } catch (const EMathError&) {
   }
   const auto& failure = window.calculation.LastFailure();
@@ -507,14 +507,14 @@ TEST_P(ResultsCalculationFailure, RecordsWhatAndWhere) {
 
 const FailureCase kFailures[] = {
     // The first division by the bore is the closed-hole correction of the open end.
-    {"ZeroBore", [](ResultsCalculation& t) { t.window.edit1 = "0"; }, FaultKind::kDivisionByZero,
+    {"ZeroBore", [](ResultsCalculation& t) { t.window.boreText = "0"; }, FaultKind::kDivisionByZero,
      SolveStage{SolveStep::kOpenEnd, 0}, 0},
     // A closed hole of no width corrects nothing; its own open-hole correction divides by it.
     {"ZeroToneHole1", [](ResultsCalculation& t) { t.Params().SetCell(1, 2, "0"); },
      FaultKind::kDivisionByZero, SolveStage{SolveStep::kToneHole, 6}, 1},
     {"ZeroToneHole6NeverSettles", [](ResultsCalculation& t) { t.Params().SetCell(1, 7, "0"); },
      FaultKind::kDoesNotSettle, SolveStage{SolveStep::kToneHole, 1}, 6},
-    {"BoreBeyondADouble", [](ResultsCalculation& t) { t.window.edit1 = "1e4000"; },
+    {"BoreBeyondADouble", [](ResultsCalculation& t) { t.window.boreText = "1e4000"; },
      FaultKind::kOverflow, std::nullopt, 0},
     // Seven equal 8 mm holes from C4: the semitone between tone holes 1 and 2 cannot be
     // placed, and the calculation gives up at tone hole 1.
@@ -530,14 +530,14 @@ INSTANTIATE_TEST_SUITE_P(Designs, ResultsCalculationFailure, ::testing::ValuesIn
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsCalculation, ASuccessClearsTheFailure) {
-  window.edit1 = "0";
-  EXPECT_THROW(PageControl1Change(window, design), EZeroDivide);
+  window.boreText = "0";
+  EXPECT_THROW(CalculateResults(window, design), EZeroDivide);
   ASSERT_TRUE(window.calculation.LastFailure().has_value());
   EXPECT_TRUE(window.calculation.EntriesUnchanged());
-  window.SetEdit1Text(testing::kWorkedBore);
+  window.SetBoreText(testing::kWorkedBore);
   EXPECT_TRUE(window.calculation.LastFailure().has_value()) << "kept while the maker mends";
   EXPECT_FALSE(window.calculation.EntriesUnchanged());
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   EXPECT_FALSE(window.calculation.LastFailure().has_value());
   EXPECT_TRUE(window.calculation.IsCurrent());
 }

@@ -26,7 +26,7 @@ class WorkedWhistleResults : public ::testing::Test {
  protected:
   WorkedWhistleResults() {
     testing::EnterWorkedWhistle(window, design);
-    PageControl1Change(window, design);
+    CalculateResults(window, design);
   }
 
   FakeWindow window;
@@ -148,7 +148,7 @@ TEST_F(WorkedWhistleResults, SheetIsMarkedOutOfDateOnlyWhenItHoldsOldResults) {
 TEST_F(WorkedWhistleResults, RowsOfHolesHardToDrillHaveTheirWarning) {
   // Tone hole 6 as wide as a 20 mm drill in a 19 mm bore.
   window.sheets.StringGrid1.SetCell(1, 7, "20");
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   ASSERT_TRUE(window.calculation.IsCurrent());
   LayoutReviewCache review;
   const ResultsSheetNotes notes =
@@ -164,7 +164,7 @@ TEST_F(WorkedWhistleResults, AFailureSaysWhereAndWhichDiametersWouldPlaceIt) {
   // hole 1 (up to 7.0 mm), a wider hole 2 (from 8.4 mm) or hole 3 between 5.3 and 6.9 mm
   // would place it.
   testing::RetypeAsSevenHoleSemitone(window, design);
-  EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
+  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
   LayoutReviewCache review;
   const ResultsSheetNotes notes =
       NotesForResultsSheet(window.calculation, review.Review(window.calculation));

@@ -33,7 +33,7 @@ class SheetSetupTest : public ::testing::Test {
  protected:
   void Choose(int holes) {
     fake_.holeCountItem = holes - 6;
-    RadioGroup1Click(fake_, design_);
+    ChooseHoleCount(fake_, design_);
   }
 
   Sheet& Parameters() { return fake_.sheets.StringGrid1; }
@@ -82,7 +82,7 @@ TEST_F(SheetSetupTest, ColumnWidthsOfTheWindowDesign) {
 TEST_F(SheetSetupTest, NoItemSelectedChangesNothing) {
   WriteSheetHeaders(fake_.sheets);
   fake_.holeCountItem = -1;
-  RadioGroup1Click(fake_, design_);
+  ChooseHoleCount(fake_, design_);
 
   EXPECT_EQ(design_.HoleCount, 0);
   EXPECT_EQ(Parameters().RowCount(), 2);

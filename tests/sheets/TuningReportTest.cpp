@@ -45,7 +45,7 @@ TEST_F(TuningReportTest, SaysThereIsNothingToCheckBeforeACalculation) {
 
 TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
   testing::EnterWorkedWhistle(window, design);
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   const TuningReport report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kCurrent);
   EXPECT_TRUE(report.status.empty());
@@ -82,7 +82,7 @@ TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
 
 TEST_F(TuningReportTest, WarmerAirRaisesEveryNote) {
   testing::EnterWorkedWhistle(window, design);
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   const TuningReport cool = Report(15.0);
   const TuningReport warm = Report(30.0);
   ASSERT_EQ(cool.rows.size(), warm.rows.size());
@@ -94,7 +94,7 @@ TEST_F(TuningReportTest, WarmerAirRaisesEveryNote) {
 
 TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
   testing::EnterWorkedWhistle(window, design);
-  PageControl1Change(window, design);
+  CalculateResults(window, design);
   window.sheets.StringGrid1.SetCell(1, 3, "9");
   TuningReport report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kOutOfDate);
@@ -104,7 +104,7 @@ TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
   // Seven equal holes from C4 cannot be placed; the report says where and what would.
   testing::RetypeAsSevenHoleSemitone(window, design);
   window.sheets.StringGrid1.SetCell(1, 3, "8");  // tone hole 2 back from 9 mm
-  EXPECT_THROW(PageControl1Change(window, design), EInvalidOp);
+  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
   report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kFailed);
   ASSERT_FALSE(report.diagnosis.empty());

@@ -31,13 +31,13 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   WriteSheetHeaders(fake.sheets);
 
   // Parameters page: the list is moved about and back before the count is even chosen.
-  SpinButton1UpClick(fake, design);
-  SpinButton1UpClick(fake, design);
+  RaiseNoteList(fake, design);
+  RaiseNoteList(fake, design);
   fake.holeCountItem = 0;
-  RadioGroup1Click(fake, design);
+  ChooseHoleCount(fake, design);
   ASSERT_EQ(design.HoleCount, 6);
-  fake.edit1 = testing::kWorkedBore;
-  fake.edit2 = testing::kWorkedWall;
+  fake.boreText = testing::kWorkedBore;
+  fake.wallText = testing::kWorkedWall;
   parameters.SetCell(1, 1, testing::kWorkedBlowingHole);
   for (int hole = 1; hole <= 6; ++hole) {
     parameters.SetCell(1, hole + 1, testing::kWorkedToneHole);
@@ -45,11 +45,11 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
 
   // Frequencies page: back to C4 and one press of the auto-pick button.
   fake.activePage = kFrequenciesPage;
-  PageControl1Change(fake, design);
-  SpinButton1DownClick(fake, design);
-  SpinButton1DownClick(fake, design);
+  CalculateResults(fake, design);
+  LowerNoteList(fake, design);
+  LowerNoteList(fake, design);
   ASSERT_EQ(fake.sheets.StringGrid2.Cell(0, 0), "C4");
-  SpeedButton3Click(fake, design);
+  AutoPickScale(fake, design);
   for (int row = 0; row <= 6; ++row) {
     ASSERT_EQ(frequencies.Cell(1, row), testing::kWorkedFrequencies[static_cast<std::size_t>(row)])
         << "row " << row;
@@ -57,7 +57,7 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
 
   // Results page.
   fake.activePage = kResultsPage;
-  PageControl1Change(fake, design);
+  CalculateResults(fake, design);
 
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_EQ(fake.activePage, kResultsPage);

@@ -350,7 +350,7 @@ TEST_F(DesignFileWindowTest, DesignWithNoHoleCountClearsTheChoice) {
   Trigger(*form_, "ActionOpenDesign");
 
   EXPECT_EQ(CheckedHoleCount(*form_), 0);
-  EXPECT_EQ(form_->RadioGroup1ItemIndex(), -1);
+  EXPECT_EQ(form_->HoleCountItem(), -1);
   EXPECT_EQ(form_->Design().HoleCount, 0);
   EXPECT_EQ(Find<QTableView>("StringGrid1")->model()->rowCount(), 2);
   EXPECT_EQ(Cell("StringGrid1", 0, 1), "");

@@ -96,10 +96,10 @@ TEST_F(KeyboardTest, ArrowKeysChooseTheHoleCountAlsoWhenNoneIsChosen) {
   Find<QLineEdit>("Edit2")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), HoleCountItem(6));
-  ASSERT_EQ(form_->RadioGroup1ItemIndex(), -1);
+  ASSERT_EQ(form_->HoleCountItem(), -1);
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  EXPECT_EQ(form_->RadioGroup1ItemIndex(), 1);
+  EXPECT_EQ(form_->HoleCountItem(), 1);
   EXPECT_EQ(form_->Design().HoleCount, 7);
   EXPECT_EQ(form_->Sheets().StringGrid1.RowCount(), 9) << "the sheets follow, as for a click";
   EXPECT_EQ(QApplication::focusWidget(), HoleCountItem(7));

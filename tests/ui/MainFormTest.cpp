@@ -55,7 +55,7 @@ TEST_F(MainFormTest, OpensOnTheParametersPageWithNothingEntered) {
   for (int holes = 6; holes <= 11; ++holes) {
     EXPECT_FALSE(HoleCountItem(holes)->isChecked()) << holes;
   }
-  EXPECT_EQ(form_->RadioGroup1ItemIndex(), -1);
+  EXPECT_EQ(form_->HoleCountItem(), -1);
 
   VisitEveryPage();
   for (const char* grid : {"StringGrid1", "StringGrid3", "StringGrid4"}) {
