@@ -14,12 +14,12 @@ jobs="$(nproc)"
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   locales
   dpkg-dev desktop-file-utils appstream shared-mime-info file
-  poppler-utils
+  poppler-utils gnumeric
   nlohmann-json3-dev
 )
 
