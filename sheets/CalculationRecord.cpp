@@ -4,6 +4,17 @@
 
 namespace sorvel {
 
+CalculationFollower::CalculationFollower(CalculationRecord& record, std::function<void()> follow)
+    : followers_(record.followers_), follow_(std::move(follow)) {
+  record.followers_->Add(this);
+}
+
+CalculationFollower::~CalculationFollower() {
+  if (const std::shared_ptr<Followers> followers = followers_.lock()) {
+    followers->Remove(this);
+  }
+}
+
 CalculationRecord::~CalculationRecord() {
   UnwatchEntries();
 }
@@ -68,7 +79,9 @@ void CalculationRecord::RowCountChanged() {
 }
 
 void CalculationRecord::Changed() {
-  observers_.TellEach([](CalculationObserver& observer) { observer.CalculationChanged(); });
+  // Held through the round, which stays whole even if a follower takes the record down.
+  const std::shared_ptr<CalculationFollower::Followers> followers = followers_;
+  followers->TellEach([](CalculationFollower& follower) { follower.follow_(); });
 }
 
 }  // namespace sorvel

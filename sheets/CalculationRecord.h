@@ -9,6 +9,8 @@
 // of earlier entries. Only the next successful calculation makes them current again.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,11 +44,27 @@ struct CalculationFailure {
   DesignState design;
 };
 
-// Told whenever the record changes: new results, a failure, or results gone out of date.
-class CalculationObserver {
+class CalculationRecord;
+
+// The one way to follow the record: runs its function whenever the record changes (new
+// results, a failure, or results gone out of date) for as long as the follower lives.
+//
+// A follower and its record may go in either order. The drawing and the tuning check are
+// windows of their own, closed by the maker or taken down with the form at any moment; one
+// that goes after the record leaves quietly, and a record that goes first tells nobody.
+class CalculationFollower {
  public:
-  virtual ~CalculationObserver() = default;
-  virtual void CalculationChanged() = 0;
+  CalculationFollower(CalculationRecord& record, std::function<void()> follow);
+  ~CalculationFollower();
+  CalculationFollower(const CalculationFollower&) = delete;
+  CalculationFollower& operator=(const CalculationFollower&) = delete;
+
+ private:
+  friend class CalculationRecord;
+  using Followers = ObserverList<CalculationFollower>;
+
+  std::weak_ptr<Followers> followers_;
+  std::function<void()> follow_;
 };
 
 class CalculationRecord : private SheetObserver {
@@ -83,10 +101,9 @@ class CalculationRecord : private SheetObserver {
   // typed since changes neither.
   unsigned long CalculationsRecorded() const { return calculations_; }
 
-  void AddObserver(CalculationObserver* observer) { observers_.Add(observer); }
-  void RemoveObserver(CalculationObserver* observer) { observers_.Remove(observer); }
-
  private:
+  friend class CalculationFollower;
+
   void CellChanged(int column, int row) override;
   void RowCountChanged() override;
   void ColumnWidthChanged(int /*column*/) override {}
@@ -98,7 +115,9 @@ class CalculationRecord : private SheetObserver {
   std::optional<CalculationFailure> failure_;
   bool entriesChanged_ = false;
   unsigned long calculations_ = 0;
-  ObserverList<CalculationObserver> observers_;
+  // Shared with the followers only so that one outliving the record knows it has gone.
+  std::shared_ptr<CalculationFollower::Followers> followers_ =
+      std::make_shared<CalculationFollower::Followers>();
   std::vector<Sheet*> watched_;
 };
 

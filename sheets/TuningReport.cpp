@@ -76,13 +76,13 @@ std::string AirText(double temperatureCelsius) {
          " м/с; расчёт отверстий всегда берёт 345 м/с.";
 }
 
-void AddRows(TuningReport& report, const SolvedDesign& solved, double temperatureCelsius) {
+void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPositions& refined,
+             double temperatureCelsius) {
   const DesignState& design = solved.design;
   const acoustics::AirConditions air{temperatureCelsius};
   const acoustics::TuningPrediction prediction =
       acoustics::PredictTuning(design, solved.layout, air);
-  RefinedPositions refined = RefinePositionsOf(solved, temperatureCelsius);
-  report.refinement = std::move(refined.text);
+  report.refinement = refined.text;
   report.refinedLayout = refined.layout;
   if (!prediction.inOrder) {
     report.refinement =
@@ -125,8 +125,21 @@ RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatur
   return refined;
 }
 
+const RefinedPositions& RefinementCache::Refined(const CalculationRecord& record,
+                                                 double temperatureCelsius) {
+  if (calculation_ != record.CalculationsRecorded()) {
+    calculation_ = record.CalculationsRecorded();
+    refined_.clear();
+  }
+  if (const auto kept = refined_.find(temperatureCelsius); kept != refined_.end()) {
+    return kept->second;
+  }
+  ++refinementsRun_;
+  return refined_[temperatureCelsius] = RefinePositionsOf(*record.LastSolved(), temperatureCelsius);
+}
+
 TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
-                              double temperatureCelsius) {
+                              RefinementCache& refinements, double temperatureCelsius) {
   TuningReport report;
   report.air = AirText(temperatureCelsius);
   const SolvedDesign* solved = record.LastSolved();
@@ -151,7 +164,7 @@ TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutRevie
     report.diagnosis = DiagnosisLines(*review.diagnosis);
   }
   if (solved != nullptr) {
-    AddRows(report, *solved, temperatureCelsius);
+    AddRows(report, *solved, refinements.Refined(record, temperatureCelsius), temperatureCelsius);
     report.warnings = GeometryWarningLines(review.warnings);
   }
   return report;

@@ -8,6 +8,7 @@
 // says why and which diameters would let it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +59,25 @@ struct RefinedPositions {
 };
 RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatureCelsius);
 
+// The refined positions of the last solved design, worked out once for each calculation and
+// temperature. Refining runs the acoustic model over every hole again and again, and both
+// the tuning check and the drilling template ask for it; the maker going back to an air
+// already tried, or printing what the check shows, waits for nothing. A new calculation
+// forgets the old refinements.
+class RefinementCache {
+ public:
+  // For a record with a solved design.
+  const RefinedPositions& Refined(const CalculationRecord& record, double temperatureCelsius);
+  // How many refinements were actually run, for telling work done from work kept.
+  unsigned long RefinementsRun() const { return refinementsRun_; }
+
+ private:
+  std::optional<unsigned long> calculation_;
+  std::map<double, RefinedPositions> refined_;
+  unsigned long refinementsRun_ = 0;
+};
+
 TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
-                              double temperatureCelsius);
+                              RefinementCache& refinements, double temperatureCelsius);
 
 }  // namespace sorvel

@@ -23,14 +23,67 @@ double ScaleLimit(const std::vector<CentsChart::Bar>& bars) {
   return std::ceil(worst / 10.0) * 10.0;
 }
 
+// A label fits its bar with a pixel to spare on either side.
+constexpr int kLabelSpare = 2;
+constexpr double kSmallestLabels = 0.75;
+
+int WidestLabel(const std::vector<CentsChart::Bar>& bars, const QFont& font) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const auto& bar : bars) {
+    widest = std::max(widest, metrics.horizontalAdvance(bar.label));
+  }
+  return widest + kLabelSpare;
+}
+
+// The font at `scale` of its size, whether it is given in points or in pixels.
+QFont Scaled(QFont font, double scale) {
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  } else {
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * scale)));
+  }
+  return font;
+}
+
 }  // namespace
 
-CentsChart::CentsChart(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(200, 160);
+CentsChart::CentsChart(QWidget* parent) : QWidget(parent) {}
+
+QSize CentsChart::sizeHint() const {
+  return minimumSizeHint().expandedTo({260, 220});
+}
+
+QSize CentsChart::minimumSizeHint() const {
+  const int labels =
+      static_cast<int>(bars_.size()) * WidestLabel(bars_, Scaled(font(), kSmallestLabels));
+  return {std::max(200, ScaleWidth() + labels + kMargin), 160};
+}
+
+int CentsChart::ScaleWidth() const {
+  return fontMetrics().horizontalAdvance(QStringLiteral("−100")) + kMargin;
+}
+
+double CentsChart::Slot() const {
+  const double plot = width() - ScaleWidth() - kMargin;
+  return bars_.empty() ? plot : plot / static_cast<double>(bars_.size());
+}
+
+QFont CentsChart::LabelFont() const {
+  const double slot = Slot();
+  // Down in steps of a twentieth, so that the letters shrink no more than the bars need.
+  for (double scale = 1.0; scale > kSmallestLabels; scale -= 0.05) {
+    const QFont font = Scaled(this->font(), scale);
+    if (WidestLabel(bars_, font) <= slot) {
+      return font;
+    }
+  }
+  return Scaled(font(), kSmallestLabels);
 }
 
 void CentsChart::SetBars(std::vector<Bar> bars) {
   bars_ = std::move(bars);
+  updateGeometry();
   update();
 }
 
@@ -45,8 +98,9 @@ void CentsChart::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), palette().base());
   const QFontMetrics metrics = fontMetrics();
   const int labelHeight = metrics.height() + 4;
-  const int scaleWidth = metrics.horizontalAdvance(QStringLiteral("−100")) + 6;
-  const QRectF plot(scaleWidth, 6, width() - scaleWidth - 6, height() - 12 - labelHeight);
+  const int scaleWidth = ScaleWidth();
+  const QRectF plot(scaleWidth, kMargin, width() - scaleWidth - kMargin,
+                    height() - 2 * kMargin - labelHeight);
   if (plot.width() <= 0 || plot.height() <= 0) {
     return;
   }
@@ -69,7 +123,8 @@ void CentsChart::paintEvent(QPaintEvent* /*event*/) {
     return;
   }
 
-  const double slot = plot.width() / static_cast<double>(bars_.size());
+  const double slot = Slot();
+  const QFont labelFont = LabelFont();
   const QColor barColour = outOfDate_ ? QColor(Qt::lightGray) : QColor(70, 110, 170);
   const QColor trimColour = outOfDate_ ? QColor(Qt::gray) : QColor(200, 90, 40);
   for (std::size_t i = 0; i < bars_.size(); ++i) {
@@ -87,8 +142,10 @@ void CentsChart::paintEvent(QPaintEvent* /*event*/) {
       painter.drawLine(QPointF(left + slot * 0.1, y), QPointF(left + slot * 0.9, y));
     }
     painter.setPen(ink);
+    painter.setFont(labelFont);
     painter.drawText(QRectF(left, plot.bottom() + 4, slot, labelHeight), Qt::AlignCenter,
                      bar.label);
+    painter.setFont(font());
   }
 }
 

@@ -2,6 +2,7 @@
 // it lands once the tube's length has tuned the bottom note.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include <vector>
@@ -25,12 +26,24 @@ class CentsChart : public QWidget {
   // Drawn grey: the bars belong to earlier entries.
   void SetOutOfDate(bool outOfDate);
 
-  QSize sizeHint() const override { return {260, 220}; }
+  QSize sizeHint() const override;
+  // Wide enough for every bar's label under it, in the smallest letters the labels take.
+  QSize minimumSizeHint() const override;
+
+  // The width each bar has under the plot at the chart's present size.
+  double Slot() const;
+  // The letters of the labels under the bars: the chart's own where the widest label fits its
+  // bar, else smaller, down to three quarters of them.
+  QFont LabelFont() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The room left and right of the plot: the scale's figures, and a margin.
+  int ScaleWidth() const;
+  static constexpr int kMargin = 6;
+
   std::vector<Bar> bars_;
   bool outOfDate_ = false;
 };

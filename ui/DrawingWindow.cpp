@@ -102,17 +102,11 @@ DrawingWindow::DrawingWindow(CalculationRecord& record, QWidget* parent)
   layout->addWidget(note_);
   layout->addWidget(canvas_, 1);
 
-  record_.AddObserver(this);
+  follower_.emplace(record_, [this] { Refresh(); });
   Refresh();
 }
 
-DrawingWindow::~DrawingWindow() {
-  record_.RemoveObserver(this);
-}
-
-void DrawingWindow::CalculationChanged() {
-  Refresh();
-}
+DrawingWindow::~DrawingWindow() = default;
 
 void DrawingWindow::Refresh() {
   shown_ = AvailabilityOf(record_);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "sheets/CalculationRecord.h"
 #include "sheets/LayoutAvailability.h"
@@ -24,7 +25,7 @@ namespace sorvel {
 
 class DrawingCanvas;
 
-class DrawingWindow : public QWidget, private CalculationObserver {
+class DrawingWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -43,7 +44,6 @@ class DrawingWindow : public QWidget, private CalculationObserver {
   void CopyPicture() const;
 
  private:
-  void CalculationChanged() override;
   void Refresh();
   void AskAndSaveSvg();
   void AskAndSavePng();
@@ -56,6 +56,7 @@ class DrawingWindow : public QWidget, private CalculationObserver {
   QAction* copy_ = nullptr;
   QAction* saveSvg_ = nullptr;
   QAction* savePng_ = nullptr;
+  std::optional<CalculationFollower> follower_;
 };
 
 }  // namespace sorvel

@@ -20,10 +20,10 @@
 #include "sheets/ResultsSheetNotes.h"
 #include "sheets/SheetSetup.h"
 #include "ui/AboutSettings.h"
-#include "ui/CalculationFollower.h"
 #include "ui/DesignFileActions.h"
 #include "ui/FluteDrawing.h"
 #include "ui/Glyphs.h"
+#include "ui/LayoutActions.h"
 #include "ui/LinkLabel.h"
 #include "ui/MemoryFigures.h"
 #include "ui/MessageBoxes.h"
@@ -97,10 +97,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   move(376, 228);
 
   calculation_.WatchEntries(sheets_.StringGrid1, sheets_.StringGrid3);
-  calculationFollower_ =
-      std::make_unique<CalculationFollower>(calculation_, [this] { FollowCalculation(); });
+  resultsFollower_.emplace(calculation_, [this] { FollowCalculation(); });
 
   CreatePageControl();
+  layout_ = new LayoutActions(this, *this, actions_);
   CreateParametersPage();
   // The window opens on the parameters page; the others are built the first time they are
   // shown, over the sheets and figures that FormCreate has filled by then.
@@ -117,10 +117,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
 }
 
 TMainForm::~TMainForm() {
-  calculationFollower_.reset();
-  // The grids observe the sheets, and the drawing and tuning windows the record of results,
-  // which are members and would go first; take every control and window down while the
-  // sheets and the record are still there.
+  // The grids observe the sheets, which are members and would go first; take every control
+  // down while the sheets are still there. The drawing and the tuning check go with them, or
+  // with the layout's features after the record: they follow it in either order.
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
@@ -294,22 +293,21 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, void (TMainForm::*)()>, 9> handlers = {{
-      {actions_.CopyResults, &TMainForm::CopyResults},
-      {actions_.OpenDesign, &TMainForm::OpenDesign},
-      {actions_.SaveDesign, &TMainForm::SaveDesign},
-      {actions_.SaveDesignAs, &TMainForm::SaveDesignAs},
-      {actions_.OpenLastDesign, &TMainForm::OpenLastDesign},
-      {actions_.ShowDrawing, &TMainForm::ShowDrawing},
-      {actions_.PrintTemplate, &TMainForm::PrintTemplate},
-      {actions_.ExportTemplatePdf, &TMainForm::ExportTemplatePdf},
-      {actions_.TuningCheck, &TMainForm::ShowTuningCheck},
+  const std::array<std::pair<QAction*, std::function<void()>>, 9> handlers = {{
+      {actions_.CopyResults, [this] { CopyResults(); }},
+      {actions_.OpenDesign, [this] { OpenDesign(); }},
+      {actions_.SaveDesign, [this] { SaveDesign(); }},
+      {actions_.SaveDesignAs, [this] { SaveDesignAs(); }},
+      {actions_.OpenLastDesign, [this] { OpenLastDesign(); }},
+      {actions_.ShowDrawing, [this] { layout_->ShowDrawing(); }},
+      {actions_.PrintTemplate, [this] { PrintTemplate(); }},
+      {actions_.ExportTemplatePdf, [this] { ExportTemplatePdf(); }},
+      {actions_.TuningCheck, [this] { layout_->ShowTuningCheck(); }},
   }};
   // Not a structured binding: Clang 14 cannot capture one in a lambda.
   for (const auto& entry : handlers) {
     const auto handler = entry.second;
-    connect(entry.first, &QAction::triggered, this,
-            [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+    connect(entry.first, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
   }
 }
 
@@ -454,8 +452,7 @@ void TMainForm::FollowCalculation() {
   if (results_.StringGrid4 == nullptr) {
     return;
   }
-  const ResultsSheetNotes notes =
-      NotesForResultsSheet(calculation_, layoutReview_.Review(calculation_));
+  const ResultsSheetNotes notes = NotesForResultsSheet(calculation_, layout_->Review());
   std::map<int, QString> rowNotes;
   for (const auto& [row, note] : notes.rowNotes) {
     rowNotes[row] = QString::fromStdString(note);

@@ -21,9 +21,8 @@
 #include <string>
 
 #include "core/DesignState.h"
-#include "sheets/LayoutReview.h"
+#include "sheets/CalculationRecord.h"
 #include "sheets/TubeMeasures.h"
-#include "sheets/TuningReport.h"
 #include "sheets/Window.h"
 #include "ui/CornerMenu.h"
 
@@ -35,17 +34,15 @@ class QToolButton;
 
 namespace sorvel {
 
-class CalculationFollower;
 class DesignFileActions;
-class DrawingWindow;
 class FlutePicture;
+class LayoutActions;
 class LinkLabel;
 class RadioGroup;
 class SheetGrid;
 class SpinButton;
 class TabSheet;
 class TopLineBevel;
-class TuningWindow;
 
 class TMainForm : public QWidget, public Window {
   Q_OBJECT
@@ -160,15 +157,12 @@ class TMainForm : public QWidget, public Window {
   void SaveDesign();
   void SaveDesignAs();
   void OpenLastDesign();
-  // Taking the layout to the tube (ui/MainTemplateActions.cpp).
-  void ShowDrawing();
+  // Printing the template (ui/MainTemplateActions.cpp); the drawing and the tuning check are
+  // the layout's own (ui/LayoutActions.h).
   void PrintTemplate();
   void ExportTemplatePdf();
-  // The tube the template draws, with the positions the maker chose for it; nothing, after
-  // saying why, when there is no layout to print.
+  // The tube the template draws, as the layout's features give it.
   std::optional<TubeMeasures> TubeForTemplate();
-  // The acoustic check (ui/MainTuningActions.cpp).
-  void ShowTuningCheck();
 
   // The sheets and the design outlive every control: the grids observe the sheets until the
   // page control, and with it every grid, is gone (see the destructor).
@@ -181,6 +175,9 @@ class TMainForm : public QWidget, public Window {
   MenuActions actions_;
   // The current file and the dialogs of keeping and opening designs; a child of the window.
   DesignFileActions* designFile_ = nullptr;
+  // The drawing, the tuning check, the template's positions and the air; a child of the
+  // window.
+  LayoutActions* layout_ = nullptr;
   ParametersPage parameters_;
   FrequenciesPage frequencies_;
   ResultsPage results_;
@@ -189,16 +186,8 @@ class TMainForm : public QWidget, public Window {
   // Total and free physical memory as the about page shows them, read by FormCreate.
   std::array<QString, 2> memoryFigures_;
 
-  std::unique_ptr<CalculationFollower> calculationFollower_;
-  // Warnings and the diagnosis of the latest calculation, worked out once for the results
-  // sheet and the tuning check.
-  LayoutReviewCache layoutReview_;
-  // Opened from the corner menu the first time they are asked for; children of the window,
-  // taken down in the destructor while the record they watch is still there.
-  DrawingWindow* drawingWindow_ = nullptr;
-  TuningWindow* tuningWindow_ = nullptr;
-  // The air the tuning check was last run in, for the refined positions of the template too.
-  double airTemperature_ = kDefaultAirTemperature;
+  // The results sheet's notes follow the record.
+  std::optional<CalculationFollower> resultsFollower_;
 
   // Set while the page is changed from code, which must not run the results calculation.
   bool changingPageFromCode_ = false;

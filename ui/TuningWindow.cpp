@@ -8,19 +8,44 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
-#include "ui/CalculationFollower.h"
 #include "ui/CentsChart.h"
+#include "ui/LayoutActions.h"
 
 namespace sorvel {
 
 namespace {
 
-constexpr std::array<const char*, 9> kColumns = {
-    "Отверстие",      "Нота",           "Цель, Гц",       "Модель, Гц", "Центы",
-    "После подрезки", "По расчёту, мм", "Уточнённое, мм", "Сдвиг, мм",
+struct Column {
+  const char* header;
+  const char* toolTip;
 };
+
+// In the report's order; the table shows the positions first (kShownOrder).
+constexpr std::array<Column, 9> kColumns = {{
+    {"Отверстие", "Тоновое отверстие, считая от свистка; последняя строка — выходное отверстие"},
+    {"Нота", "Ближайшая к цели нота равномерного строя"},
+    {"Цель, Гц", "Частота, заданная для отверстия на странице «Частоты»"},
+    {"Модель, Гц", "Частота, которую акустическая модель даёт при положениях по расчёту"},
+    {"Центы", "Нота модели против цели: минус — нота ниже цели, плюс — выше"},
+    {"После подрезки", "Центы после того, как длиной трубы самая низкая нота доведена до цели"},
+    {"По расчёту, мм", "От акустического верха трубы"},
+    {"Уточнённое, мм", "Положения, при которых модель даёт каждую ноту точно"},
+    {"Сдвиг, мм",
+     "Уточнённое положение минус положение по расчёту: плюс — отверстие дальше от верха "
+     "трубы, к выходному отверстию; минус — ближе к верху"},
+}};
+
+// The hole and the positions a maker drills from come first, so that a narrow window scrolls
+// the model's figures out of view and never the positions.
+constexpr std::array<int, 9> kShownOrder = {0, 6, 7, 8, 1, 2, 3, 4, 5};
+
+constexpr const char* kLegend =
+    "Отрицательные центы — нота ниже цели, положительные — выше. «Сдвиг» — уточнённое "
+    "положение минус положение по расчёту: плюс — отверстие дальше от верха трубы, минус — "
+    "ближе к нему.";
 
 QLabel* WrappedLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -41,9 +66,17 @@ QString Lines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TuningWindow::TuningWindow(CalculationRecord& record, LayoutReviewCache& review,
-                           double temperatureCelsius, QWidget* parent)
-    : QWidget(parent, Qt::Window), record_(record), review_(review) {
+QRect PlaceOnScreen(const QRect& wished, const QRect& available) {
+  QRect placed(wished.topLeft(), wished.size().boundedTo(available.size()));
+  placed.moveLeft(
+      std::clamp(placed.left(), available.left(), available.right() - placed.width() + 1));
+  placed.moveTop(
+      std::clamp(placed.top(), available.top(), available.bottom() - placed.height() + 1));
+  return placed;
+}
+
+TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
+    : QWidget(parent, Qt::Window), layout_(layout) {
   setObjectName(QStringLiteral("TuningWindow"));
   setWindowTitle(QStringLiteral("Проверка строя"));
   // Laid out left to right, as the main window is, whatever the language says.
@@ -61,33 +94,37 @@ TuningWindow::TuningWindow(CalculationRecord& record, LayoutReviewCache& review,
   temperature_->setDecimals(1);
   temperature_->setSingleStep(0.5);
   temperature_->setSuffix(QStringLiteral(" °C"));
-  temperature_->setValue(temperatureCelsius);
-  temperature_->setKeyboardTracking(true);
+  temperature_->setValue(layout_.AirTemperature());
+  // The model runs when the maker has typed the temperature whole and pressed Enter or left
+  // the box, or stepped it with the arrows: "2" on the way to "25" is no air to refine in.
+  temperature_->setKeyboardTracking(false);
   temperatureLabel->setBuddy(temperature_);
   air_ = WrappedLabel("TuningAir", this);
 
   table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
   table_->setObjectName(QStringLiteral("TuningTable"));
-  QStringList headers;
-  for (const char* column : kColumns) {
-    headers << QString::fromUtf8(column);
+  for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
+    auto* header = new QTableWidgetItem(QString::fromUtf8(kColumns[column].header));
+    header->setToolTip(QString::fromUtf8(kColumns[column].toolTip));
+    table_->setHorizontalHeaderItem(column, header);
   }
-  table_->setHorizontalHeaderLabels(headers);
-  table_->horizontalHeaderItem(5)->setToolTip(
-      QStringLiteral("Центы после того, как длиной трубы самая низкая нота доведена до цели"));
-  table_->horizontalHeaderItem(6)->setToolTip(QStringLiteral("От акустического верха трубы"));
-  table_->horizontalHeaderItem(7)->setToolTip(
-      QStringLiteral("Положения, при которых модель даёт каждую ноту точно"));
+  QHeaderView* header = table_->horizontalHeader();
+  for (int shown = 0; shown < static_cast<int>(kShownOrder.size()); ++shown) {
+    header->moveSection(header->visualIndex(kShownOrder[shown]), shown);
+  }
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   chart_ = new CentsChart(this);
   chart_->setObjectName(QStringLiteral("TuningChart"));
   chart_->setToolTip(QStringLiteral(
       "Столбик: отклонение ноты от цели в центах; черта: после подрезки трубы по нижней ноте"));
 
+  legend_ = WrappedLabel("TuningLegend", this);
+  legend_->setText(QString::fromUtf8(kLegend));
+  templatePositions_ = WrappedLabel("TuningTemplatePositions", this);
   refinement_ = WrappedLabel("TuningRefinement", this);
   warnings_ = WrappedLabel("GeometryWarnings", this);
   diagnosis_ = WrappedLabel("PlacementDiagnosis", this);
@@ -97,39 +134,81 @@ TuningWindow::TuningWindow(CalculationRecord& record, LayoutReviewCache& review,
   airRow->addWidget(temperature_);
   airRow->addWidget(air_, 1);
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(table_);
-  splitter->addWidget(chart_);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 1);
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->addWidget(table_);
+  splitter_->addWidget(chart_);
+  splitter_->setStretchFactor(0, 3);
+  splitter_->setStretchFactor(1, 1);
+  // Neither the positions nor the chart can be dragged away to nothing.
+  splitter_->setChildrenCollapsible(false);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(status_);
-  layout->addLayout(airRow);
-  layout->addWidget(splitter, 1);
-  layout->addWidget(refinement_);
-  layout->addWidget(warnings_);
-  layout->addWidget(diagnosis_);
-  resize(1180, 440);
-  splitter->setSizes({860, 300});
+  auto* layoutBox = new QVBoxLayout(this);
+  layoutBox->addWidget(status_);
+  layoutBox->addLayout(airRow);
+  layoutBox->addWidget(splitter_, 1);
+  layoutBox->addWidget(legend_);
+  layoutBox->addWidget(templatePositions_);
+  layoutBox->addWidget(refinement_);
+  layoutBox->addWidget(warnings_);
+  layoutBox->addWidget(diagnosis_);
+  resize(kWishedSize);
+  splitter_->setSizes({860, 300});
 
   connect(temperature_, &QDoubleSpinBox::valueChanged, this, [this](double celsius) {
-    Follow();
-    emit TemperatureChanged(celsius);
+    layout_.SetAirTemperature(celsius);
+    Refresh();
   });
-  follower_ = std::make_unique<CalculationFollower>(record_, [this] { Follow(); });
-  Follow();
+  connect(&layout_, &LayoutActions::TemplatePositionsChanged, this,
+          &TuningWindow::ShowTemplatePositions);
+  ShowTemplatePositions();
+  follower_.emplace(layout_.Record(), [this] { Follow(); });
 }
 
 TuningWindow::~TuningWindow() = default;
+
+void TuningWindow::FitScreen(const QRect& available, QPoint centre) {
+  // The title bar is the window manager's, above the window itself.
+  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  QRect wished(QPoint(), kWishedSize);
+  wished.moveCenter(centre);
+  setGeometry(PlaceOnScreen(wished, available.adjusted(0, titleBar, 0, 0)));
+  // The chart keeps its share of a narrower window, but never less than its bars' labels need.
+  const int chartWidth = std::max(chart_->minimumSizeHint().width(), width() * 300 / 1180);
+  splitter_->setSizes({width() - chartWidth, chartWidth});
+}
 
 double TuningWindow::TemperatureCelsius() const {
   return temperature_->value();
 }
 
+void TuningWindow::showEvent(QShowEvent* event) {
+  if (outOfStep_) {
+    Refresh();
+  }
+  QWidget::showEvent(event);
+}
+
 void TuningWindow::Follow() {
-  report_ = MakeTuningReport(record_, review_.Review(record_), temperature_->value());
+  if (isVisible()) {
+    Refresh();
+  } else {
+    outOfStep_ = true;
+  }
+}
+
+void TuningWindow::Refresh() {
+  outOfStep_ = false;
+  report_ = MakeTuningReport(layout_.Record(), layout_.Review(), layout_.Refinements(),
+                             layout_.AirTemperature());
   ShowReport();
+}
+
+void TuningWindow::ShowTemplatePositions() {
+  templatePositions_->setText(layout_.TemplatePositions() == PositionSource::kRefined
+                                  ? QStringLiteral("Шаблон сверловки печатает уточнённые "
+                                                   "положения (меню, «Положения в шаблоне»).")
+                                  : QStringLiteral("Шаблон сверловки печатает положения по "
+                                                   "расчёту (меню, «Положения в шаблоне»)."));
 }
 
 void TuningWindow::ShowReport() {

@@ -3,57 +3,78 @@
 // A separate window beside the pages. It follows every calculation, greys what belongs to
 // earlier entries, and lets the maker set the air's temperature for the model alone; the hole
 // calculation keeps its own speed of sound. Everything it shows comes from the report that
-// sheets/TuningReport.h makes; the window only lays it out.
+// sheets/TuningReport.h makes; the window only lays it out. The model's work is done only for
+// a window the maker can see, and only once the temperature is typed in whole: a hidden
+// window catches up when it is shown again.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
-#include <functional>
-#include <memory>
+#include <optional>
 
+#include "sheets/CalculationRecord.h"
 #include "sheets/TuningReport.h"
 
 class QDoubleSpinBox;
 class QLabel;
+class QSplitter;
 class QTableWidget;
 
 namespace sorvel {
 
-class CalculationFollower;
 class CentsChart;
+class LayoutActions;
+
+// Where a window that wishes for `wished` stands on a screen whose free part is `available`:
+// no larger than that part, and moved into it where it would stand out past an edge.
+QRect PlaceOnScreen(const QRect& wished, const QRect& available);
 
 class TuningWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // `temperature` is the air the maker last chose, kept by the main window so that the
-  // drilling template's refined positions use the same.
-  TuningWindow(CalculationRecord& record, LayoutReviewCache& review, double temperatureCelsius,
-               QWidget* parent = nullptr);
+  // The size it opens at where the screen has room: the table and the chart side by side.
+  static constexpr QSize kWishedSize{1180, 440};
+
+  // `layout` keeps the air, the review and the refinements it shows; it outlives the window.
+  explicit TuningWindow(LayoutActions& layout, QWidget* parent = nullptr);
   ~TuningWindow() override;
 
+  // Takes its wished size about `centre`, within the free part of the screen.
+  void FitScreen(const QRect& available, QPoint centre);
+
+  // The report shown; it is made again when the window is next shown if a calculation came
+  // while it was hidden.
   const TuningReport& Report() const { return report_; }
   double TemperatureCelsius() const;
 
- signals:
-  void TemperatureChanged(double celsius);
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Follow();
+  void Refresh();
   void ShowReport();
+  void ShowTemplatePositions();
 
-  CalculationRecord& record_;
-  LayoutReviewCache& review_;
+  LayoutActions& layout_;
   TuningReport report_;
+  // Set when a calculation came while the window was hidden.
+  bool outOfStep_ = true;
   QLabel* status_ = nullptr;
   QDoubleSpinBox* temperature_ = nullptr;
   QLabel* air_ = nullptr;
+  QSplitter* splitter_ = nullptr;
   QTableWidget* table_ = nullptr;
   CentsChart* chart_ = nullptr;
+  QLabel* legend_ = nullptr;
+  QLabel* templatePositions_ = nullptr;
   QLabel* refinement_ = nullptr;
   QLabel* warnings_ = nullptr;
   QLabel* diagnosis_ = nullptr;
-  std::unique_ptr<CalculationFollower> follower_;
+  std::optional<CalculationFollower> follower_;
 };
 
 }  // namespace sorvel

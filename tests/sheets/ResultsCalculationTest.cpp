@@ -421,11 +421,6 @@ TEST_F(ResultsCalculation, NegativeZeroIsZeroNotNegative) {
 
 // The record of results: numbers for everything beyond the sheet, and whether they still
 // belong to the entries.
-class CountingObserver : public CalculationObserver {
- public:
-  void CalculationChanged() override { ++changes; }
-  int changes = 0;
-};
 
 TEST_F(ResultsCalculation, KeepsTheSolvedDesignAsNumbers) {
   CalculateResults(window, design);
@@ -445,24 +440,23 @@ TEST_F(ResultsCalculation, KeepsTheSolvedDesignAsNumbers) {
 }
 
 TEST_F(ResultsCalculation, ResultsGoOutOfDateAtTheFirstChangeOfAnEntry) {
-  CountingObserver observer;
-  window.calculation.AddObserver(&observer);
+  int changes = 0;
+  const CalculationFollower follower(window.calculation, [&changes] { ++changes; });
   CalculateResults(window, design);
-  EXPECT_EQ(observer.changes, 1);
+  EXPECT_EQ(changes, 1);
 
   window.sheets.StringGrid1.SetCell(1, 3, "7");
   window.sheets.StringGrid1.SetCell(1, 3, "7.5");
   window.SetBoreText("20");
   EXPECT_FALSE(window.calculation.IsCurrent());
   EXPECT_NE(window.calculation.LastSolved(), nullptr) << "the old layout is still there to read";
-  EXPECT_EQ(observer.changes, 2) << "told once, not at every key";
+  EXPECT_EQ(changes, 2) << "told once, not at every key";
 
   // The note list and the results sheet hold no entries.
   CalculateResults(window, design);
   window.sheets.StringGrid2.SetCell(1, 0, "277.18");
   window.sheets.StringGrid4.SetCell(1, 1, "x");
   EXPECT_TRUE(window.calculation.IsCurrent());
-  window.calculation.RemoveObserver(&observer);
 }
 
 TEST_F(ResultsCalculation, AStopLeavesTheOldResultsOutOfDate) {

@@ -24,12 +24,14 @@ using testing::FakeWindow;
 class TuningReportTest : public ::testing::Test {
  protected:
   TuningReport Report(double celsius = kDefaultAirTemperature) {
-    return MakeTuningReport(window.calculation, review.Review(window.calculation), celsius);
+    return MakeTuningReport(window.calculation, review.Review(window.calculation), refinements,
+                            celsius);
   }
 
   FakeWindow window;
   DesignState design;
   LayoutReviewCache review;
+  RefinementCache refinements;
 };
 
 double Number(const std::string& text) {
@@ -109,6 +111,35 @@ TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
   EXPECT_EQ(report.state, TuningReport::State::kFailed);
   ASSERT_FALSE(report.diagnosis.empty());
   EXPECT_EQ(report.diagnosis.front(), "Расчёт остановился на тоновом отверстии 1.");
+}
+
+// The tuning check and the template both ask for the refinement, the check again at every
+// change of the air; the model runs once for each calculation and temperature.
+TEST_F(TuningReportTest, RefinesOnceForEachCalculationAndTemperature) {
+  testing::EnterWorkedWhistle(window, design);
+  CalculateResults(window, design);
+  Report(20.0);
+  Report(20.0);
+  refinements.Refined(window.calculation, 20.0);
+  EXPECT_EQ(refinements.RefinementsRun(), 1u);
+  Report(30.0);
+  Report(20.0);
+  EXPECT_EQ(refinements.RefinementsRun(), 2u) << "the air tried before is kept too";
+
+  // Typing alone changes no refinement: it belongs to the calculation, which is still there.
+  window.sheets.StringGrid1.SetCell(1, 3, "9");
+  Report(20.0);
+  EXPECT_EQ(refinements.RefinementsRun(), 2u);
+
+  // A new calculation of other entries is refined afresh, not shown the old design's positions.
+  const HoleLayout before = *refinements.Refined(window.calculation, 20.0).layout;
+  CalculateResults(window, design);
+  const RefinedPositions& after = refinements.Refined(window.calculation, 20.0);
+  EXPECT_EQ(refinements.RefinementsRun(), 3u);
+  ASSERT_TRUE(after.layout.has_value());
+  const RefinedPositions fresh = RefinePositionsOf(*window.calculation.LastSolved(), 20.0);
+  EXPECT_EQ(after.layout->Position, fresh.layout->Position);
+  EXPECT_NE(after.layout->Position, before.Position) << "tone hole 2 is 9 mm now, not 8";
 }
 
 }  // namespace
