@@ -44,7 +44,8 @@ void LayoutActions::ShowDrawing() {
 void LayoutActions::ShowTuningCheck() {
   if (tuning_ == nullptr) {
     tuning_ = new TuningWindow(*this, widget_);
-    // A wide window: on a small or magnified screen it takes what there is, beside the form.
+    tuning_->show();
+    // A wide window: on a small or magnified screen it takes what there is, frame and all.
     tuning_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
   }
   tuning_->show();

@@ -167,11 +167,17 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
 TuningWindow::~TuningWindow() = default;
 
 void TuningWindow::FitScreen(const QRect& available, QPoint centre) {
-  // The title bar is the window manager's, above the window itself.
-  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  // The frame is the window manager's, round the window itself; until a shown window has one,
+  // a title bar is allowed for above it.
+  const QRect frame = frameGeometry();
+  const QRect inside = geometry();
+  const QMargins margins(
+      inside.left() - frame.left(),
+      std::max(inside.top() - frame.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight)),
+      frame.right() - inside.right(), frame.bottom() - inside.bottom());
   QRect wished(QPoint(), kWishedSize);
   wished.moveCenter(centre);
-  setGeometry(PlaceOnScreen(wished, available.adjusted(0, titleBar, 0, 0)));
+  setGeometry(PlaceOnScreen(wished, available.marginsRemoved(margins)));
   // The chart keeps its share of a narrower window, but never less than its bars' labels need.
   const int chartWidth = std::max(chart_->minimumSizeHint().width(), width() * 300 / 1180);
   splitter_->setSizes({width() - chartWidth, chartWidth});

@@ -4,13 +4,22 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <memory>
+
+#include "sheets/ResultsCalculation.h"
+#include "tests/FakeWindow.h"
+#include "tests/WorkedWhistleEntry.h"
 #include "tests/ui/SaveDialogAnswer.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/CentsChart.h"
+#include "ui/DrawingWindow.h"
+#include "ui/LayoutActions.h"
 #include "ui/TuningWindow.h"
 
 namespace sorvel {
@@ -21,6 +30,18 @@ class TuningWindowTest : public testing::WindowTest {
   TuningWindow* Tuning() const { return form_->findChild<TuningWindow*>("TuningWindow"); }
   QTableWidget* Table() const { return Tuning()->findChild<QTableWidget*>("TuningTable"); }
   QString Status() const { return Tuning()->findChild<QLabel*>("TuningStatus")->text(); }
+  QDoubleSpinBox* Temperature() const {
+    return Tuning()->findChild<QDoubleSpinBox*>("AirTemperature");
+  }
+  LayoutActions* Layout() const { return form_->findChild<LayoutActions*>("LayoutActions"); }
+  unsigned long RefinementsRun() const { return Layout()->Refinements().RefinementsRun(); }
+
+  void Calculate() {
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ClickTab(kParametersPage);
+    ClickTab(kResultsPage);
+  }
 
   void Trigger(const char* name) {
     auto* action = form_->findChild<QAction*>(QString::fromLatin1(name));
@@ -91,6 +112,222 @@ TEST_F(TuningWindowTest, TemplateTakesTheRefinedPositionsWhenChosen) {
   ASSERT_TRUE(byCalculation.startsWith("%PDF"));
   ASSERT_TRUE(byModel.startsWith("%PDF"));
   EXPECT_NE(byCalculation, byModel);
+}
+
+// The check and the template both ask for the refined positions; the model refines each
+// calculation once for each air, however often it is asked.
+TEST_F(TuningWindowTest, RefinesOnceForEachCalculationAndAirHoweverOftenAsked) {
+  Trigger("ActionTuningCheck");
+  EnterWorkedDesign();
+  Calculate();
+  ASSERT_EQ(Table()->rowCount(), 7);
+  EXPECT_EQ(RefinementsRun(), 1u);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  Trigger("ActionTemplateRefined");
+  ExportTemplate(folder.filePath("первый.pdf"));
+  ExportTemplate(folder.filePath("второй.pdf"));
+  Tuning()->close();
+  Trigger("ActionTuningCheck");
+  EXPECT_EQ(RefinementsRun(), 1u) << "the template prints in the air the check was run in";
+
+  Temperature()->setValue(30.0);
+  Temperature()->setValue(25.0);
+  Temperature()->setValue(30.0);
+  ExportTemplate(folder.filePath("третий.pdf"));
+  EXPECT_EQ(RefinementsRun(), 3u) << "30 °C and 25 °C, each once";
+  EXPECT_EQ(Layout()->AirTemperature(), 30.0) << "the air the check was last run in";
+
+  // A new calculation is refined again, once.
+  Calculate();
+  EXPECT_EQ(RefinementsRun(), 4u);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(TuningWindowTest, TypedTemperatureIsRefinedInOnceItIsWhole) {
+  Trigger("ActionTuningCheck");
+  EnterWorkedDesign();
+  Calculate();
+  const unsigned long before = RefinementsRun();
+  const std::string airBefore = Tuning()->Report().air;
+
+  Tuning()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Tuning()));
+  Temperature()->setFocus(Qt::OtherFocusReason);
+  Temperature()->selectAll();
+  QTest::keyClick(Temperature(), Qt::Key_2);
+  EXPECT_EQ(RefinementsRun(), before) << "\"2\" is no air to refine in";
+  QTest::keyClick(Temperature(), Qt::Key_5);
+  EXPECT_EQ(RefinementsRun(), before) << "nor is \"25\" before the maker has finished";
+  EXPECT_EQ(Tuning()->Report().air, airBefore);
+
+  QTest::keyClick(Temperature(), Qt::Key_Return);
+  EXPECT_EQ(RefinementsRun(), before + 1);
+  EXPECT_EQ(Layout()->AirTemperature(), 25.0);
+  EXPECT_NE(Tuning()->Report().air, airBefore);
+
+  // Each step of the arrows is an air of its own.
+  QTest::keyClick(Temperature(), Qt::Key_Up);
+  EXPECT_EQ(Layout()->AirTemperature(), 25.5);
+  EXPECT_EQ(RefinementsRun(), before + 2);
+}
+
+TEST_F(TuningWindowTest, HiddenCheckDoesNoWorkUntilShownAgain) {
+  Trigger("ActionTuningCheck");
+  Tuning()->close();
+  EnterWorkedDesign();
+  Calculate();
+  EXPECT_EQ(RefinementsRun(), 0u);
+  EXPECT_TRUE(Tuning()->Report().rows.empty()) << "still the report it was closed with";
+
+  Trigger("ActionTuningCheck");
+  EXPECT_EQ(Table()->rowCount(), 7) << "catches up with the calculation it missed";
+  EXPECT_EQ(Tuning()->Report().state, TuningReport::State::kCurrent);
+  EXPECT_EQ(RefinementsRun(), 1u);
+}
+
+TEST_F(TuningWindowTest, ExplainsItsColumnsAndWhatTheTemplatePrints) {
+  Trigger("ActionTuningCheck");
+  for (int column = 0; column < Table()->columnCount(); ++column) {
+    EXPECT_FALSE(Table()->horizontalHeaderItem(column)->toolTip().isEmpty())
+        << Table()->horizontalHeaderItem(column)->text().toStdString();
+  }
+  const QString legend = Tuning()->findChild<QLabel*>("TuningLegend")->text();
+  EXPECT_TRUE(legend.contains(QStringLiteral("Отрицательные центы — нота ниже цели")))
+      << legend.toStdString();
+  EXPECT_TRUE(legend.contains(QStringLiteral("«Сдвиг»"))) << legend.toStdString();
+
+  auto* positions = Tuning()->findChild<QLabel*>("TuningTemplatePositions");
+  EXPECT_TRUE(positions->text().contains(QStringLiteral("по расчёту")))
+      << positions->text().toStdString();
+  Trigger("ActionTemplateRefined");
+  EXPECT_TRUE(positions->text().contains(QStringLiteral("уточнённые")))
+      << positions->text().toStdString();
+  Trigger("ActionTemplateCalculated");
+  EXPECT_TRUE(positions->text().contains(QStringLiteral("по расчёту")));
+}
+
+// A screen of 1600 by 900 pixels at twice the scale leaves 800 by 450 for windows (less the
+// panel); the check wishes for 1180 by 440.
+struct PlaceCase {
+  const char* name;
+  QRect wished;
+  QRect available;
+  QRect placed;
+};
+
+TEST(PlaceOnScreenTest, FitsTheFreePartOfTheScreen) {
+  const PlaceCase cases[] = {
+      {"room to spare: as wished",
+       {100, 100, 1180, 440},
+       {0, 0, 1920, 1050},
+       {100, 100, 1180, 440}},
+      {"twice the scale: as wide as the screen",
+       {-190, 0, 1180, 440},
+       {0, 0, 800, 420},
+       {0, 0, 800, 420}},
+      {"past the right edge: moved back in",
+       {1000, 50, 1180, 440},
+       {0, 0, 1920, 1050},
+       {740, 50, 1180, 440}},
+      {"a second screen to the right",
+       {1500, -20, 1180, 440},
+       {1920, 30, 1280, 994},
+       {1920, 30, 1180, 440}},
+      {"past the bottom: moved up", {0, 900, 600, 300}, {0, 0, 1920, 1050}, {0, 750, 600, 300}},
+  };
+  for (const PlaceCase& c : cases) {
+    EXPECT_EQ(PlaceOnScreen(c.wished, c.available), c.placed) << c.name;
+  }
+}
+
+TEST_F(TuningWindowTest, OnASmallScreenKeepsThePositionsAndTheChartInView) {
+  Trigger("ActionTuningCheck");
+  const QRect screen(0, 0, 800, 420);
+  Tuning()->FitScreen(screen, form_->geometry().center());
+  EnterWorkedDesign();
+  Calculate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QRect frame = Tuning()->frameGeometry();
+  EXPECT_TRUE(screen.contains(frame))
+      << "the close button is off the screen: " << frame.x() << ", " << frame.y() << ", "
+      << frame.width() << " by " << frame.height();
+
+  // The hole and its positions are read without scrolling.
+  QHeaderView* header = Table()->horizontalHeader();
+  EXPECT_EQ(header->offset(), 0);
+  for (int column : {0, 6, 7, 8}) {
+    EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+              Table()->viewport()->width())
+        << Table()->horizontalHeaderItem(column)->text().toStdString();
+  }
+  const auto* chart = Tuning()->findChild<CentsChart*>("TuningChart");
+  EXPECT_TRUE(chart->isVisible());
+  EXPECT_LE(QFontMetrics(chart->LabelFont()).horizontalAdvance(QStringLiteral("конец")),
+            chart->Slot());
+}
+
+// Under every bar its label, the open end's «конец» the widest, whatever the chart's width.
+TEST(CentsChartTest, EveryLabelFitsUnderItsBar) {
+  for (int bars : {7, 12}) {
+    CentsChart chart;
+    std::vector<CentsChart::Bar> shown;
+    for (int hole = 1; hole < bars; ++hole) {
+      shown.push_back({QString::number(hole), 1.0, 0.0});
+    }
+    shown.push_back({QStringLiteral("конец"), -2.0, 0.0});
+    chart.SetBars(shown);
+    for (int width : {chart.minimumSizeHint().width(), 900}) {
+      chart.resize(width, 220);
+      EXPECT_LE(QFontMetrics(chart.LabelFont()).horizontalAdvance(QStringLiteral("конец")),
+                chart.Slot())
+          << bars << " bars, " << width << " px";
+    }
+    chart.resize(900, 220);
+    EXPECT_EQ(chart.LabelFont(), chart.font()) << "no smaller than it need be, " << bars;
+  }
+}
+
+// The drawing and the check are windows of their own: the maker closes them, or the form
+// takes them down, in any order against the record they follow.
+TEST_F(TuningWindowTest, WindowsTakenDownFirstLeaveTheFormWhole) {
+  Trigger("ActionTuningCheck");
+  Trigger("ActionShowDrawing");
+  delete form_->findChild<DrawingWindow*>("DrawingWindow");
+  delete Tuning();
+  EnterWorkedDesign();
+  Calculate();
+  EXPECT_EQ(Results(), testing::kWorkedResultRows);
+
+  Trigger("ActionTuningCheck");
+  ASSERT_NE(Tuning(), nullptr) << "opened afresh";
+  EXPECT_EQ(Table()->rowCount(), 7);
+}
+
+TEST(LayoutActionsTest, RecordMayGoBeforeOrAfterTheWindows) {
+  for (const bool recordFirst : {true, false}) {
+    auto window = std::make_unique<testing::FakeWindow>();
+    auto host = std::make_unique<QWidget>();
+    auto* pages = new QTabWidget(host.get());
+    pages->addTab(new QWidget, QStringLiteral("Параметры и размеры"));
+    const MenuActions menu = CreateCornerMenu(pages, host.get());
+    auto* layout = new LayoutActions(host.get(), *window, menu);
+    layout->ShowDrawing();
+    layout->ShowTuningCheck();
+    if (recordFirst) {
+      window.reset();
+      host.reset();
+    } else {
+      delete layout;
+      EXPECT_EQ(host->findChild<TuningWindow*>("TuningWindow"), nullptr);
+      DesignState design;
+      testing::EnterWorkedWhistle(*window, design);
+      CalculateResults(*window, design);
+      host.reset();
+      window.reset();
+    }
+  }
 }
 
 }  // namespace
