@@ -98,6 +98,9 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   // The model runs when the maker has typed the temperature whole and pressed Enter or left
   // the box, or stepped it with the arrows: "2" on the way to "25" is no air to refine in.
   temperature_->setKeyboardTracking(false);
+  temperature_->setToolTip(QStringLiteral(
+      "Модель пересчитывает ноты, когда ввод закончен: по Enter, при переходе к другому полю "
+      "или по стрелкам"));
   temperatureLabel->setBuddy(temperature_);
   air_ = WrappedLabel("TuningAir", this);
 
@@ -181,10 +184,6 @@ void TuningWindow::FitScreen(const QRect& available, QPoint centre) {
   // The chart keeps its share of a narrower window, but never less than its bars' labels need.
   const int chartWidth = std::max(chart_->minimumSizeHint().width(), width() * 300 / 1180);
   splitter_->setSizes({width() - chartWidth, chartWidth});
-}
-
-double TuningWindow::TemperatureCelsius() const {
-  return temperature_->value();
 }
 
 void TuningWindow::showEvent(QShowEvent* event) {

@@ -48,7 +48,6 @@ class TuningWindow : public QWidget {
   // The report shown; it is made again when the window is next shown if a calculation came
   // while it was hidden.
   const TuningReport& Report() const { return report_; }
-  double TemperatureCelsius() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -305,6 +305,15 @@ TEST_F(TuningWindowTest, WindowsTakenDownFirstLeaveTheFormWhole) {
   EXPECT_EQ(Table()->rowCount(), 7);
 }
 
+TEST_F(TuningWindowTest, FormTakenDownWithItsWindowsOpen) {
+  EnterWorkedDesign();
+  Calculate();
+  Trigger("ActionTuningCheck");
+  Trigger("ActionShowDrawing");
+  ASSERT_EQ(Table()->rowCount(), 7);
+  form_.reset();
+}
+
 TEST(LayoutActionsTest, RecordMayGoBeforeOrAfterTheWindows) {
   for (const bool recordFirst : {true, false}) {
     auto window = std::make_unique<testing::FakeWindow>();
