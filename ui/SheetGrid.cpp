@@ -180,7 +180,7 @@ void SheetGrid::PasteIntoColumn() {
   if (text.isEmpty() || sheet.SelectedColumn() != options_.pasteColumn) {
     return;
   }
-  PasteColumn(sheet, options_.pasteColumn, sheet.SelectedRow(), text.toStdString());
+  PasteNumberColumn(sheet, options_.pasteColumn, sheet.SelectedRow(), text.toStdString());
 }
 
 void SheetGrid::FollowColumnWidth(int column) {

@@ -26,7 +26,8 @@ class SheetGrid : public QTableView {
     // sheet's selected cell stays the grid's current cell.
     bool rangeSelection = false;
     // A column of numbers pasted from the clipboard fills this column from the selected row
-    // down, as typing would; -1 where pasting does nothing.
+    // down, as typing would, a number written with the other decimal separator put right
+    // (sheets/SheetClipboard.h); -1 where pasting does nothing.
     int pasteColumn = -1;
     // The wheel turns into steps along the sheet (MovedPastEdge) instead of going to the page.
     bool wheelSteps = false;
