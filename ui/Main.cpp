@@ -194,6 +194,13 @@ void TMainForm::CreateFrequenciesPage() {
     button->setGeometry(8, 48 + 40 * static_cast<int>(i), 161, 33);
     page.SpeedButtons[i] = button;
   }
+  // The buttons from the keyboard; none of these keys is the corner menu's.
+  const std::array<QKeySequence, 4> shortcuts = {
+      QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_D),
+      QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)};
+  for (std::size_t i = 0; i < shortcuts.size(); ++i) {
+    SetPageShortcut(page.SpeedButtons[i], shortcuts[i], sheet);
+  }
 
   page.StringGrid2 = Named(
       new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true, .wheelSteps = true}, sheet),

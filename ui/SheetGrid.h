@@ -57,8 +57,12 @@ class SheetGrid : public QTableView {
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Enter in the cell editor of an editable sheet keeps what was typed and goes to the cell
+  // below, as in a spreadsheet, so a column of diameters is typed without the mouse.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  void MoveDown();
   void CopySelection() const;
   void PasteIntoColumn();
 

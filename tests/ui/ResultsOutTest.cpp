@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTest>
 
+#include "sheets/NumberSeparators.h"
 #include "sheets/ResultsSheetNotes.h"
 #include "sheets/ResultsTable.h"
 #include "tests/ui/WindowTest.h"
@@ -199,6 +200,19 @@ TEST_F(ResultsOutTest, PastedColumnFillsTheDiametersFromTheSelectedRow) {
   EXPECT_EQ(Cell("StringGrid1", 1, 3), "7.5");
   EXPECT_EQ(Cell("StringGrid1", 1, 4), "");
   EXPECT_EQ(form_->Sheets().StringGrid1.Cell(1, 3), "7.5");
+}
+
+// Regression: diameters copied from a spreadsheet with decimal commas went in as "7,5", on
+// which the results page stopped as on a text that is no number.
+TEST_F(ResultsOutTest, PastedCommasBecomeTheSeparatorInForce) {
+  ChooseHoleCount(6);
+  const ScopedSeparators point({.decimal = ".", .thousands = ","});
+  QGuiApplication::clipboard()->setText("10,5\r\n7,5\r\nabc\r\n");
+  ClickCell("StringGrid1", 1, 1);
+  QTest::keyClick(Grid("StringGrid1"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Cell("StringGrid1", 1, 1), "10.5");
+  EXPECT_EQ(Cell("StringGrid1", 1, 2), "7.5");
+  EXPECT_EQ(Cell("StringGrid1", 1, 3), "abc") << "what is no number stays as it came";
 }
 
 TEST_F(ResultsOutTest, StopPutsTheKeyboardOnTheEntry) {
