@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "sheets/DiagnosisNoteText.h"
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
@@ -22,6 +23,7 @@
 #include "ui/AboutSettings.h"
 #include "ui/CalculationFollower.h"
 #include "ui/DesignFileActions.h"
+#include "ui/DiagnosisNote.h"
 #include "ui/FluteDrawing.h"
 #include "ui/Glyphs.h"
 #include "ui/LinkLabel.h"
@@ -241,6 +243,7 @@ void TMainForm::CreateResultsPage() {
   results_.StringGrid4->addActions({actions_.CopyResults, actions_.ShowDrawing,
                                     actions_.PrintTemplate, actions_.ExportTemplatePdf,
                                     actions_.TuningCheck});
+  diagnosisNote_ = new DiagnosisNote(results_.StringGrid4);
   FollowCalculation();
 }
 
@@ -415,6 +418,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::PageControl1Change() {
   RunHandler([this] { sorvel::CalculateResults(*this, design_); });
+  ShowDiagnosisNote();
 }
 
 void TMainForm::RadioGroup1Click() {
@@ -469,6 +473,18 @@ void TMainForm::FollowCalculation() {
   }
   results_.StringGrid4->Model()->SetNotes(notes.outOfDate, QString::fromStdString(notes.sheetNote),
                                           rowNotes);
+  if (!DiagnosisNoteText(calculation_, layoutReview_.Review(calculation_))) {
+    diagnosisNote_->hide();
+  }
+}
+
+void TMainForm::ShowDiagnosisNote() {
+  if (diagnosisNote_ == nullptr || ActivePageIndex() != kResultsPage) {
+    return;
+  }
+  if (const auto text = DiagnosisNoteText(calculation_, layoutReview_.Review(calculation_))) {
+    diagnosisNote_->ShowText(QString::fromStdString(*text));
+  }
 }
 
 void TMainForm::ShowMemoryFigures() {

@@ -37,6 +37,7 @@ namespace sorvel {
 
 class CalculationFollower;
 class DesignFileActions;
+class DiagnosisNote;
 class DrawingWindow;
 class FlutePicture;
 class LinkLabel;
@@ -151,6 +152,9 @@ class TMainForm : public QWidget, public Window {
   void ShowMemoryFigures();
   // The results sheet greys texts of earlier entries and shows the record's notes.
   void FollowCalculation();
+  // Once the error box of a design that cannot be placed has closed, the diagnosis's first
+  // line over the results sheet (ui/DiagnosisNote.h).
+  void ShowDiagnosisNote();
 
   // The corner menu's actions, one each; they never change the pages' own behaviour.
   // Copying the results (ui/MainCopyActions.cpp).
@@ -193,6 +197,8 @@ class TMainForm : public QWidget, public Window {
   // Warnings and the diagnosis of the latest calculation, worked out once for the results
   // sheet and the tuning check.
   LayoutReviewCache layoutReview_;
+  // Over the results sheet; made with it.
+  DiagnosisNote* diagnosisNote_ = nullptr;
   // Opened from the corner menu the first time they are asked for; children of the window,
   // taken down in the destructor while the record they watch is still there.
   DrawingWindow* drawingWindow_ = nullptr;

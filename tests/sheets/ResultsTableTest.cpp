@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FloatFaults.h"
+#include "sheets/DiagnosisNoteText.h"
 #include "sheets/LayoutReview.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
@@ -230,6 +231,31 @@ TEST_F(WorkedWhistleResults, AFailureSaysWhereAndWhichDiametersWouldPlaceIt) {
         "Отверстие 4: ни при каком диаметре", "Отверстие 7: ни при каком диаметре"}) {
     EXPECT_NE(notes.sheetNote.find(line), std::string::npos) << line << "\n" << notes.sheetNote;
   }
+}
+
+// The note over the sheet once the error box closes: the diagnosis's first line and the key to
+// the rest, for as long as the entries are those that failed.
+TEST_F(WorkedWhistleResults, TheDiagnosisNoteLastsUntilAnEntryChangesOrTheDesignIsPlaced) {
+  LayoutReviewCache review;
+  const CalculationRecord& record = window.calculation;
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "placed";
+
+  testing::RetypeAsSevenHoleSemitone(window, design);
+  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)),
+            "Расчёт остановился на тоновом отверстии 1.\nCtrl+T — подробнее");
+
+  window.sheets.StringGrid1.SetCell(1, 2, "7");  // tone hole 1 narrower, being typed
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "entry changed";
+  window.sheets.StringGrid1.SetCell(1, 2, "8");
+  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  ASSERT_NE(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "failed again";
+
+  // A stop on a missing entry has no hole to diagnose.
+  window.boreText = "";
+  CalculateResults(window, design);
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "stopped";
+  EXPECT_EQ(window.messages.size(), 1u) << "the stop's own message";
 }
 
 }  // namespace
