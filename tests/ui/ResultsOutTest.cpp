@@ -110,6 +110,19 @@ TEST_F(ResultsOutTest, CopyResultsGivesNumbersAndATable) {
   EXPECT_TRUE(data->html().contains("<td>319.5</td>"));
 }
 
+// Regression: the HTML named no character set, and a spreadsheet pasting it showed every
+// Russian label as "Ð¢Ð¸Ð¿…" (tests/sheets/ClipboardSpreadsheetTest.cpp reads it with one).
+TEST_F(ResultsOutTest, CopiedHtmlNamesItsCharacterSet) {
+  EnterWorkedDesign();
+  ClickTab(kResultsPage);
+  form_->findChild<QAction*>("ActionCopyResults")->trigger();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->html().startsWith("<html><head><meta charset=\"utf-8\">"))
+      << data->html().toStdString();
+  EXPECT_TRUE(data->html().contains("<td>Входное отверстие свистка</td>"));
+}
+
 TEST_F(ResultsOutTest, CopyResultsRefusesResultsOfEarlierEntries) {
   auto* action = form_->findChild<QAction*>("ActionCopyResults");
   QGuiApplication::clipboard()->setText("before");
