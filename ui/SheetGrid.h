@@ -3,7 +3,8 @@
 // Flat, with grid lines and no scroll bars, the header row and column drawn as cells of the
 // sheet itself; rows 24 pixels high, column widths as the sheet gives them. The selected cell
 // is the sheet's selected cell both ways: a click selects in the sheet, and a sheet that moves
-// its selection (rows removed under it) moves the grid's.
+// its selection (rows removed under it) moves the grid's. While the grid or its cell editor
+// holds the focus, a ring in the highlight colour frames it (ui/FocusRing.h).
 #pragma once
 
 #include <QTableView>
