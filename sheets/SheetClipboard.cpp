@@ -2,23 +2,16 @@
 
 #include <vector>
 
+#include "sheets/NumberSeparators.h"
+#include "sheets/NumberText.h"
+
 namespace sorvel {
 
-std::string RangeText(const Sheet& sheet, const CellRange& range) {
-  std::string text;
-  for (int row = range.firstRow; row <= range.lastRow; ++row) {
-    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-      if (column > range.firstColumn) {
-        text += '\t';
-      }
-      text += sheet.Cell(column, row);
-    }
-    text += '\n';
-  }
-  return text;
-}
+namespace {
 
-int PasteColumn(Sheet& sheet, int column, int firstRow, const std::string& text) {
+// One line a cell: the text before its first tab, without a trailing carriage return; the
+// last line end brings no empty cell.
+std::vector<std::string> PastedLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -36,6 +29,10 @@ int PasteColumn(Sheet& sheet, int column, int firstRow, const std::string& text)
     lines.push_back(std::move(line));
     start = end + 1;
   }
+  return lines;
+}
+
+int WriteColumn(Sheet& sheet, int column, int firstRow, const std::vector<std::string>& lines) {
   int written = 0;
   for (const std::string& line : lines) {
     const int row = firstRow + written;
@@ -46,6 +43,66 @@ int PasteColumn(Sheet& sheet, int column, int firstRow, const std::string& text)
     ++written;
   }
   return written;
+}
+
+bool ReadsAsNumberWith(const std::string& text, const std::string& decimal) {
+  const ScopedSeparators typedWith({decimal, CurrentSeparators().thousands});
+  try {
+    TextToNumber(text);
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string RangeText(const Sheet& sheet, const CellRange& range) {
+  std::string text;
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+      if (column > range.firstColumn) {
+        text += '\t';
+      }
+      text += sheet.Cell(column, row);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+int PasteColumn(Sheet& sheet, int column, int firstRow, const std::string& text) {
+  return WriteColumn(sheet, column, firstRow, PastedLines(text));
+}
+
+std::string ClipboardHtml(const TextTable& table) {
+  return "<html><head><meta charset=\"utf-8\"></head><body>\n" + HtmlTable(table) +
+         "</body></html>\n";
+}
+
+std::string WithSeparatorInForce(const std::string& line) {
+  const std::string& inForce = CurrentSeparators().decimal;
+  if (ReadsAsNumberWith(line, inForce)) {
+    return line;
+  }
+  // A number has at most one separator, so the first is the one.
+  for (const std::string other : {".", ","}) {
+    const std::size_t at = line.find(other);
+    if (other != inForce && at != std::string::npos && ReadsAsNumberWith(line, other)) {
+      std::string mended = line;
+      mended.replace(at, other.size(), inForce);
+      return mended;
+    }
+  }
+  return line;
+}
+
+int PasteNumberColumn(Sheet& sheet, int column, int firstRow, const std::string& text) {
+  std::vector<std::string> lines = PastedLines(text);
+  for (std::string& line : lines) {
+    line = WithSeparatorInForce(line);
+  }
+  return WriteColumn(sheet, column, firstRow, lines);
 }
 
 }  // namespace sorvel

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "sheets/ResultsTable.h"
 #include "sheets/Sheet.h"
 
 namespace sorvel {
@@ -24,5 +25,21 @@ std::string RangeText(const Sheet& sheet, const CellRange& range);
 // carriage return; the last line end brings no empty cell. Lines beyond the sheet's last row
 // are dropped. Returns how many cells were written.
 int PasteColumn(Sheet& sheet, int column, int firstRow, const std::string& text);
+
+// The table as the HTML document a spreadsheet takes from the clipboard. It names its
+// character set: a spreadsheet that is not told reads the bytes as Latin-1, and every Russian
+// label arrives as "Ð¢Ð¸Ð¿…" while the numbers look right.
+std::string ClipboardHtml(const TextTable& table);
+
+// Pasted diameters written with the other decimal separator, as a spreadsheet of another
+// locale copies them: a line that is not a number under the separator in force but is one
+// under the point or the comma has that separator put right, as opening a design file puts
+// right the texts typed under another separator; every other line is pasted as it is, so the
+// results page stops on it as on anything typed. Returns how many cells were written.
+int PasteNumberColumn(Sheet& sheet, int column, int firstRow, const std::string& text);
+
+// The line with the separator in force in place of the point or the comma, if that makes a
+// number of it; otherwise the line as it is.
+std::string WithSeparatorInForce(const std::string& line);
 
 }  // namespace sorvel

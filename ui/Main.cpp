@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "sheets/DiagnosisNoteText.h"
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
@@ -21,6 +22,7 @@
 #include "sheets/SheetSetup.h"
 #include "ui/AboutSettings.h"
 #include "ui/DesignFileActions.h"
+#include "ui/DiagnosisNote.h"
 #include "ui/FluteDrawing.h"
 #include "ui/Glyphs.h"
 #include "ui/LayoutActions.h"
@@ -193,6 +195,13 @@ void TMainForm::CreateFrequenciesPage() {
     button->setGeometry(8, 48 + 40 * static_cast<int>(i), 161, 33);
     page.SpeedButtons[i] = button;
   }
+  // The buttons from the keyboard; none of these keys is the corner menu's.
+  const std::array<QKeySequence, 4> shortcuts = {
+      QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_D),
+      QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)};
+  for (std::size_t i = 0; i < shortcuts.size(); ++i) {
+    SetPageShortcut(page.SpeedButtons[i], shortcuts[i], sheet);
+  }
 
   page.StringGrid2 = Named(
       new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true, .wheelSteps = true}, sheet),
@@ -233,6 +242,7 @@ void TMainForm::CreateResultsPage() {
   results_.StringGrid4->addActions({actions_.CopyResults, actions_.ShowDrawing,
                                     actions_.PrintTemplate, actions_.ExportTemplatePdf,
                                     actions_.TuningCheck});
+  diagnosisNote_ = new DiagnosisNote(results_.StringGrid4);
   FollowCalculation();
 }
 
@@ -406,6 +416,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::PageControl1Change() {
   RunHandler([this] { sorvel::CalculateResults(*this, design_); });
+  ShowDiagnosisNote();
 }
 
 void TMainForm::RadioGroup1Click() {
@@ -459,6 +470,18 @@ void TMainForm::FollowCalculation() {
   }
   results_.StringGrid4->Model()->SetNotes(notes.outOfDate, QString::fromStdString(notes.sheetNote),
                                           rowNotes);
+  if (!DiagnosisNoteText(calculation_, layout_->Review())) {
+    diagnosisNote_->hide();
+  }
+}
+
+void TMainForm::ShowDiagnosisNote() {
+  if (diagnosisNote_ == nullptr || ActivePageIndex() != kResultsPage) {
+    return;
+  }
+  if (const auto text = DiagnosisNoteText(calculation_, layout_->Review())) {
+    diagnosisNote_->ShowText(QString::fromStdString(*text));
+  }
 }
 
 void TMainForm::ShowMemoryFigures() {

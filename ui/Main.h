@@ -35,6 +35,7 @@ class QToolButton;
 namespace sorvel {
 
 class DesignFileActions;
+class DiagnosisNote;
 class FlutePicture;
 class LayoutActions;
 class LinkLabel;
@@ -148,6 +149,9 @@ class TMainForm : public QWidget, public Window {
   void ShowMemoryFigures();
   // The results sheet greys texts of earlier entries and shows the record's notes.
   void FollowCalculation();
+  // Once the error box of a design that cannot be placed has closed, the diagnosis's first
+  // line over the results sheet (ui/DiagnosisNote.h).
+  void ShowDiagnosisNote();
 
   // The corner menu's actions, one each; they never change the pages' own behaviour.
   // Copying the results (ui/MainCopyActions.cpp).
@@ -188,6 +192,8 @@ class TMainForm : public QWidget, public Window {
 
   // The results sheet's notes follow the record.
   std::optional<CalculationFollower> resultsFollower_;
+  // Over the results sheet; made with it.
+  DiagnosisNote* diagnosisNote_ = nullptr;
 
   // Set while the page is changed from code, which must not run the results calculation.
   bool changingPageFromCode_ = false;

@@ -5,6 +5,7 @@
 
 #include "sheets/LayoutAvailability.h"
 #include "sheets/ResultsTable.h"
+#include "sheets/SheetClipboard.h"
 #include "ui/Main.h"
 
 namespace sorvel {
@@ -18,7 +19,7 @@ void TMainForm::CopyResults() {
   const TextTable table = ResultsTable(*calculation_.LastSolved());
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(TabSeparatedText(table)));
-  data->setHtml(QString::fromStdString(HtmlTable(table)));
+  data->setHtml(QString::fromStdString(ClipboardHtml(table)));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 

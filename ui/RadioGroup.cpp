@@ -3,19 +3,67 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
+#include "ui/FocusRing.h"
+
 namespace sorvel {
+
+namespace {
+
+// A palette whose text is lighter than its background: a dark desktop theme.
+bool IsDark(const QPalette& colours) {
+  return colours.color(QPalette::Window).lightness() <
+         colours.color(QPalette::WindowText).lightness();
+}
+
+// Fusion rings a radio item with its background colour darkened, which on a dark background
+// is dark on dark: the six choices of hole count vanish until one is chosen. On a dark
+// palette the item draws its ring again, between the background and the text in colour.
+class RadioItem : public QRadioButton {
+ public:
+  RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QRadioButton::paintEvent(event);
+    if (!IsDark(palette())) {
+      return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRectF ring =
+        QRectF(style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this))
+            .adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor background = palette().color(QPalette::Window);
+    const QColor text =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    QColor ink;
+    ink.setRgbF((background.redF() + 2 * text.redF()) / 3,
+                (background.greenF() + 2 * text.greenF()) / 3,
+                (background.blueF() + 2 * text.blueF()) / 3);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring);
+  }
+};
+
+}  // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns) {
   group_->setExclusive(true);
   for (int i = 0; i < items.size(); ++i) {
-    auto* item = new QRadioButton(items[i], this);
+    auto* item = new RadioItem(items[i], this);
+    new FocusRing(item);
     group_->addButton(item, i);
     item->installEventFilter(this);
     items_.push_back(item);

@@ -3,7 +3,9 @@
 // The items are laid out column by column and take the whole group as one stop of the Tab
 // key, as a selector does: Tab lands on the chosen item (the first while none is chosen) and
 // the arrow keys move between them, choosing as they go, also while none is chosen yet: Up
-// and Down go down a column and on to the next, Left and Right across the columns.
+// and Down go down a column and on to the next, Left and Right across the columns. The item
+// with the focus is framed by a ring (ui/FocusRing.h), and on a dark palette every item draws
+// its ring light enough to be seen.
 #pragma once
 
 #include <QGroupBox>

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPersistentModelIndex>
-#include <QPolygon>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -18,6 +17,7 @@ namespace sorvel {
 
 namespace {
 constexpr int kTextInset = 2;
+constexpr int kRowMarkSize = 10;
 }  // namespace
 
 SheetCellDelegate::SheetCellDelegate(SheetModel* model, Highlight highlight, QObject* parent)
@@ -67,15 +67,16 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
   if (index.data(SheetModel::RowMarkRole).toBool()) {
-    // A small orange corner, as a spreadsheet marks a cell with a comment: the row's tooltip
-    // says what about this hole is hard to drill.
+    // An orange corner, as a spreadsheet marks a cell with a comment: the row's tooltip says
+    // what about this hole is hard to drill. Ten pixels along each edge is seen at a glance
+    // on a 24-pixel row and leaves the label's text clear. Laid row by row in whole pixels,
+    // so that it is as large as it says whatever a polygon's edges would round to.
     const QRect cell = option.rect;
-    const int size = std::min(8, cell.height() / 2);
-    const QPoint corner = cell.topRight();
-    const QPolygon mark({corner, corner - QPoint(size, 0), corner + QPoint(0, size)});
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(230, 120, 20));
-    painter->drawPolygon(mark);
+    const int size = std::min(kRowMarkSize, cell.height() / 2);
+    const QColor orange(230, 120, 20);
+    for (int row = 0; row < size; ++row) {
+      painter->fillRect(cell.right() + 1 - (size - row), cell.top() + row, size - row, 1, orange);
+    }
   }
   painter->restore();
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "sheets/SheetClipboard.h"
+#include "ui/FocusRing.h"
 #include "ui/SheetCellDelegate.h"
 #include "ui/SheetModel.h"
 
@@ -82,6 +83,7 @@ SheetGrid::SheetGrid(Sheet& sheet, Options options, QWidget* parent)
             qOverload<>(&QWidget::update));
   }
   FollowSheetSelection();
+  new FocusRing(this);
 }
 
 void SheetGrid::scrollTo(const QModelIndex& /*index*/, ScrollHint /*hint*/) {}
@@ -128,6 +130,11 @@ void SheetGrid::keyPressEvent(QKeyEvent* event) {
           event->accept();
           return;
         }
+        if (options_.editable && currentIndex().isValid()) {
+          MoveDown();
+          event->accept();
+          return;
+        }
         break;
       case Qt::Key_Delete:
         if (!(model_->flags(currentIndex()) & Qt::ItemIsEditable)) {
@@ -157,6 +164,23 @@ void SheetGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+void SheetGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // The delegate closes with SubmitModelCache on Enter alone: Escape reverts, and a click
+  // elsewhere closes with no hint, and neither moves.
+  const bool enter = options_.editable && hint == QAbstractItemDelegate::SubmitModelCache;
+  QTableView::closeEditor(editor, hint);
+  if (enter) {
+    MoveDown();
+  }
+}
+
+void SheetGrid::MoveDown() {
+  const QModelIndex below = model_->index(currentIndex().row() + 1, currentIndex().column());
+  if (below.isValid()) {
+    setCurrentIndex(below);
+  }
+}
+
 void SheetGrid::CopySelection() const {
   const QModelIndexList cells = selectionModel()->selectedIndexes();
   if (cells.isEmpty()) {
@@ -180,7 +204,7 @@ void SheetGrid::PasteIntoColumn() {
   if (text.isEmpty() || sheet.SelectedColumn() != options_.pasteColumn) {
     return;
   }
-  PasteColumn(sheet, options_.pasteColumn, sheet.SelectedRow(), text.toStdString());
+  PasteNumberColumn(sheet, options_.pasteColumn, sheet.SelectedRow(), text.toStdString());
 }
 
 void SheetGrid::FollowColumnWidth(int column) {

@@ -3,7 +3,8 @@
 // Flat, with grid lines and no scroll bars, the header row and column drawn as cells of the
 // sheet itself; rows 24 pixels high, column widths as the sheet gives them. The selected cell
 // is the sheet's selected cell both ways: a click selects in the sheet, and a sheet that moves
-// its selection (rows removed under it) moves the grid's.
+// its selection (rows removed under it) moves the grid's. While the grid or its cell editor
+// holds the focus, a ring in the highlight colour frames it (ui/FocusRing.h).
 #pragma once
 
 #include <QTableView>
@@ -26,7 +27,8 @@ class SheetGrid : public QTableView {
     // sheet's selected cell stays the grid's current cell.
     bool rangeSelection = false;
     // A column of numbers pasted from the clipboard fills this column from the selected row
-    // down, as typing would; -1 where pasting does nothing.
+    // down, as typing would, a number written with the other decimal separator put right
+    // (sheets/SheetClipboard.h); -1 where pasting does nothing.
     int pasteColumn = -1;
     // The wheel turns into steps along the sheet (MovedPastEdge) instead of going to the page.
     bool wheelSteps = false;
@@ -56,8 +58,12 @@ class SheetGrid : public QTableView {
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Enter in the cell editor of an editable sheet keeps what was typed and goes to the cell
+  // below, as in a spreadsheet, so a column of diameters is typed without the mouse.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  void MoveDown();
   void CopySelection() const;
   void PasteIntoColumn();
 

@@ -8,6 +8,7 @@
 #include "ui/AboutSettings.h"
 #include "ui/Main.h"
 #include "ui/ProgramIcon.h"
+#include "ui/QtTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   // The window is laid out to the pixel; a style with larger metrics than Fusion's would
   // cut captions off.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The file, print and colour dialogs speak the window's language.
+  sorvel::InstallQtTranslations();
 
   sorvel::TMainForm MainForm;
   // Qt has taken its own options out of the arguments by now. A file that does not open is

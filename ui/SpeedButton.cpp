@@ -1,5 +1,6 @@
 #include "ui/SpeedButton.h"
 
+#include <QShortcut>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -19,6 +20,16 @@ SpeedButton::SpeedButton(const QString& caption, const QIcon& picture, QWidget* 
   setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
+}
+
+void SetPageShortcut(QToolButton* button, const QKeySequence& keys, QWidget* page) {
+  // A shortcut of the window's kind, but the page's own: it is live only while the page is
+  // visible, so the same keys may mean something else on another page.
+  auto* shortcut = new QShortcut(keys, page);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+  button->setToolTip(button->text() + QStringLiteral(" (") +
+                     keys.toString(QKeySequence::PortableText) + QStringLiteral(")"));
 }
 
 void SpeedButton::paintEvent(QPaintEvent* /*event*/) {

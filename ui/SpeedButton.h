@@ -16,4 +16,9 @@ class SpeedButton : public QToolButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// Keys that click the button while `page` is shown, whatever holds the focus on it: a speed
+// button takes no focus of its own, so the keyboard reaches it only this way. Its tooltip
+// names them beside the caption, "Автовыбор частот (Ctrl+G)".
+void SetPageShortcut(QToolButton* button, const QKeySequence& keys, QWidget* page);
+
 }  // namespace sorvel

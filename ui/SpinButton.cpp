@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "ui/FocusRing.h"
 #include "ui/Glyphs.h"
 
 namespace sorvel {
@@ -41,6 +42,7 @@ SpinButton::SpinButton(QWidget* parent)
   for (QToolButton* arrow : {up_, down_}) {
     connect(arrow, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
   }
+  new FocusRing(this);
 }
 
 void SpinButton::keyPressEvent(QKeyEvent* event) {

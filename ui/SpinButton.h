@@ -3,7 +3,8 @@
 // Each arrow acts the moment it goes down and again on every repeat while it is held: the
 // first repeat after 400 ms, then one every 100 ms, each a separate call of its handler.
 // With the focus on the control, the Up and Down keys press the arrows, and the wheel turned
-// away from the maker presses the up arrow, as on every spin box.
+// away from the maker presses the up arrow, as on every spin box. A ring frames both arrows
+// while the control holds the focus (ui/FocusRing.h), for the arrows never take it themselves.
 #pragma once
 
 #include <QWidget>

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/FloatFaults.h"
+#include "sheets/DiagnosisNoteText.h"
 #include "sheets/LayoutReview.h"
+#include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
 #include "sheets/ResultsSheetNotes.h"
 #include "sheets/ResultsTable.h"
@@ -127,6 +129,60 @@ const PasteCase kPastes[] = {
 INSTANTIATE_TEST_SUITE_P(Clipboards, PasteColumnTest, ::testing::ValuesIn(kPastes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A diameter copied from a spreadsheet of another locale: put right as opening a design file
+// puts right a text typed under another separator, and nothing else touched.
+struct SeparatorCase {
+  const char* name;
+  const char* decimalInForce;
+  const char* pasted;
+  const char* cell;
+};
+
+const SeparatorCase kSeparatorCases[] = {
+    {"CommaUnderPoint", ".", "7,5", "7.5"},
+    {"PointUnderComma", ",", "7.5", "7,5"},
+    {"RightSeparatorKept", ",", "7,5", "7,5"},
+    {"WholeNumberKept", ",", "8", "8"},
+    {"SpacesAndExponentKept", ".", " 1,25E1 ", " 1.25E1 "},
+    {"TwoSeparatorsIsNoNumber", ".", "1,2,5", "1,2,5"},
+    {"MixedSeparatorsIsNoNumber", ",", "1.234,5", "1.234,5"},
+    {"TextKept", ".", "abc", "abc"},
+    {"EmptyKept", ",", "", ""},
+    {"OtherSeparatorInForce", "/", "7,5", "7/5"},
+};
+
+class PastedSeparatorTest : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(PastedSeparatorTest, PutRightOnlyWhereThatMakesANumber) {
+  const ScopedSeparators inForce({.decimal = GetParam().decimalInForce, .thousands = " "});
+  EXPECT_EQ(WithSeparatorInForce(GetParam().pasted), GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, PastedSeparatorTest, ::testing::ValuesIn(kSeparatorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Regression: a column copied from a spreadsheet with decimal commas went in as typed, and
+// the results page stopped on the first "7,5" as on a text that is no number.
+TEST(PasteNumberColumn, ASpreadsheetColumnOfCommasUnderThePoint) {
+  const ScopedSeparators inForce({.decimal = ".", .thousands = ","});
+  Sheet sheet(kParameterSheetDesign);
+  sheet.SetRowCount(8);
+  EXPECT_EQ(PasteNumberColumn(sheet, 1, 1, "10\r\n7,5\r\n8\tx\r\nabc\r\n"), 4);
+  EXPECT_EQ(sheet.Cell(1, 1), "10");
+  EXPECT_EQ(sheet.Cell(1, 2), "7.5");
+  EXPECT_EQ(sheet.Cell(1, 3), "8");
+  EXPECT_EQ(sheet.Cell(1, 4), "abc");
+  EXPECT_EQ(sheet.Cell(1, 5), "");
+}
+
+TEST(ClipboardHtmlText, NamesItsCharacterSetBeforeTheTable) {
+  const std::string html = ClipboardHtml({{"Тип"}, {"8.0"}});
+  const std::size_t charset = html.find("<meta charset=\"utf-8\">");
+  ASSERT_NE(charset, std::string::npos) << html;
+  EXPECT_LT(charset, html.find("<table>"));
+  EXPECT_NE(html.find(HtmlTable({{"Тип"}, {"8.0"}})), std::string::npos) << "the table as it is";
+}
+
 TEST_F(WorkedWhistleResults, SheetIsMarkedOutOfDateOnlyWhenItHoldsOldResults) {
   LayoutReviewCache review;
   const CalculationRecord& record = window.calculation;
@@ -175,6 +231,31 @@ TEST_F(WorkedWhistleResults, AFailureSaysWhereAndWhichDiametersWouldPlaceIt) {
         "Отверстие 4: ни при каком диаметре", "Отверстие 7: ни при каком диаметре"}) {
     EXPECT_NE(notes.sheetNote.find(line), std::string::npos) << line << "\n" << notes.sheetNote;
   }
+}
+
+// The note over the sheet once the error box closes: the diagnosis's first line and the key to
+// the rest, for as long as the entries are those that failed.
+TEST_F(WorkedWhistleResults, TheDiagnosisNoteLastsUntilAnEntryChangesOrTheDesignIsPlaced) {
+  LayoutReviewCache review;
+  const CalculationRecord& record = window.calculation;
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "placed";
+
+  testing::RetypeAsSevenHoleSemitone(window, design);
+  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)),
+            "Расчёт остановился на тоновом отверстии 1.\nCtrl+T — подробнее");
+
+  window.sheets.StringGrid1.SetCell(1, 2, "7");  // tone hole 1 narrower, being typed
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "entry changed";
+  window.sheets.StringGrid1.SetCell(1, 2, "8");
+  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  ASSERT_NE(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "failed again";
+
+  // A stop on a missing entry has no hole to diagnose.
+  window.boreText = "";
+  CalculateResults(window, design);
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "stopped";
+  EXPECT_EQ(window.messages.size(), 1u) << "the stop's own message";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "tests/ui/WindowTest.h"
 #include "ui/SpinButton.h"
 
+#include <QImage>
+
 namespace sorvel {
 namespace {
 
@@ -115,6 +117,132 @@ TEST_F(KeyboardTest, ArrowKeysChooseTheHoleCountAlsoWhenNoneIsChosen) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(form_->Design().HoleCount, 6) << "the first item holds";
   EXPECT_EQ(form_->Sheets().StringGrid1.RowCount(), 8);
+}
+
+// Regression: auto-pick and clear-all could not be reached without the mouse, the buttons
+// never taking the focus and having no keys of their own.
+TEST_F(KeyboardTest, TheFrequencyButtonsHaveKeysNamedInTheirTooltips) {
+  struct Button {
+    const char* name;
+    const char* caption;
+    const char* tooltip;
+  };
+  const Button buttons[] = {
+      {"SpeedButton1", "Выбрать частоту", "Выбрать частоту (Ctrl+E)"},
+      {"SpeedButton2", "Очистить частоту", "Очистить частоту (Ctrl+D)"},
+      {"SpeedButton3", "Автовыбор частот", "Автовыбор частот (Ctrl+G)"},
+      {"SpeedButton4", "Очистить все", "Очистить все (Ctrl+Shift+D)"},
+  };
+  ClickTab(kFrequenciesPage);
+  for (const Button& button : buttons) {
+    auto* control = Find<QToolButton>(button.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->text(), QString::fromUtf8(button.caption)) << button.name;
+    EXPECT_EQ(control->toolTip(), QString::fromUtf8(button.tooltip)) << button.name;
+    EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << "the buttons keep the sheets' focus";
+  }
+}
+
+TEST_F(KeyboardTest, TheFrequencyKeysActAsTheButtonsDoWhileThePageIsShown) {
+  ChooseHoleCount(6);
+  auto frequencies = [this] {
+    std::vector<QString> column;
+    for (int row = 0; row <= 6; ++row) {
+      column.push_back(Cell("StringGrid3", 1, row));
+    }
+    return column;
+  };
+  const std::vector<QString> empty(7);
+  std::vector<QString> scale;
+  for (const char* frequency : testing::kWorkedFrequencies) {
+    scale.push_back(QString::fromUtf8(frequency));
+  }
+
+  // On another page the keys are not the page's.
+  ClickTab(kFrequenciesPage);
+  ClickTab(kParametersPage);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(frequencies(), empty);
+
+  ClickTab(kFrequenciesPage);
+  QTest::keyClick(form_.get(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(frequencies(), scale) << "auto-pick from C4";
+  QTest::keyClick(form_.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(frequencies(), empty) << "clear all";
+
+  ClickCell("StringGrid3", 1, 0);
+  ClickCell("StringGrid2", 1, 9);  // A4
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(Cell("StringGrid3", 1, 0), "440") << "pick";
+  ClickCell("StringGrid3", 1, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Cell("StringGrid3", 1, 0), "") << "clear the selected frequency";
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Regression: the note list's arrows, the note list, the frequency sheet and the other sheets
+// showed nothing while they held the focus, so a maker could not see where a key would go.
+TEST_F(KeyboardTest, EveryControlThatTakesTheFocusShowsIt) {
+  VisitEveryPage();
+  struct Control {
+    const char* name;
+    int page;
+    QWidget* widget;
+  };
+  const std::vector<Control> controls = {
+      {"bore", kParametersPage, Find<QWidget>("Edit1")},
+      {"wall", kParametersPage, Find<QWidget>("Edit2")},
+      {"hole count item", kParametersPage, HoleCountItem(6)},
+      {"diameter sheet", kParametersPage, Grid("StringGrid1")},
+      {"note list arrows", kFrequenciesPage, Find<QWidget>("SpinButton1")},
+      {"note list", kFrequenciesPage, Grid("StringGrid2")},
+      {"frequency sheet", kFrequenciesPage, Grid("StringGrid3")},
+      {"results sheet", kResultsPage, Grid("StringGrid4")},
+  };
+  for (const Control& control : controls) {
+    ASSERT_NE(control.widget, nullptr) << control.name;
+    const char* name = control.name;
+    form_->SetActivePageIndex(control.page);
+    control.widget->clearFocus();
+    ASSERT_FALSE(control.widget->hasFocus()) << name;
+    const QImage without = control.widget->grab().toImage();
+    // A click gives the focus as much as the Tab key does.
+    control.widget->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(control.widget->hasFocus()) << name;
+    const QImage with = control.widget->grab().toImage();
+    EXPECT_NE(with, without) << name << " looks the same with the focus";
+    control.widget->clearFocus();
+    EXPECT_EQ(control.widget->grab().toImage(), without) << name << " keeps the mark";
+  }
+}
+
+// Regression: Enter kept the typed diameter but left the cursor on its cell, so a column of
+// diameters took a click for every hole.
+TEST_F(KeyboardTest, EnterInTheDiameterSheetKeepsTheDiameterAndGoesDown) {
+  ChooseHoleCount(6);
+  QTableView* grid = Grid("StringGrid1");
+  const Sheet& sheet = form_->Sheets().StringGrid1;
+  TypeIntoCell("StringGrid1", 1, 1, "10");
+  EXPECT_EQ(sheet.Cell(1, 1), "10");
+  EXPECT_EQ(sheet.SelectedRow(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  // The next diameter goes straight in, and the next Enter goes down again.
+  for (int row = 2; row <= 7; ++row) {
+    QTest::keyClicks(grid, "8");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(sheet.Cell(1, row), "8") << row;
+    EXPECT_EQ(sheet.SelectedRow(), std::min(row + 1, 7)) << "the last row is the last stop";
+  }
+  // Escape closes the editor where it is.
+  ClickCell("StringGrid1", 1, 3);
+  QTest::keyClicks(grid, "9");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(sheet.SelectedRow(), 3);
+  // Enter on a cell not being typed into goes down too.
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(sheet.SelectedRow(), 4);
 }
 
 TEST(KeyboardLayoutTest, WindowIsLaidOutLeftToRightUnderAReversedApplication) {

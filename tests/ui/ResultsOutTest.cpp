@@ -6,12 +6,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 
+#include "sheets/DiagnosisNoteText.h"
+#include "sheets/NumberSeparators.h"
 #include "sheets/ResultsSheetNotes.h"
 #include "sheets/ResultsTable.h"
 #include "tests/ui/WindowTest.h"
+#include "ui/DiagnosisNote.h"
 #include "ui/SheetModel.h"
 
 namespace sorvel {
@@ -104,6 +108,19 @@ TEST_F(ResultsOutTest, CopyResultsGivesNumbersAndATable) {
   EXPECT_TRUE(data->hasHtml());
   EXPECT_TRUE(data->html().contains("<th>Положение от конца</th>"));
   EXPECT_TRUE(data->html().contains("<td>319.5</td>"));
+}
+
+// Regression: the HTML named no character set, and a spreadsheet pasting it showed every
+// Russian label as "Ð¢Ð¸Ð¿…" (tests/sheets/ClipboardSpreadsheetTest.cpp reads it with one).
+TEST_F(ResultsOutTest, CopiedHtmlNamesItsCharacterSet) {
+  EnterWorkedDesign();
+  ClickTab(kResultsPage);
+  form_->findChild<QAction*>("ActionCopyResults")->trigger();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->html().startsWith("<html><head><meta charset=\"utf-8\">"))
+      << data->html().toStdString();
+  EXPECT_TRUE(data->html().contains("<td>Входное отверстие свистка</td>"));
 }
 
 TEST_F(ResultsOutTest, CopyResultsRefusesResultsOfEarlierEntries) {
@@ -199,6 +216,102 @@ TEST_F(ResultsOutTest, PastedColumnFillsTheDiametersFromTheSelectedRow) {
   EXPECT_EQ(Cell("StringGrid1", 1, 3), "7.5");
   EXPECT_EQ(Cell("StringGrid1", 1, 4), "");
   EXPECT_EQ(form_->Sheets().StringGrid1.Cell(1, 3), "7.5");
+}
+
+// Regression: diameters copied from a spreadsheet with decimal commas went in as "7,5", on
+// which the results page stopped as on a text that is no number.
+TEST_F(ResultsOutTest, PastedCommasBecomeTheSeparatorInForce) {
+  ChooseHoleCount(6);
+  const ScopedSeparators point({.decimal = ".", .thousands = ","});
+  QGuiApplication::clipboard()->setText("10,5\r\n7,5\r\nabc\r\n");
+  ClickCell("StringGrid1", 1, 1);
+  QTest::keyClick(Grid("StringGrid1"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Cell("StringGrid1", 1, 1), "10.5");
+  EXPECT_EQ(Cell("StringGrid1", 1, 2), "7.5");
+  EXPECT_EQ(Cell("StringGrid1", 1, 3), "abc") << "what is no number stays as it came";
+}
+
+// Notes whether a widget was visible each time a message box came up.
+class VisibleUnderBoxes : public QObject {
+ public:
+  explicit VisibleUnderBoxes(const QWidget* widget) : widget_(widget) {
+    qApp->installEventFilter(this);
+  }
+  ~VisibleUnderBoxes() override { qApp->removeEventFilter(this); }
+  std::vector<bool> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) {
+      seen.push_back(widget_->isVisible());
+    }
+    return false;
+  }
+
+ private:
+  const QWidget* widget_;
+};
+
+// Regression: the diagnosis of a design that cannot be placed lay in the sheet's tooltip and
+// the tuning check, and a maker who had just closed the error box saw the old numbers and
+// nothing else.
+TEST_F(ResultsOutTest, AfterTheErrorBoxANoteOverTheSheetGivesTheDiagnosis) {
+  EnterWorkedDesign();
+  ClickTab(kResultsPage);
+  auto* note = Find<DiagnosisNote>("DiagnosisNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->parentWidget(), Grid("StringGrid4")) << "over the results sheet";
+  EXPECT_FALSE(note->isVisible()) << "a placed design has nothing to diagnose";
+
+  // Seven equal holes from C4: tone hole 1 a semitone above tone hole 2, and no place for it.
+  auto failSevenHoles = [this] {
+    ClickTab(kParametersPage);
+    ChooseHoleCount(7);
+    TypeIntoCell("StringGrid1", 1, 8, "8");
+    ClickTab(kFrequenciesPage);
+    PressButton("SpeedButton3");
+    ClickTab(kResultsPage);
+    BackFromMessage();
+  };
+  VisibleUnderBoxes underBoxes(note);
+  failSevenHoles();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(underBoxes.seen, std::vector<bool>{false}) << "the note waits for the box";
+  EXPECT_FALSE(Messages()[0].text.contains("Ctrl+T")) << "the box as it was";
+  EXPECT_EQ(Results(), testing::kWorkedResultRows) << "the sheet's texts as they were";
+  ASSERT_TRUE(note->isVisible());
+  EXPECT_EQ(note->Text(), "Расчёт остановился на тоновом отверстии 1.\nCtrl+T — подробнее");
+  EXPECT_TRUE(Grid("StringGrid4")->rect().contains(note->geometry()));
+  EXPECT_FALSE(note->isWindow());
+
+  // Esc and a click put it away.
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form_.get(),
+                  Qt::Key_Escape);
+  EXPECT_FALSE(note->isVisible()) << "Esc";
+  ClickTab(kParametersPage);
+  ClickTab(kResultsPage);
+  BackFromMessage();
+  ASSERT_TRUE(note->isVisible()) << "the same failure again";
+  QTest::mouseClick(note, Qt::LeftButton);
+  EXPECT_FALSE(note->isVisible()) << "a click";
+
+  // Any entry changed, or the design placed, and it is gone.
+  ClickTab(kParametersPage);
+  ClickTab(kResultsPage);
+  BackFromMessage();
+  ASSERT_TRUE(note->isVisible());
+  TypeIntoCell("StringGrid1", 1, 2, "7");
+  EXPECT_FALSE(note->isVisibleTo(Grid("StringGrid4"))) << "an entry changed";
+  ClickTab(kResultsPage);
+  BackFromMessage();
+  ClickTab(kParametersPage);
+  ChooseHoleCount(6);
+  TypeIntoCell("StringGrid1", 1, 2, "8");
+  ClickTab(kFrequenciesPage);
+  PressButton("SpeedButton3");
+  ClickTab(kResultsPage);
+  EXPECT_EQ(Results(), testing::kWorkedResultRows);
+  EXPECT_FALSE(note->isVisible()) << "placed";
 }
 
 TEST_F(ResultsOutTest, StopPutsTheKeyboardOnTheEntry) {
