@@ -91,7 +91,11 @@ case "$mode" in
     echo "== Address and undefined-behaviour sanitizer build"
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVEL_WERROR=ON \
       -DSORVEL_SANITIZE=ON -DSORVEL_BUILD_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    # The same test locales as the normal build, so the separator tests run here too; glibc
+    # keeps a few bytes of its own from finding them, which the suppressions name.
+    LOCPATH="$(make_test_locales)" ASAN_OPTIONS=detect_leaks=1 \
+      LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
+      ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
     if [[ -x tools/fuzz.sh ]]; then
       echo "== Fuzzing, a short run of each target"

@@ -1,6 +1,6 @@
 // The window as the maker uses it: controls found by name, typed into and clicked, message
 // boxes answered by the recorder. Expected texts are the window's design and the worked
-// six-hole flute of tests/WorkedWhistle.h.
+// six-hole flute of testing/WorkedWhistle.h.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "sheets/NumberSeparators.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/WorkedWhistle.h"
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/WindowTest.h"
