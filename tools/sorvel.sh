@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds, and then starts Sorvel or runs every check.
 #   tools/sorvel.sh run      install what is missing, build, start the window
-#   tools/sorvel.sh test     install what is missing, build, run every test (normal build and
-#                            a sanitizer build), check the package, the short fuzzing runs and
-#                            the format check
+#   tools/sorvel.sh test     install what is missing, build, run every test (normal build, a
+#                            Clang build and a sanitizer build), check the package, the short
+#                            fuzzing runs and the format check
 #   tools/sorvel.sh package  install what is missing, build for release, check the .deb and
 #                            leave it in build/
 set -euo pipefail
@@ -84,6 +84,14 @@ case "$mode" in
     for bench in sorvel_bench sorvel_template_bench sorvel_design_file_bench; do
       "build/bench/$bench" --benchmark_min_time=0.01 >/dev/null
     done
+
+    echo "== Clang build of everything, the window included, warnings as errors"
+    # Debian's Clang 14 rejects some C++ that GCC takes (a structured binding captured by a
+    # lambda, say), and the fuzzing build below leaves the window out; this build keeps the
+    # whole program portable to both. Unoptimised, so that it costs a few minutes on two cores.
+    configure_and_build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DSORVEL_WERROR=ON
+    LOCPATH="$(make_test_locales)" ctest --test-dir build-clang --output-on-failure -j "$jobs"
 
     echo "== Package: what the .deb installs, where a desktop looks for it"
     bash packaging/check-package.sh build
