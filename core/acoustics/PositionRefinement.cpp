@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "core/acoustics/AirColumn.h"
@@ -18,9 +17,10 @@ namespace {
 constexpr double kSettleCents = 0.01;
 constexpr double kSweptCents = 0.05;
 
-// Moving a hole by one metre moves its note by about this much: the half-wave slope.
+// Moving a hole or the cut end by one metre moves its note by about the half-wave slope of
+// the note's own half wavelength.
 double CentsPerMetre(double targetHz, const AirProperties& air) {
-  return -1200.0 / (std::numbers::ln2 * air.soundSpeed / (2.0 * targetHz));
+  return HalfWaveCentsPerMetre(air.soundSpeed / (2.0 * targetHz));
 }
 
 struct Sweep {
