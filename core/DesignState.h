@@ -1,11 +1,6 @@
-// The design of one flute, as the pages have read it.
-//
-// How a design flows: the maker types and picks texts into the sheets of the parameters
-// and frequencies pages; the results calculation (sheets/ResultsCalculation.h) reads them
-// afresh into this state on every visit of the results page, turns the pages' tone-hole
-// numbers (1 = nearest the blowing hole) into solver order (1 = nearest the open end),
-// and hands it to SolveHolePositions (core/HoleLayout.h), whose positions and cut-off
-// frequencies become the results sheet.
+// The design of one flute, as the pages have read it: the results calculation reads it afresh
+// from the pages' texts on every visit of the results page (how a design flows is told in
+// sheets/Window.h).
 #pragma once
 
 #include <array>

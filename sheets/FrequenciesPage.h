@@ -9,9 +9,8 @@
 
 namespace sorvel {
 
-// The note list shows 16 named notes at a time, and moves no further than the names go: its
-// first note runs from A3 to D5, where the list ends on F6.
-inline constexpr int kNoteListRows = 16;
+// The note list (kNoteListRows notes at a time, sheets/Window.h) moves no further than the
+// names go: its first note runs from A3 to D5, where the list ends on F6.
 inline constexpr int kLowestFirstNote = kFirstNamedNote;
 inline constexpr int kHighestFirstNote = kLastNamedNote - kNoteListRows + 1;
 
