@@ -69,7 +69,7 @@ std::optional<double> TrimmedLength(const AirColumn& column, double endHz, const
 TuningPrediction PredictTuning(const DesignState& design, const HoleLayout& layout,
                                const AirConditions& conditions) {
   TuningPrediction prediction;
-  prediction.trimmedEndPosition = layout.Position[1];
+  prediction.trimmedEndPosition = layout.Position[kOpenEndPosition];
   AirColumn column = DescribeAirColumn(design, layout);
   if (!IsInOrder(column)) {
     return prediction;
