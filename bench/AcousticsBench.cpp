@@ -6,8 +6,8 @@
 #include "core/HoleLayout.h"
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/TuningPrediction.h"
-#include "tests/PageDesigns.h"
-#include "tests/WorkedDesign.h"
+#include "testing/PageDesigns.h"
+#include "testing/WorkedDesign.h"
 
 namespace sorvel {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/HoleLayout.h"
 #include "sheets/ResultsCalculation.h"
-#include "tests/FakeWindow.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/FakeWindow.h"
+#include "testing/WorkedWhistle.h"
 
 namespace sorvel {
 namespace {

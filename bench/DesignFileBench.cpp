@@ -18,7 +18,7 @@
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/SheetSetup.h"
-#include "tests/FakeWindow.h"
+#include "testing/FakeWindow.h"
 #include "ui/DesignFileActions.h"
 #include "ui/Main.h"
 

@@ -5,7 +5,7 @@
 #include "core/DiameterRanges.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementDiagnosis.h"
-#include "tests/PageDesigns.h"
+#include "testing/PageDesigns.h"
 
 namespace sorvel {
 namespace {

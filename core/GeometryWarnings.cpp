@@ -16,10 +16,11 @@ struct HoleSpan {
 
 HoleSpan SpanOf(const DesignState& design, const HoleLayout& layout, int hole) {
   if (hole == kBlowingHoleNumber) {
-    return {layout.Position[0], design.EmbouchureDiameter};
+    return {layout.Position[kBlowingHolePosition], design.EmbouchureDiameter};
   }
-  const auto k = static_cast<std::size_t>(SolverIndexOf(design, hole));
-  return {layout.Position[k + 1], design.HoleDiameter[k]};
+  const int k = SolverIndexOf(design, hole);
+  return {layout.Position[static_cast<std::size_t>(ToneHolePosition(k))],
+          design.HoleDiameter[static_cast<std::size_t>(k)]};
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ std::vector<GeometryWarning> FindGeometryWarnings(const DesignState& design,
   std::vector<GeometryWarning> warnings;
   const int n = design.HoleCount;
   const HoleSpan blowing = SpanOf(design, layout, kBlowingHoleNumber);
-  const double cutEnd = layout.Position[1];
+  const double cutEnd = layout.Position[kOpenEndPosition];
 
   const auto pastCutEnd = [&](int hole, const HoleSpan& span) {
     if (span.Bottom() > cutEnd) {

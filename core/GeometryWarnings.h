@@ -14,17 +14,7 @@
 
 namespace sorvel {
 
-// Holes are named as the pages and the results sheet count them: 0 the blowing hole, 1 to N
-// the tone holes from the blowing hole down, N + 1 the open end.
-inline constexpr int kBlowingHoleNumber = 0;
-inline int OpenEndNumber(const DesignState& design) {
-  return design.HoleCount + 1;
-}
-// The results sheet's row for a hole: row 1 the blowing hole, row h + 1 tone hole h, row
-// N + 2 the open end.
-inline int ResultsRowOf(int hole) {
-  return hole + 1;
-}
+// Holes are named by their number down the tube (core/DesignState.h).
 
 // Less wall than this between two rims is easily split by the drill or the reamer.
 inline constexpr double kMinWallBetweenHoles = 1.0;  // mm

@@ -44,19 +44,22 @@ CheckedReal HoleLayoutSolver::EmbouchureCorrection() const {
 CheckedReal HoleLayoutSolver::FirstHoleOpenCorrection() const {
   const CheckedReal t = EffectiveHoleHeight(1);
   const CheckedReal ratio = CheckedReal(design_.HoleDiameter[1]) / design_.BoreDiameter;
-  const CheckedReal spacing = CheckedReal(layout_.Position[1]) - layout_.Position[2];
+  const CheckedReal spacing =
+      CheckedReal(layout_.Position[kOpenEndPosition]) - layout_.Position[ToneHolePosition(1)];
   return t / (ratio * ratio + t / spacing);
 }
 
 CheckedReal HoleLayoutSolver::OpenHoleCorrection(int k) const {
-  const CheckedReal s = CheckedReal(layout_.Position[k]) - layout_.Position[k + 1];
+  const CheckedReal s = CheckedReal(layout_.Position[ToneHolePosition(k - 1)]) -
+                        layout_.Position[ToneHolePosition(k)];
   const CheckedReal t = EffectiveHoleHeight(k);
   const CheckedReal ratio = CheckedReal(design_.BoreDiameter) / design_.HoleDiameter[k];
   return (Sqrt(ratio * ratio * 4.0 * t / s + 1.0) - 1.0) * s / 2.0;
 }
 
 CheckedReal HoleLayoutSolver::CutoffFrequency(int k) const {
-  const CheckedReal spacing = CheckedReal(layout_.Position[k]) - layout_.Position[k + 1];
+  const CheckedReal spacing = CheckedReal(layout_.Position[ToneHolePosition(k - 1)]) -
+                              layout_.Position[ToneHolePosition(k)];
   return soundSpeed_ / kTwoPi * (CheckedReal(design_.HoleDiameter[k]) / design_.BoreDiameter) /
          Sqrt(EffectiveHoleHeight(k) * spacing);
 }
@@ -66,7 +69,7 @@ CheckedReal HoleLayoutSolver::HalfWavelength(double frequency) const {
 }
 
 void HoleLayoutSolver::PlaceOpenEnd() {
-  double& end = layout_.Position[1];
+  double& end = layout_.Position[kOpenEndPosition];
   end = HalfWavelength(design_.EndFrequency).Value();
   end = (CheckedReal(end) - EndCorrection()).Value();
   for (int i = 1; i <= design_.HoleCount; ++i) {
@@ -81,7 +84,7 @@ template <typename OpenCorrection>
 void HoleLayoutSolver::Settle(int k, OpenCorrection openCorrection) {
   stage_ = {SolveStep::kToneHole, k};
   const CheckedReal half = HalfWavelength(design_.HoleFrequency[k]);
-  double& position = layout_.Position[k + 1];
+  double& position = layout_.Position[ToneHolePosition(k)];
   position = 0.0;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     const CheckedReal previous = position;
@@ -106,7 +109,7 @@ void HoleLayoutSolver::SolveHolePositions() {
     Settle(k, [this, k] { return OpenHoleCorrection(k); });
   }
   stage_ = {SolveStep::kBlowingHole, 0};
-  layout_.Position[0] = EmbouchureCorrection().Value();
+  layout_.Position[kBlowingHolePosition] = EmbouchureCorrection().Value();
   for (int k = 1; k <= design_.HoleCount; ++k) {
     stage_ = {SolveStep::kCutoff, k};
     layout_.Cutoff[k] = CutoffFrequency(k).Value();

@@ -17,18 +17,27 @@
 
 #include "core/CheckedReal.h"
 #include "core/DesignState.h"
+#include "core/SoundSpeed.h"
 
 namespace sorvel {
 
-inline constexpr double SoundSpeed = 345000.0;  // mm/s
-inline constexpr double Tolerance = 0.0001;     // mm, the change at which a position has settled
+inline constexpr double SoundSpeed = kPlacementSoundSpeed * 1000.0;  // mm/s
+inline constexpr double Tolerance = 0.0001;  // mm, the change at which a position has settled
 // A design that settles at all does so in a few dozen passes; this bound only keeps a design
 // that never does (a zero-width hole next to the open end, say) from hanging the window.
 inline constexpr int kMaxPasses = 10000;
 
 // The solver's output for one run, in solver order.
+// Where Position keeps each place: [0] the blowing hole, [1] the acoustic open end, and
+// [k + 1] tone hole k in solver order, as if the open end were tone hole 0.
+inline constexpr int kBlowingHolePosition = 0;
+inline constexpr int kOpenEndPosition = 1;
+inline constexpr int ToneHolePosition(int solverIndex) {
+  return solverIndex + 1;
+}
+
 struct HoleLayout {
-  // [0] blowing hole, [1] acoustic open end, [k + 1] tone hole k; mm from the acoustic top.
+  // mm from the acoustic top, indexed as above.
   std::array<double, kMaxHoleCount + 2> Position{};
   // [k] cut-off frequency of tone hole k, Hz. [0] is unused.
   std::array<double, kMaxHoleCount + 1> Cutoff{};

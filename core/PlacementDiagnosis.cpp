@@ -10,12 +10,12 @@ bool AtToneHole(const SolveStage& stage) {
   return stage.step == SolveStep::kToneHole || stage.step == SolveStep::kCutoff;
 }
 
-// Position[k] − Position[k + 1]: from tone hole k (solver order) down to the next hole, or to
-// the cut end for k = 1. A pass that faults leaves the hole where the pass before put it, so
-// this is the spacing that the failing formula was given.
+// From tone hole k (solver order) down to the next hole, or to the cut end for k = 1. A pass
+// that faults leaves the hole where the pass before put it, so this is the spacing that the
+// failing formula was given.
 double SpacingBelow(const HoleLayout& layout, int k) {
-  return layout.Position[static_cast<std::size_t>(k)] -
-         layout.Position[static_cast<std::size_t>(k + 1)];
+  return layout.Position[static_cast<std::size_t>(ToneHolePosition(k - 1))] -
+         layout.Position[static_cast<std::size_t>(ToneHolePosition(k))];
 }
 
 // A zero entry that the stopped step divides by. Which entries a step reads follows the

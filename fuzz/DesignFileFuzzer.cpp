@@ -23,7 +23,7 @@
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
-#include "tests/FakeWindow.h"
+#include "testing/FakeWindow.h"
 
 namespace {
 

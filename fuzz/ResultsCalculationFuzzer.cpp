@@ -27,8 +27,8 @@
 #include "sheets/NumberText.h"
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
-#include "tests/FakeWindow.h"
-#include "tests/ResultsSheetReading.h"
+#include "testing/FakeWindow.h"
+#include "testing/ResultsSheetReading.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ void RequireStored(const DesignState& actual, const DesignState& expected) {
 }
 
 // The results rows of a design that solved show its layout, each number read back as the
-// maker reads it (tests/ResultsSheetReading.h); every other cell keeps its old text.
+// maker reads it (testing/ResultsSheetReading.h); every other cell keeps its old text.
 void RequireFullResults(const Sheet& results, const SheetSnapshot& before,
                         const DesignState& design) {
   sorvel::HoleLayout layout;

@@ -4,19 +4,21 @@
 #include <array>
 
 #include "core/DesignState.h"
+#include "core/NoteScale.h"
 #include "sheets/Window.h"
 
 namespace sorvel {
 
-inline constexpr int kNoteListRows = 16;
-inline constexpr int kLowestFirstNote = 45;   // A3
-inline constexpr int kHighestFirstNote = 62;  // D5, so the list ends at F6
+// The note list (kNoteListRows notes at a time, sheets/Window.h) moves no further than the
+// names go: its first note runs from A3 to D5, where the list ends on F6.
+inline constexpr int kLowestFirstNote = kFirstNamedNote;
+inline constexpr int kHighestFirstNote = kLastNamedNote - kNoteListRows + 1;
 
 // For each hole-count item (0 for 6 holes), the note-list rows copied into frequency rows
 // 0..N: semitones above the first note of the list. Entries past N + 1 are unused.
 extern const std::array<std::array<int, 12>, 6> AutoPickRows;
 
-// Writes the 16 notes from FirstNote into the note list: name, then frequency.
+// Writes the kNoteListRows notes from FirstNote into the note list: name, then frequency.
 void RefreshNoteList(Window& window, const DesignState& design);
 
 void RaiseNoteList(Window& window, DesignState& design);

@@ -18,7 +18,7 @@ constexpr double kNearEnoughCents = 25.0;
 
 std::string NoteNameOf(double frequency) {
   if (frequency > 0.0 && std::isfinite(frequency)) {
-    const double semitones = 57.0 + 12.0 * std::log2(frequency / 440.0);
+    const double semitones = kA4Note + kSemitonesPerOctave * std::log2(frequency / kA4Frequency);
     const double nearest = std::round(semitones);
     if (nearest >= kFirstNamedNote && nearest <= kLastNamedNote &&
         std::abs(semitones - nearest) * 100.0 <= kNearEnoughCents) {

@@ -6,6 +6,7 @@
 #include "core/HoleLayout.h"
 #include "core/PlacementFailure.h"
 #include "sheets/NumberText.h"
+#include "sheets/ResultsRows.h"
 
 namespace sorvel {
 
@@ -135,32 +136,17 @@ void WriteRow(Sheet& results, int row, std::string diameter, std::string frequen
   results.SetCell(5, row, std::move(cutoff));
 }
 
-// Texts are made first and written after, so that a sheet is never left half new.
+// Five significant digits, or the dashes where the row has no such value.
+std::string CellText(const std::optional<double>& value) {
+  return value ? FixedText(*value, 5) : DashCell;
+}
+
+// The numbers are all worked out before a text is written, so that a fault in a distance
+// never leaves the sheet half new.
 void WriteResults(Sheet& results, const DesignState& design, const HoleLayout& layout) {
-  const int n = design.HoleCount;
-  const auto& p = layout.Position;
-
-  struct RowTexts {
-    std::string diameter, frequency, position, gap, cutoff;
-  };
-  std::array<RowTexts, kMaxHoleCount + 2> rows;
-
-  rows[0] = {FixedText(design.EmbouchureDiameter, 5), DashCell,
-             PositionText(p[0], DistanceAlongTube(p[0], p[1])),
-             FixedText(DistanceAlongTube(p[0], p[n + 1]), 5), DashCell};
-  for (int h = 1; h <= n; ++h) {
-    const int k = SolverIndexOf(design, h);
-    rows[h] = {FixedText(design.HoleDiameter[k], 5), FixedText(design.HoleFrequency[k], 5),
-               PositionText(p[k + 1], DistanceAlongTube(p[k + 1], p[1])),
-               FixedText(DistanceAlongTube(p[k + 1], p[k]), 5), FixedText(layout.Cutoff[k], 5)};
-  }
-  rows[n + 1] = {FixedText(design.BoreDiameter, 5), FixedText(design.EndFrequency, 5),
-                 PositionText(p[1], 0.0), DashCell, DashCell};
-
-  for (int i = 0; i <= n + 1; ++i) {
-    RowTexts& texts = rows[i];
-    WriteRow(results, i + 1, std::move(texts.diameter), std::move(texts.frequency),
-             std::move(texts.position), std::move(texts.gap), std::move(texts.cutoff));
+  for (const ResultsRow& row : ResultsRows(design, layout)) {
+    WriteRow(results, ResultsRowOf(row.hole), FixedText(row.diameter, 5), CellText(row.frequency),
+             PositionText(row.fromTop, row.fromEnd), CellText(row.gap), CellText(row.cutoff));
   }
 }
 

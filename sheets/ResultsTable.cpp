@@ -1,7 +1,7 @@
 #include "sheets/ResultsTable.h"
 
-#include "core/HoleLayout.h"
 #include "sheets/NumberText.h"
+#include "sheets/ResultsRows.h"
 #include "sheets/SheetSetup.h"
 
 namespace sorvel {
@@ -14,6 +14,11 @@ std::string F4(double value) {
 
 std::string F5(double value) {
   return FixedText(value, 5);
+}
+
+// An empty cell where the sheet has dashes: a spreadsheet reads nothing there.
+std::string F5(const std::optional<double>& value) {
+  return value ? F5(*value) : std::string();
 }
 
 std::string Escaped(const std::string& text) {
@@ -42,23 +47,13 @@ std::string Escaped(const std::string& text) {
 }  // namespace
 
 TextTable ResultsTable(const SolvedDesign& solved) {
-  const DesignState& design = solved.design;
-  const auto& p = solved.layout.Position;
-  const int n = design.HoleCount;
-
   TextTable table;
   table.push_back({"Тип отверстия", "Диаметр", "Частота", "Положение от верха",
                    "Положение от конца", "Зазор", "Частота отсечки"});
-  table.push_back({kBlowingHoleLabel, F5(design.EmbouchureDiameter), "", F4(p[0]),
-                   F4(DistanceAlongTube(p[0], p[1])), F5(DistanceAlongTube(p[0], p[n + 1])), ""});
-  for (int h = 1; h <= n; ++h) {
-    const int k = SolverIndexOf(design, h);
-    table.push_back({ToneHoleLabel(h), F5(design.HoleDiameter[k]), F5(design.HoleFrequency[k]),
-                     F4(p[k + 1]), F4(DistanceAlongTube(p[k + 1], p[1])),
-                     F5(DistanceAlongTube(p[k + 1], p[k])), F5(solved.layout.Cutoff[k])});
+  for (const ResultsRow& row : ResultsRows(solved.design, solved.layout)) {
+    table.push_back({HoleRowLabel(solved.design, row.hole), F5(row.diameter), F5(row.frequency),
+                     F4(row.fromTop), F4(row.fromEnd), F5(row.gap), F5(row.cutoff)});
   }
-  table.push_back(
-      {kOpenEndLabel, F5(design.BoreDiameter), F5(design.EndFrequency), F4(p[1]), F4(0.0), "", ""});
   return table;
 }
 

@@ -23,6 +23,13 @@ std::string ToneHoleLabel(int hole) {
   return kToneHoleLabel + std::to_string(hole);
 }
 
+std::string HoleRowLabel(const DesignState& design, int hole) {
+  if (hole == kBlowingHoleNumber) {
+    return kBlowingHoleLabel;
+  }
+  return hole == OpenEndNumber(design) ? kOpenEndLabel : ToneHoleLabel(hole);
+}
+
 void SetSheetColumnWidths(FormSheets& sheets) {
   sheets.StringGrid1.SetColumnWidth(0, 200);
   sheets.StringGrid3.SetColumnWidth(0, 250);
@@ -52,7 +59,7 @@ void ChooseHoleCount(Window& window, DesignState& design) {
   // finds the diameters and notes of the extra holes where they were.
   sheets.StringGrid1.SetRowCount(holes + 2);
   sheets.StringGrid3.SetRowCount(holes + 1);
-  sheets.StringGrid4.SetRowCount(holes + 3);
+  sheets.StringGrid4.SetRowCount(ResultsRowOf(OpenEndNumber(design)) + 1);
 
   sheets.StringGrid1.SetCell(0, 1, kBlowingHoleLabel);
   for (int hole = 1; hole <= holes; ++hole) {
@@ -64,11 +71,9 @@ void ChooseHoleCount(Window& window, DesignState& design) {
     sheets.StringGrid3.SetCell(0, hole - 1, kToneHoleFrequencyLabel + std::to_string(hole));
   }
 
-  sheets.StringGrid4.SetCell(0, 1, kBlowingHoleLabel);
-  for (int hole = 1; hole <= holes; ++hole) {
-    sheets.StringGrid4.SetCell(0, hole + 1, ToneHoleLabel(hole));
+  for (int hole = kBlowingHoleNumber; hole <= OpenEndNumber(design); ++hole) {
+    sheets.StringGrid4.SetCell(0, ResultsRowOf(hole), HoleRowLabel(design, hole));
   }
-  sheets.StringGrid4.SetCell(0, holes + 2, kOpenEndLabel);
 }
 
 }  // namespace sorvel

@@ -13,6 +13,8 @@ namespace sorvel {
 inline constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
 inline constexpr const char* kOpenEndLabel = "Выходное отверстие";
 std::string ToneHoleLabel(int hole);  // "Тоновое отверстие " and the hole's page number
+// The label of a hole's row, by its number down the tube (core/DesignState.h).
+std::string HoleRowLabel(const DesignState& design, int hole);
 
 // The column widths of the window's design: parameters, frequencies and results sheets.
 void SetSheetColumnWidths(FormSheets& sheets);

@@ -6,18 +6,21 @@ TubeMeasures MeasureTube(const DesignState& design, const HoleLayout& layout,
                          PositionSource source) {
   const auto& p = layout.Position;
   const int n = design.HoleCount;
+  const double blowing = p[kBlowingHolePosition];
+  const double cut = p[kOpenEndPosition];
   TubeMeasures tube;
   tube.bore = design.BoreDiameter;
   tube.wall = design.WallThickness;
   tube.outer = design.BoreDiameter + 2.0 * design.WallThickness;
-  tube.length = p[1] - p[0];
+  tube.length = DistanceAlongTube(blowing, cut);
   tube.endFrequency = design.EndFrequency;
   tube.source = source;
-  tube.holes.push_back({0, design.EmbouchureDiameter, 0.0, 0.0, p[1] - p[0]});
+  tube.holes.push_back({kBlowingHoleNumber, design.EmbouchureDiameter, 0.0, 0.0, tube.length});
   for (int h = 1; h <= n; ++h) {
     const int k = SolverIndexOf(design, h);
-    tube.holes.push_back(
-        {h, design.HoleDiameter[k], design.HoleFrequency[k], p[k + 1] - p[0], p[1] - p[k + 1]});
+    const double at = p[ToneHolePosition(k)];
+    tube.holes.push_back({h, design.HoleDiameter[k], design.HoleFrequency[k],
+                          DistanceAlongTube(blowing, at), DistanceAlongTube(at, cut)});
   }
   return tube;
 }

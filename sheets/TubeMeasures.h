@@ -3,7 +3,9 @@
 //
 // The calculation gives positions from the acoustic top of the air column. Its open end
 // already is the tube's end: the end correction and the closed-hole corrections were taken
-// off half the note's wavelength, so the tube is cut right at Position[1].
+// off half the note's wavelength, so the tube is cut right at the open end's position. The
+// distances are the results sheet's own, checked the same way (core/HoleLayout.h), so that
+// a drawing or a template never shows a distance the sheet would have stopped at.
 #pragma once
 
 #include <string>
@@ -14,8 +16,8 @@
 
 namespace sorvel {
 
-// Whose positions a template or drawing shows: the calculation's, or positions the maker
-// refined on a tube after trying it.
+// Whose positions a template or drawing shows: the calculation's, or the positions the
+// acoustic model refined until every note it predicts is on target (the tuning window's).
 enum class PositionSource { kCalculated, kRefined };
 
 struct MeasuredHole {

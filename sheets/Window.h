@@ -1,12 +1,17 @@
 // What the page logic needs of the window, and nothing more.
 //
-// How a design flows: the maker's entries live as text in the edit boxes and the sheets of
-// the parameters and frequencies pages. Choosing a hole count (SheetSetup.h) shapes and labels
-// the sheets; the note list and its buttons (FrequenciesPage.h) fill the frequency sheet; a
-// change to the results page (ResultsCalculation.h) reads every entry into DesignState, places
-// the holes (core/HoleLayout.h) and writes the results sheet. Each of these is a handler of
-// the window, taking the window through this interface, so every page behaviour runs in a
-// test without a real window.
+// How a design flows: the maker types the bore and the wall into the edit boxes Edit1 and
+// Edit2 and the diameters into the parameters sheet StringGrid1; choosing the number of tone
+// holes in RadioGroup1 (SheetSetup.h) shapes and labels the sheets; the note list StringGrid2
+// and its buttons (FrequenciesPage.h) give every hole its note in the frequency sheet
+// StringGrid3. All of it stays text until the maker turns to the results page: the results
+// calculation (ResultsCalculation.h) then reads every entry afresh into the DesignState
+// (core/DesignState.h), turning the pages' tone-hole numbers (1 nearest the blowing hole)
+// into the calculation's (1 nearest the open end), hands it to SolveHolePositions
+// (core/HoleLayout.h), and writes the positions and cut-off frequencies into the results
+// sheet StringGrid4. Each of these steps is a handler of the window (ui/Main.h) taking the
+// window through this interface, so every page behaviour runs in a test without a real
+// window.
 #pragma once
 
 #include <array>
@@ -30,9 +35,13 @@ enum PageIndex : int {
 // Parameters: blowing hole and tone-hole diameters, with a header row.
 inline constexpr Sheet::Design kParameterSheetDesign{
     .columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 110};
-// Note list: 16 notes, name and frequency, no header row.
-inline constexpr Sheet::Design kNoteListDesign{
-    .columns = 2, .rows = 16, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 50};
+// Note list: kNoteListRows notes, name and frequency, no header row.
+inline constexpr int kNoteListRows = 16;
+inline constexpr Sheet::Design kNoteListDesign{.columns = 2,
+                                               .rows = kNoteListRows,
+                                               .fixedColumns = 1,
+                                               .fixedRows = 0,
+                                               .defaultColumnWidth = 50};
 // Frequencies: one row per tone hole and one for the open end, no header row.
 inline constexpr Sheet::Design kFrequencySheetDesign{
     .columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 64};

@@ -24,6 +24,7 @@ esac
 dir=build-fuzz
 targets=(text_to_number_fuzzer number_text_fuzzer results_calculation_fuzzer design_file_fuzzer)
 
+# The window is left out here; the Clang build of tools/sorvel.sh test compiles it.
 # The libraries get libFuzzer's coverage hooks and the sanitizers too, so that the fuzzers are
 # guided by, and check, the code under test and not only their own.
 CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds, and then starts Sorvel or runs every check.
 #   tools/sorvel.sh run      install what is missing, build, start the window
-#   tools/sorvel.sh test     install what is missing, build, run every test (normal build and
-#                            a sanitizer build), check the package, the short fuzzing runs and
-#                            the format check
+#   tools/sorvel.sh test     install what is missing, build, run every test (normal build, a
+#                            Clang build and a sanitizer build), check the package, the short
+#                            fuzzing runs and the format check
 #   tools/sorvel.sh package  install what is missing, build for release, check the .deb and
 #                            leave it in build/
 set -euo pipefail
@@ -85,13 +85,25 @@ case "$mode" in
       "build/bench/$bench" --benchmark_min_time=0.01 >/dev/null
     done
 
+    echo "== Clang build of everything, the window included, warnings as errors"
+    # Debian's Clang 14 rejects some C++ that GCC takes (a structured binding captured by a
+    # lambda, say), and the fuzzing build below leaves the window out; this build keeps the
+    # whole program portable to both. Unoptimised, so that it costs a few minutes on two cores.
+    configure_and_build build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DSORVEL_WERROR=ON
+    LOCPATH="$(make_test_locales)" ctest --test-dir build-clang --output-on-failure -j "$jobs"
+
     echo "== Package: what the .deb installs, where a desktop looks for it"
     bash packaging/check-package.sh build
 
     echo "== Address and undefined-behaviour sanitizer build"
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSORVEL_WERROR=ON \
       -DSORVEL_SANITIZE=ON -DSORVEL_BUILD_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    # The same test locales as the normal build, so the separator tests run here too; glibc
+    # keeps a few bytes of its own from finding them, which the suppressions name.
+    LOCPATH="$(make_test_locales)" ASAN_OPTIONS=detect_leaks=1 \
+      LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
+      ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
     if [[ -x tools/fuzz.sh ]]; then
       echo "== Fuzzing, a short run of each target"

@@ -407,7 +407,7 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::FormCreate() {
   ShowMemoryFigures();
-  design_.FirstNote = 48;
+  design_.FirstNote = kStartingFirstNote;
   SetActivePageIndex(kParametersPage);
   RefreshNoteList(*this, design_);
   SetSheetColumnWidths(sheets_);

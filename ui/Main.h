@@ -1,14 +1,11 @@
 // The window of Sorvel: TMainForm and its one instance, MainForm.
 //
-// How a design flows through the window: the maker types the bore and the wall into Edit1
-// and Edit2 and the diameters into StringGrid1, chooses the number of tone holes in
-// RadioGroup1, and gives every hole its note from the note list StringGrid2 into the
-// frequency sheet StringGrid3. Clicking the results tab runs the results calculation, which
-// reads all of it into the design, places the holes and fills StringGrid4. The grids are
-// views of the four sheets the window holds (sheets/Window.h); the page logic of sheets/
-// works on those sheets and on this window through the Window interface, and every event of
-// a control is one handler here that calls it, run through RunHandler so that an error ends
-// the handler in the application-wide error box and never reaches Qt's event loop.
+// How a design flows from the pages through the calculation to the results sheet is told
+// once, in sheets/Window.h. The grids here are views of the four sheets the window holds; the
+// page logic of sheets/ works on those sheets and on this window through the Window
+// interface, and every event of a control is one handler here that calls it, run through
+// RunHandler so that an error ends the handler in the application-wide error box and never
+// reaches Qt's event loop.
 #pragma once
 
 #include <QString>

@@ -15,7 +15,7 @@ bool PositiveFinite(double x) {
 AirColumn DescribeAirColumn(const DesignState& design, const HoleLayout& layout) {
   AirColumn column;
   column.boreRadius = 0.5 * design.BoreDiameter * kMetresPerMm;
-  column.length = layout.Position[1] * kMetresPerMm;
+  column.length = layout.Position[kOpenEndPosition] * kMetresPerMm;
   const int n = design.HoleCount;
   if (n < 0 || n > kMaxHoleCount) {
     column.length = std::nan("");  // no such design: never in order
@@ -31,7 +31,7 @@ AirColumn DescribeAirColumn(const DesignState& design, const HoleLayout& layout)
     };
     column.holes.push_back(AirColumnHole{
         .pageHole = h,
-        .position = layout.Position[k + 1] * kMetresPerMm,
+        .position = layout.Position[ToneHolePosition(k)] * kMetresPerMm,
         .geometry = geometry,
         .lengths = ToneHoleLengthsOf(geometry),
     });

@@ -7,17 +7,19 @@
 // the few tens of degrees a played flute sees.
 #pragma once
 
+#include "core/SoundSpeed.h"
+
 namespace sorvel::acoustics {
 
 inline constexpr double kKeefeReferenceCelsius = 26.85;  // 300 K
 inline constexpr double kKeefeReferenceSpeed = 347.23;   // m/s at 300 K
 inline constexpr double kKeefeSpeedSlope = 0.00166;      // relative change of speed per kelvin
 
-// The temperature at which Keefe's speed is 345 m/s, the speed the hole calculation places
-// the holes with (about 23 °C): by default the model hears the same air the holes were
-// placed for.
+// Keefe's speed is the model's own, a function of the temperature; the hole calculation keeps
+// its fixed speed. The temperature at which the two agree (about 23 °C) is the default, so
+// that by default the model hears the same air the holes were placed for.
 inline constexpr double kDefaultTemperature =
-    kKeefeReferenceCelsius + (345.0 / kKeefeReferenceSpeed - 1.0) / kKeefeSpeedSlope;
+    kKeefeReferenceCelsius + (kPlacementSoundSpeed / kKeefeReferenceSpeed - 1.0) / kKeefeSpeedSlope;
 
 struct AirConditions {
   double temperatureCelsius = kDefaultTemperature;

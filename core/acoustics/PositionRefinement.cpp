@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "core/acoustics/AirColumn.h"
@@ -18,9 +17,10 @@ namespace {
 constexpr double kSettleCents = 0.01;
 constexpr double kSweptCents = 0.05;
 
-// Moving a hole by one metre moves its note by about this much: the half-wave slope.
+// Moving a hole or the cut end by one metre moves its note by about the half-wave slope of
+// the note's own half wavelength.
 double CentsPerMetre(double targetHz, const AirProperties& air) {
-  return -1200.0 / (std::numbers::ln2 * air.soundSpeed / (2.0 * targetHz));
+  return HalfWaveCentsPerMetre(air.soundSpeed / (2.0 * targetHz));
 }
 
 struct Sweep {
@@ -132,9 +132,10 @@ struct Sweep {
 };
 
 void WriteBack(const AirColumn& column, const DesignState& design, HoleLayout& layout) {
-  layout.Position[1] = column.length * 1000.0;
+  layout.Position[kOpenEndPosition] = column.length * 1000.0;
   for (const AirColumnHole& hole : column.holes) {
-    layout.Position[SolverIndexOf(design, hole.pageHole) + 1] = hole.position * 1000.0;
+    layout.Position[ToneHolePosition(SolverIndexOf(design, hole.pageHole))] =
+        hole.position * 1000.0;
   }
 }
 
@@ -145,13 +146,17 @@ Refinement RefinePositions(const DesignState& design, const HoleLayout& start,
   Refinement result;
   result.layout = start;
   AirColumn column = DescribeAirColumn(design, start);
-  if (!IsInOrder(column) || column.holes.empty() || !std::isfinite(start.Position[0])) {
+  if (!IsInOrder(column) || column.holes.empty() ||
+      !std::isfinite(start.Position[kBlowingHolePosition])) {
     return result;
   }
   const AirProperties air = AirAt(conditions);
-  Sweep sweep{
-      design, air, column, start.Position[0] / 1000.0, 0.5 * design.EmbouchureDiameter / 1000.0,
-      result};
+  Sweep sweep{design,
+              air,
+              column,
+              start.Position[kBlowingHolePosition] / 1000.0,
+              0.5 * design.EmbouchureDiameter / 1000.0,
+              result};
   for (result.sweeps = 1; result.sweeps <= kMaxSweeps; ++result.sweeps) {
     bool moved = sweep.TrimEnd();
     for (std::size_t i = column.holes.size(); moved && i-- > 0;) {

@@ -1,7 +1,6 @@
 #include "core/acoustics/TuningPrediction.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/acoustics/SoundingFrequency.h"
 #include "core/acoustics/ZeroCents.h"
@@ -9,11 +8,6 @@
 namespace sorvel::acoustics {
 
 namespace {
-
-// A half-wave tube of length L falls by about 1200 / (ln 2 · L) cents for each metre it grows.
-double CentsPerMetre(double length) {
-  return -1200.0 / (std::numbers::ln2 * length);
-}
 
 NotePrediction Predict(const AirColumn& column, int pageHole, double targetHz,
                        const AirProperties& air) {
@@ -61,10 +55,11 @@ std::optional<double> TrimmedLength(const AirColumn& column, double endHz, const
   const double lastHole =
       column.holes.empty() ? 0.0
                            : column.holes.back().position + column.holes.back().geometry.holeRadius;
-  const ZeroResult end = FindZeroCents(cents, column.length,
-                                       ZeroSearch{.lowest = lastHole,
-                                                  .highest = 4.0 * column.length,
-                                                  .slopeGuess = CentsPerMetre(column.length)});
+  const ZeroResult end =
+      FindZeroCents(cents, column.length,
+                    ZeroSearch{.lowest = lastHole,
+                               .highest = 4.0 * column.length,
+                               .slopeGuess = HalfWaveCentsPerMetre(column.length)});
   if (end.outcome != ZeroOutcome::kFound) {
     return std::nullopt;
   }
@@ -74,7 +69,7 @@ std::optional<double> TrimmedLength(const AirColumn& column, double endHz, const
 TuningPrediction PredictTuning(const DesignState& design, const HoleLayout& layout,
                                const AirConditions& conditions) {
   TuningPrediction prediction;
-  prediction.trimmedEndPosition = layout.Position[1];
+  prediction.trimmedEndPosition = layout.Position[kOpenEndPosition];
   AirColumn column = DescribeAirColumn(design, layout);
   if (!IsInOrder(column)) {
     return prediction;

@@ -1,11 +1,16 @@
 #include "core/acoustics/ZeroCents.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sorvel::acoustics {
 
 namespace {
 constexpr int kMaxTries = 60;
+}
+
+double HalfWaveCentsPerMetre(double length) {
+  return -1200.0 / (std::numbers::ln2 * length);
 }
 
 ZeroResult FindZeroCents(const std::function<std::optional<double>(double)>& cents, double start,

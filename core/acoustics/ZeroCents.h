@@ -32,6 +32,11 @@ struct ZeroResult {
   double length;  // the last length tried
 };
 
+// A half-wave tube of `length` metres falls by about 1200 / (ln 2 · length) cents for each
+// metre it grows: the slope a search starts from, for the cut end and for a tone hole alike
+// (a hole's note as if the tube ended at the hole).
+double HalfWaveCentsPerMetre(double length);
+
 // `cents(length)`: how far the note lies from its target at that length, or nothing.
 ZeroResult FindZeroCents(const std::function<std::optional<double>(double)>& cents, double start,
                          const ZeroSearch& search);

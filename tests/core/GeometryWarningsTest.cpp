@@ -5,7 +5,7 @@
 
 #include "core/GeometryWarnings.h"
 #include "core/HoleLayout.h"
-#include "tests/WorkedDesign.h"
+#include "testing/WorkedDesign.h"
 
 namespace sorvel {
 

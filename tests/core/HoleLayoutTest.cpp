@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
-#include "tests/PageDesigns.h"
-#include "tests/WorkedDesign.h"
+#include "testing/PageDesigns.h"
+#include "testing/WorkedDesign.h"
 #include "tests/core/HoleLayoutReference.h"
 
 namespace sorvel {

@@ -6,8 +6,8 @@
 #include "core/DiameterRanges.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementDiagnosis.h"
-#include "tests/PageDesigns.h"
-#include "tests/WorkedDesign.h"
+#include "testing/PageDesigns.h"
+#include "testing/WorkedDesign.h"
 
 namespace sorvel {
 namespace {

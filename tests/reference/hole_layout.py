@@ -25,7 +25,7 @@ Run with no arguments it prints tests/core/HoleLayoutReference.h, the positions 
 the core tests hold the solver to. With --check it compares that printout with the committed
 header, and the results sheets it writes from these numbers (rounded half away from zero,
 positions to four significant digits, everything else to five, one decimal) with the sheets
-that tests/WorkedWhistle.h and tests/sheets/ResultsCalculationTest.cpp expect; it prints what
+that testing/WorkedWhistle.h and tests/sheets/ResultsCalculationTest.cpp expect; it prints what
 differs and exits 1.
 """
 
@@ -200,11 +200,11 @@ def check(root):
                                          "committed", "printed", lineterm="")
 
     six = sheet(SIX_HOLES, *place(SIX_HOLES))
-    worked = (root / "tests/WorkedWhistle.h").read_text()
+    worked = (root / "testing/WorkedWhistle.h").read_text()
     table = worked[worked.index("kWorkedResults"):]
     rows = [quoted_row(line) for line in table.splitlines() if line.strip().startswith('{"')]
     if rows != six:
-        failures.append("tests/WorkedWhistle.h, kWorkedResults:")
+        failures.append("testing/WorkedWhistle.h, kWorkedResults:")
         failures += [f"  expected {row}" for row in six]
         failures += [f"  found    {row}" for row in rows]
 

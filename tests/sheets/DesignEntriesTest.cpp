@@ -10,8 +10,8 @@
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
-#include "tests/DesignEntriesPrinter.h"
-#include "tests/FakeWindow.h"
+#include "testing/DesignEntriesPrinter.h"
+#include "testing/FakeWindow.h"
 
 namespace sorvel {
 namespace {

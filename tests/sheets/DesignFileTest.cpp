@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-#include "tests/DesignEntriesPrinter.h"
+#include "testing/DesignEntriesPrinter.h"
 
 namespace sorvel {
 

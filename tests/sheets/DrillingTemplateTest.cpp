@@ -1,5 +1,5 @@
 // The pages of the drilling template for the worked whistle, and how many pages tubes of other
-// lengths take. Distances are checked against the worked results sheet (tests/WorkedWhistle.h)
+// lengths take. Distances are checked against the worked results sheet (testing/WorkedWhistle.h)
 // and against the calculation's own positions, taken straight from the layout.
 #include "sheets/DrillingTemplate.h"
 
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "sheets/NumberText.h"
-#include "tests/PageDesigns.h"
-#include "tests/WorkedDesign.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/PageDesigns.h"
+#include "testing/WorkedDesign.h"
+#include "testing/WorkedWhistle.h"
 
 namespace sorvel {
 namespace {

@@ -10,7 +10,7 @@
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
-#include "tests/FakeWindow.h"
+#include "testing/FakeWindow.h"
 
 namespace sorvel {
 namespace {

@@ -29,8 +29,8 @@
 #include "sheets/NumberText.h"
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
-#include "tests/FakeWindow.h"
-#include "tests/ResultsSheetReading.h"
+#include "testing/FakeWindow.h"
+#include "testing/ResultsSheetReading.h"
 
 namespace sorvel {
 namespace {
@@ -306,7 +306,7 @@ void ExpectPositionsKeepTheirRelations(const Entries& e, const HoleLayout& layou
 }
 
 // The results sheet shows the layout: its labels, and every number read back as the maker
-// reads it (tests/ResultsSheetReading.h). Returns how many of its gaps reach a metre.
+// reads it (testing/ResultsSheetReading.h). Returns how many of its gaps reach a metre.
 int ExpectSheetShowsLayout(const Outcome& outcome, const DesignState& design,
                            const HoleLayout& layout) {
   const int n = design.HoleCount;

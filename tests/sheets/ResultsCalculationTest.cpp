@@ -10,9 +10,9 @@
 #include "core/PlacementFailure.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/ResultsCalculation.h"
-#include "tests/FakeWindow.h"
-#include "tests/WorkedDesign.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/FakeWindow.h"
+#include "testing/WorkedDesign.h"
+#include "testing/WorkedWhistle.h"
 
 namespace sorvel {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(ResultsCalculation, FillsTheResultsOfTheSixHoleWhistle) {
 }
 
 // The core's tests and the benchmarks take the worked whistle as numbers
-// (tests/WorkedDesign.h): they must be the very design the pages read from its texts, to the
+// (testing/WorkedDesign.h): they must be the very design the pages read from its texts, to the
 // last bit, or the core would be checked on another flute than the pages.
 TEST_F(ResultsCalculation, ReadsTheWorkedWhistleAsTheCoresTestsTakeIt) {
   CalculateResults(window, design);
@@ -431,7 +431,7 @@ TEST_F(ResultsCalculation, KeepsTheSolvedDesignAsNumbers) {
   EXPECT_EQ(solved->design.HoleCount, 6);
   EXPECT_EQ(solved->design.HoleFrequency[6], 493.88) << "tone hole 1 in solver order";
   // The layout's numbers are those the sheet was written from: tone hole 1 reads 319.5 from
-  // the top and 333.2 from the open end (worked independently, tests/WorkedWhistle.h).
+  // the top and 333.2 from the open end (worked independently, testing/WorkedWhistle.h).
   const auto& p = solved->layout.Position;
   EXPECT_NEAR(p[7], 319.5, 0.05);
   EXPECT_NEAR(p[1] - p[7], 333.2, 0.05);

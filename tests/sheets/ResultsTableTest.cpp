@@ -14,9 +14,9 @@
 #include "sheets/ResultsTable.h"
 #include "sheets/SheetClipboard.h"
 #include "sheets/SheetSetup.h"
-#include "tests/FakeWindow.h"
-#include "tests/WorkedWhistle.h"
-#include "tests/WorkedWhistleEntry.h"
+#include "testing/FakeWindow.h"
+#include "testing/WorkedWhistle.h"
+#include "testing/WorkedWhistleEntry.h"
 
 namespace sorvel {
 namespace {

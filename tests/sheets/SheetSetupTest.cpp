@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/FakeWindow.h"
+#include "testing/FakeWindow.h"
 
 namespace sorvel {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/WorkedDesign.h"
+#include "testing/WorkedDesign.h"
 
 namespace sorvel {
 namespace {

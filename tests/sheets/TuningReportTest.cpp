@@ -12,9 +12,9 @@
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
 #include "sheets/TuningReport.h"
-#include "tests/FakeWindow.h"
-#include "tests/WorkedWhistle.h"
-#include "tests/WorkedWhistleEntry.h"
+#include "testing/FakeWindow.h"
+#include "testing/WorkedWhistle.h"
+#include "testing/WorkedWhistleEntry.h"
 
 namespace sorvel {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
   const char* notes[] = {"B4", "A4", "G4", "F4", "E4", "D4", "C4"};
   for (std::size_t i = 0; i < report.rows.size(); ++i) {
     const TuningRow& row = report.rows[i];
-    // Targets and positions as the results sheet shows them (tests/WorkedWhistle.h); the
+    // Targets and positions as the results sheet shows them (testing/WorkedWhistle.h); the
     // open end's row is the sheet's last.
     const auto& sheetRow = testing::kWorkedResults[i < 6 ? i + 1 : 7];
     EXPECT_EQ(row.hole, i < 6 ? std::to_string(i + 1) : std::string(kOpenEndLabel));

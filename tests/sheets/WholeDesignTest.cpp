@@ -7,8 +7,8 @@
 #include "sheets/FrequenciesPage.h"
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
-#include "tests/FakeWindow.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/FakeWindow.h"
+#include "testing/WorkedWhistle.h"
 
 namespace sorvel {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using testing::FakeWindow;
 
 // A six-hole flute on a 19 mm bore with 3 mm walls, a 10 mm blowing hole and 8 mm tone holes,
-// tuned to a C major scale from C4. Its results are the worked sheet of tests/WorkedWhistle.h.
+// tuned to a C major scale from C4. Its results are the worked sheet of testing/WorkedWhistle.h.
 TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   FakeWindow fake;
   DesignState design;

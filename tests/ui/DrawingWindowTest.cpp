@@ -16,7 +16,7 @@
 #include <string>
 
 #include "sheets/LayoutAvailability.h"
-#include "tests/WorkedDesign.h"
+#include "testing/WorkedDesign.h"
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/SaveDialogAnswer.h"
 #include "ui/DrawingWindow.h"

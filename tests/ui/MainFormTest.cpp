@@ -1,8 +1,9 @@
 // The window as the maker uses it: controls found by name, typed into and clicked, message
 // boxes answered by the recorder. Expected texts are the window's design and the worked
-// six-hole flute of tests/WorkedWhistle.h.
+// six-hole flute of testing/WorkedWhistle.h.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimerEvent>
 #include <QToolButton>
 #include <QUrl>
 
@@ -24,12 +26,13 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "sheets/NumberSeparators.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/WorkedWhistle.h"
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/WindowTest.h"
@@ -553,6 +556,22 @@ TEST_F(MainFormTest, FocusMovesInTheOrderOfEachPage) {
   EXPECT_EQ(nextFocus(), Grid("StringGrid3"));
 }
 
+// The repeat timer a held arrow has running, if any. The test fires it at once through
+// RepeatNow, so that a repeat never waits on the clock and a slow machine cannot add one.
+std::optional<QAbstractEventDispatcher::TimerInfo> RepeatTimer(QToolButton* arrow) {
+  const QList<QAbstractEventDispatcher::TimerInfo> timers =
+      QAbstractEventDispatcher::instance()->registeredTimers(arrow);
+  if (timers.size() != 1) {
+    return std::nullopt;
+  }
+  return timers.front();
+}
+
+void RepeatNow(QToolButton* arrow, int timerId) {
+  QTimerEvent tick(timerId);
+  QCoreApplication::sendEvent(arrow, &tick);
+}
+
 TEST_F(MainFormTest, SpinArrowsRepeatWhileHeld) {
   ClickTab(kFrequenciesPage);
   auto* spin = Find<SpinButton>("SpinButton1");
@@ -567,12 +586,24 @@ TEST_F(MainFormTest, SpinArrowsRepeatWhileHeld) {
   EXPECT_EQ(spin->DownButton()->geometry(), QRect(0, 15, 25, 15));
 
   QSignalSpy calls(spin, &SpinButton::UpClick);
-  QTest::mousePress(spin->UpButton(), Qt::LeftButton);
-  // One call as the arrow goes down, then one per repeat.
+  QToolButton* up = spin->UpButton();
+  QTest::mousePress(up, Qt::LeftButton);
+  // One call as the arrow goes down, then one per repeat: the first after the delay, every
+  // later one after the interval.
   EXPECT_EQ(calls.count(), 1);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return calls.count() >= 3; }, 5000));
-  QTest::mouseRelease(spin->UpButton(), Qt::LeftButton);
+  std::optional<QAbstractEventDispatcher::TimerInfo> repeat = RepeatTimer(up);
+  ASSERT_TRUE(repeat) << "a held arrow waits for its first repeat";
+  EXPECT_EQ(repeat->interval, 400);
+  for (int repeats = 1; repeats <= 3; ++repeats) {
+    RepeatNow(up, repeat->timerId);
+    EXPECT_EQ(calls.count(), 1 + repeats);
+    repeat = RepeatTimer(up);
+    ASSERT_TRUE(repeat) << "still held after repeat " << repeats;
+    EXPECT_EQ(repeat->interval, 100);
+  }
+  QTest::mouseRelease(up, Qt::LeftButton);
   const int held = static_cast<int>(calls.count());
+  EXPECT_EQ(held, 4);
 
   EXPECT_EQ(form_->Design().FirstNote, 48 + held) << "one step of the list per call";
   const QStringList names = {"C4", "C4#", "D4", "D4#", "E4", "F4", "F4#", "G4", "G4#", "A4"};
@@ -580,7 +611,8 @@ TEST_F(MainFormTest, SpinArrowsRepeatWhileHeld) {
   EXPECT_EQ(Cell("StringGrid2", 0, 0), names[held]);
 
   // Let go, it stops: a button repeats only while it is down, and no repeat is left queued.
-  EXPECT_FALSE(spin->UpButton()->isDown());
+  EXPECT_FALSE(up->isDown());
+  EXPECT_FALSE(RepeatTimer(up)) << "a repeat left running after the arrow was let go";
   QCoreApplication::processEvents();
   EXPECT_EQ(calls.count(), held);
 }

@@ -2,7 +2,7 @@
 // at 300 dots an inch by poppler's pdftoppm, and measured on the pixels. The ruler must be
 // 100 mm, and every hole must lie at its distance from the blowing hole when the pages are
 // laid over each other at their alignment crosses. Expected distances are the worked results
-// sheet's (tests/WorkedWhistle.h).
+// sheet's (testing/WorkedWhistle.h).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,8 +20,8 @@
 #include "sheets/DrillingTemplate.h"
 #include "sheets/NumberText.h"
 #include "sheets/TubeMeasures.h"
-#include "tests/WorkedDesign.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/WorkedDesign.h"
+#include "testing/WorkedWhistle.h"
 #include "ui/TemplatePrinting.h"
 
 namespace sorvel {

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/WorkedWhistle.h"
+#include "testing/WorkedWhistle.h"
 #include "tests/ui/MessageRecorder.h"
 #include "ui/Main.h"
 

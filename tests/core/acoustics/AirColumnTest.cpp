@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "tests/PageDesigns.h"
-#include "tests/WorkedDesign.h"
+#include "testing/PageDesigns.h"
+#include "testing/WorkedDesign.h"
 
 namespace sorvel::acoustics {
 namespace {

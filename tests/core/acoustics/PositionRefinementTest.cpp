@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/acoustics/TuningPrediction.h"
-#include "tests/PageDesigns.h"
-#include "tests/WorkedDesign.h"
+#include "testing/PageDesigns.h"
+#include "testing/WorkedDesign.h"
 
 namespace sorvel::acoustics {
 namespace {

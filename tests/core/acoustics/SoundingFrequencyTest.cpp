@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/PageDesigns.h"
-#include "tests/WorkedDesign.h"
+#include "testing/PageDesigns.h"
+#include "testing/WorkedDesign.h"
 
 namespace sorvel::acoustics {
 namespace {

@@ -1,4 +1,4 @@
-// The worked six-hole whistle (tests/WorkedWhistle.h) as the design the results calculation
+// The worked six-hole whistle (testing/WorkedWhistle.h) as the design the results calculation
 // reads from its entries, and its layout: for the hole calculation's own checks and for what is
 // drawn and printed from it. Needs nothing but the core, so that the core's tests use the very
 // design the pages are checked with.
@@ -12,8 +12,8 @@
 
 #include "core/DesignState.h"
 #include "core/HoleLayout.h"
-#include "tests/PageDesigns.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/PageDesigns.h"
+#include "testing/WorkedWhistle.h"
 
 namespace sorvel::testing {
 

@@ -1,4 +1,4 @@
-// The worked six-hole whistle (tests/WorkedWhistle.h) typed into the page logic's window as a
+// The worked six-hole whistle (testing/WorkedWhistle.h) typed into the page logic's window as a
 // maker types it: six holes chosen, bore and wall, the blowing hole and every tone hole, the
 // frequencies as auto-pick gives them, and the results page turned to. Nothing is calculated
 // yet, so that a test can calculate it, or change an entry first. And the worked whistle
@@ -10,8 +10,8 @@
 #include "core/DesignState.h"
 #include "sheets/SheetSetup.h"
 #include "sheets/Window.h"
-#include "tests/FakeWindow.h"
-#include "tests/WorkedWhistle.h"
+#include "testing/FakeWindow.h"
+#include "testing/WorkedWhistle.h"
 
 namespace sorvel::testing {
 
@@ -30,7 +30,7 @@ inline void EnterWorkedWhistle(FakeWindow& window, DesignState& design) {
   window.activePage = kResultsPage;
 }
 
-// The worked whistle, typed, made into the seven-hole semitone design of tests/PageDesigns.h:
+// The worked whistle, typed, made into the seven-hole semitone design of testing/PageDesigns.h:
 // seven holes chosen, the seventh 8 mm like the others, and the scale auto-pick gives from C4
 // for seven holes. Tone hole 1 then stands a semitone above tone hole 2, and the calculation
 // gives up at it.
