@@ -15,8 +15,8 @@
 
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetClipboard.h"
-#include "tests/FakeWindow.h"
-#include "tests/WorkedWhistleEntry.h"
+#include "testing/FakeWindow.h"
+#include "testing/WorkedWhistleEntry.h"
 
 namespace sorvel {
 namespace {

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "sheets/ResultsCalculation.h"
-#include "tests/FakeWindow.h"
-#include "tests/WorkedWhistleEntry.h"
+#include "testing/FakeWindow.h"
+#include "testing/WorkedWhistleEntry.h"
 #include "tests/ui/SaveDialogAnswer.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/CentsChart.h"
