@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/SoundSpeed.h"
 #include "core/acoustics/AirConditions.h"
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/TuningPrediction.h"
@@ -73,7 +74,7 @@ std::string RefinementText(const acoustics::Refinement& refinement) {
 std::string AirText(double temperatureCelsius) {
   const acoustics::AirProperties air = acoustics::AirAt({temperatureCelsius});
   return "Модель: звук при этой температуре идёт со скоростью " + FixedText(air.soundSpeed, 4) +
-         " м/с; расчёт отверстий всегда берёт 345 м/с.";
+         " м/с; расчёт отверстий всегда берёт " + GeneralText(kPlacementSoundSpeed) + " м/с.";
 }
 
 void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPositions& refined,
