@@ -118,6 +118,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
 
 TMainForm::~TMainForm() {
   calculationFollower_.reset();
+  // It follows the record and the note list, and a QObject child would outlive both.
+  delete designFile_;
   // The grids observe the sheets, and the drawing and tuning windows the record of results,
   // which are members and would go first; take every control and window down while the
   // sheets and the record are still there.
