@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -15,7 +16,6 @@
 #include "sheets/DesignFile.h"
 #include "sheets/Sheet.h"
 #include "ui/AboutSettings.h"
-#include "ui/CalculationFollower.h"
 #include "ui/DesignFileBytes.h"
 
 namespace sorvel {
@@ -60,24 +60,23 @@ ChangesAnswer AskAboutChanges(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-// The first note is an entry the record is not told of: a step of it shows in the note list.
-class DesignFileActions::NoteListWatch : private SheetObserver {
+// A sheet of entries, or the note list, whose every step of the first note shows in it.
+class DesignFileActions::SheetWatch : private SheetObserver {
  public:
-  NoteListWatch(Sheet& noteList, DesignFileActions& actions)
-      : noteList_(noteList), actions_(actions) {
-    noteList_.AddObserver(this);
+  SheetWatch(Sheet& sheet, DesignFileActions& actions) : sheet_(sheet), actions_(actions) {
+    sheet_.AddObserver(this);
   }
-  ~NoteListWatch() override { noteList_.RemoveObserver(this); }
-  NoteListWatch(const NoteListWatch&) = delete;
-  NoteListWatch& operator=(const NoteListWatch&) = delete;
+  ~SheetWatch() override { sheet_.RemoveObserver(this); }
+  SheetWatch(const SheetWatch&) = delete;
+  SheetWatch& operator=(const SheetWatch&) = delete;
 
  private:
   void CellChanged(int /*column*/, int /*row*/) override { actions_.FollowEntries(); }
-  void RowCountChanged() override {}
+  void RowCountChanged() override { actions_.FollowEntries(); }
   void ColumnWidthChanged(int /*column*/) override {}
   void SelectionChanged() override {}
 
-  Sheet& noteList_;
+  Sheet& sheet_;
   DesignFileActions& actions_;
 };
 
@@ -96,9 +95,15 @@ DesignFileActions::DesignFileActions(QWidget* widget, Window& window, DesignStat
     return QFileDialog::getSaveFileName(widget_, QStringLiteral("Сохранить проект"), suggested,
                                         QString::fromUtf8(kFileFilter));
   };
-  entriesFollower_ =
-      std::make_unique<CalculationFollower>(window_.Calculation(), [this] { FollowEntries(); });
-  noteListWatch_ = std::make_unique<NoteListWatch>(window_.Sheets().StringGrid2, *this);
+  FormSheets& sheets = window_.Sheets();
+  for (Sheet* sheet : {&sheets.StringGrid1, &sheets.StringGrid2, &sheets.StringGrid3}) {
+    sheetWatches_.push_back(std::make_unique<SheetWatch>(*sheet, *this));
+  }
+  for (PageControl box : {PageControl::kBore, PageControl::kWall}) {
+    if (auto* edit = widget_->findChild<QLineEdit*>(QString::fromLatin1(ObjectName(box)))) {
+      connect(edit, &QLineEdit::textChanged, this, &DesignFileActions::FollowEntries);
+    }
+  }
 }
 
 DesignFileActions::~DesignFileActions() = default;

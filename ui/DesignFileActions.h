@@ -4,8 +4,8 @@
 //
 // The entries themselves and the file's text are the business of sheets/DesignEntries.h and
 // sheets/DesignFile.h, the bytes on the disk of ui/DesignFileBytes.h; this talks to the maker.
-// A design counts as changed when its entries differ from those last opened or saved: the
-// calculation record is told of every change of an entry, and the note list of every step of
+// A design counts as changed when its entries differ from those last opened or saved. The
+// sheets of entries and the two edit boxes tell of every change, the note list of every step of
 // its first note, and each time the entries are compared afresh, so that typing a bore back as
 // it was is no change.
 #pragma once
@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "sheets/DesignEntries.h"
@@ -27,15 +28,13 @@ class QWidget;
 
 namespace sorvel {
 
-class CalculationFollower;
-
 class DesignFileActions : public QObject {
   Q_OBJECT
 
  public:
   // `widget` is the window itself, over which the dialogs come up and whose title names the
-  // design; `window` and `design` are the page logic's view of it. Owned by the widget, which
-  // takes it down before the sheets and the record it watches.
+  // design; `window` and `design` are the page logic's view of it. Made once the parameters
+  // page is; owned by the widget, which takes it down before the sheets it watches.
   DesignFileActions(QWidget* widget, Window& window, DesignState& design);
   ~DesignFileActions() override;
 
@@ -82,7 +81,7 @@ class DesignFileActions : public QObject {
   QString LastDesignPath() const;
 
  private:
-  class NoteListWatch;
+  class SheetWatch;
 
   bool OpenNamed(const QByteArray& fileName, const std::string& designName);
   // Writes the entries to the file; says why when it cannot, unless `quietly`.
@@ -103,8 +102,7 @@ class DesignFileActions : public QObject {
   QString plainTitle_;
   // The entries as last opened from or saved to the current file; none without one.
   std::optional<DesignEntries> savedEntries_;
-  std::unique_ptr<CalculationFollower> entriesFollower_;
-  std::unique_ptr<NoteListWatch> noteListWatch_;
+  std::vector<std::unique_ptr<SheetWatch>> sheetWatches_;
 };
 
 }  // namespace sorvel
