@@ -118,8 +118,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
 
 TMainForm::~TMainForm() {
   calculationFollower_.reset();
-  // It follows the record and the note list, and a QObject child would outlive both.
+  // It watches the sheets for changes to the open design; as a child it would go after them.
   delete designFile_;
+  designFile_ = nullptr;
   // The grids observe the sheets, and the drawing and tuning windows the record of results,
   // which are members and would go first; take every control and window down while the
   // sheets and the record are still there.
