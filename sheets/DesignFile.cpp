@@ -270,6 +270,10 @@ std::string OpenFailureText(const std::string& design, const DesignFileProblem& 
   return "Не удалось открыть " + design + ": " + ProblemText(problem) + " !";
 }
 
+std::string UnsavedChangesQuestion(const std::string& fileName) {
+  return "Сохранить изменения в «" + fileName + "»?";
+}
+
 std::string SaveFailureText(const std::string& design, DesignSaveProblem problem) {
   return "Не удалось сохранить " + design + ": " + SaveProblemText(problem) +
          ", прежний файл не изменён !";

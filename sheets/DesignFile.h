@@ -65,5 +65,7 @@ enum class DesignSaveProblem {
 };
 std::string SaveFailureText(const std::string& design, DesignSaveProblem problem);
 inline constexpr const char* kNoLastDesign = "Последнего проекта ещё нет !";
+// Asked before changes to the design's file would be left unsaved.
+std::string UnsavedChangesQuestion(const std::string& fileName);
 
 }  // namespace sorvel

@@ -39,9 +39,9 @@ std::string FileName(const QByteArray& fileName) {
 enum class ChangesAnswer { kSave, kDiscard, kCancel };
 
 // «Сохранить», «Не сохранять», «Отмена»: Return saves, Escape cancels.
-ChangesAnswer AskAboutChanges(QWidget* parent, const QString& name) {
+ChangesAnswer AskAboutChanges(QWidget* parent, const std::string& fileName) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(about::kApplicationTitle),
-                  QStringLiteral("Сохранить изменения в «%1»?").arg(name), QMessageBox::NoButton,
+                  QString::fromStdString(UnsavedChangesQuestion(fileName)), QMessageBox::NoButton,
                   parent);
   box.setTextFormat(Qt::PlainText);
   QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
@@ -211,7 +211,7 @@ bool DesignFileActions::SettleChanges() {
   if (!HasUnsavedChanges()) {
     return true;
   }
-  switch (AskAboutChanges(widget_, ShownName(currentFile_))) {
+  switch (AskAboutChanges(widget_, FileName(currentFile_))) {
     case ChangesAnswer::kSave:
       return Save();
     case ChangesAnswer::kDiscard:

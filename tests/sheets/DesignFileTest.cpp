@@ -454,6 +454,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sorvel !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DesignFileTest, AsksAboutUnsavedChangesNamingTheFile) {
+  EXPECT_EQ(UnsavedChangesQuestion("флейта.sorvel"), "Сохранить изменения в «флейта.sorvel»?");
+}
+
 struct SaveMessageCase {
   const char* name;
   DesignSaveProblem problem;
