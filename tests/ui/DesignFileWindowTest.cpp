@@ -547,6 +547,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"ALinkLoop", "loop.sorvel", "<link to itself>",
                     "Не удалось открыть проект «loop.sorvel»: символьные ссылки на файл "
                     "замыкаются в кольцо !"},
+        // The edit box cut a longer bore short without a word.
+        BadFileCase{"BoreLongerThanItsEditBox", "long.sorvel",
+                    [] {
+                      DesignEntries entries;
+                      entries.bore = std::string(32768, '1');
+                      return WriteDesignFile(entries);
+                    }(),
+                    "Не удалось открыть проект «long.sorvel»: файл повреждён (поле «bore») !"},
         BadFileCase{"GarbageAfterAZeroByte", "zero-byte.sorvel",
                     WriteDesignFile(DesignEntries{}) + std::string("\0garbage", 8),
                     "Не удалось открыть проект «zero-byte.sorvel»: файл повреждён или это не "
