@@ -2,7 +2,9 @@
 //
 // A file is either refused with one problem (too large exactly when it is over the size cap)
 // or read into entries that are a design the window can take: a hole count of 6 to 11 or none,
-// a first note in the note list's range, a separator that cannot be part of a number. Such
+// a first note in the note list's range, a separator that cannot be part of a number, a bore
+// and a wall their edit boxes hold whole; and nothing of the file went unread behind a zero
+// byte. Such
 // entries write and read back unchanged; opened into a window under any separator, every text
 // that was a number under its own separator is the same number under the window's, every other
 // text is as it was, and the window holds exactly the opened entries.
@@ -34,6 +36,18 @@ void Require(bool condition) {
   if (!condition) {
     std::abort();
   }
+}
+
+// UTF-16 units, as the edit box counts them, of a text the reader took as UTF-8.
+std::size_t EditBoxLength(const std::string& text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    units += bytes == 4 ? 2 : 1;
+    i += bytes;
+  }
+  return units;
 }
 
 struct Reading {
@@ -84,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(entries.firstNote >= sorvel::kLowestFirstNote &&
           entries.firstNote <= sorvel::kHighestFirstNote);
   Require(!entries.decimalSeparator.empty());
+  Require(file.find('\0') == std::string_view::npos);
+  Require(EditBoxLength(entries.bore) <= sorvel::kMaxEditBoxText &&
+          EditBoxLength(entries.wall) <= sorvel::kMaxEditBoxText);
 
   const auto again = sorvel::ReadDesignFile(sorvel::WriteDesignFile(entries));
   Require(std::holds_alternative<DesignEntries>(again) &&

@@ -1,8 +1,9 @@
 #include "sheets/DesignFile.h"
 
+#include <unicode/uchar.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "sheets/FrequenciesPage.h"
@@ -75,21 +76,85 @@ int WholeNumber(const Json& value, const char* name, int lowest, int highest,
   return value.get<int>();
 }
 
-// A separator is one printable character that cannot be part of a number otherwise; a digit, a
-// sign, an exponent mark or a space would make the rewriting on opening change the numbers
-// themselves. The text is UTF-8 already (the JSON reader refuses anything else), so counting the
-// bytes that begin a character counts the characters.
+// The one character of a UTF-8 text, or nothing when it has none or more than one. The text
+// is UTF-8 already (the JSON reader refuses anything else), so the lead byte says how long the
+// character is.
+std::optional<UChar32> OnlyCharacter(std::string_view text) {
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (text.size() != length) {
+    return std::nullopt;
+  }
+  UChar32 character = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    character = (character << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+  }
+  return character;
+}
+
+// A separator is one visible character that cannot be part of a number otherwise: a digit of
+// any script, a sign or an exponent mark would make the rewriting on opening change the
+// numbers themselves; a space of any kind is what the number reading trims; a combining mark
+// joins the digit before it; a control, format or unassigned character cannot be seen in a
+// cell at all.
 bool IsDecimalSeparator(std::string_view separator) {
-  const auto characters = std::count_if(separator.begin(), separator.end(), [](char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-  });
-  return characters == 1 && static_cast<unsigned char>(separator.front()) > ' ' &&
-         separator.find_first_of("0123456789+-eE") == std::string_view::npos;
+  const std::optional<UChar32> character = OnlyCharacter(separator);
+  if (!character || separator.find_first_of("+-eE") != std::string_view::npos ||
+      u_isUWhiteSpace(*character)) {
+    return false;
+  }
+  switch (u_charType(*character)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_DECIMAL_DIGIT_NUMBER:
+    case U_NON_SPACING_MARK:
+    case U_COMBINING_SPACING_MARK:
+    case U_ENCLOSING_MARK:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The length of a UTF-8 text as an edit box counts it, in UTF-16 units: one for every
+// character, two for one beyond the Basic Multilingual Plane (a four-byte character).
+std::size_t EditBoxLength(std::string_view text) {
+  std::size_t units = 0;
+  for (const char byte : text) {
+    const auto value = static_cast<unsigned char>(byte);
+    if ((value & 0xC0) != 0x80) {
+      units += value >= 0xF0 ? 2 : 1;
+    }
+  }
+  return units;
+}
+
+// An edit box's text: a text no longer than the box holds.
+std::string EditBoxText(const Json& root, const char* name) {
+  std::string text = Text(Field(root, name), name);
+  if (EditBoxLength(text) > kMaxEditBoxText) {
+    Refuse(DesignFileProblem::kBadField, name);
+  }
+  return text;
 }
 
 DesignEntries ReadEntries(std::string_view bytes) {
   if (bytes.size() > kMaxDesignFileBytes) {
     Refuse(DesignFileProblem::kTooLarge);
+  }
+  // The JSON reader takes a zero byte for the end of its input and would leave whatever
+  // follows unread; no design has one, inside a text or out.
+  if (bytes.find('\0') != std::string_view::npos) {
+    Refuse(DesignFileProblem::kNotDesign);
   }
   const Json root = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded() || !root.is_object()) {
@@ -112,8 +177,8 @@ DesignEntries ReadEntries(std::string_view bytes) {
   if (!IsDecimalSeparator(entries.decimalSeparator)) {
     Refuse(DesignFileProblem::kBadField, kSeparatorField);
   }
-  entries.bore = Text(Field(root, kBoreField), kBoreField);
-  entries.wall = Text(Field(root, kWallField), kWallField);
+  entries.bore = EditBoxText(root, kBoreField);
+  entries.wall = EditBoxText(root, kWallField);
   if (const Json& count = Field(root, kHoleCountField); !count.is_null()) {
     entries.holeCount = WholeNumber(count, kHoleCountField, kMinHoleCount, kMaxHoleCount,
                                     DesignFileProblem::kBadHoleCount);
@@ -132,6 +197,8 @@ std::string ProblemText(const DesignFileProblem& problem) {
       return "такого файла нет";
     case DesignFileProblem::kUnreadable:
       return "файл не читается";
+    case DesignFileProblem::kLinkLoop:
+      return "символьные ссылки на файл замыкаются в кольцо";
     case DesignFileProblem::kTooLarge:
       return "файл слишком велик для проекта";
     case DesignFileProblem::kNotDesign:
@@ -146,6 +213,26 @@ std::string ProblemText(const DesignFileProblem& problem) {
       return "неверная первая нота списка частот " + problem.detail;
   }
   return "файл повреждён или это не проект Sorvel";
+}
+
+std::string SaveProblemText(DesignSaveProblem problem) {
+  switch (problem) {
+    case DesignSaveProblem::kFolderUnwritable:
+      return "запись в эту папку невозможна";
+    case DesignSaveProblem::kDiskFull:
+      return "на диске нет места";
+    case DesignSaveProblem::kFileReadOnly:
+      return "файл только для чтения";
+    case DesignSaveProblem::kNotAFile:
+      return "под этим именем не файл, а папка или устройство";
+    case DesignSaveProblem::kDiskReadOnly:
+      return "диск только для чтения";
+    case DesignSaveProblem::kNoFolder:
+      return "такой папки нет";
+    case DesignSaveProblem::kWriteFailed:
+      break;
+  }
+  return "ошибка записи на диск";
 }
 
 }  // namespace
@@ -183,9 +270,13 @@ std::string OpenFailureText(const std::string& design, const DesignFileProblem& 
   return "Не удалось открыть " + design + ": " + ProblemText(problem) + " !";
 }
 
-std::string SaveFailureText(const std::string& design) {
-  return "Не удалось сохранить " + design +
-         ": запись в эту папку невозможна, прежний файл не изменён !";
+std::string UnsavedChangesQuestion(const std::string& fileName) {
+  return "Сохранить изменения в «" + fileName + "»?";
+}
+
+std::string SaveFailureText(const std::string& design, DesignSaveProblem problem) {
+  return "Не удалось сохранить " + design + ": " + SaveProblemText(problem) +
+         ", прежний файл не изменён !";
 }
 
 }  // namespace sorvel

@@ -20,12 +20,16 @@ inline constexpr int kDesignFileVersion = 1;
 inline constexpr const char* kDesignFileSuffix = ".sorvel";
 // Far beyond any design (one is well under a kilobyte), and small enough to read at once.
 inline constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;
+// What the bore's and the wall's edit boxes hold, in UTF-16 units as they count them: a longer
+// text would open cut short, so the file is refused instead.
+inline constexpr std::size_t kMaxEditBoxText = 32767;
 
 // Why a file is not a design that can be opened.
 struct DesignFileProblem {
   enum Kind {
     kMissing,         // no file by that name
-    kUnreadable,      // the file is there, but cannot be read
+    kUnreadable,      // the file is there, but cannot be read, or is no plain file
+    kLinkLoop,        // symbolic links that lead round to themselves
     kTooLarge,        // more than kMaxDesignFileBytes
     kNotDesign,       // not JSON, cut short, or JSON of something else
     kUnknownVersion,  // a design of a format version this program does not know
@@ -48,7 +52,20 @@ std::variant<DesignEntries, DesignFileProblem> ReadDesignFile(std::string_view b
 std::string NamedDesign(const std::string& fileName);
 inline constexpr const char* kLastDesign = "последний проект";
 std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem);
-std::string SaveFailureText(const std::string& design);
+
+// Why a design could not be saved; the file it was to replace is as it was in every case.
+enum class DesignSaveProblem {
+  kFolderUnwritable,  // no permission to write into the folder
+  kDiskFull,          // no room left, or more than the maker may write
+  kFileReadOnly,      // the file itself is not writable
+  kNotAFile,          // the name is a folder, a pipe or a device, never replaced
+  kDiskReadOnly,      // a file system mounted read-only
+  kNoFolder,          // the folder is not there
+  kWriteFailed,       // any other error of the disk
+};
+std::string SaveFailureText(const std::string& design, DesignSaveProblem problem);
 inline constexpr const char* kNoLastDesign = "Последнего проекта ещё нет !";
+// Asked before changes to the design's file would be left unsaved.
+std::string UnsavedChangesQuestion(const std::string& fileName);
 
 }  // namespace sorvel

@@ -1,19 +1,22 @@
 #include "ui/DesignFileActions.h"
 
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include <string_view>
 #include <variant>
 
-#include "sheets/DesignEntries.h"
 #include "sheets/DesignFile.h"
+#include "sheets/Sheet.h"
+#include "ui/AboutSettings.h"
+#include "ui/DesignFileBytes.h"
 
 namespace sorvel {
 
@@ -23,35 +26,66 @@ constexpr const char* kFileFilter = "Проекты Sorvel (*.sorvel)";
 constexpr const char* kLastDesignFile = "last.sorvel";
 constexpr const char* kSuggestedFile = "проект.sorvel";
 
-std::string FileName(const QString& path) {
-  return QFileInfo(path).fileName().toStdString();
+// The name as the window shows it; a byte of a name that is not UTF-8 shows as a replacement
+// character.
+QString ShownName(const QByteArray& fileName) {
+  return QFileInfo(QFile::decodeName(fileName)).fileName();
 }
 
-// The file's bytes, one more than a design may have at most, so that the reading knows a file
-// too large without taking in all of it.
-std::variant<QByteArray, DesignFileProblem> ReadBytes(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    return DesignFileProblem{DesignFileProblem::kMissing, {}};
+std::string FileName(const QByteArray& fileName) {
+  return ShownName(fileName).toStdString();
+}
+
+enum class ChangesAnswer { kSave, kDiscard, kCancel };
+
+// «Сохранить», «Не сохранять», «Отмена»: Return saves, Escape cancels.
+ChangesAnswer AskAboutChanges(QWidget* parent, const std::string& fileName) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(about::kApplicationTitle),
+                  QString::fromStdString(UnsavedChangesQuestion(fileName)), QMessageBox::NoButton,
+                  parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (box.clickedButton() == save) {
+    return ChangesAnswer::kSave;
   }
-  QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-    return DesignFileProblem{DesignFileProblem::kUnreadable, {}};
-  }
-  if (file.size() > static_cast<qint64>(kMaxDesignFileBytes)) {
-    return DesignFileProblem{DesignFileProblem::kTooLarge, {}};
-  }
-  QByteArray bytes = file.read(static_cast<qint64>(kMaxDesignFileBytes) + 1);
-  if (file.error() != QFileDevice::NoError) {
-    return DesignFileProblem{DesignFileProblem::kUnreadable, {}};
-  }
-  return bytes;
+  return box.clickedButton() == discard ? ChangesAnswer::kDiscard : ChangesAnswer::kCancel;
 }
 
 }  // namespace
 
+// A sheet of entries, or the note list, whose every step of the first note shows in it.
+class DesignFileActions::SheetWatch : private SheetObserver {
+ public:
+  SheetWatch(Sheet& sheet, DesignFileActions& actions) : sheet_(sheet), actions_(actions) {
+    sheet_.AddObserver(this);
+  }
+  ~SheetWatch() override { sheet_.RemoveObserver(this); }
+  SheetWatch(const SheetWatch&) = delete;
+  SheetWatch& operator=(const SheetWatch&) = delete;
+
+ private:
+  void CellChanged(int /*column*/, int /*row*/) override { actions_.FollowEntries(); }
+  void RowCountChanged() override { actions_.FollowEntries(); }
+  void ColumnWidthChanged(int /*column*/) override {}
+  void SelectionChanged() override {}
+
+  Sheet& sheet_;
+  DesignFileActions& actions_;
+};
+
 DesignFileActions::DesignFileActions(QWidget* widget, Window& window, DesignState& design)
-    : QObject(widget), widget_(widget), window_(window), design_(design) {
+    : QObject(widget),
+      widget_(widget),
+      window_(window),
+      design_(design),
+      plainTitle_(widget->windowTitle()) {
   setObjectName(QStringLiteral("DesignFileActions"));
   askOpenPath = [this](const QString& folder) {
     return QFileDialog::getOpenFileName(widget_, QStringLiteral("Открыть проект"), folder,
@@ -61,18 +95,33 @@ DesignFileActions::DesignFileActions(QWidget* widget, Window& window, DesignStat
     return QFileDialog::getSaveFileName(widget_, QStringLiteral("Сохранить проект"), suggested,
                                         QString::fromUtf8(kFileFilter));
   };
+  FormSheets& sheets = window_.Sheets();
+  for (Sheet* sheet : {&sheets.StringGrid1, &sheets.StringGrid2, &sheets.StringGrid3}) {
+    sheetWatches_.push_back(std::make_unique<SheetWatch>(*sheet, *this));
+  }
+  for (PageControl box : {PageControl::kBore, PageControl::kWall}) {
+    if (auto* edit = widget_->findChild<QLineEdit*>(QString::fromLatin1(ObjectName(box)))) {
+      connect(edit, &QLineEdit::textChanged, this, &DesignFileActions::FollowEntries);
+    }
+  }
 }
 
+DesignFileActions::~DesignFileActions() = default;
+
 bool DesignFileActions::Open(const QString& path) {
-  if (!OpenNamed(path, NamedDesign(FileName(path)))) {
+  return Open(QFile::encodeName(path));
+}
+
+bool DesignFileActions::Open(const QByteArray& fileName) {
+  if (!OpenNamed(fileName, NamedDesign(FileName(fileName)))) {
     return false;
   }
-  currentPath_ = path;
+  SetCurrentFile(fileName);
   return true;
 }
 
-bool DesignFileActions::OpenNamed(const QString& path, const std::string& designName) {
-  auto bytes = ReadBytes(path);
+bool DesignFileActions::OpenNamed(const QByteArray& fileName, const std::string& designName) {
+  auto bytes = ReadDesignFileBytes(fileName);
   if (const auto* problem = std::get_if<DesignFileProblem>(&bytes)) {
     window_.ShowMessage(OpenFailureText(designName, *problem));
     return false;
@@ -90,6 +139,9 @@ bool DesignFileActions::OpenNamed(const QString& path, const std::string& design
 }
 
 void DesignFileActions::OpenAsked() {
+  if (!SettleChanges()) {
+    return;
+  }
   const QString path = askOpenPath(DialogFolder());
   RememberFolder(path);
   if (!path.isEmpty()) {
@@ -97,23 +149,24 @@ void DesignFileActions::OpenAsked() {
   }
 }
 
-void DesignFileActions::Save() {
-  if (currentPath_.isEmpty()) {
-    SaveAs();
-    return;
+bool DesignFileActions::Save() {
+  if (currentFile_.isEmpty()) {
+    return SaveAs();
   }
-  if (!WriteEntries(currentPath_)) {
-    window_.ShowMessage(SaveFailureText(NamedDesign(FileName(currentPath_))));
+  if (!WriteEntries(currentFile_, /*quietly=*/false)) {
+    return false;
   }
+  MarkSaved();
+  return true;
 }
 
-void DesignFileActions::SaveAs() {
+bool DesignFileActions::SaveAs() {
   const QString suggested =
-      currentPath_.isEmpty() ? DialogFolder() + QLatin1Char('/') + QString::fromUtf8(kSuggestedFile)
-                             : currentPath_;
+      currentFile_.isEmpty() ? DialogFolder() + QLatin1Char('/') + QString::fromUtf8(kSuggestedFile)
+                             : CurrentPath();
   QString path = askSavePath(suggested);
   if (path.isEmpty()) {
-    return;
+    return false;
   }
   RememberFolder(path);
   // A dialog that adds no suffix of its own (as a desktop's portal may) still gives a file that
@@ -121,32 +174,60 @@ void DesignFileActions::SaveAs() {
   if (!path.endsWith(QString::fromLatin1(kDesignFileSuffix), Qt::CaseInsensitive)) {
     path += QString::fromLatin1(kDesignFileSuffix);
   }
-  if (!WriteEntries(path)) {
-    window_.ShowMessage(SaveFailureText(NamedDesign(FileName(path))));
-    return;
+  // A file that could not be written is not the design's file: Save goes on to the old one.
+  const QByteArray fileName = QFile::encodeName(path);
+  if (!WriteEntries(fileName, /*quietly=*/false)) {
+    return false;
   }
-  currentPath_ = path;
+  SetCurrentFile(fileName);
+  return true;
 }
 
 void DesignFileActions::OpenLast() {
+  if (!SettleChanges()) {
+    return;
+  }
   const QString path = LastDesignPath();
-  if (!QFileInfo::exists(path)) {
+  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
     window_.ShowMessage(kNoLastDesign);
     return;
   }
   // The last design is a copy kept by the program: saving it goes to a file the maker names.
-  if (OpenNamed(path, kLastDesign)) {
-    currentPath_.clear();
+  if (OpenNamed(QFile::encodeName(path), kLastDesign)) {
+    SetCurrentFile({});
   }
 }
 
 void DesignFileActions::KeepLastDesign() {
   try {
     QDir().mkpath(QFileInfo(LastDesignPath()).path());
-    WriteEntries(LastDesignPath());
+    WriteEntries(QFile::encodeName(LastDesignPath()), /*quietly=*/true);
   } catch (...) {
     // Nothing is kept, and the window closes all the same.
   }
+}
+
+bool DesignFileActions::SettleChanges() {
+  if (!HasUnsavedChanges()) {
+    return true;
+  }
+  switch (AskAboutChanges(widget_, FileName(currentFile_))) {
+    case ChangesAnswer::kSave:
+      return Save();
+    case ChangesAnswer::kDiscard:
+      return true;
+    case ChangesAnswer::kCancel:
+      break;
+  }
+  return false;
+}
+
+QString DesignFileActions::CurrentPath() const {
+  return QFile::decodeName(currentFile_);
+}
+
+bool DesignFileActions::HasUnsavedChanges() const {
+  return savedEntries_ && CaptureEntries(window_, design_) != *savedEntries_;
 }
 
 QString DesignFileActions::LastDesignPath() const {
@@ -156,25 +237,45 @@ QString DesignFileActions::LastDesignPath() const {
   return folder + QLatin1Char('/') + QString::fromLatin1(kLastDesignFile);
 }
 
-bool DesignFileActions::WriteEntries(const QString& path) const {
+bool DesignFileActions::WriteEntries(const QByteArray& fileName, bool quietly) const {
   const std::string text = WriteDesignFile(CaptureEntries(window_, design_));
-  // QSaveFile writes beside the file and puts the new one in its place only once every byte
-  // is on the disk: a write that fails part way leaves the earlier file as it was.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return false;
+  const std::optional<DesignSaveProblem> problem = ReplaceDesignFile(fileName, text);
+  if (problem && !quietly) {
+    window_.ShowMessage(SaveFailureText(NamedDesign(FileName(fileName)), *problem));
   }
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    file.cancelWriting();
-    return false;
+  return !problem;
+}
+
+void DesignFileActions::SetCurrentFile(const QByteArray& fileName) {
+  currentFile_ = fileName;
+  if (currentFile_.isEmpty()) {
+    savedEntries_.reset();
+    widget_->setWindowModified(false);
+    widget_->setWindowTitle(plainTitle_);
+    return;
   }
-  return file.commit();
+  // Qt marks a changed design where the title has "[*]"; one in the name itself is doubled
+  // so that it shows as written.
+  QString name = ShownName(currentFile_);
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  widget_->setWindowTitle(name + QStringLiteral("[*] — ") + plainTitle_);
+  MarkSaved();
+}
+
+void DesignFileActions::MarkSaved() {
+  savedEntries_ = CaptureEntries(window_, design_);
+  widget_->setWindowModified(false);
+}
+
+void DesignFileActions::FollowEntries() {
+  if (savedEntries_) {
+    widget_->setWindowModified(HasUnsavedChanges());
+  }
 }
 
 QString DesignFileActions::DialogFolder() const {
-  if (!currentPath_.isEmpty()) {
-    return QFileInfo(currentPath_).absolutePath();
+  if (!currentFile_.isEmpty()) {
+    return QFileInfo(CurrentPath()).absolutePath();
   }
   if (!lastFolder_.isEmpty()) {
     return lastFolder_;
@@ -189,10 +290,10 @@ void DesignFileActions::RememberFolder(const QString& chosenPath) {
 }
 
 QString DesignFileActions::DesignBaseName() const {
-  if (currentPath_.isEmpty()) {
+  if (currentFile_.isEmpty()) {
     return QFileInfo(QString::fromUtf8(kSuggestedFile)).completeBaseName();
   }
-  return QFileInfo(currentPath_).completeBaseName();
+  return QFileInfo(CurrentPath()).completeBaseName();
 }
 
 }  // namespace sorvel

@@ -1,17 +1,27 @@
-// Keeping and opening designs from the window: the file dialogs, the writing that never harms
-// the file it replaces, the messages, and the last design kept when the window closes.
+// Keeping and opening designs from the window: the file dialogs, the messages, the window's
+// title that names the open design, the question before unsaved changes are left, and the
+// last design kept when the window closes.
 //
 // The entries themselves and the file's text are the business of sheets/DesignEntries.h and
-// sheets/DesignFile.h; this reads and writes the bytes and talks to the maker.
+// sheets/DesignFile.h, the bytes on the disk of ui/DesignFileBytes.h; this talks to the maker.
+// A design counts as changed when its entries differ from those last opened or saved. The
+// sheets of entries and the two edit boxes tell of every change, the note list of every step of
+// its first note, and each time the entries are compared afresh, so that typing a bore back as
+// it was is no change.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
+#include "sheets/DesignEntries.h"
 #include "sheets/Window.h"
 
 class QWidget;
@@ -22,9 +32,11 @@ class DesignFileActions : public QObject {
   Q_OBJECT
 
  public:
-  // `widget` is the window itself, over which the dialogs come up; `window` and `design` are
-  // the page logic's view of it. Owned by the widget.
+  // `widget` is the window itself, over which the dialogs come up and whose title names the
+  // design; `window` and `design` are the page logic's view of it. Made once the parameters
+  // page is; owned by the widget, which takes it down before the sheets it watches.
   DesignFileActions(QWidget* widget, Window& window, DesignState& design);
+  ~DesignFileActions() override;
 
   // The file to open, or an empty path when the maker cancels. A file dialog unless a test
   // puts something else here.
@@ -35,19 +47,28 @@ class DesignFileActions : public QObject {
   QString lastDesignFolder;
 
   // Opens the design in the file into the window and makes it the current file; when it cannot,
-  // tells the maker why and changes nothing. True when it opened.
+  // tells the maker why and changes nothing. True when it opened. The file is named as the
+  // system names it, which need not be UTF-8 (a name from the command line).
   bool Open(const QString& path);
+  bool Open(const QByteArray& fileName);
   void OpenAsked();
-  // Into the current file, or as Save As does while there is none.
-  void Save();
-  void SaveAs();
+  // Into the current file, or as Save As does while there is none. True when the entries are
+  // on the disk.
+  bool Save();
+  bool SaveAs();
   void OpenLast();
   // The entries as they stand, kept as the last design without a word: closing the window
-  // must never stop on a message.
+  // must never stop on a message, and a last design that cannot be replaced stays as it was.
   void KeepLastDesign();
+  // Before the window closes or another design opens over this one: when the current file's
+  // design has changed since it was opened or saved, asks whether to save it. False when the
+  // maker cancels or the save fails, and the window must stay as it is.
+  bool SettleChanges();
 
   // The file that Save writes to; empty until a design is saved or opened.
-  const QString& CurrentPath() const { return currentPath_; }
+  QString CurrentPath() const;
+  // True when the current file's design has changed since it was last opened or saved.
+  bool HasUnsavedChanges() const;
 
   // Where every file dialog of the window starts: the open design's folder, else the folder
   // last chosen in any of them, else the maker's documents.
@@ -60,15 +81,28 @@ class DesignFileActions : public QObject {
   QString LastDesignPath() const;
 
  private:
-  bool OpenNamed(const QString& path, const std::string& designName);
-  // Replaces the file whole or not at all; false when it could not.
-  bool WriteEntries(const QString& path) const;
+  class SheetWatch;
+
+  bool OpenNamed(const QByteArray& fileName, const std::string& designName);
+  // Writes the entries to the file; says why when it cannot, unless `quietly`.
+  bool WriteEntries(const QByteArray& fileName, bool quietly) const;
+  // The file the window's design is now; empty for none.
+  void SetCurrentFile(const QByteArray& fileName);
+  // The design as it stands is the current file's, unchanged.
+  void MarkSaved();
+  void FollowEntries();
 
   QWidget* widget_;
   Window& window_;
   DesignState& design_;
-  QString currentPath_;
+  // The current file's name as the system has it.
+  QByteArray currentFile_;
   QString lastFolder_;
+  // The window's title while no file is open.
+  QString plainTitle_;
+  // The entries as last opened from or saved to the current file; none without one.
+  std::optional<DesignEntries> savedEntries_;
+  std::vector<std::unique_ptr<SheetWatch>> sheetWatches_;
 };
 
 }  // namespace sorvel

@@ -119,6 +119,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
 }
 
 TMainForm::~TMainForm() {
+  // It watches the sheets for changes to the open design; as a child it would go after them.
+  delete designFile_;
+  designFile_ = nullptr;
   // The grids observe the sheets, which are members and would go first; take every control
   // down while the sheets are still there. The drawing and the tuning check go with them, or
   // with the layout's features after the record: they follow it in either order.

@@ -8,6 +8,7 @@
 // reaches Qt's event loop.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -70,12 +71,14 @@ class TMainForm : public QWidget, public Window {
   const DesignState& Design() const { return design_; }
 
   // The design named on the command line; a file that cannot be opened is told of, and the
-  // window stays as it opens.
+  // window stays as it opens. The name as the system has it need not be UTF-8.
   void OpenDesignAtStart(const QString& path);
+  void OpenDesignAtStart(const QByteArray& fileName);
 
  protected:
   void changeEvent(QEvent* event) override;
-  // Keeps the entries as the last design (ui/DesignFileActions.h).
+  // Asks about unsaved changes to the open file, then keeps the entries as the last design
+  // (ui/DesignFileActions.h).
   void closeEvent(QCloseEvent* event) override;
 
  private:

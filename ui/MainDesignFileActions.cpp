@@ -1,5 +1,6 @@
 // The corner menu's actions that keep and open designs, the design named on the command line,
-// and the last design kept as the window closes.
+// and the last design kept as the window closes, once the maker has said what becomes of
+// unsaved changes to their file.
 #include <QCloseEvent>
 
 #include "ui/DesignFileActions.h"
@@ -27,7 +28,17 @@ void TMainForm::OpenDesignAtStart(const QString& path) {
   RunHandler([this, &path] { designFile_->Open(path); });
 }
 
+void TMainForm::OpenDesignAtStart(const QByteArray& fileName) {
+  RunHandler([this, &fileName] { designFile_->Open(fileName); });
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // Changes to the maker's own file are theirs to keep or leave; cancelled, or not saved, the
+  // window stays open and keeps nothing.
+  if (!designFile_->SettleChanges()) {
+    event->ignore();
+    return;
+  }
   designFile_->KeepLastDesign();
   QWidget::closeEvent(event);
 }

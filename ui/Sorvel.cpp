@@ -2,7 +2,7 @@
 //   sorvel            the window with nothing entered
 //   sorvel FILE       the window with the design kept in FILE (*.sorvel)
 #include <QApplication>
-#include <QStringList>
+#include <QByteArray>
 #include <QStyleFactory>
 
 #include "ui/AboutSettings.h"
@@ -24,10 +24,11 @@ int main(int argc, char** argv) {
   sorvel::InstallQtTranslations();
 
   sorvel::TMainForm MainForm;
-  // Qt has taken its own options out of the arguments by now. A file that does not open is
-  // told of before the window shows, which then opens as it always does.
-  if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
-    MainForm.OpenDesignAtStart(arguments.at(1));
+  // Qt has taken its own options out of argv by now. The file is opened by its name's bytes,
+  // which as text would lose what is not UTF-8. A file that does not open is told of before
+  // the window shows, which then opens as it always does.
+  if (argc > 1) {
+    MainForm.OpenDesignAtStart(QByteArray(argv[1]));
   }
   MainForm.show();
   return QApplication::exec();

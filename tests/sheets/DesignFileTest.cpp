@@ -273,6 +273,81 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"ExponentMarkAsSeparator",
                     Changed([](Json& j) { j["decimalSeparator"] = "E"; }),
                     {P::kBadField, "decimalSeparator"}},
+        // Each of these read as part of a number, or as nothing, in a cell.
+        BadFileCase{"NoBreakSpaceAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u00a0"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"ThinSpaceAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u2009"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"IdeographicSpaceAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u3000"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"LineSeparatorAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u2028"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"NextLineControlAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u0085"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"DeleteControlAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u007f"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"ZeroWidthSpaceAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u200b"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"ArabicIndicDigitAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u0661"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"FullwidthDigitAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\uff15"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"MathematicalDigitAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\U0001d7d8"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"CombiningAcuteAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u0301"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"SpacingCombiningMarkAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u0903"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"EnclosingCircleAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = "\u20dd"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        BadFileCase{"PointAndCombiningMarkAsSeparator",
+                    Changed([](Json& j) { j["decimalSeparator"] = ".\u0301"; }),
+                    {P::kBadField, "decimalSeparator"}},
+        // The bore's and the wall's edit boxes hold 32 767 characters, a character beyond
+        // the Basic Multilingual Plane taking two.
+        BadFileCase{"BoreLongerThanItsEditBox",
+                    Changed([](Json& j) { j["bore"] = std::string(32768, '1'); }),
+                    {P::kBadField, "bore"}},
+        BadFileCase{"WallLongerThanItsEditBoxInCyrillic",
+                    Changed(
+                        [](Json& j) {
+                          std::string wall;
+                          for (int i = 0; i < 32768; ++i) {
+                            wall += "\u0436";
+                          }
+                          j["wall"] = wall;
+                        }),
+                    {P::kBadField, "wall"}},
+        BadFileCase{"WallOfFourByteCharactersLongerThanItsEditBox",
+                    Changed(
+                        [](Json& j) {
+                          std::string wall;
+                          for (int i = 0; i < 16384; ++i) {
+                            wall += "\U0001d11e";
+                          }
+                          j["wall"] = wall;
+                        }),
+                    {P::kBadField, "wall"}},
+        // The JSON reader took a zero byte for the end of the file and opened the design.
+        BadFileCase{"ZeroByteAndGarbageAfterTheDesign",
+                    kExample + std::string("\0garbage", 8),
+                    {P::kNotDesign, ""}},
+        BadFileCase{"ZeroByteAfterTheDesign", kExample + std::string(1, '\0'), {P::kNotDesign, ""}},
+        BadFileCase{"GarbageAfterTheDesign", kExample + "garbage", {P::kNotDesign, ""}},
+        BadFileCase{"SecondObjectAfterTheDesign", kExample + kExample, {P::kNotDesign, ""}},
         BadFileCase{"OneByteTooLarge", PaddedTo(kMaxDesignFileBytes + 1), {P::kTooLarge, ""}},
         BadFileCase{"FarTooLargeAndNotJson",
                     std::string(3 * kMaxDesignFileBytes, '['),
@@ -281,6 +356,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DesignFileTest, AFileOfExactlyTheLargestSizeStillOpens) {
   EXPECT_EQ(Read(PaddedTo(kMaxDesignFileBytes)), ExampleEntries());
+}
+
+// Separators of the locales there are, and characters that are none of the kinds refused.
+TEST(DesignFileTest, VisibleSeparatorsThatCannotBeInANumberAreTaken) {
+  for (const char* separator : {".", ",", "\u066b", "\u00b7", "'", "/", "\u2396"}) {
+    const std::string file = Changed([separator](Json& j) { j["decimalSeparator"] = separator; });
+    EXPECT_EQ(Read(file).decimalSeparator, separator) << separator;
+  }
+}
+
+TEST(DesignFileTest, EditBoxTextsOfExactlyTheLargestLengthStillOpen) {
+  std::string wall;
+  for (int i = 0; i < 16383; ++i) {
+    wall += "\U0001d11e";
+  }
+  wall += "ж";
+  const std::string bore(32767, '1');
+  DesignEntries entries = Read(Changed([&](Json& j) {
+    j["bore"] = bore;
+    j["wall"] = wall;
+  }));
+  EXPECT_EQ(entries.bore, bore);
+  EXPECT_EQ(entries.wall, wall);
+}
+
+// The sheets' cells have no edit box's limit: a long text pasted into one is kept.
+TEST(DesignFileTest, LongCellTextsOpen) {
+  const std::string text(40000, '8');
+  EXPECT_EQ(Read(Changed([&](Json& j) { j["blowingHole"] = text; })).blowingHole, text);
 }
 
 TEST(DesignFileTest, FieldsOfLaterProgramsAreLeftAside) {
@@ -311,6 +415,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedDesign("флейта.sorvel"),
                     {P::kUnreadable, ""},
                     "Не удалось открыть проект «флейта.sorvel»: файл не читается !"},
+        MessageCase{"LinkLoop",
+                    NamedDesign("флейта.sorvel"),
+                    {P::kLinkLoop, ""},
+                    "Не удалось открыть проект «флейта.sorvel»: символьные ссылки на файл "
+                    "замыкаются в кольцо !"},
         MessageCase{"TooLarge",
                     NamedDesign("x.sorvel"),
                     {P::kTooLarge, ""},
@@ -345,11 +454,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sorvel !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DesignFileTest, SaveFailureSaysThePreviousFileIsUnchanged) {
-  EXPECT_EQ(SaveFailureText(NamedDesign("x.sorvel")),
-            "Не удалось сохранить проект «x.sorvel»: запись в эту папку невозможна, прежний файл "
-            "не изменён !");
+TEST(DesignFileTest, AsksAboutUnsavedChangesNamingTheFile) {
+  EXPECT_EQ(UnsavedChangesQuestion("флейта.sorvel"), "Сохранить изменения в «флейта.sorvel»?");
 }
+
+struct SaveMessageCase {
+  const char* name;
+  DesignSaveProblem problem;
+  const char* text;
+};
+
+class DesignFileSaveMessage : public ::testing::TestWithParam<SaveMessageCase> {};
+
+TEST_P(DesignFileSaveMessage, SaysWhyAndThatThePreviousFileIsUnchanged) {
+  EXPECT_EQ(SaveFailureText(NamedDesign("x.sorvel"), GetParam().problem), GetParam().text);
+}
+
+using S = DesignSaveProblem;
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, DesignFileSaveMessage,
+    ::testing::Values(
+        SaveMessageCase{"FolderUnwritable", S::kFolderUnwritable,
+                        "Не удалось сохранить проект «x.sorvel»: запись в эту папку невозможна, "
+                        "прежний файл не изменён !"},
+        SaveMessageCase{"DiskFull", S::kDiskFull,
+                        "Не удалось сохранить проект «x.sorvel»: на диске нет места, прежний "
+                        "файл не изменён !"},
+        SaveMessageCase{"FileReadOnly", S::kFileReadOnly,
+                        "Не удалось сохранить проект «x.sorvel»: файл только для чтения, "
+                        "прежний файл не изменён !"},
+        SaveMessageCase{"NotAFile", S::kNotAFile,
+                        "Не удалось сохранить проект «x.sorvel»: под этим именем не файл, а "
+                        "папка или устройство, прежний файл не изменён !"},
+        SaveMessageCase{"DiskReadOnly", S::kDiskReadOnly,
+                        "Не удалось сохранить проект «x.sorvel»: диск только для чтения, "
+                        "прежний файл не изменён !"},
+        SaveMessageCase{"NoFolder", S::kNoFolder,
+                        "Не удалось сохранить проект «x.sorvel»: такой папки нет, прежний файл "
+                        "не изменён !"},
+        SaveMessageCase{"WriteFailed", S::kWriteFailed,
+                        "Не удалось сохранить проект «x.sorvel»: ошибка записи на диск, прежний "
+                        "файл не изменён !"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sorvel

@@ -18,9 +18,13 @@
 #include <QTest>
 
 #include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <variant>
@@ -69,6 +73,33 @@ class HeldToFolderPermissions {
   bool dropped_ = false;
 };
 
+// A full disk, for as long as this lives: a file may grow to `room` bytes and no further, and a
+// write beyond fails with EFBIG rather than ending the program.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room = 100) : savedHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = room;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, savedHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*savedHandler_)(int);
+};
+
+bool IsPipe(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
 std::string ReadAll(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -108,8 +139,9 @@ class DesignFileWindowTest : public testing::WindowTest {
   void AnswerDialogs(TMainForm& form) {
     auto* actions = form.findChild<DesignFileActions*>(QStringLiteral("DesignFileActions"));
     ASSERT_NE(actions, nullptr);
-    actions->askOpenPath = [this](const QString&) {
+    actions->askOpenPath = [this](const QString& folder) {
       ++openDialogs_;
+      openFolders_.push_back(folder);
       return openPath_;
     };
     actions->askSavePath = [this](const QString& suggested) {
@@ -168,6 +200,11 @@ class DesignFileWindowTest : public testing::WindowTest {
     return checked;
   }
 
+  void ChooseHoleCountFromParameters(int holes) {
+    ClickTab(kParametersPage);
+    ChooseHoleCount(holes);
+  }
+
   void Retype(const char* edit, const QString& text) {
     ClearEdit(edit);
     TypeInto(edit, text);
@@ -210,6 +247,7 @@ class DesignFileWindowTest : public testing::WindowTest {
   QString openPath_;
   QString savePath_;
   int openDialogs_ = 0;
+  std::vector<QString> openFolders_;
   std::vector<QString> suggestedPaths_;
 };
 
@@ -442,6 +480,12 @@ TEST_P(BadDesignFile, IsToldOfAndChangesNothing) {
   const QString path = Path(QString::fromUtf8(c.file));
   if (c.contents == "<folder>") {
     ASSERT_TRUE(QDir().mkpath(path));
+  } else if (c.contents == "<pipe>") {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+  } else if (c.contents == "<link to itself>") {
+    ASSERT_TRUE(QFile::link(path, path));
+  } else if (c.contents == "<link to a device>") {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
   } else if (c.contents != "<none>") {
     WriteAll(path, c.contents);
   }
@@ -492,7 +536,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Missing", "gone.sorvel", "<none>",
                     "Не удалось открыть проект «gone.sorvel»: такого файла нет !"},
         BadFileCase{"AFolder", "folder.sorvel", "<folder>",
-                    "Не удалось открыть проект «folder.sorvel»: файл не читается !"}),
+                    "Не удалось открыть проект «folder.sorvel»: файл не читается !"},
+        // Opening a pipe waited for a writer, and the window with it, for good.
+        BadFileCase{"APipe", "pipe.sorvel", "<pipe>",
+                    "Не удалось открыть проект «pipe.sorvel»: файл не читается !"},
+        // A device read as a file of a mebibyte of zeros, too large for a design.
+        BadFileCase{"ADevice", "zero.sorvel", "<link to a device>",
+                    "Не удалось открыть проект «zero.sorvel»: файл не читается !"},
+        // A link that leads round to itself was said to be no file at all.
+        BadFileCase{"ALinkLoop", "loop.sorvel", "<link to itself>",
+                    "Не удалось открыть проект «loop.sorvel»: символьные ссылки на файл "
+                    "замыкаются в кольцо !"},
+        // The edit box cut a longer bore short without a word.
+        BadFileCase{"BoreLongerThanItsEditBox", "long.sorvel",
+                    [] {
+                      DesignEntries entries;
+                      entries.bore = std::string(32768, '1');
+                      return WriteDesignFile(entries);
+                    }(),
+                    "Не удалось открыть проект «long.sorvel»: файл повреждён (поле «bore») !"},
+        BadFileCase{"GarbageAfterAZeroByte", "zero-byte.sorvel",
+                    WriteDesignFile(DesignEntries{}) + std::string("\0garbage", 8),
+                    "Не удалось открыть проект «zero-byte.sorvel»: файл повреждён или это не "
+                    "проект Sorvel !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileWindowTest, FailedSaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
@@ -589,6 +655,385 @@ TEST_F(DesignFileWindowTest, BadFileNamedAtStartIsToldOfAndTheWindowOpensAsAlway
   EXPECT_EQ(other_->ActivePageIndex(), kParametersPage);
   EXPECT_EQ(other_->Sheets().StringGrid2.Cell(0, 0), "C4");
   EXPECT_EQ(FindIn<QTableView>(*other_, "StringGrid1")->model()->rowCount(), 2);
+}
+
+// Saving onto a full disk: the disk filled as the new file was written beside the old one.
+struct FullDiskCase {
+  const char* name;
+  const char* action;
+  const char* target;  // the file the save goes to
+  const char* message;
+};
+
+class SaveOntoAFullDisk : public DesignFileWindowTest,
+                          public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(SaveOntoAFullDisk, KeepsEveryFileAsItWasAndSaysSo) {
+  const FullDiskCase& c = GetParam();
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  WriteAll(Path("other.sorvel"), WriteDesignFile(DesignEntries{}));
+  const std::string whistle = ReadAll(Path("whistle.sorvel"));
+  const std::string other = ReadAll(Path("other.sorvel"));
+  const QStringList files = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+
+  Retype("Edit1", "25");
+  savePath_ = Path(QString::fromUtf8(c.target));
+  {
+    const FullDisk full;
+    Trigger(*form_, c.action);
+  }
+
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text), c.message);
+  EXPECT_EQ(ReadAll(Path("whistle.sorvel")), whistle);
+  EXPECT_EQ(ReadAll(Path("other.sorvel")), other);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), files);
+  EXPECT_EQ(form_->windowTitle(), "whistle.sorvel[*] — Sorvel");
+  EXPECT_TRUE(form_->isWindowModified());
+
+  // The file that failed did not become the design's: Save goes on to the one before.
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(FileEntries(Path("whistle.sorvel")).bore, "25");
+  EXPECT_EQ(ReadAll(Path("other.sorvel")), other);
+  EXPECT_FALSE(form_->isWindowModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SaveOntoAFullDisk,
+    ::testing::Values(
+        FullDiskCase{"IntoTheCurrentFile", "ActionSaveDesign", "unused.sorvel",
+                     "Не удалось сохранить проект «whistle.sorvel»: на диске нет места, прежний "
+                     "файл не изменён !"},
+        FullDiskCase{"AsAnotherFile", "ActionSaveDesignAs", "other.sorvel",
+                     "Не удалось сохранить проект «other.sorvel»: на диске нет места, прежний "
+                     "файл не изменён !"},
+        FullDiskCase{"AsANewFile", "ActionSaveDesignAs", "new.sorvel",
+                     "Не удалось сохранить проект «new.sorvel»: на диске нет места, прежний "
+                     "файл не изменён !"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesignFileWindowTest, ClosingOntoAFullDiskKeepsTheOlderLastDesign) {
+  ASSERT_TRUE(QDir().mkpath(Path("data")));
+  const std::string older = WriteDesignFile(WorkedEntries());
+  WriteAll(Path("data/last.sorvel"), older);
+  Retype("Edit1", "18");
+  {
+    const FullDisk full;
+    form_->close();
+  }
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(ReadAll(Path("data/last.sorvel")), older);
+  EXPECT_EQ(QDir(Path("data")).entryList(QDir::Files | QDir::Hidden), QStringList{"last.sorvel"});
+}
+
+// What the name to save to is, and what the maker is told.
+struct UnsavableCase {
+  const char* name;
+  const char* file;
+  const char* makes;  // "<read-only>", "<pipe>" or "<folder>"
+  const char* message;
+};
+
+class UnsavableFile : public DesignFileWindowTest,
+                      public ::testing::WithParamInterface<UnsavableCase> {};
+
+TEST_P(UnsavableFile, IsLeftAsItWasAndToldOf) {
+  const UnsavableCase& c = GetParam();
+  EnterWorkedDesignOnParameters();
+  const QString path = Path(QString::fromUtf8(c.file));
+  const std::string old = WriteDesignFile(DesignEntries{});
+  if (std::string_view(c.makes) == "<read-only>") {
+    WriteAll(path, old);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+  } else if (std::string_view(c.makes) == "<pipe>") {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+  } else {
+    ASSERT_TRUE(QDir().mkpath(path));
+  }
+
+  savePath_ = path;
+  {
+    const HeldToFolderPermissions held;
+    Trigger(*form_, "ActionSaveDesignAs");
+  }
+
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text), c.message);
+  if (std::string_view(c.makes) == "<read-only>") {
+    EXPECT_EQ(ReadAll(path), old);
+  } else if (std::string_view(c.makes) == "<pipe>") {
+    EXPECT_TRUE(IsPipe(path));
+  } else {
+    EXPECT_TRUE(QFileInfo(path).isDir());
+  }
+  EXPECT_EQ(form_->windowTitle(), "Sorvel");
+  // Nothing was left beside it.
+  EXPECT_EQ(QDir(folder_.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QString::fromUtf8(c.file)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnsavableFile,
+    ::testing::Values(
+        // A file made read-only in a writable folder was said to be in an unwritable folder.
+        UnsavableCase{"ReadOnly", "locked.sorvel", "<read-only>",
+                      "Не удалось сохранить проект «locked.sorvel»: файл только для чтения, "
+                      "прежний файл не изменён !"},
+        UnsavableCase{"APipe", "pipe.sorvel", "<pipe>",
+                      "Не удалось сохранить проект «pipe.sorvel»: под этим именем не файл, а "
+                      "папка или устройство, прежний файл не изменён !"},
+        UnsavableCase{"AFolder", "folder.sorvel", "<folder>",
+                      "Не удалось сохранить проект «folder.sorvel»: под этим именем не файл, а "
+                      "папка или устройство, прежний файл не изменён !"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesignFileWindowTest, APipeWhereTheLastDesignIsKeptNeverHoldsTheWindow) {
+  ASSERT_TRUE(QDir().mkpath(Path("data")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("data/last.sorvel")).constData(), 0644), 0);
+  EnterWorkedDesignOnParameters();
+
+  Trigger(*form_, "ActionOpenLastDesign");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text), "Не удалось открыть последний проект: файл не читается !");
+  EXPECT_EQ(EntriesOf(*form_), WorkedEntries());
+
+  form_->close();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(IsPipe(Path("data/last.sorvel")));
+}
+
+TEST_F(DesignFileWindowTest, APipeNamedAtStartIsToldOf) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.sorvel")).constData(), 0644), 0);
+  other_ = MakeForm();
+  other_->OpenDesignAtStart(Path("pipe.sorvel"));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text),
+            "Не удалось открыть проект «pipe.sorvel»: файл не читается !");
+}
+
+// A name from the command line is bytes; as text, one that is not UTF-8 named no file.
+TEST_F(DesignFileWindowTest, FileNamedAtStartInBytesThatAreNotUtf8Opens) {
+  const QByteArray name = QFile::encodeName(folder_.path()) + "/fl\xf6te.sorvel";
+  {
+    std::ofstream file(name.toStdString(), std::ios::binary);
+    file << WriteDesignFile(WorkedEntries());
+  }
+  other_ = MakeForm();
+  other_->OpenDesignAtStart(name);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(EntriesOf(*other_), WorkedEntries());
+  EXPECT_EQ(other_->windowTitle(), QStringLiteral("fl\ufffdte.sorvel[*] — Sorvel"));
+
+  // Save writes back to that very file.
+  FindIn<QLineEdit>(*other_, "Edit2")->setText(QStringLiteral("2"));
+  Trigger(*other_, "ActionSaveDesign");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(suggestedPaths_.empty());
+  std::ifstream file(name.toStdString(), std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  DesignEntries expected = WorkedEntries();
+  expected.wall = "2";
+  EXPECT_EQ(std::get<DesignEntries>(ReadDesignFile(saved)), expected);
+
+  // A name like it that is not there is told of as missing, shown as best it can be.
+  other_->OpenDesignAtStart(QFile::encodeName(folder_.path()) + "/gone\xf6.sorvel");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text,
+            QStringLiteral("Не удалось открыть проект «gone\ufffd.sorvel»: такого файла нет !"));
+}
+
+TEST_F(DesignFileWindowTest, TitleNamesTheOpenDesignAndMarksItsChanges) {
+  EXPECT_EQ(form_->windowTitle(), "Sorvel");
+  EnterWorkedDesignOnParameters();
+  EXPECT_FALSE(form_->isWindowModified());
+  savePath_ = Path("свисток.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  EXPECT_EQ(form_->windowTitle(), "свисток.sorvel[*] — Sorvel");
+  EXPECT_FALSE(form_->isWindowModified());
+
+  Retype("Edit1", "20");
+  EXPECT_TRUE(form_->isWindowModified());
+  // Typed back as it was, the design is the file's again.
+  Retype("Edit1", "19");
+  EXPECT_FALSE(form_->isWindowModified());
+  TypeIntoCell("StringGrid1", 1, 3, "7");
+  EXPECT_TRUE(form_->isWindowModified());
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_FALSE(form_->isWindowModified());
+
+  // The first note of the note list is an entry too.
+  ClickTab(kFrequenciesPage);
+  QTest::mouseClick(Find<SpinButton>("SpinButton1")->UpButton(), Qt::LeftButton);
+  EXPECT_TRUE(form_->isWindowModified());
+  QTest::mouseClick(Find<SpinButton>("SpinButton1")->DownButton(), Qt::LeftButton);
+  EXPECT_FALSE(form_->isWindowModified());
+  ChooseHoleCountFromParameters(7);
+  EXPECT_TRUE(form_->isWindowModified());
+
+  // Another file opened names itself; the last design is no file of the maker's.
+  Trigger(*form_, "ActionSaveDesign");
+  WriteAll(Path("other.sorvel"), WriteDesignFile(DesignEntries{}));
+  openPath_ = Path("other.sorvel");
+  Trigger(*form_, "ActionOpenDesign");
+  EXPECT_EQ(form_->windowTitle(), "other.sorvel[*] — Sorvel");
+  EXPECT_FALSE(form_->isWindowModified());
+  form_->close();
+  other_ = MakeForm();
+  Trigger(*other_, "ActionOpenLastDesign");
+  EXPECT_EQ(other_->windowTitle(), "Sorvel");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Closing, or opening another design, with changes to the maker's file unsaved.
+struct UnsavedCase {
+  const char* name;
+  const char* answer;
+  const char* leaving;  // "close", "open" or "open last"
+  bool left;            // the window closed, or the other design opened
+  bool saved;           // the changes went to the file
+};
+
+class UnsavedChanges : public DesignFileWindowTest,
+                       public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedChanges, AreAskedAbout) {
+  const UnsavedCase& c = GetParam();
+  ASSERT_TRUE(QDir().mkpath(Path("data")));
+  const std::string olderLast = WriteDesignFile(DesignEntries{});
+  WriteAll(Path("data/last.sorvel"), olderLast);
+  DesignEntries other = WorkedEntries();
+  other.bore = "16";
+  WriteAll(Path("other.sorvel"), WriteDesignFile(other));
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("a.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  Retype("Edit1", "21");
+  DesignEntries changed = WorkedEntries();
+  changed.bore = "21";
+
+  recorder_.AnswerNextWith(QString::fromUtf8(c.answer));
+  openPath_ = Path("other.sorvel");
+  const std::string_view leaving = c.leaving;
+  if (leaving == "close") {
+    form_->close();
+  } else {
+    Trigger(*form_, leaving == "open" ? "ActionOpenDesign" : "ActionOpenLastDesign");
+  }
+
+  ASSERT_GE(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text), "Сохранить изменения в «a.sorvel»?");
+  EXPECT_EQ(Messages()[0].caption, "Sorvel");
+  EXPECT_EQ(Messages()[0].modality, Qt::ApplicationModal);
+  QStringList buttons = Messages()[0].buttons;
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"Не сохранять", "Отмена", "Сохранить"}));
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(FileEntries(Path("a.sorvel")), c.saved ? changed : WorkedEntries());
+
+  if (leaving == "close") {
+    EXPECT_EQ(form_->isVisible(), !c.left);
+    EXPECT_EQ(FileEntries(Path("data/last.sorvel")), c.left ? changed : DesignEntries{});
+  } else {
+    EXPECT_EQ(openDialogs_, c.left && leaving == "open" ? 1 : 0);
+    const DesignEntries opened = leaving == "open" ? other : DesignEntries{};
+    EXPECT_EQ(EntriesOf(*form_), c.left ? opened : changed);
+    EXPECT_EQ(ReadAll(Path("data/last.sorvel")), olderLast);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnsavedChanges,
+    ::testing::Values(UnsavedCase{"SavedOnClosing", "Сохранить", "close", true, true},
+                      UnsavedCase{"LeftOnClosing", "Не сохранять", "close", true, false},
+                      UnsavedCase{"CancelledClosing", "Отмена", "close", false, false},
+                      UnsavedCase{"SavedOnOpening", "Сохранить", "open", true, true},
+                      UnsavedCase{"LeftOnOpening", "Не сохранять", "open", true, false},
+                      UnsavedCase{"CancelledOpening", "Отмена", "open", false, false},
+                      UnsavedCase{"SavedOnOpeningTheLast", "Сохранить", "open last", true, true},
+                      UnsavedCase{"CancelledOpeningTheLast", "Отмена", "open last", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesignFileWindowTest, ASaveThatFailsOnClosingKeepsTheWindowOpen) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("a.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  const std::string saved = ReadAll(Path("a.sorvel"));
+  Retype("Edit1", "21");
+
+  recorder_.AnswerNextWith(QStringLiteral("Сохранить"));
+  {
+    const FullDisk full;
+    form_->close();
+  }
+
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Utf8(Messages()[1].text),
+            "Не удалось сохранить проект «a.sorvel»: на диске нет места, прежний файл не "
+            "изменён !");
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(ReadAll(Path("a.sorvel")), saved);
+  EXPECT_FALSE(QFile::exists(Path("data/last.sorvel")));
+  EXPECT_TRUE(form_->isWindowModified());
+}
+
+TEST_F(DesignFileWindowTest, NothingIsAskedWithoutChangesOrWithoutAFile) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("a.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  WriteAll(Path("other.sorvel"), WriteDesignFile(DesignEntries{}));
+  openPath_ = Path("other.sorvel");
+  Trigger(*form_, "ActionOpenDesign");
+  Trigger(*form_, "ActionOpenLastDesign");  // none kept yet: told of, not asked
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text), "Последнего проекта ещё нет !");
+
+  // A design with no file of the maker's closes without a word, as it always did.
+  other_ = MakeForm();
+  FindIn<QLineEdit>(*other_, "Edit1")->setText(QStringLiteral("17"));
+  other_->close();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(FileEntries(Path("data/last.sorvel")).bore, "17");
+}
+
+// Every dialog of designs starts in the open design's folder, else the last folder chosen,
+// else the maker's documents.
+TEST_F(DesignFileWindowTest, DialogsStartWhereTheMakerLastWas) {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_TRUE(QDir().mkpath(Path("first")));
+  ASSERT_TRUE(QDir().mkpath(Path("second")));
+  EnterWorkedDesignOnParameters();
+
+  Trigger(*form_, "ActionOpenDesign");    // cancelled
+  Trigger(*form_, "ActionSaveDesignAs");  // cancelled
+  ASSERT_EQ(openFolders_.size(), 1u);
+  EXPECT_EQ(openFolders_[0], documents);
+  EXPECT_EQ(suggestedPaths_.back(), documents + "/проект.sorvel");
+
+  savePath_ = Path("first/a.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  Trigger(*form_, "ActionOpenDesign");
+  EXPECT_EQ(openFolders_.back(), Path("first"));
+  Trigger(*form_, "ActionSaveDesignAs");
+  EXPECT_EQ(suggestedPaths_.back(), Path("first/a.sorvel"));
+
+  // The last design has no folder of its own: the folder last chosen.
+  form_->close();
+  ReopenUnder(kPoint);
+  openPath_ = Path("second/none.sorvel");
+  Trigger(*form_, "ActionOpenDesign");
+  ASSERT_EQ(Messages().size(), 1u);
+  Trigger(*form_, "ActionOpenLastDesign");
+  openPath_.clear();
+  Trigger(*form_, "ActionOpenDesign");
+  EXPECT_EQ(openFolders_.back(), Path("second"));
+  Trigger(*form_, "ActionSaveDesignAs");
+  EXPECT_EQ(suggestedPaths_.back(), Path("second/проект.sorvel"));
 }
 
 }  // namespace

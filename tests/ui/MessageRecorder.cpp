@@ -30,14 +30,26 @@ bool MessageRecorder::eventFilter(QObject* watched, QEvent* event) {
     shown.modality = box->windowModality();
     shown.pageWhenShown = currentPage_ ? currentPage_() : -1;
     messages_.push_back(shown);
+    QString answer;
+    if (!answers_.empty()) {
+      answer = answers_.front();
+      answers_.erase(answers_.begin());
+    }
     // The box is shown before its event loop starts; a button pressed now would close it
     // with nothing left to end that loop.
     QMetaObject::invokeMethod(
         box,
-        [guard = QPointer<QMessageBox>(box)] {
-          if (guard && !guard->buttons().isEmpty()) {
-            guard->buttons().constFirst()->click();
+        [guard = QPointer<QMessageBox>(box), answer] {
+          if (!guard || guard->buttons().isEmpty()) {
+            return;
           }
+          QAbstractButton* pressed = guard->buttons().constFirst();
+          for (QAbstractButton* button : guard->buttons()) {
+            if (button->text() == answer) {
+              pressed = button;
+            }
+          }
+          pressed->click();
         },
         Qt::QueuedConnection);
   }

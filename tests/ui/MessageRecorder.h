@@ -1,7 +1,8 @@
 // Answers every message box the window raises and keeps what it said.
 //
 // Installed on the application, it notes the caption, icon, text and buttons of each box as
-// the box is shown, then presses its one button once the box's own event loop is running.
+// the box is shown, then presses its one button once the box's own event loop is running; a
+// box that asks a question gets the answer the test gave for it, else its first button.
 #pragma once
 
 #include <QMessageBox>
@@ -33,6 +34,8 @@ class MessageRecorder : public QObject {
 
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   void Clear() { messages_.clear(); }
+  // The next box is answered with the button of this text.
+  void AnswerNextWith(const QString& button) { answers_.push_back(button); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +43,7 @@ class MessageRecorder : public QObject {
  private:
   std::function<int()> currentPage_;
   std::vector<ShownMessage> messages_;
+  std::vector<QString> answers_;
 };
 
 }  // namespace sorvel::testing
