@@ -48,7 +48,7 @@ class DrawingWindow : public QWidget, private CalculationObserver {
 
   // The picture at `pixelsPerMm` of the tube; a null image when there is nothing drawn.
   QImage Picture(double pixelsPerMm) const;
-  // Write the drawing whole to `path`; false, and the file as it was, when they cannot.
+  // Each writes the drawing whole to `path`: false, and the file as it was, when it cannot.
   bool SaveSvg(const QString& path) const;
   bool SavePng(const QString& path) const;
   void CopyPicture() const;
