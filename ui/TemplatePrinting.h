@@ -27,8 +27,8 @@ namespace sorvel {
 // Today's date as the title block writes it.
 QString TemplateDate();
 
-// The paper of the country the locale names (the rule is PaperOfTerritory's); A4 when the
-// locale names none.
+// The paper of the country the locale names, the system's unless the program set another
+// (the rule is PaperOfTerritory's); A4 when the locale names none.
 PaperSize LocalPaper();
 
 // Writes every page of the template for `tube` to `path`, whole or not at all: false, and the

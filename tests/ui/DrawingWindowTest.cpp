@@ -229,7 +229,7 @@ TEST_F(DrawingWindowTest, SavedPngPrintsAtTheTubesSize) {
               WorkedFromTop(7) - WorkedFromTop(0), 0.5);
 }
 
-TEST_F(DrawingWindowTest, SavesOntoAFullDiskKeepTheEarlierFileAndSaySo) {
+TEST_F(DrawingWindowTest, SavingOntoAFullDiskKeepsTheEarlierFileAndSaysSo) {
   Solve();
   const FullDiskCase cases[] = {
       {"SvgOverAnEarlierDrawing", "свисток.svg", 1024, true},
@@ -476,6 +476,9 @@ TEST_F(MainFormTemplateActionsTest, ThePaperOfferedIsTheCountrysAndThePdfIsOnThe
   QLocale::setDefault(before);
 
   if (testing::PopplerTool("pdfinfo").isEmpty()) {
+    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+      FAIL() << "pdfinfo (poppler-utils) is needed to read the paper back";
+    }
     GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed: the paper is not read back";
   }
   QTemporaryDir folder;
