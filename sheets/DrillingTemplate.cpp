@@ -1,6 +1,7 @@
 #include "sheets/DrillingTemplate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "sheets/NoteNames.h"
@@ -138,6 +139,15 @@ void AddTitleBlock(DrawnFigure& f, const TubeMeasures& tube, const TemplateOptio
 PaperMm LandscapePaper(PaperSize paper) {
   // ISO 216 A4 is 210 × 297 mm; ANSI Letter is 8.5 × 11 inches.
   return paper == PaperSize::kLetter ? PaperMm{279.4, 215.9} : PaperMm{297.0, 210.0};
+}
+
+PaperSize PaperOfTerritory(std::string_view territory) {
+  // The countries whose shops sell Letter, as the Unicode locale data lists them.
+  static constexpr std::array<std::string_view, 14> kLetterCountries = {
+      "BZ", "CA", "CL", "CO", "CR", "GT", "MX", "NI", "PA", "PH", "PR", "SV", "US", "VE"};
+  const bool letter = std::find(kLetterCountries.begin(), kLetterCountries.end(), territory) !=
+                      kLetterCountries.end();
+  return letter ? PaperSize::kLetter : PaperSize::kA4;
 }
 
 int TemplatePageCount(double tubeLength, const PaperMm& paper) {

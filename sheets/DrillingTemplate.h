@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheets/DrawnFigure.h"
@@ -23,6 +24,11 @@ struct PaperMm {
 };
 
 PaperMm LandscapePaper(PaperSize paper);
+
+// The paper sold in the country of `territory`, its two-letter ISO 3166 code ("US", "RU"):
+// Letter in the Americas that keep the American sizes and in the Philippines, A4 everywhere
+// else and when the country is not known.
+PaperSize PaperOfTerritory(std::string_view territory);
 
 inline constexpr double kTemplateMargin = 10.0;  // mm kept clear for the printer's grip
 // Length of tube that two neighbouring pages both show, where the crosses are matched.

@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,8 +17,10 @@
 #include <cmath>
 
 #include "sheets/TubeMeasures.h"
+#include "ui/DesignFileActions.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TemplatePainter.h"
+#include "ui/WholeFile.h"
 
 namespace sorvel {
 
@@ -65,6 +70,13 @@ class DrawingCanvas : public QWidget {
 DrawingWindow::DrawingWindow(CalculationRecord& record, QWidget* parent)
     : QWidget(parent, Qt::Window), record_(record) {
   setObjectName(QStringLiteral("DrawingWindow"));
+  if (parent != nullptr) {
+    files_ = parent->findChild<DesignFileActions*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+  askSavePath = [this](const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить чертёж"), suggested,
+                                        filter);
+  };
   setWindowTitle(QStringLiteral("Чертёж трубы"));
   resize(900, 420);
 
@@ -76,8 +88,14 @@ DrawingWindow::DrawingWindow(CalculationRecord& record, QWidget* parent)
   savePng_ = new QAction(QStringLiteral("Сохранить в PNG…"), this);
   savePng_->setObjectName(QStringLiteral("ActionSaveDrawingPng"));
   connect(copy_, &QAction::triggered, this, [this] { CopyPicture(); });
-  connect(saveSvg_, &QAction::triggered, this, [this] { AskAndSaveSvg(); });
-  connect(savePng_, &QAction::triggered, this, [this] { AskAndSavePng(); });
+  connect(saveSvg_, &QAction::triggered, this, [this] {
+    AskAndSave(QStringLiteral(".svg"), QStringLiteral("Рисунок SVG (*.svg)"),
+               &DrawingWindow::SaveSvg);
+  });
+  connect(savePng_, &QAction::triggered, this, [this] {
+    AskAndSave(QStringLiteral(".png"), QStringLiteral("Рисунок PNG (*.png)"),
+               &DrawingWindow::SavePng);
+  });
 
   auto* buttons = new QHBoxLayout;
   for (QAction* action : {copy_, saveSvg_, savePng_}) {
@@ -142,34 +160,53 @@ QImage DrawingWindow::Picture(double pixelsPerMm) const {
   return RenderFigure(drawing_->figure, pixelsPerMm, InkFor(shown_));
 }
 
+// Both files are made in memory and reach the disk in one counted write (ui/WholeFile.h): the
+// SVG generator and the image writer take no notice of a disk that refuses a write.
 bool DrawingWindow::SaveSvg(const QString& path) const {
   if (!drawing_) {
     return false;
   }
   const DrawnFigure& f = drawing_->figure;
-  QSvgGenerator svg;
-  svg.setFileName(path);
-  svg.setTitle(QStringLiteral("Чертёж трубы"));
-  // One SVG unit a millimetre, and the size in millimetres, so it opens true to scale.
-  svg.setViewBox(QRectF(0.0, 0.0, f.width, f.height));
-  // The size in tenths of a millimetre at 254 dots an inch: the file says its size in mm.
-  svg.setSize(QSize(static_cast<int>(std::ceil(f.width * 10.0)),
-                    static_cast<int>(std::ceil(f.height * 10.0))));
-  svg.setResolution(254);
-  QPainter painter;
-  if (!painter.begin(&svg)) {
-    return false;
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setTitle(QStringLiteral("Чертёж трубы"));
+    // One SVG unit a millimetre, and the size in millimetres, so it opens true to scale.
+    svg.setViewBox(QRectF(0.0, 0.0, f.width, f.height));
+    // The size in tenths of a millimetre at 254 dots an inch: the file says its size in mm.
+    svg.setSize(QSize(static_cast<int>(std::ceil(f.width * 10.0)),
+                      static_cast<int>(std::ceil(f.height * 10.0))));
+    svg.setResolution(254);
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+      return false;
+    }
+    painter.fillRect(QRectF(0.0, 0.0, f.width, f.height), Qt::white);
+    PaintFigure(painter, f, InkFor(shown_));
+    if (!painter.end()) {
+      return false;
+    }
   }
-  painter.fillRect(QRectF(0.0, 0.0, f.width, f.height), Qt::white);
-  PaintFigure(painter, f, InkFor(shown_));
-  return painter.end();
+  return ReplaceFileWith(path, bytes);
 }
 
 bool DrawingWindow::SavePng(const QString& path) const {
   if (!drawing_) {
     return false;
   }
-  return Picture(kPictureWidth / drawing_->figure.width).save(path, "PNG");
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(Picture(kPictureWidth / drawing_->figure.width))) {
+      return false;
+    }
+  }
+  return ReplaceFileWith(path, bytes);
 }
 
 void DrawingWindow::CopyPicture() const {
@@ -178,21 +215,25 @@ void DrawingWindow::CopyPicture() const {
   }
 }
 
-void DrawingWindow::AskAndSaveSvg() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить чертёж"),
-                                                    QStringLiteral("чертёж-трубы.svg"),
-                                                    QStringLiteral("Рисунок SVG (*.svg)"));
-  if (!path.isEmpty() && !SaveSvg(path)) {
-    ShowPlainMessage(this, "Не удалось записать файл " + path.toStdString() + " !");
+void DrawingWindow::AskAndSave(const QString& suffix, const QString& filter,
+                               bool (DrawingWindow::*save)(const QString&) const) {
+  const QString folder = files_
+                             ? files_->DialogFolder()
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString name = files_ ? files_->DesignBaseName() : QStringLiteral("чертёж-трубы");
+  QString path = askSavePath(folder + QLatin1Char('/') + name + suffix, filter);
+  if (path.isEmpty()) {
+    return;
   }
-}
-
-void DrawingWindow::AskAndSavePng() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить чертёж"),
-                                                    QStringLiteral("чертёж-трубы.png"),
-                                                    QStringLiteral("Рисунок PNG (*.png)"));
-  if (!path.isEmpty() && !SavePng(path)) {
-    ShowPlainMessage(this, "Не удалось записать файл " + path.toStdString() + " !");
+  if (files_) {
+    files_->RememberFolder(path);
+  }
+  // A dialog that adds no suffix of its own still gives a file that opens as a picture.
+  if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
+    path += suffix;
+  }
+  if (!(this->*save)(path)) {
+    ShowPlainMessage(this, WriteFailureText(path));
   }
 }
 

@@ -16,17 +16,16 @@ std::optional<TubeMeasures> TMainForm::TubeForTemplate() {
 
 void TMainForm::PrintTemplate() {
   if (const auto tube = TubeForTemplate()) {
-    if (!PrintTemplateWithDialog(this, *tube)) {
-      ShowMessage("Не удалось начать печать !");
+    if (const auto problem = TemplatePrinting::Of(this).Print(*tube)) {
+      ShowMessage(*problem);
     }
   }
 }
 
 void TMainForm::ExportTemplatePdf() {
   if (const auto tube = TubeForTemplate()) {
-    QString path;
-    if (!ExportTemplatePdfWithDialog(this, *tube, &path)) {
-      ShowMessage("Не удалось записать файл " + path.toStdString() + " !");
+    if (const auto problem = TemplatePrinting::Of(this).ExportPdf(*tube, *designFile_)) {
+      ShowMessage(*problem);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/HoleLayout.h"
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
   const double pixelsPerMm = 150.0 / 25.4;
   QImage sheet(static_cast<int>(page.figure.width * pixelsPerMm),
                static_cast<int>(page.figure.height * pixelsPerMm), QImage::Format_RGB32);
+  // 150 dots an inch said in the file too, so that the picture prints at the page's size.
+  sheet.setDotsPerMeterX(static_cast<int>(std::lround(pixelsPerMm * 1000.0)));
+  sheet.setDotsPerMeterY(static_cast<int>(std::lround(pixelsPerMm * 1000.0)));
   sheet.fill(Qt::white);
   QPainter painter(&sheet);
   sorvel::PaintTemplatePage(painter, page, pixelsPerMm);

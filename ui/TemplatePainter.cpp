@@ -142,6 +142,10 @@ QImage RenderFigure(const DrawnFigure& figure, double pixelsPerMm, const FigureI
   const QSize size(std::max(1, static_cast<int>(std::ceil(figure.width * pixelsPerMm))),
                    std::max(1, static_cast<int>(std::ceil(figure.height * pixelsPerMm))));
   QImage image(size, QImage::Format_RGB32);
+  // The image says its own scale, so that a PNG of it prints at the tube's size.
+  const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerMm * 1000.0));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.scale(pixelsPerMm, pixelsPerMm);

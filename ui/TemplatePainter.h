@@ -36,7 +36,8 @@ QTransform FitFigure(const DrawnFigure& figure, const QRectF& target);
 void PaintTemplatePage(QPainter& painter, const TemplatePage& page, double pixelsPerMm,
                        bool paperPortrait = false);
 
-// The figure on a white image at `pixelsPerMm`, no line thinner than a pixel.
+// The figure on a white image at `pixelsPerMm`, no line thinner than a pixel; the image's dots
+// per metre are that scale.
 QImage RenderFigure(const DrawnFigure& figure, double pixelsPerMm, const FigureInk& ink = {});
 
 }  // namespace sorvel

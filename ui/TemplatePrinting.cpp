@@ -1,21 +1,31 @@
 #include "ui/TemplatePrinting.h"
 
+#include <QBuffer>
+#include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <utility>
+#include <algorithm>
 
 #include "ui/TemplatePainter.h"
+#include "ui/WholeFile.h"
 
 namespace sorvel {
 
 namespace {
+
+const char* const kObjectName = "TemplatePrinting";
 
 QPageSize PageSizeOf(PaperSize paper) {
   return QPageSize(paper == PaperSize::kLetter ? QPageSize::Letter : QPageSize::A4);
@@ -26,26 +36,82 @@ QPageLayout LandscapeLayout(PaperSize paper) {
                      QPageLayout::Millimeter);
 }
 
-// The paper as the pages are laid out on it: the long side across, whichever way it is held.
+// The template as it lies on the paper: the long side across, whichever way it is held.
+struct LaidOutTemplate {
+  std::vector<TemplatePage> pages;
+  bool portrait = false;
+};
+
 PaperMm PaperOf(const QPageLayout& layout, bool* portrait) {
   const QRectF full = layout.fullRect(QPageLayout::Millimeter);
   *portrait = full.width() < full.height();
   return *portrait ? PaperMm{full.height(), full.width()} : PaperMm{full.width(), full.height()};
 }
 
-bool PaintPages(QPagedPaintDevice& device, QPainter& painter, const TubeMeasures& tube,
-                const QString& date, int resolution) {
-  bool portrait = false;
-  const PaperMm paper = PaperOf(device.pageLayout(), &portrait);
-  const std::vector<TemplatePage> pages = LayOutDrillingTemplate(tube, {paper, date.toStdString()});
+LaidOutTemplate LayOutOn(const QPageLayout& layout, const TubeMeasures& tube, const QString& date) {
+  LaidOutTemplate laid;
+  const PaperMm paper = PaperOf(layout, &laid.portrait);
+  laid.pages = LayOutDrillingTemplate(tube, {paper, date.toStdString()});
+  return laid;
+}
+
+// Paints the `chosen` sheets, one to a page, with a begun painter, and ends it.
+bool PaintPages(QPagedPaintDevice& device, QPainter& painter, const LaidOutTemplate& laid,
+                const std::vector<int>& chosen, int resolution) {
   const double pixelsPerMm = resolution / 25.4;
-  for (std::size_t i = 0; i < pages.size(); ++i) {
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
     if (i > 0 && !device.newPage()) {
+      painter.end();
       return false;
     }
-    PaintTemplatePage(painter, pages[i], pixelsPerMm, portrait);
+    const TemplatePage& page = laid.pages[static_cast<std::size_t>(chosen[i] - 1)];
+    PaintTemplatePage(painter, page, pixelsPerMm, laid.portrait);
   }
   return painter.end();
+}
+
+std::vector<int> EverySheet(std::size_t count) {
+  std::vector<int> sheets(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    sheets[i] = static_cast<int>(i) + 1;
+  }
+  return sheets;
+}
+
+// Qt's own file dialog, not the desktop's: only it has room for the paper beside the file's
+// name, where the maker sees it before saving.
+std::optional<TemplatePrinting::PdfTarget> AskInFileDialog(QWidget* parent,
+                                                           const QString& suggested,
+                                                           PaperSize paper) {
+  QFileDialog dialog(parent, QStringLiteral("Шаблон сверловки в PDF"));
+  dialog.setObjectName(QStringLiteral("TemplatePdfDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(QStringLiteral("Документ PDF (*.pdf)"));
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  const QFileInfo start(suggested);
+  dialog.setDirectory(start.absolutePath());
+  dialog.selectFile(start.fileName());
+
+  auto* paperBox = new QComboBox(&dialog);
+  paperBox->setObjectName(QStringLiteral("TemplatePaper"));
+  paperBox->addItem(QStringLiteral("A4, 210 × 297 мм"), static_cast<int>(PaperSize::kA4));
+  paperBox->addItem(QStringLiteral("Letter, 8,5 × 11 дюймов"),
+                    static_cast<int>(PaperSize::kLetter));
+  paperBox->setCurrentIndex(paperBox->findData(static_cast<int>(paper)));
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    auto* label = new QLabel(QStringLiteral("Лист:"), &dialog);
+    label->setBuddy(paperBox);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(paperBox, row, 1);
+  }
+
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return TemplatePrinting::PdfTarget{dialog.selectedFiles().constFirst(),
+                                     static_cast<PaperSize>(paperBox->currentData().toInt())};
 }
 
 }  // namespace
@@ -54,59 +120,130 @@ QString TemplateDate() {
   return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
+PaperSize LocalPaper() {
+  return PaperOfTerritory(QLocale::territoryToCode(QLocale().territory()).toStdString());
+}
+
 bool WriteTemplatePdf(const QString& path, const TubeMeasures& tube, PaperSize paper,
                       const QString& date) {
-  QPdfWriter writer(path);
-  writer.setCreator(QStringLiteral("Sorvel"));
-  writer.setTitle(QStringLiteral("Шаблон сверловки"));
-  writer.setResolution(600);
-  writer.setPageLayout(LandscapeLayout(paper));
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    return false;
+  // The PDF is made in memory and goes to the disk in one write: the writer takes no notice
+  // of a write the disk refuses, so only a write whose every byte is counted can tell.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Sorvel"));
+    writer.setTitle(QStringLiteral("Шаблон сверловки"));
+    writer.setResolution(600);
+    writer.setPageLayout(LandscapeLayout(paper));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      return false;
+    }
+    const LaidOutTemplate laid = LayOutOn(writer.pageLayout(), tube, date);
+    if (!PaintPages(writer, painter, laid, EverySheet(laid.pages.size()), writer.resolution())) {
+      return false;
+    }
   }
-  return PaintPages(writer, painter, tube, date, writer.resolution());
+  return ReplaceFileWith(path, bytes);
 }
 
-bool PrintTemplatePages(QPrinter& printer, const TubeMeasures& tube, const QString& date) {
+std::vector<int> ChosenTemplatePages(const QPrinter& printer, int pageCount) {
+  // With a range, the dialog leaves the choosing to the program; "0 to 0" is no range at all.
+  const QPageRanges range =
+      printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  std::vector<int> sheets;
+  for (int sheet = 1; sheet <= pageCount; ++sheet) {
+    if (range.isEmpty() || range.contains(sheet)) {
+      sheets.push_back(sheet);
+    }
+  }
+  if (printer.pageOrder() == QPrinter::LastPageFirst) {
+    std::reverse(sheets.begin(), sheets.end());
+  }
+  return sheets;
+}
+
+int TemplatePageCountOn(const QPrinter& printer, const TubeMeasures& tube) {
+  bool portrait = false;
+  return TemplatePageCount(tube.length, PaperOf(printer.pageLayout(), &portrait));
+}
+
+PrintOutcome PrintTemplatePages(QPrinter& printer, const TubeMeasures& tube, const QString& date) {
   // The paper's corner is the painter's origin: the pages place their own margins.
   printer.setFullPage(true);
+  const LaidOutTemplate laid = LayOutOn(printer.pageLayout(), tube, date);
+  const std::vector<int> chosen = ChosenTemplatePages(printer, static_cast<int>(laid.pages.size()));
+  if (chosen.empty()) {
+    return PrintOutcome::kNoSheetChosen;
+  }
   QPainter painter;
   if (!painter.begin(&printer)) {
-    return false;
+    return PrintOutcome::kNotStarted;
   }
-  return PaintPages(printer, painter, tube, date, printer.resolution());
+  return PaintPages(printer, painter, laid, chosen, printer.resolution())
+             ? PrintOutcome::kPrinted
+             : PrintOutcome::kNotStarted;
 }
 
-bool PrintTemplateWithDialog(QWidget* parent, const TubeMeasures& tube) {
+TemplatePrinting& TemplatePrinting::Of(QWidget* window) {
+  auto* own = window->findChild<TemplatePrinting*>(QString::fromLatin1(kObjectName),
+                                                   Qt::FindDirectChildrenOnly);
+  return own != nullptr ? *own : *new TemplatePrinting(window);
+}
+
+TemplatePrinting::TemplatePrinting(QWidget* window) : QObject(window), window_(window) {
+  setObjectName(QString::fromLatin1(kObjectName));
+  askPdfTarget = [this](const QString& suggested, PaperSize paper) {
+    return AskInFileDialog(window_, suggested, paper);
+  };
+  runPrintDialog = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+}
+
+std::optional<std::string> TemplatePrinting::Print(const TubeMeasures& tube) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(LandscapeLayout(PaperSize::kA4));
+  printer.setPageLayout(LandscapeLayout(LocalPaper()));
   printer.setDocName(QStringLiteral("Шаблон сверловки"));
-  QPrintDialog dialog(&printer, parent);
+  QPrintDialog dialog(&printer, window_);
   dialog.setWindowTitle(QStringLiteral("Печать шаблона сверловки"));
-  if (dialog.exec() != QDialog::Accepted) {
-    return true;
+  // The range boxes go no further than the last sheet on the paper the dialog opens with;
+  // the printing bounds them again on the paper the maker leaves it with.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+  dialog.setMinMax(1, TemplatePageCountOn(printer, tube));
+  if (!runPrintDialog(dialog)) {
+    return std::nullopt;
   }
-  return PrintTemplatePages(printer, tube, TemplateDate());
+  switch (PrintTemplatePages(printer, tube, TemplateDate())) {
+    case PrintOutcome::kPrinted:
+      return std::nullopt;
+    case PrintOutcome::kNoSheetChosen:
+      return "Выбранных листов в шаблоне нет: в нём их всего " +
+             std::to_string(TemplatePageCountOn(printer, tube)) + " !";
+    case PrintOutcome::kNotStarted:
+      break;
+  }
+  return "Не удалось начать печать !";
 }
 
-bool ExportTemplatePdfWithDialog(QWidget* parent, const TubeMeasures& tube, QString* written) {
-  const QString a4 = QStringLiteral("PDF, лист A4 (*.pdf)");
-  const QString letter = QStringLiteral("PDF, лист Letter (*.pdf)");
-  QString chosen = a4;
-  QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Шаблон сверловки в PDF"),
-                                              QStringLiteral("шаблон-сверловки.pdf"),
-                                              a4 + QStringLiteral(";;") + letter, &chosen);
-  written->clear();
-  if (path.isEmpty()) {
-    return true;
+std::optional<std::string> TemplatePrinting::ExportPdf(const TubeMeasures& tube,
+                                                       DesignFileActions& files) {
+  const QString suggested =
+      files.DialogFolder() + QLatin1Char('/') + files.DesignBaseName() + QStringLiteral(".pdf");
+  const std::optional<PdfTarget> target = askPdfTarget(suggested, LocalPaper());
+  if (!target || target->path.isEmpty()) {
+    return std::nullopt;
   }
+  files.RememberFolder(target->path);
+  QString path = target->path;
+  // A dialog that adds no suffix of its own still gives a file that opens as a PDF.
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
     path += QStringLiteral(".pdf");
   }
-  *written = path;
-  return WriteTemplatePdf(path, tube, chosen == letter ? PaperSize::kLetter : PaperSize::kA4,
-                          TemplateDate());
+  if (!WriteTemplatePdf(path, tube, target->paper, TemplateDate())) {
+    return WriteFailureText(path);
+  }
+  return std::nullopt;
 }
 
 }  // namespace sorvel

@@ -60,6 +60,37 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCountCase{"LongFluteTakesOneMoreOnLetter", 750.0, PaperSize::kLetter, 4}),
     [](const ::testing::TestParamInfo<PageCountCase>& info) { return info.param.name; });
 
+// Unicode CLDR's supplemental data (measurementData, paperSize "US-Letter") lists the countries
+// of Letter: BZ CA CL CO CR GT MX NI PA PH PR SV US VE; A4 is the paper of every other one.
+TEST(PaperOfTerritoryTest, LetterWhereTheLocaleDataSaysAndA4Elsewhere) {
+  const struct {
+    const char* territory;
+    PaperSize paper;
+  } cases[] = {
+      {"US", PaperSize::kLetter},
+      {"CA", PaperSize::kLetter},
+      {"MX", PaperSize::kLetter},
+      {"PH", PaperSize::kLetter},
+      {"CL", PaperSize::kLetter},
+      {"PR", PaperSize::kLetter},
+      {"BZ", PaperSize::kLetter},
+      {"VE", PaperSize::kLetter},
+      {"RU", PaperSize::kA4},
+      {"GB", PaperSize::kA4},
+      {"DE", PaperSize::kA4},
+      {"BR", PaperSize::kA4},
+      {"AR", PaperSize::kA4},
+      {"AU", PaperSize::kA4},
+      // A locale with no country (the C locale) and a code not in the list.
+      {"", PaperSize::kA4},
+      {"U", PaperSize::kA4},
+      {"USA", PaperSize::kA4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PaperOfTerritory(c.territory), c.paper) << '"' << c.territory << '"';
+  }
+}
+
 class WorkedTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,26 +1,46 @@
 // The drawing window over a calculation record: what it shows as results come and go, what it
-// saves and copies, and the corner menu's drawing and template actions in the real window.
+// saves and copies, and the corner menu's drawing and template actions in the real window:
+// where their dialogs start, the paper, the print range, and exports onto a disk that fills.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "sheets/LayoutAvailability.h"
+#include "sheets/NumberText.h"
 #include "testing/WorkedDesign.h"
+#include "testing/WorkedWhistle.h"
+#include "tests/ui/FullDisk.h"
 #include "tests/ui/MessageRecorder.h"
-#include "tests/ui/SaveDialogAnswer.h"
+#include "tests/ui/PdfReading.h"
+#include "tests/ui/QtPrinters.h"
+#include "ui/DesignFileActions.h"
 #include "ui/DrawingWindow.h"
 #include "ui/Main.h"
+#include "ui/TemplatePrinting.h"
 
 namespace sorvel {
 namespace {
@@ -29,6 +49,43 @@ const QString kNotCalculated =
     QString::fromUtf8("Отверстия ещё не рассчитаны: откройте страницу результатов !");
 const QString kChanged = QString::fromUtf8(
     "Данные изменены после расчёта: откройте страницу результатов, чтобы пересчитать !");
+
+QString WriteFailure(const QString& path) {
+  return QString::fromUtf8("Не удалось записать файл ") + path + QStringLiteral(" !");
+}
+
+// "from top" of a row of the worked results sheet: mm from the tube's top end.
+double WorkedFromTop(int row) {
+  const std::string cell = testing::kWorkedResults[static_cast<std::size_t>(row)][2];
+  return static_cast<double>(TextToNumber(cell.substr(0, cell.find('/'))));
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every file in `folder`, hidden ones too: a failed save must leave nothing of its own there.
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// An export onto a disk that fills part way, or has no room at all.
+struct FullDiskCase {
+  const char* name;
+  const char* file;
+  rlim_t room;       // bytes a file may grow to
+  bool earlierFile;  // a file of the same name is there already
+};
+
+// The earlier file is kept whatever the new one would have been.
+const QByteArray kEarlierBytes = QByteArrayLiteral("the maker's earlier file, to be kept as it is");
 
 // The darkest grey of an image: 0 where anything is drawn in black.
 int Darkest(const QImage& image) {
@@ -59,6 +116,7 @@ class DrawingWindowTest : public ::testing::Test {
   }
 
   CalculationRecord record_;
+  testing::MessageRecorder recorder_;
   std::unique_ptr<DrawingWindow> window_;
 };
 
@@ -134,6 +192,79 @@ TEST_F(DrawingWindowTest, SavesTrueToScaleSvgAndPng) {
   EXPECT_LT(Darkest(image), 64);
 }
 
+// A print of the PNG at its own dots per metre shows the tube at its size: from the blowing
+// hole's centre to the cut is the worked sheet's 652.7 − 47.0 = 605.7 mm.
+TEST_F(DrawingWindowTest, SavedPngPrintsAtTheTubesSize) {
+  Solve();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString png = folder.filePath(QStringLiteral("tube.png"));
+  ASSERT_TRUE(window_->SavePng(png));
+  const QImage image(png);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.dotsPerMeterX(), image.dotsPerMeterY());
+  const double printedPixelsPerMm = image.dotsPerMeterX() / 1000.0;
+  ASSERT_GT(printedPixelsPerMm, 0.0);
+
+  // Across the extension lines that rise from each hole's centre and from the cut, between
+  // the tube's wall (19 + 2 × 3 = 25 mm across) and the turned texts above them.
+  const TubeDrawing& drawing = *window_->Drawing();
+  const double pixelsPerMm = image.width() / drawing.figure.width;
+  const double tubeTop = drawing.frame.axisY - 25.0 / 2.0;
+  const int row = static_cast<int>((tubeTop - 1.3 * drawing.frame.textHeight) * pixelsPerMm);
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  std::vector<double> lines;
+  int start = -1;
+  for (int x = 0; x <= grey.width(); ++x) {
+    const bool drawn = x < grey.width() && grey.constScanLine(row)[x] < 200;
+    if (drawn && start < 0) {
+      start = x;
+    } else if (!drawn && start >= 0) {
+      lines.push_back((start + x) / 2.0);
+      start = -1;
+    }
+  }
+  ASSERT_EQ(lines.size(), 8u) << "the blowing hole, six tone holes and the cut";
+  EXPECT_NEAR((lines.back() - lines.front()) / printedPixelsPerMm,
+              WorkedFromTop(7) - WorkedFromTop(0), 0.5);
+}
+
+TEST_F(DrawingWindowTest, SavingOntoAFullDiskKeepsTheEarlierFileAndSaysSo) {
+  Solve();
+  const FullDiskCase cases[] = {
+      {"SvgOverAnEarlierDrawing", "свисток.svg", 1024, true},
+      {"PngOverAnEarlierDrawing", "свисток.png", 1024, true},
+      {"SvgOntoADiskWithNoRoom", "свисток.svg", 0, false},
+      {"PngOntoADiskWithNoRoom", "свисток.png", 0, false},
+  };
+  for (const FullDiskCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromUtf8(c.file));
+    if (c.earlierFile) {
+      ASSERT_NO_FATAL_FAILURE(WriteAll(path, kEarlierBytes));
+    }
+    window_->askSavePath = [&](const QString&, const QString&) { return path; };
+    recorder_.Clear();
+    {
+      const testing::FullDisk disk(c.room);
+      ASSERT_TRUE(disk.Filled());
+      Action(path.endsWith(QStringLiteral(".svg")) ? "ActionSaveDrawingSvg"
+                                                   : "ActionSaveDrawingPng")
+          ->trigger();
+    }
+    ASSERT_EQ(recorder_.Messages().size(), 1u);
+    EXPECT_EQ(recorder_.Messages()[0].text, WriteFailure(path));
+    if (c.earlierFile) {
+      EXPECT_EQ(ReadAll(path), kEarlierBytes) << "the earlier file is as it was";
+      EXPECT_EQ(FilesIn(folder.path()), QStringList{QString::fromUtf8(c.file)});
+    } else {
+      EXPECT_EQ(FilesIn(folder.path()), QStringList()) << "no empty file is left";
+    }
+  }
+}
+
 TEST_F(DrawingWindowTest, CopiesThePictureToTheClipboard) {
   Solve();
   QApplication::clipboard()->clear();
@@ -161,9 +292,44 @@ class MainFormTemplateActionsTest : public ::testing::Test {
   DrawingWindow* Drawing() const {
     return form_->findChild<DrawingWindow*>(QStringLiteral("DrawingWindow"));
   }
+  TemplatePrinting& Printing() const { return TemplatePrinting::Of(form_.get()); }
+  DesignFileActions* Files() const {
+    return form_->findChild<DesignFileActions*>(QStringLiteral("DesignFileActions"));
+  }
+
+  void Solve() {
+    form_->Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
+  }
+
+  // Exports the template, answering the question of file and paper with `path` and `paper`
+  // (nothing: the maker cancels); what the question started from is kept.
+  void ExportPdf(const std::optional<QString>& path, PaperSize paper = PaperSize::kA4) {
+    Printing().askPdfTarget = [this, path, paper](const QString& suggested, PaperSize offered) {
+      suggestedPdf_ = suggested;
+      offeredPaper_ = offered;
+      return path ? std::optional<TemplatePrinting::PdfTarget>({*path, paper}) : std::nullopt;
+    };
+    Trigger("ActionExportTemplatePdf");
+  }
+
+  // Saves the drawing from its window as the maker answers the dialog with `path`; what the
+  // dialog started from is kept.
+  void SaveDrawing(const char* action, const QString& path) {
+    if (Drawing() == nullptr) {
+      Trigger("ActionShowDrawing");
+    }
+    Drawing()->askSavePath = [this, path](const QString& suggested, const QString&) {
+      suggestedDrawing_ = suggested;
+      return path;
+    };
+    Drawing()->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+  }
 
   testing::MessageRecorder recorder_;
   std::unique_ptr<TMainForm> form_;
+  QString suggestedPdf_;
+  std::optional<PaperSize> offeredPaper_;
+  QString suggestedDrawing_;
 };
 
 TEST_F(MainFormTemplateActionsTest, DrawingFollowsTheWindowsCalculation) {
@@ -209,20 +375,225 @@ TEST_F(MainFormTemplateActionsTest, TemplateOfOutOfDateResultsSaysWhy) {
 }
 
 TEST_F(MainFormTemplateActionsTest, ExportWritesTheCurrentLayoutWhereTheMakerChooses) {
-  form_->Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
+  Solve();
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("свисток"));
-  const testing::SaveDialogAnswer answer(path);
-  Trigger("ActionExportTemplatePdf");
-  ASSERT_TRUE(answer.Answered()) << "no save dialog came up";
+  ExportPdf(path);
   EXPECT_TRUE(recorder_.Messages().empty());
-  QFile pdf(path + QStringLiteral(".pdf"));
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the name is given its .pdf";
-  const QByteArray bytes = pdf.readAll();
+  const QByteArray bytes = ReadAll(path + QStringLiteral(".pdf"));
+  ASSERT_FALSE(bytes.isEmpty()) << "the name is given its .pdf";
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   // Three pages for the worked whistle: "/Type /Page" once for each and once in "/Pages".
   EXPECT_EQ(bytes.count("/Type /Page"), 3 + 1);
+}
+
+TEST_F(MainFormTemplateActionsTest, ExportOntoAFullDiskKeepsTheEarlierPdfAndSaysSo) {
+  Solve();
+  const FullDiskCase cases[] = {
+      {"OverAnEarlierTemplate", "свисток.pdf", 4096, true},
+      {"OntoADiskWithNoRoom", "свисток.pdf", 0, false},
+  };
+  for (const FullDiskCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromUtf8(c.file));
+    if (c.earlierFile) {
+      ASSERT_NO_FATAL_FAILURE(WriteAll(path, kEarlierBytes));
+    }
+    recorder_.Clear();
+    {
+      const testing::FullDisk disk(c.room);
+      ASSERT_TRUE(disk.Filled());
+      ExportPdf(path);
+    }
+    ASSERT_EQ(recorder_.Messages().size(), 1u);
+    EXPECT_EQ(recorder_.Messages()[0].text, WriteFailure(path));
+    if (c.earlierFile) {
+      EXPECT_EQ(ReadAll(path), kEarlierBytes) << "the earlier template is as it was";
+      EXPECT_EQ(FilesIn(folder.path()), QStringList{QString::fromUtf8(c.file)});
+    } else {
+      EXPECT_EQ(FilesIn(folder.path()), QStringList()) << "no empty file is left";
+    }
+  }
+}
+
+// The open design's folder first, else the folder last chosen in any dialog, else the maker's
+// documents; the name is the design's.
+TEST_F(MainFormTemplateActionsTest, ExportDialogsStartWhereTheDesignIsWithItsName) {
+  Solve();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ExportPdf(std::nullopt);
+  EXPECT_EQ(suggestedPdf_, documents + QString::fromUtf8("/проект.pdf"));
+  SaveDrawing("ActionSaveDrawingSvg", QString());
+  EXPECT_EQ(suggestedDrawing_, documents + QString::fromUtf8("/проект.svg"));
+
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  SaveDrawing("ActionSaveDrawingPng", elsewhere.filePath(QStringLiteral("рисунок.png")));
+  EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("рисунок.png"))));
+  ExportPdf(std::nullopt);
+  EXPECT_EQ(suggestedPdf_, elsewhere.path() + QString::fromUtf8("/проект.pdf"))
+      << "the folder the drawing went to";
+
+  QTemporaryDir designs;
+  ASSERT_TRUE(designs.isValid());
+  const QString design = designs.filePath(QStringLiteral("свисток.sorvel"));
+  Files()->askSavePath = [&](const QString&) { return design; };
+  Trigger("ActionSaveDesignAs");
+  ASSERT_TRUE(QFile::exists(design));
+  // Saving the design goes after the calculation: the layout is the same one still.
+  Solve();
+  ExportPdf(std::nullopt);
+  EXPECT_EQ(suggestedPdf_, designs.path() + QString::fromUtf8("/свисток.pdf"));
+  SaveDrawing("ActionSaveDrawingPng", QString());
+  EXPECT_EQ(suggestedDrawing_, designs.path() + QString::fromUtf8("/свисток.png"));
+  EXPECT_TRUE(recorder_.Messages().empty());
+}
+
+TEST_F(MainFormTemplateActionsTest, ThePaperOfferedIsTheCountrysAndThePdfIsOnThePaperChosen) {
+  Solve();
+  const QLocale before;
+  const struct {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    PaperSize offered;
+  } locales[] = {
+      {QLocale::English, QLocale::UnitedStates, PaperSize::kLetter},
+      {QLocale::French, QLocale::Canada, PaperSize::kLetter},
+      {QLocale::Spanish, QLocale::Mexico, PaperSize::kLetter},
+      {QLocale::Russian, QLocale::Russia, PaperSize::kA4},
+      {QLocale::English, QLocale::UnitedKingdom, PaperSize::kA4},
+      {QLocale::C, QLocale::AnyTerritory, PaperSize::kA4},
+  };
+  for (const auto& l : locales) {
+    QLocale::setDefault(QLocale(l.language, l.territory));
+    offeredPaper_.reset();
+    ExportPdf(std::nullopt);
+    EXPECT_EQ(offeredPaper_, l.offered) << QLocale().name().toStdString();
+  }
+  QLocale::setDefault(before);
+
+  if (testing::PopplerTool("pdfinfo").isEmpty()) {
+    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+      FAIL() << "pdfinfo (poppler-utils) is needed to read the paper back";
+    }
+    GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed: the paper is not read back";
+  }
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // Landscape, in points of 1/72 inch: 11 × 8.5 inches, and 297 × 210 mm.
+  const struct {
+    PaperSize paper;
+    const char* size;
+  } papers[] = {{PaperSize::kLetter, "792 x 612 pts (letter)"},
+                {PaperSize::kA4, "842 x 595 pts (A4)"}};
+  for (const auto& p : papers) {
+    const QString pdf = folder.filePath(QString::fromLatin1(p.size).left(3) + ".pdf");
+    ExportPdf(pdf, p.paper);
+    EXPECT_EQ(testing::PaperOf(pdf), QString::fromLatin1(p.size));
+  }
+}
+
+// The maker sees the paper beside the file's name, set to the country's, and what is picked
+// there is what the PDF is written on.
+TEST_F(MainFormTemplateActionsTest, TheSaveDialogShowsThePaper) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString suggested = folder.filePath(QStringLiteral("свисток.pdf"));
+  bool seen = false;
+  QTimer::singleShot(0, form_.get(), [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no file dialog came up";
+    auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("TemplatePaper"));
+    ASSERT_NE(paper, nullptr);
+    seen = paper->isVisible();
+    EXPECT_EQ(paper->count(), 2);
+    EXPECT_EQ(paper->currentData().toInt(), static_cast<int>(PaperSize::kLetter));
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{suggested});
+    paper->setCurrentIndex(paper->findData(static_cast<int>(PaperSize::kA4)));
+    static_cast<QDialog*>(dialog)->accept();  // the file dialog's own, through QDialog
+  });
+  const auto target = Printing().askPdfTarget(suggested, PaperSize::kLetter);
+  EXPECT_TRUE(seen) << "the paper is shown";
+  ASSERT_TRUE(target.has_value());
+  EXPECT_EQ(target->path, suggested);
+  EXPECT_EQ(target->paper, PaperSize::kA4);
+}
+
+// The print dialog as the maker fills it in: "Pages from … to …", printed to a PDF file.
+struct PrintDialogCase {
+  const char* name;
+  int from;
+  int to;       // put into the box
+  int toShown;  // what the box holds then
+  std::vector<int> sheets;
+};
+
+TEST_F(MainFormTemplateActionsTest, ThePrintDialogsRangeStaysInTheTemplateAndIsPrinted) {
+  if (testing::PopplerTool("pdftotext").isEmpty()) {
+    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+      FAIL() << "pdftotext (poppler-utils) is needed to read the printed sheets";
+    }
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  Solve();
+  const PrintDialogCase cases[] = {
+      {"OneSpoiledSheet", 2, 2, 2, {2}},
+      {"PageFiveOfThreeIsNotOffered", 2, 5, 3, {2, 3}},
+  };
+  for (const PrintDialogCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+    int toShown = 0;
+    Printing().runPrintDialog = [&](QPrintDialog& dialog) {
+      EXPECT_EQ(dialog.minPage(), 1);
+      EXPECT_EQ(dialog.maxPage(), 3) << "the worked whistle's three sheets";
+      QTimer::singleShot(0, &dialog, [&] {
+        // Print to File is the printer list's last entry, whatever printers there are.
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+        dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+        auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+        from->setValue(c.from);
+        to->setValue(c.to);
+        toShown = to->value();
+        dialog.accept();
+      });
+      return dialog.exec() == QDialog::Accepted;
+    };
+    recorder_.Clear();
+    Trigger("ActionPrintTemplate");
+    EXPECT_TRUE(recorder_.Messages().empty());
+    EXPECT_EQ(toShown, c.toShown);
+    EXPECT_EQ(testing::SheetsOf(pdf), c.sheets);
+  }
+}
+
+TEST_F(MainFormTemplateActionsTest, ARangeOfNoSheetSaysHowManyThereAre) {
+  Solve();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+  Printing().runPrintDialog = [&](QPrintDialog& dialog) {
+    // As a dialog that bounds nothing would leave the printer.
+    QPrinter& printer = *dialog.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(4, 5);
+    return true;
+  };
+  Trigger("ActionPrintTemplate");
+  ASSERT_EQ(recorder_.Messages().size(), 1u);
+  EXPECT_EQ(recorder_.Messages()[0].text,
+            QString::fromUtf8("Выбранных листов в шаблоне нет: в нём их всего 3 !"));
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace

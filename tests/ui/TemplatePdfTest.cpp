@@ -2,10 +2,12 @@
 // at 300 dots an inch by poppler's pdftoppm, and measured on the pixels. The ruler must be
 // 100 mm, and every hole must lie at its distance from the blowing hole when the pages are
 // laid over each other at their alignment crosses. Expected distances are the worked results
-// sheet's (testing/WorkedWhistle.h).
+// sheet's (testing/WorkedWhistle.h). Printing a page range gives the sheets asked for and no
+// others, read back from the title blocks by poppler's pdftotext.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "sheets/TubeMeasures.h"
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"
+#include "tests/ui/PdfReading.h"
 #include "ui/TemplatePrinting.h"
 
 namespace sorvel {
@@ -94,7 +98,8 @@ class TemplatePdfTest : public ::testing::Test {
     printer.setOutputFileName(pdf);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    ASSERT_TRUE(PrintTemplatePages(printer, tube_, QStringLiteral("22.12.2026")));
+    ASSERT_EQ(PrintTemplatePages(printer, tube_, QStringLiteral("22.12.2026")),
+              PrintOutcome::kPrinted);
     ASSERT_NO_FATAL_FAILURE(Rasterise(pdf, name));
     layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(PaperSize::kA4), "22.12.2026"});
   }
@@ -226,6 +231,77 @@ TEST_F(TemplatePdfTest, PaperHeldUprightTakesThePagesTurned) {
     ASSERT_EQ(ends.size(), 2u) << "page " << i + 1;
     EXPECT_NEAR(ends[1] - ends[0], 100.0, 0.2) << "page " << i + 1;
   }
+}
+
+// A page range as the print dialog leaves it on the printer: from and to, 0 for no range.
+struct PrintRangeCase {
+  const char* name;
+  int from;
+  int to;
+  bool lastPageFirst;
+  std::vector<int> sheets;  // as they come out of the printer
+};
+
+void PrintTo(const PrintRangeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TemplatePrintRangeTest : public ::testing::TestWithParam<PrintRangeCase> {
+ protected:
+  void SetUp() override {
+    if (testing::PopplerTool("pdftotext").isEmpty()) {
+      if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+        FAIL() << "pdftotext (poppler-utils) is needed to read the printed sheets";
+      }
+      GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  // Prints the worked whistle's template, three sheets on A4, through a printer that writes
+  // `pdf`, with the page range of `c`.
+  PrintOutcome Print(const PrintRangeCase& c, const QString& pdf) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    if (c.from > 0) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(c.from, c.to);
+    }
+    if (c.lastPageFirst) {
+      printer.setPageOrder(QPrinter::LastPageFirst);
+    }
+    const TubeMeasures tube = MeasureTube(testing::WorkedDesign(), testing::WorkedLayout());
+    return PrintTemplatePages(printer, tube, QStringLiteral("22.12.2026"));
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_P(TemplatePrintRangeTest, PrintsTheSheetsAskedForAndNoOthers) {
+  const PrintRangeCase& c = GetParam();
+  const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
+  ASSERT_EQ(Print(c, pdf), PrintOutcome::kPrinted);
+  EXPECT_EQ(testing::SheetsOf(pdf), c.sheets);
+}
+
+// The worked whistle takes three sheets on A4 (TemplatePdfTest above).
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, TemplatePrintRangeTest,
+    ::testing::Values(PrintRangeCase{"EverySheetWithoutARange", 0, 0, false, {1, 2, 3}},
+                      PrintRangeCase{"OneSpoiledSheetAlone", 2, 2, false, {2}},
+                      PrintRangeCase{"TheFirstTwo", 1, 2, false, {1, 2}},
+                      PrintRangeCase{"ARangePastTheLastSheetStopsThere", 3, 7, false, {3}},
+                      PrintRangeCase{"LastSheetFirst", 0, 0, true, {3, 2, 1}},
+                      PrintRangeCase{"ARangeLastSheetFirst", 2, 3, true, {3, 2}}),
+    [](const ::testing::TestParamInfo<PrintRangeCase>& info) { return info.param.name; });
+
+TEST_F(TemplatePrintRangeTest, ARangeWithNoSheetOfTheTemplatePrintsNothing) {
+  const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
+  EXPECT_EQ(Print({"PagesFourAndFiveOfThree", 4, 5, false, {}}, pdf), PrintOutcome::kNoSheetChosen);
+  EXPECT_FALSE(QFileInfo::exists(pdf)) << "no blank page is sent to the printer";
 }
 
 }  // namespace
