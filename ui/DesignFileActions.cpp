@@ -17,6 +17,7 @@
 #include "sheets/Sheet.h"
 #include "ui/AboutSettings.h"
 #include "ui/DesignFileBytes.h"
+#include "ui/WholeFile.h"
 
 namespace sorvel {
 
@@ -239,7 +240,7 @@ QString DesignFileActions::LastDesignPath() const {
 
 bool DesignFileActions::WriteEntries(const QByteArray& fileName, bool quietly) const {
   const std::string text = WriteDesignFile(CaptureEntries(window_, design_));
-  const std::optional<DesignSaveProblem> problem = ReplaceDesignFile(fileName, text);
+  const std::optional<DesignSaveProblem> problem = ReplaceFileWhole(fileName, text);
   if (problem && !quietly) {
     window_.ShowMessage(SaveFailureText(NamedDesign(FileName(fileName)), *problem));
   }

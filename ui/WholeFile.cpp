@@ -1,22 +1,160 @@
 #include "ui/WholeFile.h"
 
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+
+#include "ui/FileDescriptor.h"
 
 namespace sorvel {
 
+namespace {
+
+// What an error of making, writing or renaming the new file beside the old one means. A file
+// larger than the maker may write (EFBIG) is as full a disk to them as one with no room left.
+DesignSaveProblem SaveProblem(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return DesignSaveProblem::kDiskFull;
+    case EACCES:
+    case EPERM:
+      return DesignSaveProblem::kFolderUnwritable;
+    case EROFS:
+      return DesignSaveProblem::kDiskReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+      return DesignSaveProblem::kNoFolder;
+    case EISDIR:
+      return DesignSaveProblem::kNotAFile;
+    default:
+      return DesignSaveProblem::kWriteFailed;
+  }
+}
+
+// The file a name stands for: the one a symbolic link leads to, so that the link stays.
+QByteArray LinkTarget(const QByteArray& fileName) {
+  struct stat info {};
+  if (::lstat(fileName.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+    return fileName;
+  }
+  char* real = ::realpath(fileName.constData(), nullptr);
+  if (real == nullptr) {
+    return fileName;
+  }
+  QByteArray target(real);
+  std::free(real);
+  return target;
+}
+
+// A new hidden file beside `target`, made by this call alone; its descriptor, or -1 with errno.
+int MakeFileBeside(const QByteArray& target, QByteArray& made) {
+  static std::atomic<unsigned> made_count{0};
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash + 1);
+  const QByteArray name = slash < 0 ? target : target.mid(slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    made = folder + (slash < 0 ? "/." : ".") + name + '.' + QByteArray::number(::getpid()) + '-' +
+           QByteArray::number(made_count++);
+    const int descriptor =
+        ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (descriptor >= 0 || errno != EEXIST) {
+      return descriptor;
+    }
+  }
+  return -1;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The rename is on the disk too once the folder is: a failure here changes nothing of the
+// files, which are both whole whichever the folder names.
+void SyncFolderOf(const QByteArray& target) {
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash + 1);
+  const Descriptor descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (descriptor.IsOpen()) {
+    ::fsync(descriptor.Get());
+  }
+}
+
+}  // namespace
+
+std::optional<DesignSaveProblem> ReplaceFileWhole(const QByteArray& fileName,
+                                                  std::string_view bytes) {
+  const QByteArray target = LinkTarget(fileName);
+  struct stat info {};
+  bool replacing = false;
+  if (::stat(target.constData(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) {
+      return DesignSaveProblem::kNotAFile;
+    }
+    // The new file takes the old one's place through the folder, which would let it replace
+    // a file the maker made read-only; the file itself says whether it may be written.
+    const Descriptor probe(
+        ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!probe.IsOpen()) {
+      const int error = errno;
+      return error == EACCES || error == EPERM ? DesignSaveProblem::kFileReadOnly
+                                               : SaveProblem(error);
+    }
+    replacing = true;
+  } else if (errno != ENOENT) {
+    return SaveProblem(errno);
+  }
+
+  QByteArray made;
+  Descriptor file(MakeFileBeside(target, made));
+  if (!file.IsOpen()) {
+    return SaveProblem(errno);
+  }
+  const auto giveUp = [&made](int error) {
+    ::unlink(made.constData());
+    return SaveProblem(error);
+  };
+  if (replacing) {
+    // The design keeps who may read and write it; failing that, it has the folder's default.
+    ::fchmod(file.Get(), info.st_mode & 07777);
+  }
+  if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+    const int error = errno;
+    file.Close();
+    return giveUp(error);
+  }
+  if (!file.Close()) {
+    return giveUp(errno);
+  }
+  if (::rename(made.constData(), target.constData()) != 0) {
+    return giveUp(errno);
+  }
+  SyncFolderOf(target);
+  return std::nullopt;
+}
+
 bool ReplaceFileWith(const QString& path, const QByteArray& bytes) {
-  // QSaveFile writes into a file of its own beside `path` and puts it in the place of `path`
-  // only on commit; a failed write or a cancel takes it away again. The flush before the
-  // commit makes the last buffered bytes reach the disk while a failure can still cancel.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return false;
-  }
-  if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return !ReplaceFileWhole(
+              QFile::encodeName(path),
+              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+              .has_value();
 }
 
 std::string WriteFailureText(const QString& path) {

@@ -8,12 +8,28 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "sheets/DesignFile.h"
 
 namespace sorvel {
 
-// `path` holds `bytes` afterwards; when false, it holds what it held before (or is still
-// absent), and nothing is left beside it.
+// Every byte goes into a new file beside the old one, which takes the old one's place only
+// once it is all on the disk; a write that fails at any step leaves the old file as it was and
+// nothing of the new one behind. Written with the system's own calls: in Qt 6.4 a QSaveFile
+// whose buffered write the disk refused still commits, and leaves an empty file in place.
+//
+// Puts `bytes` in place of the file by the name as the system has it (`fileName` need not be
+// UTF-8), or makes it; what went wrong when it could not. A name that is a symbolic link
+// replaces the file the link leads to, and the link stays. Anything but a plain file by that
+// name (a folder, a pipe, a device) is left alone.
+std::optional<DesignSaveProblem> ReplaceFileWhole(const QByteArray& fileName,
+                                                  std::string_view bytes);
+
+// The same for a name the window holds as text: `path` holds `bytes` afterwards; when false, it
+// holds what it held before (or is still absent), and nothing is left beside it.
 bool ReplaceFileWith(const QString& path, const QByteArray& bytes);
 
 // What the maker is told when a file could not be written.
