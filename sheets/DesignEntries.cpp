@@ -5,6 +5,7 @@
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
+#include "sheets/SeparatorRewrite.h"
 #include "sheets/SheetSetup.h"
 
 namespace sorvel {
@@ -18,26 +19,6 @@ constexpr int kFirstToneHoleRow = 2;
 constexpr int kLastParameterRow = kMaxHoleCount + 1;
 constexpr int kLastFrequencyRow = kMaxHoleCount;
 constexpr int kLastResultsRow = kMaxHoleCount + 2;
-
-bool ReadsAsNumber(std::string_view text, const std::string& decimal) {
-  const ScopedSeparators typedWith({decimal, CurrentSeparators().thousands});
-  try {
-    TextToNumber(text);
-    return true;
-  } catch (const EConvertError&) {
-    return false;
-  }
-}
-
-// A text that reads as a number has at most one separator, so the first is the one.
-void RewriteSeparator(std::string& text, const std::string& from, const std::string& to) {
-  if (!ReadsAsNumber(text, from)) {
-    return;
-  }
-  if (const std::size_t at = text.find(from); at != std::string::npos) {
-    text.replace(at, from.size(), to);
-  }
-}
 
 // The sheets as the window opens them, before any hole count is chosen: the rows of their
 // design and no row labels.
@@ -84,14 +65,14 @@ DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& dec
   if (from == decimal) {
     return entries;
   }
-  RewriteSeparator(entries.bore, from, decimal);
-  RewriteSeparator(entries.wall, from, decimal);
-  RewriteSeparator(entries.blowingHole, from, decimal);
+  entries.bore = RewriteSeparator(entries.bore, from, decimal);
+  entries.wall = RewriteSeparator(entries.wall, from, decimal);
+  entries.blowingHole = RewriteSeparator(entries.blowingHole, from, decimal);
   for (std::string& text : entries.toneHoleDiameters) {
-    RewriteSeparator(text, from, decimal);
+    text = RewriteSeparator(text, from, decimal);
   }
   for (std::string& text : entries.frequencyRows) {
-    RewriteSeparator(text, from, decimal);
+    text = RewriteSeparator(text, from, decimal);
   }
   entries.decimalSeparator = decimal;
   return entries;

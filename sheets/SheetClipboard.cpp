@@ -4,6 +4,7 @@
 
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
+#include "sheets/SeparatorRewrite.h"
 
 namespace sorvel {
 
@@ -45,16 +46,6 @@ int WriteColumn(Sheet& sheet, int column, int firstRow, const std::vector<std::s
   return written;
 }
 
-bool ReadsAsNumberWith(const std::string& text, const std::string& decimal) {
-  const ScopedSeparators typedWith({decimal, CurrentSeparators().thousands});
-  try {
-    TextToNumber(text);
-    return true;
-  } catch (const EConvertError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 std::string RangeText(const Sheet& sheet, const CellRange& range) {
@@ -85,13 +76,11 @@ std::string WithSeparatorInForce(const std::string& line) {
   if (ReadsAsNumberWith(line, inForce)) {
     return line;
   }
-  // A number has at most one separator, so the first is the one.
   for (const std::string other : {".", ","}) {
-    const std::size_t at = line.find(other);
-    if (other != inForce && at != std::string::npos && ReadsAsNumberWith(line, other)) {
-      std::string mended = line;
-      mended.replace(at, other.size(), inForce);
-      return mended;
+    if (other != inForce) {
+      if (std::string mended = RewriteSeparator(line, other, inForce); mended != line) {
+        return mended;
+      }
     }
   }
   return line;
