@@ -17,6 +17,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <functional>
 
 #include "ui/TemplatePainter.h"
 #include "ui/WholeFile.h"
@@ -124,10 +125,13 @@ PaperSize LocalPaper() {
   return PaperOfTerritory(QLocale::territoryToCode(QLocale().territory()).toStdString());
 }
 
-bool WriteTemplatePdf(const QString& path, const TubeMeasures& tube, PaperSize paper,
-                      const QString& date) {
-  // The PDF is made in memory and goes to the disk in one write: the writer takes no notice
-  // of a write the disk refuses, so only a write whose every byte is counted can tell.
+namespace {
+
+// The PDF is made in memory and goes to the disk in one write: the writer takes no notice of a
+// write the disk refuses, so only a write whose every byte is counted can tell.
+PrintOutcome WritePdfSheets(const QString& path, const QPageLayout& layout, int resolution,
+                            const TubeMeasures& tube, const QString& date,
+                            const std::function<std::vector<int>(int pageCount)>& choose) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -135,18 +139,33 @@ bool WriteTemplatePdf(const QString& path, const TubeMeasures& tube, PaperSize p
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Sorvel"));
     writer.setTitle(QStringLiteral("Шаблон сверловки"));
-    writer.setResolution(600);
-    writer.setPageLayout(LandscapeLayout(paper));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      return false;
-    }
+    writer.setResolution(resolution);
+    // The paper's corner is the painter's origin, as on a printer with its full page.
+    QPageLayout fullPage = layout;
+    fullPage.setMinimumMargins(QMarginsF());
+    fullPage.setMargins(QMarginsF());
+    writer.setPageLayout(fullPage);
     const LaidOutTemplate laid = LayOutOn(writer.pageLayout(), tube, date);
-    if (!PaintPages(writer, painter, laid, EverySheet(laid.pages.size()), writer.resolution())) {
-      return false;
+    const std::vector<int> chosen = choose(static_cast<int>(laid.pages.size()));
+    if (chosen.empty()) {
+      return PrintOutcome::kNoSheetChosen;
+    }
+    QPainter painter;
+    if (!painter.begin(&writer) ||
+        !PaintPages(writer, painter, laid, chosen, writer.resolution())) {
+      return PrintOutcome::kNotStarted;
     }
   }
-  return ReplaceFileWith(path, bytes);
+  return ReplaceFileWith(path, bytes) ? PrintOutcome::kPrinted : PrintOutcome::kNotWritten;
+}
+
+}  // namespace
+
+bool WriteTemplatePdf(const QString& path, const TubeMeasures& tube, PaperSize paper,
+                      const QString& date) {
+  return WritePdfSheets(path, LandscapeLayout(paper), 600, tube, date, [](int pageCount) {
+           return EverySheet(static_cast<std::size_t>(pageCount));
+         }) == PrintOutcome::kPrinted;
 }
 
 std::vector<int> ChosenTemplatePages(const QPrinter& printer, int pageCount) {
@@ -173,6 +192,13 @@ int TemplatePageCountOn(const QPrinter& printer, const TubeMeasures& tube) {
 PrintOutcome PrintTemplatePages(QPrinter& printer, const TubeMeasures& tube, const QString& date) {
   // The paper's corner is the painter's origin: the pages place their own margins.
   printer.setFullPage(true);
+  // Printed to a file, the template is a PDF like the exported one, and as whole: the printer
+  // would write it straight to the disk and leave a cut-short file on a full one.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    return WritePdfSheets(
+        printer.outputFileName(), printer.pageLayout(), printer.resolution(), tube, date,
+        [&printer](int pageCount) { return ChosenTemplatePages(printer, pageCount); });
+  }
   const LaidOutTemplate laid = LayOutOn(printer.pageLayout(), tube, date);
   const std::vector<int> chosen = ChosenTemplatePages(printer, static_cast<int>(laid.pages.size()));
   if (chosen.empty()) {
@@ -220,6 +246,8 @@ std::optional<std::string> TemplatePrinting::Print(const TubeMeasures& tube) {
     case PrintOutcome::kNoSheetChosen:
       return "Выбранных листов в шаблоне нет: в нём их всего " +
              std::to_string(TemplatePageCountOn(printer, tube)) + " !";
+    case PrintOutcome::kNotWritten:
+      return WriteFailureText(printer.outputFileName());
     case PrintOutcome::kNotStarted:
       break;
   }

@@ -43,7 +43,8 @@ std::vector<int> ChosenTemplatePages(const QPrinter& printer, int pageCount);
 // The sheets the template for `tube` takes on the printer's paper.
 int TemplatePageCountOn(const QPrinter& printer, const TubeMeasures& tube);
 
-enum class PrintOutcome { kPrinted, kNoSheetChosen, kNotStarted };
+// kNotWritten: printed to a file that could not be written whole; the file is as it was.
+enum class PrintOutcome { kPrinted, kNoSheetChosen, kNotStarted, kNotWritten };
 
 // Prints the sheets of the printer's page range as its page layout stands. Nothing is started
 // when the range holds no sheet of the template.

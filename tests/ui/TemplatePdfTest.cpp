@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -25,6 +26,7 @@
 #include "sheets/TubeMeasures.h"
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"
+#include "tests/ui/FullDisk.h"
 #include "tests/ui/PdfReading.h"
 #include "ui/TemplatePrinting.h"
 
@@ -302,6 +304,29 @@ TEST_F(TemplatePrintRangeTest, ARangeWithNoSheetOfTheTemplatePrintsNothing) {
   const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
   EXPECT_EQ(Print({"PagesFourAndFiveOfThree", 4, 5, false, {}}, pdf), PrintOutcome::kNoSheetChosen);
   EXPECT_FALSE(QFileInfo::exists(pdf)) << "no blank page is sent to the printer";
+}
+
+TEST_F(TemplatePrintRangeTest, PrintingToAFileOnAFullDiskKeepsTheEarlierFile) {
+  const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
+  const QByteArray earlier("%PDF-1.4 the sheets printed last week");
+  {
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(earlier), earlier.size());
+  }
+  PrintOutcome outcome;
+  {
+    const testing::FullDisk disk(4096);
+    ASSERT_TRUE(disk.Filled());
+    outcome = Print({"EverySheet", 0, 0, false, {}}, pdf);
+  }
+  EXPECT_EQ(outcome, PrintOutcome::kNotWritten);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), earlier);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("printed.pdf")})
+      << "nothing half-written is left beside it";
 }
 
 }  // namespace
