@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "ui/FileDescriptor.h"
@@ -39,19 +40,27 @@ DesignSaveProblem SaveProblem(int error) {
   }
 }
 
-// The file a name stands for: the one a symbolic link leads to, so that the link stays.
+// The file a name stands for: the one a symbolic link leads to, so that the link stays. A link
+// to a file not made yet leads to where that file will be, and saving makes it there.
 QByteArray LinkTarget(const QByteArray& fileName) {
-  struct stat info {};
-  if (::lstat(fileName.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-    return fileName;
+  QByteArray name = fileName;
+  // As many links in a row as the system itself follows, no more: a ring of links stays as
+  // given, and the write beside it then fails as the system says.
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      return name;
+    }
+    QByteArray leadsTo(static_cast<qsizetype>(PATH_MAX), '\0');
+    const ssize_t length = ::readlink(name.constData(), leadsTo.data(), PATH_MAX);
+    if (length <= 0) {
+      return name;
+    }
+    leadsTo.truncate(length);
+    const qsizetype slash = name.lastIndexOf('/');
+    name = leadsTo.startsWith('/') || slash < 0 ? leadsTo : name.left(slash + 1) + leadsTo;
   }
-  char* real = ::realpath(fileName.constData(), nullptr);
-  if (real == nullptr) {
-    return fileName;
-  }
-  QByteArray target(real);
-  std::free(real);
-  return target;
+  return fileName;
 }
 
 // A new hidden file beside `target`, made by this call alone; its descriptor, or -1 with errno.

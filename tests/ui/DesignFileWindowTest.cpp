@@ -18,12 +18,10 @@
 #include <QTest>
 
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -35,6 +33,7 @@
 #include "sheets/NumberSeparators.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/WorkedWhistle.h"
+#include "tests/ui/FullDisk.h"
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/DesignFileActions.h"
@@ -71,28 +70,6 @@ class HeldToFolderPermissions {
   __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct saved_[2]{};
   bool dropped_ = false;
-};
-
-// A full disk, for as long as this lives: a file may grow to `room` bytes and no further, and a
-// write beyond fails with EFBIG rather than ending the program.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t room = 100) : savedHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = room;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, savedHandler_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*savedHandler_)(int);
 };
 
 bool IsPipe(const QString& path) {
@@ -681,7 +658,8 @@ TEST_P(SaveOntoAFullDisk, KeepsEveryFileAsItWasAndSaysSo) {
   Retype("Edit1", "25");
   savePath_ = Path(QString::fromUtf8(c.target));
   {
-    const FullDisk full;
+    const testing::FullDisk full(100);
+    ASSERT_TRUE(full.Filled());
     Trigger(*form_, c.action);
   }
 
@@ -721,7 +699,8 @@ TEST_F(DesignFileWindowTest, ClosingOntoAFullDiskKeepsTheOlderLastDesign) {
   WriteAll(Path("data/last.sorvel"), older);
   Retype("Edit1", "18");
   {
-    const FullDisk full;
+    const testing::FullDisk full(100);
+    ASSERT_TRUE(full.Filled());
     form_->close();
   }
   EXPECT_TRUE(Messages().empty());
@@ -968,7 +947,8 @@ TEST_F(DesignFileWindowTest, ASaveThatFailsOnClosingKeepsTheWindowOpen) {
 
   recorder_.AnswerNextWith(QStringLiteral("Сохранить"));
   {
-    const FullDisk full;
+    const testing::FullDisk full(100);
+    ASSERT_TRUE(full.Filled());
     form_->close();
   }
 
@@ -1034,6 +1014,27 @@ TEST_F(DesignFileWindowTest, DialogsStartWhereTheMakerLastWas) {
   EXPECT_EQ(openFolders_.back(), Path("second"));
   Trigger(*form_, "ActionSaveDesignAs");
   EXPECT_EQ(suggestedPaths_.back(), Path("second/проект.sorvel"));
+}
+
+// A design saved under the name of a symbolic link goes into the file the link leads to, and
+// the link stays: a maker who keeps designs in one folder and links to them from another
+// found the link replaced by a plain file when it led to a file not made yet.
+TEST_F(DesignFileWindowTest, SavingThroughALinkWritesWhereItLeadsAndKeepsTheLink) {
+  ASSERT_TRUE(QDir().mkpath(Path("kept")));
+  WriteAll(Path("kept/made.sorvel"), WriteDesignFile(DesignEntries{}));
+  ASSERT_TRUE(QFile::link(QStringLiteral("kept/made.sorvel"), Path("made.sorvel")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("kept/new.sorvel"), Path("new.sorvel")));
+  EnterWorkedDesignOnParameters();
+
+  for (const char* name : {"made.sorvel", "new.sorvel"}) {
+    SCOPED_TRACE(name);
+    savePath_ = Path(QString::fromLatin1(name));
+    Trigger(*form_, "ActionSaveDesignAs");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(QFileInfo(Path(QString::fromLatin1(name))).isSymLink());
+    EXPECT_EQ(FileEntries(Path(QStringLiteral("kept/") + QString::fromLatin1(name))).bore,
+              WorkedEntries().bore);
+  }
 }
 
 }  // namespace
