@@ -27,7 +27,7 @@ struct DesignEntries {
   // StringGrid3 rows 0 to 11 as they stand: row h − 1 is tone hole h and row N the open end of
   // an N-hole flute; the rows past N are what a larger count showed there.
   std::array<std::string, kMaxHoleCount + 1> frequencyRows;
-  int firstNote = 48;  // the note list's first note (sheets/FrequenciesPage.h)
+  int firstNote = kStartingFirstNote;  // the note list's first note (sheets/FrequenciesPage.h)
   // The decimal separator in force when the texts were typed.
   std::string decimalSeparator = ".";
 

@@ -15,7 +15,7 @@ std::optional<std::string> DiagnosisNoteText(const CalculationRecord& record,
   if (lines.empty()) {
     return std::nullopt;
   }
-  return lines.front() + "\n" + kDiagnosisNoteMore;
+  return lines.front() + "\n" + kTuningCheckKey + kDiagnosisNoteMore;
 }
 
 }  // namespace sorvel

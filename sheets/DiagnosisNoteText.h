@@ -15,12 +15,14 @@
 
 namespace sorvel {
 
-// The tuning check (Ctrl+T) shows the whole diagnosis.
-inline constexpr const char* kDiagnosisNoteMore = "Ctrl+T — подробнее";
+// The key of the tuning check, which shows the whole diagnosis: the corner menu binds it and
+// the note names it.
+inline constexpr const char* kTuningCheckKey = "Ctrl+T";
+inline constexpr const char* kDiagnosisNoteMore = " — подробнее";
 
-// The diagnosis's first line, a line end and kDiagnosisNoteMore, while the latest calculation
-// failed with a diagnosis and no entry has changed since; nothing otherwise (a placed design,
-// a stop on a missing entry, a failure with no hole to diagnose, entries changed).
+// The diagnosis's first line, a line end, the key and kDiagnosisNoteMore, while the latest
+// calculation failed with a diagnosis and no entry has changed since; nothing otherwise (a placed
+// design, a stop on a missing entry, a failure with no hole to diagnose, entries changed).
 std::optional<std::string> DiagnosisNoteText(const CalculationRecord& record,
                                              const LayoutReview& review);
 

@@ -35,7 +35,8 @@ std::string Signed(double value) {
 
 // Where the hole of a note sits: a tone hole at its own position, the open end at the cut.
 double PositionOf(const HoleLayout& layout, const DesignState& design, int pageHole) {
-  return pageHole == 0 ? layout.Position[1] : layout.Position[SolverIndexOf(design, pageHole) + 1];
+  return pageHole == 0 ? layout.Position[kOpenEndPosition]
+                       : layout.Position[ToneHolePosition(SolverIndexOf(design, pageHole))];
 }
 
 std::string HoleName(int pageHole) {

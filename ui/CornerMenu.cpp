@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "sheets/DiagnosisNoteText.h"
+
 namespace sorvel {
 
 namespace {
@@ -50,7 +52,8 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   }
   actions.TemplateCalculated->setChecked(true);
   actions.TuningCheck =
-      MakeAction(window, "ActionTuningCheck", "Проверка строя", QKeySequence(Qt::CTRL | Qt::Key_T));
+      MakeAction(window, "ActionTuningCheck", "Проверка строя",
+                 QKeySequence(QString::fromLatin1(kTuningCheckKey), QKeySequence::PortableText));
 
   auto* menu = new QMenu(window);
   menu->setObjectName(QStringLiteral("CornerMenu"));
@@ -63,7 +66,7 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   menu->addAction(actions.ShowDrawing);
   menu->addAction(actions.PrintTemplate);
   menu->addAction(actions.ExportTemplatePdf);
-  QMenu* positionsMenu = menu->addMenu(QStringLiteral("Положения в шаблоне"));
+  QMenu* positionsMenu = menu->addMenu(QString::fromUtf8(kTemplatePositionsMenu));
   positionsMenu->setObjectName(QStringLiteral("TemplatePositionsMenu"));
   positionsMenu->addAction(actions.TemplateCalculated);
   positionsMenu->addAction(actions.TemplateRefined);

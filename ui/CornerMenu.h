@@ -12,6 +12,9 @@ class QWidget;
 
 namespace sorvel {
 
+// The submenu that chooses the template's positions, also named where they are explained.
+inline constexpr char kTemplatePositionsMenu[] = "Положения в шаблоне";
+
 struct MenuActions {
   QAction* CopyResults = nullptr;
   QAction* OpenDesign = nullptr;

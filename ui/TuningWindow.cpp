@@ -209,11 +209,12 @@ void TuningWindow::Refresh() {
 }
 
 void TuningWindow::ShowTemplatePositions() {
-  templatePositions_->setText(layout_.TemplatePositions() == PositionSource::kRefined
-                                  ? QStringLiteral("Шаблон сверловки печатает уточнённые "
-                                                   "положения (меню, «Положения в шаблоне»).")
-                                  : QStringLiteral("Шаблон сверловки печатает положения по "
-                                                   "расчёту (меню, «Положения в шаблоне»)."));
+  const QString which = layout_.TemplatePositions() == PositionSource::kRefined
+                            ? QStringLiteral("уточнённые положения")
+                            : QStringLiteral("положения по расчёту");
+  templatePositions_->setText(QStringLiteral("Шаблон сверловки печатает ") + which +
+                              QStringLiteral(" (меню, «") +
+                              QString::fromUtf8(kTemplatePositionsMenu) + QStringLiteral("»)."));
 }
 
 void TuningWindow::ShowReport() {
