@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -30,6 +31,26 @@ std::string ReadWhole(const fs::path& path) {
   return text.str();
 }
 
+// A folder of the test's own, taken away however the test ends.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : path_(fs::temp_directory_path() / ("sorvel-clipboard-" + std::to_string(::getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 TEST(ClipboardSpreadsheet, RussianLabelsArriveIntactInGnumeric) {
   const std::string ssconvert = SORVEL_SSCONVERT;
   if (ssconvert.empty() || ssconvert.find("NOTFOUND") != std::string::npos) {
@@ -45,11 +66,9 @@ TEST(ClipboardSpreadsheet, RussianLabelsArriveIntactInGnumeric) {
   CalculateResults(window, design);
   ASSERT_NE(window.calculation.LastSolved(), nullptr);
 
-  const fs::path folder =
-      fs::temp_directory_path() / ("sorvel-clipboard-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const fs::path html = folder / "results.html";
-  const fs::path csv = folder / "results.csv";
+  const ScratchFolder folder;
+  const fs::path html = folder.Path() / "results.html";
+  const fs::path csv = folder.Path() / "results.csv";
   std::ofstream(html, std::ios::binary)
       << ClipboardHtml(ResultsTable(*window.calculation.LastSolved()));
 
@@ -58,7 +77,6 @@ TEST(ClipboardSpreadsheet, RussianLabelsArriveIntactInGnumeric) {
                               csv.string() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::string table = ReadWhole(csv);
-  fs::remove_all(folder);
 
   // The labels as the sheets show them, and a position from the worked whistle's layout.
   for (const char* text :
