@@ -167,6 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Tone hole 4 asked for the note of tone hole 3: it would have to sit on hole 3.
         StopCase{"HoleWouldMeetTheOneAbove", [](DesignState& d) { d.HoleFrequency[3] = 392.0; },
                  Unchanged, RefinementStop::kPastNeighbour, 4},
+        // Tone hole 1 asked for a note far above the rest: it would have to pass the blowing
+        // hole, which the refinement never moves.
+        StopCase{"TopHoleWouldMeetTheBlowingHole",
+                 [](DesignState& d) { d.HoleFrequency[6] = 4000.0; }, Unchanged,
+                 RefinementStop::kPastNeighbour, 1},
+        // The open end asked for a note above tone hole 6's: the cut end and the hole meet,
+        // each pulling past the other, and the one whose note is left the farther off, the
+        // hole's, is named.
+        StopCase{"EndWouldMeetTheLowestHole", [](DesignState& d) { d.EndFrequency = 300.0; },
+                 Unchanged, RefinementStop::kPastEnd, 6},
         // Tone hole 6 asked for a note below the open end's: it would have to pass the end.
         StopCase{"LowestHoleWouldPassTheEnd", [](DesignState& d) { d.HoleFrequency[1] = 250.0; },
                  Unchanged, RefinementStop::kPastEnd, 6},

@@ -140,12 +140,13 @@ TEST_F(RandomDesigns, RefinementConvergesOrSaysWhy) {
 }
 
 // The unoptimised builds (the sanitizer's among them) hear each note many times slower, so
-// they draw fewer designs; the optimised build draws enough to meet the designs where a hole
-// has to wait for its neighbour to make room.
+// they draw fewer designs; either draw meets designs where a hole has to wait for its
+// neighbour to make room, and designs where two holes a semitone apart are too wide to both
+// sound their notes.
 #ifdef NDEBUG
-constexpr int kRefinedDesigns = 300;
+constexpr int kRefinedDesigns = 500;
 #else
-constexpr int kRefinedDesigns = 40;
+constexpr int kRefinedDesigns = 100;
 #endif
 
 // The room a tone hole has, edge to edge, in mm.
