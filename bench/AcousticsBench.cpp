@@ -1,7 +1,10 @@
 // How long the second opinion takes: every note of an eleven-hole flute predicted by the
 // transfer-matrix model (with the cut end trimmed and every note predicted again), and the
-// model's own refined positions from the hole calculation's.
+// model's own refined positions from the hole calculation's, and from a start 10 mm towards the
+// open end, where each hole has to wait for the one above it to make room.
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
 
 #include "core/HoleLayout.h"
 #include "core/acoustics/PositionRefinement.h"
@@ -40,6 +43,20 @@ void BM_RefinePositions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RefinePositions)->Arg(6)->Arg(11)->Unit(benchmark::kMicrosecond);
+
+void BM_RefineFromLowStart(benchmark::State& state) {
+  const DesignState& design = DesignFor(static_cast<int>(state.range(0)));
+  HoleLayout layout;
+  SolveHolePositions(design, SoundSpeed, layout);
+  for (int i = kOpenEndPosition; i <= design.HoleCount + 1; ++i) {
+    layout.Position[static_cast<std::size_t>(i)] += 10.0;
+  }
+  for (auto _ : state) {
+    acoustics::Refinement refinement = acoustics::RefinePositions(design, layout);
+    benchmark::DoNotOptimize(refinement);
+  }
+}
+BENCHMARK(BM_RefineFromLowStart)->Arg(6)->Arg(11)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sorvel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/acoustics/AirColumn.h"
 #include "core/acoustics/TuningPrediction.h"
@@ -16,12 +17,21 @@ namespace {
 // within a twentieth of a cent, so that the layout handed back keeps a wide margin.
 constexpr double kSettleCents = 0.01;
 constexpr double kSweptCents = 0.05;
+// A sweep that moves no length by more than a tenth of a micrometre (a thousandth of a cent
+// on a short tube) has settled where it is.
+constexpr double kStalledMetres = 1e-7;
 
 // Moving a hole or the cut end by one metre moves its note by about the half-wave slope of
 // the note's own half wavelength.
 double CentsPerMetre(double targetHz, const AirProperties& air) {
   return HalfWaveCentsPerMetre(air.soundSpeed / (2.0 * targetHz));
 }
+
+// Where a length was held back in the last sweep: its note wanted it past a limit.
+struct Held {
+  RefinementStop stop;
+  int pageHole;
+};
 
 struct Sweep {
   const DesignState& design;
@@ -30,11 +40,38 @@ struct Sweep {
   double blowingHole;  // m
   double blowingRadius;
   Refinement& result;
+  std::vector<Held> held;     // in this sweep
+  double farthestMove = 0.0;  // m, in this sweep
 
   bool Fail(RefinementStop stop, int pageHole) {
     result.stop = stop;
     result.pageHole = pageHole;
     return false;
+  }
+
+  void Start() {
+    held.clear();
+    farthestMove = 0.0;
+  }
+
+  // A length that meets its limit stays there for this sweep and the refinement goes on: the
+  // limit may be a neighbour's place from before it moved, and the neighbour, moved in its
+  // turn, makes room for the next sweep.
+  bool Settle(const ZeroResult& found, double from, RefinementStop pastLimit, int pageHole) {
+    farthestMove = std::max(farthestMove, std::abs(found.length - from));
+    switch (found.outcome) {
+      case ZeroOutcome::kFound:
+        return true;
+      case ZeroOutcome::kBelowLowest:
+      case ZeroOutcome::kAboveHighest:
+        held.push_back({pastLimit, pageHole});
+        return true;
+      case ZeroOutcome::kNoResonance:
+        return Fail(RefinementStop::kNoResonance, pageHole);
+      case ZeroOutcome::kNoConvergence:
+        break;
+    }
+    return Fail(RefinementStop::kNoConvergence, pageHole);
   }
 
   bool TrimEnd() {
@@ -46,6 +83,7 @@ struct Sweep {
       last = note.value_or(0.0);
       return note;
     };
+    const double from = column.length;
     const ZeroResult end =
         FindZeroCents(cents, column.length,
                       ZeroSearch{.lowest = lowest.position + lowest.geometry.holeRadius,
@@ -53,28 +91,21 @@ struct Sweep {
                                  .slopeGuess = CentsPerMetre(design.EndFrequency, air),
                                  .tolerance = kSettleCents});
     column.length = end.length;
-    switch (end.outcome) {
-      case ZeroOutcome::kFound:
-        return true;
-      case ZeroOutcome::kBelowLowest:
-        return Fail(RefinementStop::kPastEnd, 0);
-      case ZeroOutcome::kNoResonance:
-        return Fail(RefinementStop::kNoResonance, 0);
-      case ZeroOutcome::kAboveHighest:
-      case ZeroOutcome::kNoConvergence:
-        break;
+    if (end.outcome == ZeroOutcome::kAboveHighest) {
+      // Four times the tube and the bottom note still sharp: no length will do.
+      return Fail(RefinementStop::kNoConvergence, 0);
     }
-    return Fail(RefinementStop::kNoConvergence, 0);
+    return Settle(end, from, RefinementStop::kPastEnd, 0);
   }
 
   // Holes are kept apart by their own edges: two holes that overlap are one hole.
   bool MoveHole(std::size_t i) {
     AirColumnHole& hole = column.holes[i];
     const double radius = hole.geometry.holeRadius;
-    const double highest =
-        i + 1 < column.holes.size()
-            ? column.holes[i + 1].position - column.holes[i + 1].geometry.holeRadius - radius
-            : column.length - radius;
+    const bool lowestHole = i + 1 == column.holes.size();
+    const double highest = lowestHole ? column.length - radius
+                                      : column.holes[i + 1].position -
+                                            column.holes[i + 1].geometry.holeRadius - radius;
     const double lowest =
         i > 0 ? column.holes[i - 1].position + column.holes[i - 1].geometry.holeRadius + radius
               : blowingHole + blowingRadius + radius;
@@ -86,27 +117,16 @@ struct Sweep {
       last = note.value_or(0.0);
       return note;
     };
+    const double from = hole.position;
     const ZeroResult moved = FindZeroCents(cents, hole.position,
                                            ZeroSearch{.lowest = lowest,
                                                       .highest = highest,
                                                       .slopeGuess = CentsPerMetre(target, air),
                                                       .tolerance = kSettleCents});
     hole.position = moved.length;
-    switch (moved.outcome) {
-      case ZeroOutcome::kFound:
-        return true;
-      case ZeroOutcome::kBelowLowest:
-        return Fail(RefinementStop::kPastNeighbour, hole.pageHole);
-      case ZeroOutcome::kAboveHighest:
-        return Fail(
-            i + 1 < column.holes.size() ? RefinementStop::kPastNeighbour : RefinementStop::kPastEnd,
-            hole.pageHole);
-      case ZeroOutcome::kNoResonance:
-        return Fail(RefinementStop::kNoResonance, hole.pageHole);
-      case ZeroOutcome::kNoConvergence:
-        break;
-    }
-    return Fail(RefinementStop::kNoConvergence, hole.pageHole);
+    const bool pastEnd = lowestHole && moved.outcome == ZeroOutcome::kAboveHighest;
+    return Settle(moved, from, pastEnd ? RefinementStop::kPastEnd : RefinementStop::kPastNeighbour,
+                  hole.pageHole);
   }
 
   // The farthest note from target and the note where it lies, or the first note without a
@@ -130,6 +150,23 @@ struct Sweep {
     return farthest;
   }
 };
+
+// Of the lengths held at a limit, the one whose own note is left farthest from target: the
+// hole (or the end) that has no room.
+Held FarthestHeld(const std::vector<Held>& held, const AirColumn& column, const DesignState& design,
+                  const AirProperties& air) {
+  Held farthest = held.front();
+  double farthestCents = -1.0;
+  for (const Held& h : held) {
+    const double cents = std::abs(
+        NoteCents(column, h.pageHole, TargetFrequency(design, h.pageHole), air).value_or(0.0));
+    if (cents > farthestCents) {
+      farthest = h;
+      farthestCents = cents;
+    }
+  }
+  return farthest;
+}
 
 void WriteBack(const AirColumn& column, const DesignState& design, HoleLayout& layout) {
   layout.Position[kOpenEndPosition] = column.length * 1000.0;
@@ -156,17 +193,20 @@ Refinement RefinePositions(const DesignState& design, const HoleLayout& start,
               column,
               start.Position[kBlowingHolePosition] / 1000.0,
               0.5 * design.EmbouchureDiameter / 1000.0,
-              result};
+              result,
+              {},
+              0.0};
   for (result.sweeps = 1; result.sweeps <= kMaxSweeps; ++result.sweeps) {
-    bool moved = sweep.TrimEnd();
-    for (std::size_t i = column.holes.size(); moved && i-- > 0;) {
-      moved = sweep.MoveHole(i);
+    sweep.Start();
+    bool going = sweep.TrimEnd();
+    for (std::size_t i = column.holes.size(); going && i-- > 0;) {
+      going = sweep.MoveHole(i);
     }
     WriteBack(column, design, result.layout);
     const Sweep::Farthest worst = sweep.Worst();
     // A refinement that stopped still tells how far the positions it reached are off.
     result.worstCents = worst.cents.value_or(0.0);
-    if (!moved) {
+    if (!going) {
       return result;
     }
     if (!worst.cents) {
@@ -177,12 +217,21 @@ Refinement RefinePositions(const DesignState& design, const HoleLayout& start,
     if (std::abs(*worst.cents) <= kSweptCents) {
       break;
     }
+    // Held at a limit and nothing else moving: the limit is the neighbour's settled place, or
+    // the blowing hole or the cut end, and no further sweep makes room.
+    if (!sweep.held.empty() && sweep.farthestMove < kStalledMetres) {
+      break;
+    }
   }
   result.sweeps = std::min(result.sweeps, kMaxSweeps);
   if (std::abs(result.worstCents) <= kRefinedWithinCents) {
     result.converged = true;
     result.stop = RefinementStop::kConverged;
     result.pageHole = 0;
+  } else if (!sweep.held.empty()) {
+    const Held why = FarthestHeld(sweep.held, column, design, air);
+    result.stop = why.stop;
+    result.pageHole = why.pageHole;
   } else {
     result.stop = RefinementStop::kNoConvergence;
   }

@@ -3,9 +3,12 @@
 // every note of the model is within half a cent.
 //
 // A hole moved for its note shifts the notes below it a little (it is closed for them) and the
-// notes above it (it is open for them), so one sweep does not finish the work; a few do. The
-// refinement stops and says why when it cannot: a note has no resonance, a hole would have to
-// go past its neighbour or the cut end, or the sweeps run out.
+// notes above it (it is open for them), so one sweep does not finish the work; a few do. A hole
+// whose note wants it past the hole above is held against that hole for the sweep: the hole
+// above has not moved yet, and usually makes room when its turn comes. The refinement stops
+// and says why when it cannot: a note has no resonance, a hole stays held against its
+// neighbour, the blowing hole or the cut end once everything else has settled, or the sweeps
+// run out.
 #pragma once
 
 #include "core/DesignState.h"
@@ -21,8 +24,8 @@ enum class RefinementStop {
   kConverged,
   kNotInOrder,     // the starting layout's holes do not lie in order inside the tube
   kNoResonance,    // a note's impedance minimum could not be found
-  kPastNeighbour,  // a hole would meet the hole or the blowing hole above or below it
-  kPastEnd,        // the lowest hole would meet the cut end, or the end the lowest hole
+  kPastNeighbour,  // a hole stays against the hole or the blowing hole above or below it
+  kPastEnd,        // the lowest hole stays against the cut end, or the end against it
   kNoConvergence,  // the sweeps ran out with a note still off target
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -68,6 +69,60 @@ TEST(RefinePositions, MovesTheWorkedWhistlesHolesUp) {
   }
 }
 
+// Starts from which every hole has to move past the place its neighbour had before that
+// neighbour moved: the whole flute shifted towards the open end, where each hole, refined from
+// the bottom up, wants to rise beyond the stale place of the one above it. The refinement must
+// wait for the neighbour to make room rather than give up, and land where it lands from the
+// hole calculation's own start.
+struct ShiftedStart {
+  std::string name;
+  DesignState design;
+  double mm;  // every hole and the cut end moved this far down the tube
+};
+
+void PrintTo(const ShiftedStart& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefinedFromAnotherStart : public ::testing::TestWithParam<ShiftedStart> {};
+
+TEST_P(RefinedFromAnotherStart, ReachesTheSameLayout) {
+  const ShiftedStart& c = GetParam();
+  const HoleLayout placed = testing::PlacedByTheHoleCalculation(c.design);
+  HoleLayout start = placed;
+  for (int i = kOpenEndPosition; i <= c.design.HoleCount + 1; ++i) {
+    start.Position[static_cast<std::size_t>(i)] += c.mm;
+  }
+  const Refinement fromPlaced = RefinePositions(c.design, placed);
+  const Refinement fromShifted = RefinePositions(c.design, start);
+  ASSERT_TRUE(fromPlaced.converged);
+  ASSERT_TRUE(fromShifted.converged)
+      << "stopped " << static_cast<int>(fromShifted.stop) << " at " << fromShifted.pageHole;
+  const TuningPrediction check = PredictTuning(c.design, fromShifted.layout);
+  ASSERT_TRUE(check.inOrder);
+  for (const NotePrediction& note : check.notes) {
+    ASSERT_TRUE(note.found);
+    EXPECT_LE(std::abs(note.cents), kRefinedWithinCents) << "page hole " << note.pageHole;
+  }
+  // Half a cent on a tube of a few hundred millimetres is a few hundredths of a millimetre.
+  for (int i = kOpenEndPosition; i <= c.design.HoleCount + 1; ++i) {
+    EXPECT_NEAR(fromShifted.layout.Position[static_cast<std::size_t>(i)],
+                fromPlaced.layout.Position[static_cast<std::size_t>(i)], 0.1)
+        << "Position[" << i << "]";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefinedFromAnotherStart,
+    ::testing::Values(
+        ShiftedStart{"SixHolesTenMillimetresLow", testing::WorkedDesign(), 10.0},
+        ShiftedStart{"SixHolesTwentyMillimetresLow", testing::WorkedDesign(), 20.0},
+        ShiftedStart{"ElevenHolesFiveMillimetresLow", testing::ElevenHoleWhistle(), 5.0},
+        ShiftedStart{"ElevenHolesTwentyMillimetresLow", testing::ElevenHoleWhistle(), 20.0},
+        // From above the settled places every hole already has room.
+        ShiftedStart{"ElevenHolesTenMillimetresHigh", testing::ElevenHoleWhistle(), -10.0}),
+    [](const ::testing::TestParamInfo<ShiftedStart>& info) { return info.param.name; });
+
 // Each case starts from the worked whistle as the hole calculation places it, then asks the
 // refinement for something that layout cannot give.
 struct StopCase {
@@ -112,6 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Tone hole 4 asked for the note of tone hole 3: it would have to sit on hole 3.
         StopCase{"HoleWouldMeetTheOneAbove", [](DesignState& d) { d.HoleFrequency[3] = 392.0; },
                  Unchanged, RefinementStop::kPastNeighbour, 4},
+        // Tone hole 1 asked for a note far above the rest: it would have to pass the blowing
+        // hole, which the refinement never moves.
+        StopCase{"TopHoleWouldMeetTheBlowingHole",
+                 [](DesignState& d) { d.HoleFrequency[6] = 4000.0; }, Unchanged,
+                 RefinementStop::kPastNeighbour, 1},
+        // The open end asked for a note above tone hole 6's: the cut end and the hole meet,
+        // each pulling past the other, and the one whose note is left the farther off, the
+        // hole's, is named.
+        StopCase{"EndWouldMeetTheLowestHole", [](DesignState& d) { d.EndFrequency = 300.0; },
+                 Unchanged, RefinementStop::kPastEnd, 6},
         // Tone hole 6 asked for a note below the open end's: it would have to pass the end.
         StopCase{"LowestHoleWouldPassTheEnd", [](DesignState& d) { d.HoleFrequency[1] = 250.0; },
                  Unchanged, RefinementStop::kPastEnd, 6},
