@@ -1,5 +1,6 @@
 #include "sheets/TuningFill.h"
 
+#include "core/tuning/ReferencePitch.h"
 #include "sheets/NumberText.h"
 
 namespace sorvel {
@@ -32,6 +33,22 @@ FrequencyFill TuningFillTexts(const TuningScale& scale, int bottomDegree, double
     fill.texts.push_back(GeneralText(note->hertz));
   }
   return fill;
+}
+
+std::vector<PreviewRow> TuningPreviewRows(const TuningScale& scale, int bottomDegree, int count,
+                                          double reference) {
+  std::vector<PreviewRow> rows;
+  for (const TunedNote& note : NotesUpward(scale, bottomDegree, count, reference)) {
+    rows.push_back(
+        {EqualTemperedNoteName(note.nearestNote), GeneralText(note.hertz), CentsText(note.cents)});
+  }
+  return rows;
+}
+
+std::string CentsText(double cents) {
+  const std::string text = FixedText(cents, 5);
+  // FixedText writes a tenth that rounds to nothing as "0.0" whatever its sign.
+  return cents > 0.0 && text != FixedText(0.0, 5) ? "+" + text : text;
 }
 
 bool FillFrequenciesFromTuning(Window& window, const DesignState& design, const TuningScale& scale,

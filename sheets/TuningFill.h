@@ -27,6 +27,20 @@ struct FrequencyFill {
 FrequencyFill TuningFillTexts(const TuningScale& scale, int bottomDegree, double reference,
                               int holeCount);
 
+// A note of the dialog's preview: the nearest equal-tempered name in the chosen reference, the
+// frequency as the sheet will hold it, and the cents off that name.
+struct PreviewRow {
+  std::string name;
+  std::string hertz;
+  std::string cents;
+};
+
+std::vector<PreviewRow> TuningPreviewRows(const TuningScale& scale, int bottomDegree, int count,
+                                          double reference);
+
+// Cents to a tenth with their sign: "+13.7", "-2.0", and "0.0" for a note on the grid.
+std::string CentsText(double cents);
+
 // Writes the fill into the frequency sheet, or shows the refusal and leaves the sheet as it is.
 // True when the sheet was written.
 bool FillFrequenciesFromTuning(Window& window, const DesignState& design, const TuningScale& scale,

@@ -96,6 +96,27 @@ TEST_F(TuningFillTest, TooFewDegreesLeavesTheSheetAsItWas) {
                                  "В ладу меньше нот, чем нужно для 6 тоновых отверстий !"}}));
 }
 
+// Just intonation on D at 440 (worked in tests/core/tuning/TuningScaleTest.cpp): D4 293.33 Hz
+// is 1.955 cents under D4, E4 (9/8) 330 Hz is 2.0 cents over E4 (203.910 − 200 − 1.955), F♯4
+// 366.67 Hz 15.6 cents under F♯4.
+TEST(TuningPreviewRowsTest, NamesHertzAndCentsFromTheBottomUp) {
+  const TuningScale scale = TemperedScale(Temperament::kJustIntonation, 2, Mode::kMajor, 440.0);
+  const std::vector<PreviewRow> rows = TuningPreviewRows(scale, 0, 3, 440.0);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].name, "D4");
+  EXPECT_EQ(rows[0].hertz, "293.33");
+  EXPECT_EQ(rows[0].cents, "-2.0");
+  EXPECT_EQ(rows[1].name, "E4");
+  EXPECT_EQ(rows[1].hertz, "330");
+  EXPECT_EQ(rows[1].cents, "+2.0");
+  EXPECT_EQ(rows[2].name, "F4#");
+  EXPECT_EQ(rows[2].hertz, "366.67");
+  EXPECT_EQ(rows[2].cents, "-15.6");
+  EXPECT_EQ(CentsText(0.04), "0.0");
+  EXPECT_EQ(CentsText(-0.04), "0.0");
+  EXPECT_EQ(CentsText(0.05), "+0.1");
+}
+
 TEST(ScalaProblemTextTest, NamesTheFileAndTheLine) {
   struct Row {
     ScalaFileKind kind;
