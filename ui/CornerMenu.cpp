@@ -51,6 +51,7 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   actions.TemplateCalculated->setChecked(true);
   actions.TuningCheck =
       MakeAction(window, "ActionTuningCheck", "Проверка строя", QKeySequence(Qt::CTRL | Qt::Key_T));
+  actions.TuningSystem = MakeAction(window, "ActionTuningSystem", "Строй и высота…");
 
   auto* menu = new QMenu(window);
   menu->setObjectName(QStringLiteral("CornerMenu"));
@@ -69,6 +70,7 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   positionsMenu->addAction(actions.TemplateRefined);
   menu->addSeparator();
   menu->addAction(actions.TuningCheck);
+  menu->addAction(actions.TuningSystem);
 
   auto* button = new QToolButton(pages);
   button->setObjectName(QStringLiteral("MenuButton"));
