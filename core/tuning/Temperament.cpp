@@ -54,8 +54,8 @@ std::array<double, 11> PureFifthsExcept(std::initializer_list<int> links, double
   return fifths;
 }
 
-constexpr int kEbBb = 0, kBbF = 1, kFC = 2, kCG = 3, kGD = 4, kDA = 5, kAE = 6, kEB = 7, kBFs = 8,
-              kFsCs = 9;
+// The links of the chain by their two notes.
+enum FifthLink : int { kEbBb, kBbF, kFC, kCG, kGD, kDA, kAE, kEB, kBFs, kFsCs, kCsGs };
 
 std::array<double, 12> Equal() {
   std::array<double, 12> cents{};

@@ -201,5 +201,53 @@ TEST_F(TuningSystemDialogTest, ScalaChoiceAsksForTheFile) {
                                                       "367.08", "330.37", "293.66"}));
 }
 
+// A just diatonic scale through a keyboard mapping of the white keys with A4 (key 69) at 440 Hz:
+// A is the sixth degree, 5/3, so C4 is 440 × 3/5 = 264 Hz, 15.6 cents over the equal C4
+// (1200 · log2(264 / 261.6256)). The map puts the tonic on C whatever the key chosen.
+TEST_F(TuningSystemDialogTest, KeyboardMappingSetsTheTonicAndItsPitch) {
+  ChooseHoleCount(6);
+  TuningSystemDialog* dialog = Open();
+  QString path = WriteFile("just.scl", "just major\n7\n9/8\n5/4\n4/3\n3/2\n5/3\n15/8\n2/1\n");
+  dialog->askOpenPath = [&path](const QString&) { return path; };
+  Click("ScalaOpen");
+  path =
+      WriteFile("white.kbm", "12\n0\n127\n60\n69\n440.0\n7\n0\nx\n1\nx\n2\n3\nx\n4\nx\n5\nx\n6\n");
+  Click("ScalaOpen");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(Combo("KeyCombo")->isEnabled());
+  Choose("BottomNoteCombo", "C4 +15.6");
+  EXPECT_EQ(PreviewRow(0), (std::vector<QString>{"C4", "264", "+15.6"}));
+  EXPECT_EQ(PreviewRow(1), (std::vector<QString>{"D4", "297", "+19.6"}));
+
+  // A map whose reference key has no note is refused on the reference key's line, and the
+  // scale stays as the first map set it.
+  path =
+      WriteFile("black.kbm", "12\n0\n127\n60\n70\n440.0\n7\n0\nx\n1\nx\n2\n3\nx\n4\nx\n5\nx\n6\n");
+  Click("ScalaOpen");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text,
+            QString::fromUtf8("Не удалось открыть раскладку «black.kbm», строка 5: опорной "
+                              "клавише 70 не назначена нота !"));
+  EXPECT_EQ(PreviewRow(0), (std::vector<QString>{"C4", "264", "+15.6"}));
+}
+
+// A file gone from the disk, and a picture opened by mistake: told of, nothing taken.
+TEST_F(TuningSystemDialogTest, FileThatIsNoScaleIsRefused) {
+  TuningSystemDialog* dialog = Open();
+  QString path = folder_.filePath(QStringLiteral("gone.scl"));
+  dialog->askOpenPath = [&path](const QString&) { return path; };
+  Click("ScalaOpen");
+  path = WriteFile("picture.scl", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  Click("ScalaOpen");
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[0].text,
+            QString::fromUtf8("Не удалось открыть шкалу «gone.scl»: файл не читается !"));
+  EXPECT_EQ(Messages()[1].text,
+            QString::fromUtf8(
+                "Не удалось открыть шкалу «picture.scl», строка 2: это не текстовый файл !"));
+  EXPECT_EQ(Combo("TemperamentCombo")->currentIndex(), 0);
+  EXPECT_TRUE(Find<QLabel>("ScalaName")->text().isEmpty());
+}
+
 }  // namespace
 }  // namespace sorvel
