@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -104,6 +105,15 @@ TuningSystemDialog::TuningSystemDialog(QWidget* parent, WindowSide window)
   };
   CreateControls();
   Refresh();
+  if (window_.frequencySheet != nullptr) {
+    window_.frequencySheet->AddObserver(&rowsFollower_);
+  }
+}
+
+TuningSystemDialog::~TuningSystemDialog() {
+  if (window_.frequencySheet != nullptr) {
+    window_.frequencySheet->RemoveObserver(&rowsFollower_);
+  }
 }
 
 void TuningSystemDialog::CreateControls() {
@@ -364,6 +374,7 @@ TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Window& window, Desi
       return FillFrequenciesFromTuning(window, design, scale, bottomDegree, reference);
     };
     side.showMessage = [&window](const std::string& text) { window.ShowMessage(text); };
+    side.frequencySheet = &window.Sheets().StringGrid3;
     dialog = new TuningSystemDialog(parent, std::move(side));
   }
   dialog->show();

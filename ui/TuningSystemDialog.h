@@ -37,9 +37,12 @@ class TuningSystemDialog : public QDialog {
     std::function<int()> holeCount;
     std::function<bool(const TuningScale& scale, int bottomDegree, double reference)> fill;
     std::function<void(const std::string& text)> showMessage;
+    // The frequency sheet, whose rows follow the hole count; it outlives the dialog.
+    Sheet* frequencySheet = nullptr;
   };
 
   TuningSystemDialog(QWidget* parent, WindowSide window);
+  ~TuningSystemDialog() override;
 
   // The .scl or .kbm file to open, or an empty path when the maker cancels. A file dialog
   // unless a test puts something else here.
@@ -56,6 +59,20 @@ class TuningSystemDialog : public QDialog {
   std::optional<double> ChosenReference() const;
 
  private:
+  // The maker may choose another hole count while the dialog is open: the preview follows the
+  // frequency sheet's rows.
+  class RowsFollower : public SheetObserver {
+   public:
+    explicit RowsFollower(TuningSystemDialog& dialog) : dialog_(dialog) {}
+    void CellChanged(int, int) override {}
+    void RowCountChanged() override { dialog_.Refresh(); }
+    void ColumnWidthChanged(int) override {}
+    void SelectionChanged() override {}
+
+   private:
+    TuningSystemDialog& dialog_;
+  };
+
   void CreateControls();
   void OpenAsked();
   void TemperamentChosen();
@@ -82,6 +99,7 @@ class TuningSystemDialog : public QDialog {
   QString scalaFolder_;
   int lastTemperament_ = 0;
   bool refreshing_ = false;
+  RowsFollower rowsFollower_{*this};
 };
 
 // Opens the dialog beside the window, or brings it forward when it is open already.

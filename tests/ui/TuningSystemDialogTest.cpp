@@ -128,6 +128,18 @@ TEST_F(TuningSystemDialogTest, MeantoneAt415HangsFromA) {
   EXPECT_EQ(PreviewRow(4), (std::vector<QString>{"A4", "415", "0.0"}));
 }
 
+// Open before the hole count is chosen, the preview shows one octave from the bottom note;
+// once nine holes are chosen, the ten notes the sheet will take, D4 up to F♯5.
+TEST_F(TuningSystemDialogTest, PreviewFollowsTheHoleCount) {
+  Open();
+  EXPECT_EQ(Preview()->rowCount(), 8);
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ChooseHoleCount(9);
+  EXPECT_EQ(Preview()->rowCount(), 10);
+  EXPECT_EQ(PreviewRow(9), (std::vector<QString>{"F5#", "739.99", "0.0"}));
+}
+
 TEST_F(TuningSystemDialogTest, ReferenceOutsideItsRangeFillsNothing) {
   ChooseHoleCount(6);
   Open();
