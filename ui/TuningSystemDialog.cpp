@@ -167,6 +167,12 @@ void TuningSystemDialog::CreateControls() {
   preview_->setHorizontalHeaderLabels(
       {QStringLiteral("Нота"), QStringLiteral("Гц"), QStringLiteral("Центы")});
   preview_->verticalHeader()->hide();
+  preview_->horizontalHeader()->setStretchLastSection(true);
+  // Room for the twelve notes of eleven holes and the open end without scrolling.
+  const int rowHeight = fontMetrics().height() + 6;
+  preview_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  preview_->setMinimumHeight(preview_->horizontalHeader()->sizeHint().height() +
+                             (kMaxHoleCount + 1) * rowHeight + 2 * preview_->frameWidth());
   preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->addWidget(preview_, row++, 0, 1, 3);
 
