@@ -54,6 +54,7 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   actions.TuningCheck =
       MakeAction(window, "ActionTuningCheck", "Проверка строя",
                  QKeySequence(QString::fromLatin1(kTuningCheckKey), QKeySequence::PortableText));
+  actions.TuningSystem = MakeAction(window, "ActionTuningSystem", "Строй и высота…");
 
   auto* menu = new QMenu(window);
   menu->setObjectName(QStringLiteral("CornerMenu"));
@@ -72,6 +73,7 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   positionsMenu->addAction(actions.TemplateRefined);
   menu->addSeparator();
   menu->addAction(actions.TuningCheck);
+  menu->addAction(actions.TuningSystem);
 
   auto* button = new QToolButton(pages);
   button->setObjectName(QStringLiteral("MenuButton"));

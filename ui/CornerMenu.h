@@ -29,6 +29,8 @@ struct MenuActions {
   QAction* TemplateCalculated = nullptr;
   QAction* TemplateRefined = nullptr;
   QAction* TuningCheck = nullptr;
+  // The reference pitch, temperament and mode the frequency sheet can be filled from.
+  QAction* TuningSystem = nullptr;
 };
 
 // Puts the menu button into the top-right corner of the pages' tab bar and returns its

@@ -37,6 +37,7 @@
 #include "ui/SpinButton.h"
 #include "ui/TabSheet.h"
 #include "ui/TopLineBevel.h"
+#include "ui/TuningSystemDialog.h"
 #include "ui/WindowFonts.h"
 
 namespace sorvel {
@@ -306,7 +307,7 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 9> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 10> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
       {actions_.OpenDesign, [this] { OpenDesign(); }},
       {actions_.SaveDesign, [this] { SaveDesign(); }},
@@ -316,6 +317,7 @@ void TMainForm::ConnectMenuActions() {
       {actions_.PrintTemplate, [this] { PrintTemplate(); }},
       {actions_.ExportTemplatePdf, [this] { ExportTemplatePdf(); }},
       {actions_.TuningCheck, [this] { layout_->ShowTuningCheck(); }},
+      {actions_.TuningSystem, [this] { ShowTuningSystemDialog(this, *this, design_); }},
   }};
   // Not a structured binding: Clang 14 cannot capture one in a lambda.
   for (const auto& entry : handlers) {

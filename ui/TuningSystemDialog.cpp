@@ -1,0 +1,392 @@
+#include "ui/TuningSystemDialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <array>
+#include <cmath>
+
+#include "core/tuning/ReferencePitch.h"
+#include "sheets/NumberText.h"
+#include "sheets/TuningFill.h"
+#include "sheets/TuningMessages.h"
+
+namespace sorvel {
+
+namespace {
+
+constexpr std::array<const char*, 8> kReferencePresets = {"415", "430", "432", "435",
+                                                          "440", "442", "443", "466"};
+
+struct TemperamentName {
+  Temperament temperament;
+  const char* name;
+};
+constexpr std::array<TemperamentName, 7> kTemperamentNames = {{
+    {Temperament::kEqual, "Равномерная темперация"},
+    {Temperament::kJustIntonation, "Чистый строй"},
+    {Temperament::kQuarterCommaMeantone, "Среднетоновая темперация (1/4 коммы)"},
+    {Temperament::kPythagorean, "Пифагорейский строй"},
+    {Temperament::kWerckmeisterIII, "Веркмейстер III"},
+    {Temperament::kKirnbergerIII, "Кирнбергер III"},
+    {Temperament::kVallotti, "Валлотти"},
+}};
+constexpr const char* kFromScala = "из файла Scala…";
+constexpr int kScalaItem = static_cast<int>(kTemperamentNames.size());
+
+struct ModeName {
+  Mode mode;
+  const char* name;
+};
+constexpr std::array<ModeName, 9> kModeNames = {{
+    {Mode::kMajor, "мажор (ионийский)"},
+    {Mode::kDorian, "дорийский"},
+    {Mode::kPhrygian, "фригийский"},
+    {Mode::kLydian, "лидийский"},
+    {Mode::kMixolydian, "миксолидийский"},
+    {Mode::kNaturalMinor, "натуральный минор (эолийский)"},
+    {Mode::kMajorPentatonic, "мажорная пентатоника"},
+    {Mode::kMinorPentatonic, "минорная пентатоника"},
+    {Mode::kChromatic, "хроматический"},
+}};
+
+constexpr std::array<const char*, 12> kKeyNames = {"C",  "C#", "D",  "D#", "E",  "F",
+                                                   "F#", "G",  "G#", "A",  "A#", "B"};
+// A D whistle, the commonest first instrument of a maker.
+constexpr int kStartingKey = 2;
+
+constexpr const char* kFileFilter = "Файлы Scala (*.scl *.kbm);;Все файлы (*)";
+constexpr const char* kReferenceOutOfRange = "Высота A4 должна быть от 380 до 480 Гц !";
+constexpr const char* kNoScalaScale = "Сначала откройте шкалу Scala (*.scl) !";
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// The file's first bytes, one more than a Scala file may hold, so that a huge file is refused
+// without being read whole.
+std::optional<std::string> FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  const QByteArray bytes = file.read(static_cast<qint64>(kMaxScalaFileBytes) + 1);
+  if (file.error() != QFileDevice::NoError) {
+    return std::nullopt;
+  }
+  return bytes.toStdString();
+}
+
+}  // namespace
+
+TuningSystemDialog::TuningSystemDialog(QWidget* parent, WindowSide window)
+    : QDialog(parent), window_(std::move(window)) {
+  setObjectName(QStringLiteral("TuningSystemDialog"));
+  setWindowTitle(QStringLiteral("Строй и высота"));
+  askOpenPath = [this](const QString& folder) {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Открыть шкалу Scala"), folder,
+                                        QString::fromUtf8(kFileFilter));
+  };
+  CreateControls();
+  Refresh();
+  if (window_.frequencySheet != nullptr) {
+    window_.frequencySheet->AddObserver(&rowsFollower_);
+  }
+}
+
+TuningSystemDialog::~TuningSystemDialog() {
+  if (window_.frequencySheet != nullptr) {
+    window_.frequencySheet->RemoveObserver(&rowsFollower_);
+  }
+}
+
+void TuningSystemDialog::CreateControls() {
+  auto* grid = new QGridLayout(this);
+  int row = 0;
+  auto label = [this, grid, &row](const char* text) {
+    grid->addWidget(new QLabel(QString::fromUtf8(text), this), row, 0);
+  };
+
+  label("Высота A4 (Гц) :");
+  referenceEdit_ = Named(new QLineEdit(this), "ReferencePitchEdit");
+  referenceEdit_->setText(QString::fromStdString(GeneralText(kDefaultReferencePitch)));
+  grid->addWidget(referenceEdit_, row, 1);
+  referencePresets_ = Named(new QComboBox(this), "ReferencePitchPresets");
+  for (const char* preset : kReferencePresets) {
+    referencePresets_->addItem(QString::fromLatin1(preset));
+  }
+  referencePresets_->setCurrentText(referenceEdit_->text());
+  grid->addWidget(referencePresets_, row++, 2);
+
+  label("Строй :");
+  temperaments_ = Named(new QComboBox(this), "TemperamentCombo");
+  for (const TemperamentName& name : kTemperamentNames) {
+    temperaments_->addItem(QString::fromUtf8(name.name));
+  }
+  temperaments_->addItem(QString::fromUtf8(kFromScala));
+  grid->addWidget(temperaments_, row, 1);
+  scalaOpen_ = Named(new QPushButton(QStringLiteral("Открыть…"), this), "ScalaOpen");
+  grid->addWidget(scalaOpen_, row++, 2);
+  scalaName_ = Named(new QLabel(this), "ScalaName");
+  grid->addWidget(scalaName_, row++, 1, 1, 2);
+
+  label("Тоника :");
+  keys_ = Named(new QComboBox(this), "KeyCombo");
+  for (const char* key : kKeyNames) {
+    keys_->addItem(QString::fromLatin1(key));
+  }
+  keys_->setCurrentIndex(kStartingKey);
+  grid->addWidget(keys_, row++, 1);
+
+  label("Лад :");
+  modes_ = Named(new QComboBox(this), "ModeCombo");
+  grid->addWidget(modes_, row++, 1);
+  FillModes();
+
+  label("Нижняя нота :");
+  bottomNotes_ = Named(new QComboBox(this), "BottomNoteCombo");
+  grid->addWidget(bottomNotes_, row++, 1);
+
+  preview_ = Named(new QTableWidget(0, 3, this), "TuningPreview");
+  preview_->setHorizontalHeaderLabels(
+      {QStringLiteral("Нота"), QStringLiteral("Гц"), QStringLiteral("Центы")});
+  preview_->verticalHeader()->hide();
+  preview_->horizontalHeader()->setStretchLastSection(true);
+  // Room for the twelve notes of eleven holes and the open end without scrolling.
+  const int rowHeight = fontMetrics().height() + 6;
+  preview_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  preview_->setMinimumHeight(preview_->horizontalHeader()->sizeHint().height() +
+                             (kMaxHoleCount + 1) * rowHeight + 2 * preview_->frameWidth());
+  preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->addWidget(preview_, row++, 0, 1, 3);
+
+  status_ = Named(new QLabel(this), "TuningSystemStatus");
+  grid->addWidget(status_, row++, 0, 1, 3);
+
+  fill_ = Named(new QPushButton(QStringLiteral("Заполнить"), this), "FillFrequencies");
+  grid->addWidget(fill_, row, 2);
+
+  connect(referenceEdit_, &QLineEdit::textChanged, this, [this] { Refresh(); });
+  connect(referencePresets_, &QComboBox::textActivated, referenceEdit_, &QLineEdit::setText);
+  connect(temperaments_, &QComboBox::currentIndexChanged, this, [this] { TemperamentChosen(); });
+  connect(scalaOpen_, &QPushButton::clicked, this, [this] { OpenAsked(); });
+  connect(keys_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(modes_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(bottomNotes_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(fill_, &QPushButton::clicked, this, [this] { Fill(); });
+}
+
+bool TuningSystemDialog::ScalaChosen() const {
+  return temperaments_->currentIndex() == kScalaItem;
+}
+
+void TuningSystemDialog::FillModes() {
+  const bool wasRefreshing = refreshing_;
+  refreshing_ = true;
+  modes_->clear();
+  if (ScalaChosen()) {
+    // A Scala scale's holes take its own degrees, every one of them.
+    const int degrees = scala_ ? scala_->DegreesPerPeriod() : 0;
+    modes_->addItem(QStringLiteral("все ступени шкалы (%1)").arg(degrees));
+  } else {
+    for (const ModeName& name : kModeNames) {
+      modes_->addItem(QString::fromUtf8(name.name));
+    }
+  }
+  refreshing_ = wasRefreshing;
+}
+
+void TuningSystemDialog::TemperamentChosen() {
+  if (ScalaChosen() && !scala_) {
+    OpenAsked();
+    if (!scala_) {
+      temperaments_->setCurrentIndex(lastTemperament_);
+      return;
+    }
+  }
+  lastTemperament_ = temperaments_->currentIndex();
+  keys_->setEnabled(!(ScalaChosen() && mapping_));
+  FillModes();
+  Refresh();
+}
+
+void TuningSystemDialog::OpenAsked() {
+  const QString path = askOpenPath(scalaFolder_.isEmpty() ? QDir::homePath() : scalaFolder_);
+  if (path.isEmpty()) {
+    return;
+  }
+  scalaFolder_ = QFileInfo(path).absolutePath();
+  OpenScalaFile(path);
+}
+
+bool TuningSystemDialog::OpenScalaFile(const QString& path) {
+  const bool isMapping = path.endsWith(QStringLiteral(".kbm"), Qt::CaseInsensitive);
+  const ScalaFileKind kind = isMapping ? ScalaFileKind::kKeyboardMapping : ScalaFileKind::kScale;
+  const std::string fileName = QFileInfo(path).fileName().toStdString();
+  const std::optional<std::string> bytes = FileBytes(path);
+  if (!bytes) {
+    window_.showMessage(ScalaUnreadableText(kind, fileName));
+    return false;
+  }
+  if (isMapping) {
+    ScalaReading<KeyboardMapping> reading = ReadKeyboardMapping(*bytes);
+    if (!reading.value) {
+      window_.showMessage(ScalaProblemText(kind, fileName, reading.problem));
+      return false;
+    }
+    if (!scala_) {
+      window_.showMessage(kNoScalaScale);
+      return false;
+    }
+    const ScalaReading<TuningScale> placed = MappedScalaTuningScale(*scala_, *reading.value);
+    if (!placed.value) {
+      window_.showMessage(ScalaProblemText(kind, fileName, placed.problem));
+      return false;
+    }
+    mapping_ = std::move(reading.value);
+  } else {
+    ScalaReading<ScalaScale> reading = ReadScalaScale(*bytes);
+    if (!reading.value) {
+      window_.showMessage(ScalaProblemText(kind, fileName, reading.problem));
+      return false;
+    }
+    scala_ = std::move(reading.value);
+    mapping_.reset();
+  }
+  scalaName_->setText(
+      QString::fromStdString(fileName) +
+      (scala_->description.empty() ? QString() : " — " + FromUtf8(scala_->description)));
+  if (ScalaChosen()) {
+    TemperamentChosen();
+  } else {
+    temperaments_->setCurrentIndex(kScalaItem);
+  }
+  return true;
+}
+
+std::optional<double> TuningSystemDialog::ChosenReference() const {
+  try {
+    const double hertz = static_cast<double>(TextToNumber(referenceEdit_->text().toStdString()));
+    if (IsReferencePitch(hertz)) {
+      return hertz;
+    }
+  } catch (const EConvertError&) {
+  }
+  return std::nullopt;
+}
+
+std::optional<TuningScale> TuningSystemDialog::ChosenScale() const {
+  const std::optional<double> reference = ChosenReference();
+  if (!reference) {
+    return std::nullopt;
+  }
+  const int key = keys_->currentIndex();
+  if (ScalaChosen()) {
+    if (!scala_) {
+      return std::nullopt;
+    }
+    if (mapping_) {
+      return MappedScalaTuningScale(*scala_, *mapping_).value;
+    }
+    return ScalaTuningScale(*scala_, key, *reference);
+  }
+  const int mode = std::max(0, modes_->currentIndex());
+  return TemperedScale(
+      kTemperamentNames[static_cast<std::size_t>(temperaments_->currentIndex())].temperament, key,
+      kModeNames[static_cast<std::size_t>(mode)].mode, *reference);
+}
+
+void TuningSystemDialog::Refresh() {
+  if (refreshing_) {
+    return;
+  }
+  refreshing_ = true;
+  const std::optional<TuningScale> scale = ChosenScale();
+  const std::optional<double> reference = ChosenReference();
+  status_->setText(reference ? QString() : QString::fromUtf8(kReferenceOutOfRange));
+  fill_->setEnabled(scale.has_value());
+  preview_->setRowCount(0);
+  if (!scale) {
+    bottomNotes_->clear();
+    refreshing_ = false;
+    return;
+  }
+  // The open end may sound any note of the mode from a period below the tonic to a period
+  // above it: a G Mixolydian whistle may start on D4, under its G4.
+  const int perPeriod = scale->DegreesPerPeriod();
+  const QVariant chosen = bottomNotes_->currentData();
+  int bottom = chosen.isValid() ? chosen.toInt() : 0;
+  if (bottom < -perPeriod || bottom > perPeriod) {
+    bottom = 0;
+  }
+  bottomNotes_->clear();
+  for (const PreviewRow& note :
+       TuningPreviewRows(*scale, -perPeriod, 2 * perPeriod + 1, *reference)) {
+    const int degree = bottomNotes_->count() - perPeriod;
+    const QString name = FromUtf8(note.name);
+    bottomNotes_->addItem(note.cents == "0.0" ? name : name + ' ' + FromUtf8(note.cents), degree);
+  }
+  bottomNotes_->setCurrentIndex(bottom + perPeriod);
+
+  // The notes the sheet would take: one per hole and the open end, or a period of them while
+  // no hole count is chosen.
+  const int holes = window_.holeCount();
+  const int count = holes >= kMinHoleCount ? holes + 1 : perPeriod + 1;
+  const std::vector<PreviewRow> rows = TuningPreviewRows(*scale, bottom, count, *reference);
+  preview_->setRowCount(static_cast<int>(rows.size()));
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    const PreviewRow& note = rows[static_cast<std::size_t>(row)];
+    int column = 0;
+    for (const std::string* text : {&note.name, &note.hertz, &note.cents}) {
+      preview_->setItem(row, column++, new QTableWidgetItem(FromUtf8(*text)));
+    }
+  }
+  refreshing_ = false;
+}
+
+void TuningSystemDialog::Fill() {
+  const std::optional<double> reference = ChosenReference();
+  const std::optional<TuningScale> scale = ChosenScale();
+  if (!reference || !scale) {
+    window_.showMessage(reference ? kNoScalaScale : kReferenceOutOfRange);
+    return;
+  }
+  window_.fill(*scale, bottomNotes_->currentData().toInt(), *reference);
+}
+
+TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Window& window, DesignState& design) {
+  auto* dialog = parent->findChild<TuningSystemDialog*>(QStringLiteral("TuningSystemDialog"),
+                                                        Qt::FindDirectChildrenOnly);
+  if (dialog == nullptr) {
+    TuningSystemDialog::WindowSide side;
+    side.holeCount = [&design] { return design.HoleCount; };
+    side.fill = [&window, &design](const TuningScale& scale, int bottomDegree, double reference) {
+      return FillFrequenciesFromTuning(window, design, scale, bottomDegree, reference);
+    };
+    side.showMessage = [&window](const std::string& text) { window.ShowMessage(text); };
+    side.frequencySheet = &window.Sheets().StringGrid3;
+    dialog = new TuningSystemDialog(parent, std::move(side));
+  }
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  return dialog;
+}
+
+}  // namespace sorvel
