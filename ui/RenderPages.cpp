@@ -1,4 +1,4 @@
-// Renders the four pages of the window and the tuning check to PNG files for the
+// Renders the four pages of the window, the tuning check and the tuning system to PNG files for the
 // documentation, the results page with a worked design on it: sorvel_render_pages <folder>.
 //
 // The design is entered through the controls as a maker would: six holes, a 19 mm bore with
@@ -95,5 +95,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%s\n", qPrintable(tuningPath));
+
+  // The tuning system as it opens from the corner menu, over the same six holes.
+  Find<QAction>(form, "ActionTuningSystem")->trigger();
+  QApplication::processEvents();
+  const QString systemPath = folder + "/tuning-system.png";
+  if (!Find<QWidget>(form, "TuningSystemDialog")->grab().save(systemPath)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(systemPath));
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(systemPath));
   return 0;
 }
