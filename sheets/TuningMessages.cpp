@@ -36,6 +36,8 @@ std::string What(const ScalaProblem& problem) {
       return "отношение " + Quoted(problem.text) + " не больше нуля";
     case ScalaProblem::kRatioTooLarge:
       return "слишком большое число в отношении " + Quoted(problem.text);
+    case ScalaProblem::kPitchTooHigh:
+      return "нота " + Quoted(problem.text) + " выше 31 октавы";
     case ScalaProblem::kNotIncreasing:
       return "нота " + Quoted(problem.text) + " не выше предыдущей";
     case ScalaProblem::kMissingMappingLine:

@@ -22,7 +22,8 @@ case "$mode" in
 esac
 
 dir=build-fuzz
-targets=(text_to_number_fuzzer number_text_fuzzer results_calculation_fuzzer design_file_fuzzer)
+targets=(text_to_number_fuzzer number_text_fuzzer results_calculation_fuzzer design_file_fuzzer
+  scala_file_fuzzer)
 
 # The window is left out here; the Clang build of tools/sorvel.sh test compiles it.
 # The libraries get libFuzzer's coverage hooks and the sanitizers too, so that the fuzzers are

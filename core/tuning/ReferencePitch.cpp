@@ -2,26 +2,22 @@
 
 #include <cmath>
 
+#include "core/NoteScale.h"
+
 namespace sorvel {
-
-namespace {
-
-constexpr int kA4 = 57;
-
-}  // namespace
 
 bool IsReferencePitch(double hertz) {
   return hertz >= kLowestReferencePitch && hertz <= kHighestReferencePitch;
 }
 
 double EqualTemperedFrequency(int note, double reference) {
-  return reference * std::exp2(static_cast<double>(note - kA4) / 12.0);
+  return reference * std::exp2(static_cast<double>(note - kA4Note) / kSemitonesPerOctave);
 }
 
 NearestNote NearestEqualTemperedNote(double hertz, double reference) {
-  const double semitonesFromA4 = 12.0 * std::log2(hertz / reference);
+  const double semitonesFromA4 = kSemitonesPerOctave * std::log2(hertz / reference);
   const double nearest = std::round(semitonesFromA4);
-  return {kA4 + static_cast<int>(nearest), 100.0 * (semitonesFromA4 - nearest)};
+  return {kA4Note + static_cast<int>(nearest), 100.0 * (semitonesFromA4 - nearest)};
 }
 
 std::string EqualTemperedNoteName(int note) {

@@ -10,13 +10,15 @@
 
 #include <string>
 
+#include "core/NoteScale.h"
+
 namespace sorvel {
 
 // A4 in Hz: from the low pitch of old French organs to the high pitch of some Venetian
 // instruments, with the modern 440 between.
 inline constexpr double kLowestReferencePitch = 380.0;
 inline constexpr double kHighestReferencePitch = 480.0;
-inline constexpr double kDefaultReferencePitch = 440.0;
+inline constexpr double kDefaultReferencePitch = kA4Frequency;
 
 bool IsReferencePitch(double hertz);
 

@@ -240,6 +240,10 @@ ScalaReading<ScalaScale> ReadScalaScale(std::string_view bytes) {
       return reading;
     }
     const double pitch = std::get<double>(cents);
+    if (pitch > kMaxScalaPitchCents) {
+      reading.problem = Problem(ScalaProblem::kPitchTooHigh, line);
+      return reading;
+    }
     if (!(pitch > previous)) {
       reading.problem = Problem(ScalaProblem::kNotIncreasing, line);
       return reading;

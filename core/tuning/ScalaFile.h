@@ -33,6 +33,7 @@ struct ScalaProblem {
     kRatioNotPositive,       // a zero or negative ratio, or a zero denominator
     kRatioTooLarge,          // a numerator or denominator beyond 2147483647
     kNotIncreasing,          // a pitch not above the one before (the first above 1/1)
+    kPitchTooHigh,           // a pitch above kMaxScalaPitchCents
     kMissingMappingLine,     // a .kbm file ends before one of its entries
     kNotAWholeNumber,        // a .kbm entry that should be a whole number
     kKeyOutOfRange,          // a key outside 0 … 127
@@ -48,6 +49,10 @@ struct ScalaProblem {
 
 inline constexpr std::size_t kMaxScalaFileBytes = 1 << 20;
 inline constexpr int kMaxScalaPitches = 1024;
+// The highest pitch a ratio of the format's numbers reaches, 2147483647/1, about 31 octaves: a
+// pitch in cents above it is no scale a flute's notes can be tuned from, and its notes would
+// leave the numbers a frequency can be written in.
+inline constexpr double kMaxScalaPitchCents = 37200.0;
 
 struct ScalaScale {
   std::string description;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/NoteScale.h"
 #include "core/tuning/ReferencePitch.h"
 
 namespace sorvel {
@@ -46,7 +47,7 @@ TuningScale TemperedScale(Temperament temperament, int key, Mode mode, double re
   scale.tonicNote = kTonicOctaveNote + key;
   // A4 is the temperament's chromatic step (9 − key) above the tonic, an octave lower for
   // the keys above A whose tonic lies above A4.
-  const int stepsToA4 = 57 - scale.tonicNote;
+  const int stepsToA4 = kA4Note - scale.tonicNote;
   const int octaves = FloorDivide(stepsToA4, kPitchClasses);
   const int step = stepsToA4 - octaves * kPitchClasses;
   const double a4Cents = cents[static_cast<std::size_t>(step)] + 1200.0 * octaves;

@@ -159,6 +159,9 @@ TEST(ScalaProblemTextTest, NamesTheFileAndTheLine) {
        "Не удалось открыть шкалу «a.scl», строка 5: слишком большое число в отношении "
        "«2147483648/1» !"},
       {ScalaFileKind::kScale,
+       {ScalaProblem::kPitchTooHigh, 5, "40000.0"},
+       "Не удалось открыть шкалу «a.scl», строка 5: нота «40000.0» выше 31 октавы !"},
+      {ScalaFileKind::kScale,
        {ScalaProblem::kNotIncreasing, 8, "100.0"},
        "Не удалось открыть шкалу «a.scl», строка 8: нота «100.0» не выше предыдущей !"},
       {ScalaFileKind::kKeyboardMapping,

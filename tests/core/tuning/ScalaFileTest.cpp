@@ -133,6 +133,10 @@ std::vector<Malformed> MalformedScales() {
       {"NumeratorPastTheLimit",
        "scale\n 1\n 2147483648/1\n",
        {ScalaProblem::kRatioTooLarge, 3, "2147483648/1"}},
+      // Found by fuzzing: a pitch of some 22 000 octaves was taken, and its notes overflowed.
+      {"CentsPastTheHighestRatio",
+       "scale\n 1\n 26303504.0\n",
+       {ScalaProblem::kPitchTooHigh, 3, "26303504.0"}},
       {"ZeroCents", "scale\n 2\n 0.0\n 2/1\n", {ScalaProblem::kNotIncreasing, 3, "0.0"}},
       {"Falling", "scale\n 3\n 200.0\n 100.0\n 2/1\n", {ScalaProblem::kNotIncreasing, 4, "100.0"}},
       {"Repeated", "scale\n 3\n 9/8\n 9/8\n 2/1\n", {ScalaProblem::kNotIncreasing, 4, "9/8"}},
