@@ -4,8 +4,9 @@
 // or read into entries that are a design the window can take: a hole count of 6 to 11 or none,
 // a first note in the note list's range, a separator that cannot be part of a number, a bore
 // and a wall their edit boxes hold whole; and nothing of the file went unread behind a zero
-// byte. Such
-// entries write and read back unchanged; opened into a window under any separator, every text
+// byte; a tuning system whose reference is a pitch from 380 to 480 Hz, whose Scala texts read
+// as a scale and a mapping that set it, and whose open end lies within a period of its tonic.
+// Such entries write and read back unchanged; opened into a window under any separator, every text
 // that was a number under its own separator is the same number under the window's, every other
 // text is as it was, and the window holds exactly the opened entries.
 //
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +27,7 @@
 #include "sheets/FrequenciesPage.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
+#include "sheets/TuningSystem.h"
 #include "testing/FakeWindow.h"
 
 namespace {
@@ -101,6 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(file.find('\0') == std::string_view::npos);
   Require(EditBoxLength(entries.bore) <= sorvel::kMaxEditBoxText &&
           EditBoxLength(entries.wall) <= sorvel::kMaxEditBoxText);
+  const sorvel::TuningSystem& tuning = entries.tuning;
+  Require(sorvel::IsReferencePitch(tuning.reference));
+  Require(!tuning.fromScala || tuning.scala);
+  Require(!tuning.keyboardMapping || tuning.scala);
+  Require(tuning.key >= 0 && tuning.key < sorvel::kPitchClasses);
+  const std::optional<sorvel::TuningScale> scale = sorvel::ScaleOf(tuning);
+  Require(scale.has_value());
+  Require(std::abs(tuning.bottomDegree) <= scale->DegreesPerPeriod());
 
   const auto again = sorvel::ReadDesignFile(sorvel::WriteDesignFile(entries));
   Require(std::holds_alternative<DesignEntries>(again) &&

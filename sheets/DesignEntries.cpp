@@ -57,6 +57,7 @@ DesignEntries CaptureEntries(Window& window, const DesignState& design) {
   }
   entries.firstNote = design.FirstNote;
   entries.decimalSeparator = CurrentSeparators().decimal;
+  entries.tuning = window.Tuning().Current();
   return entries;
 }
 
@@ -104,6 +105,7 @@ void ApplyEntries(Window& window, DesignState& design, const DesignEntries& type
 
   design.FirstNote = entries.firstNote;
   RefreshNoteList(window, design);
+  window.Tuning().Choose(entries.tuning);
 
   // The maker sees the design they opened, and never the results of the one before it: the
   // results page shows what it worked out on its last visit until it is visited again.

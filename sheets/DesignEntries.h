@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/DesignState.h"
+#include "sheets/TuningSystem.h"
 #include "sheets/Window.h"
 
 namespace sorvel {
@@ -30,6 +31,8 @@ struct DesignEntries {
   int firstNote = kStartingFirstNote;  // the note list's first note (sheets/FrequenciesPage.h)
   // The decimal separator in force when the texts were typed.
   std::string decimalSeparator = ".";
+  // A4 = 440 equal-tempered for a design kept before tuning systems were.
+  TuningSystem tuning;
 
   bool operator==(const DesignEntries&) const = default;
 };
@@ -47,8 +50,9 @@ DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& dec
 // Sets every entry of the window as if the maker had typed and picked them, under the
 // separator now in force: the hole count is chosen and ChooseHoleCount shapes the sheets (or
 // the choice is cleared and the sheets take their shape at start), every cell of the two entry
-// sheets and both edit boxes are written, the note list starts at the first note, and the
-// parameters page is shown. Nothing is calculated: the results page does that on its next visit.
+// sheets and both edit boxes are written, the note list starts at the first note, the tuning
+// system is chosen, and the parameters page is shown. Nothing is calculated: the results page does
+// that on its next visit.
 void ApplyEntries(Window& window, DesignState& design, const DesignEntries& entries);
 
 }  // namespace sorvel

@@ -3,9 +3,11 @@
 #include <unicode/uchar.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <optional>
 #include <string_view>
 
+#include "core/tuning/ScalaFile.h"
 #include "sheets/FrequenciesPage.h"
 
 namespace sorvel {
@@ -25,6 +27,53 @@ constexpr const char* kBlowingHoleField = "blowingHole";
 constexpr const char* kToneHolesField = "toneHoleDiameters";
 constexpr const char* kFrequenciesField = "frequencyRows";
 constexpr const char* kFirstNoteField = "firstNote";
+// Written only for a design tuned otherwise than A4 = 440 equal, so that such a design's file
+// is what it always was.
+constexpr const char* kTuningField = "tuningSystem";
+constexpr const char* kReferenceField = "reference";
+constexpr const char* kTemperamentField = "temperament";
+constexpr const char* kScalaField = "scala";
+constexpr const char* kMappingField = "keyboardMapping";
+constexpr const char* kKeyField = "key";
+constexpr const char* kModeField = "mode";
+constexpr const char* kBottomDegreeField = "bottomDegree";
+constexpr const char* kScalaFileNameField = "fileName";
+constexpr const char* kScalaTextField = "text";
+// The temperament's name for a scale from a Scala file.
+constexpr const char* kFromScala = "scala";
+
+// The names the file gives temperaments, keys and modes: words a reader of the file knows,
+// never the numbers of this program's lists.
+struct TemperamentName {
+  Temperament temperament;
+  const char* name;
+};
+constexpr std::array<TemperamentName, 7> kTemperamentNames = {{
+    {Temperament::kEqual, "equal"},
+    {Temperament::kJustIntonation, "justIntonation"},
+    {Temperament::kQuarterCommaMeantone, "quarterCommaMeantone"},
+    {Temperament::kPythagorean, "pythagorean"},
+    {Temperament::kWerckmeisterIII, "werckmeisterIII"},
+    {Temperament::kKirnbergerIII, "kirnbergerIII"},
+    {Temperament::kVallotti, "vallotti"},
+}};
+struct ModeName {
+  Mode mode;
+  const char* name;
+};
+constexpr std::array<ModeName, 9> kModeNames = {{
+    {Mode::kMajor, "major"},
+    {Mode::kDorian, "dorian"},
+    {Mode::kPhrygian, "phrygian"},
+    {Mode::kLydian, "lydian"},
+    {Mode::kMixolydian, "mixolydian"},
+    {Mode::kNaturalMinor, "naturalMinor"},
+    {Mode::kMajorPentatonic, "majorPentatonic"},
+    {Mode::kMinorPentatonic, "minorPentatonic"},
+    {Mode::kChromatic, "chromatic"},
+}};
+constexpr std::array<const char*, 12> kKeyNames = {"C",  "C#", "D",  "D#", "E",  "F",
+                                                   "F#", "G",  "G#", "A",  "A#", "B"};
 
 // Ends the reading with what is wrong; caught in ReadDesignFile alone.
 struct Refusal {
@@ -147,6 +196,137 @@ std::string EditBoxText(const Json& root, const char* name) {
   return text;
 }
 
+// A field of the tuning system, named in a refusal as "tuningSystem.key".
+std::string TuningFieldName(const char* name) {
+  return std::string(kTuningField) + "." + name;
+}
+
+const Json& TuningField(const Json& tuning, const char* name) {
+  const auto found = tuning.find(name);
+  if (found == tuning.end()) {
+    Refuse(DesignFileProblem::kBadField, TuningFieldName(name));
+  }
+  return *found;
+}
+
+std::string TuningText(const Json& tuning, const char* name) {
+  const Json& value = TuningField(tuning, name);
+  if (!value.is_string()) {
+    Refuse(DesignFileProblem::kBadField, TuningFieldName(name));
+  }
+  return value.get<std::string>();
+}
+
+// One of the names of a list, as its index.
+template <typename Names, typename Name>
+std::size_t NamedItem(const Json& tuning, const char* field, const Names& names, Name nameOf) {
+  const std::string text = TuningText(tuning, field);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (text == nameOf(names[i])) {
+      return i;
+    }
+  }
+  Refuse(DesignFileProblem::kBadField, TuningFieldName(field));
+}
+
+ScalaText ScalaTextOf(const Json& tuning, const char* name) {
+  const Json& value = TuningField(tuning, name);
+  const auto fileName = value.is_object() ? value.find(kScalaFileNameField) : value.end();
+  const auto text = value.is_object() ? value.find(kScalaTextField) : value.end();
+  if (!value.is_object() || fileName == value.end() || !fileName->is_string() ||
+      text == value.end() || !text->is_string()) {
+    Refuse(DesignFileProblem::kBadField, TuningFieldName(name));
+  }
+  return {fileName->get<std::string>(), text->get<std::string>()};
+}
+
+// The tuning system as the file keeps it. The Scala texts are read again as a scale and its
+// mapping: one that no longer reads (edited by hand, or damaged) is a damaged field, not a
+// design whose fill would fail later.
+TuningSystem ReadTuning(const Json& tuning) {
+  if (!tuning.is_object()) {
+    Refuse(DesignFileProblem::kBadField, kTuningField);
+  }
+  TuningSystem system;
+  const Json& reference = TuningField(tuning, kReferenceField);
+  if (!reference.is_number() || !IsReferencePitch(reference.get<double>())) {
+    Refuse(DesignFileProblem::kBadField, TuningFieldName(kReferenceField));
+  }
+  system.reference = reference.get<double>();
+
+  if (TuningText(tuning, kTemperamentField) == kFromScala) {
+    system.fromScala = true;
+  } else {
+    system.temperament =
+        kTemperamentNames[NamedItem(tuning, kTemperamentField, kTemperamentNames,
+                                    [](const TemperamentName& name) { return name.name; })]
+            .temperament;
+  }
+  std::optional<ScalaScale> scale;
+  if (tuning.contains(kScalaField)) {
+    system.scala = ScalaTextOf(tuning, kScalaField);
+    scale = ReadScalaScale(system.scala->text).value;
+  }
+  if ((system.fromScala && !system.scala) || (system.scala && !scale)) {
+    Refuse(DesignFileProblem::kBadField, TuningFieldName(kScalaField));
+  }
+  if (tuning.contains(kMappingField)) {
+    system.keyboardMapping = ScalaTextOf(tuning, kMappingField);
+    const std::optional<KeyboardMapping> mapping =
+        ReadKeyboardMapping(system.keyboardMapping->text).value;
+    if (!scale || !mapping || !MappedScalaTuningScale(*scale, *mapping).value) {
+      Refuse(DesignFileProblem::kBadField, TuningFieldName(kMappingField));
+    }
+  }
+  system.key = static_cast<int>(
+      NamedItem(tuning, kKeyField, kKeyNames, [](const char* name) { return name; }));
+  system.mode = kModeNames[NamedItem(tuning, kModeField, kModeNames, [](const ModeName& name) {
+                  return name.name;
+                })].mode;
+
+  // The open end sounds a note of the scale within a period of the tonic, as the dialog offers.
+  const Json& bottom = TuningField(tuning, kBottomDegreeField);
+  const std::optional<TuningScale> scaleOfSystem = ScaleOf(system);
+  const int perPeriod = scaleOfSystem ? scaleOfSystem->DegreesPerPeriod() : 0;
+  if (!bottom.is_number_integer() || bottom < -perPeriod || bottom > perPeriod) {
+    Refuse(DesignFileProblem::kBadField, TuningFieldName(kBottomDegreeField));
+  }
+  system.bottomDegree = bottom.get<int>();
+  return system;
+}
+
+nlohmann::ordered_json ScalaTextJson(const ScalaText& scala) {
+  nlohmann::ordered_json json;
+  json[kScalaFileNameField] = scala.fileName;
+  json[kScalaTextField] = scala.text;
+  return json;
+}
+
+nlohmann::ordered_json TuningJson(const TuningSystem& system) {
+  nlohmann::ordered_json json;
+  json[kReferenceField] = system.reference;
+  json[kTemperamentField] = kFromScala;
+  for (const TemperamentName& name : kTemperamentNames) {
+    if (!system.fromScala && name.temperament == system.temperament) {
+      json[kTemperamentField] = name.name;
+    }
+  }
+  if (system.scala) {
+    json[kScalaField] = ScalaTextJson(*system.scala);
+  }
+  if (system.keyboardMapping) {
+    json[kMappingField] = ScalaTextJson(*system.keyboardMapping);
+  }
+  json[kKeyField] = kKeyNames[static_cast<std::size_t>(system.key)];
+  for (const ModeName& name : kModeNames) {
+    if (name.mode == system.mode) {
+      json[kModeField] = name.name;
+    }
+  }
+  json[kBottomDegreeField] = system.bottomDegree;
+  return json;
+}
+
 DesignEntries ReadEntries(std::string_view bytes) {
   if (bytes.size() > kMaxDesignFileBytes) {
     Refuse(DesignFileProblem::kTooLarge);
@@ -188,6 +368,9 @@ DesignEntries ReadEntries(std::string_view bytes) {
   entries.frequencyRows = Texts<kMaxHoleCount + 1>(root, kFrequenciesField);
   entries.firstNote = WholeNumber(Field(root, kFirstNoteField), kFirstNoteField, kLowestFirstNote,
                                   kHighestFirstNote, DesignFileProblem::kBadFirstNote);
+  if (const auto tuning = root.find(kTuningField); tuning != root.end()) {
+    entries.tuning = ReadTuning(*tuning);
+  }
   return entries;
 }
 
@@ -249,6 +432,9 @@ std::string WriteDesignFile(const DesignEntries& entries) {
   root[kToneHolesField] = entries.toneHoleDiameters;
   root[kFrequenciesField] = entries.frequencyRows;
   root[kFirstNoteField] = entries.firstNote;
+  if (entries.tuning != TuningSystem{}) {
+    root[kTuningField] = TuningJson(entries.tuning);
+  }
   // The window's texts are UTF-8 always; should a byte that is not reach here, the file still
   // gets written, with a replacement character for it.
   return root.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';

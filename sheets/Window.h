@@ -19,6 +19,7 @@
 
 #include "sheets/CalculationRecord.h"
 #include "sheets/Sheet.h"
+#include "sheets/TuningSystem.h"
 
 namespace sorvel {
 
@@ -120,6 +121,8 @@ class Window {
   virtual FormSheets& Sheets() = 0;
   // The last results as numbers, for everything beyond the results sheet.
   virtual CalculationRecord& Calculation() = 0;
+  // The tuning system chosen for the design (sheets/TuningSystem.h).
+  virtual ChosenTuningSystem& Tuning() = 0;
 
   virtual std::string BoreText() const = 0;  // the bore
   virtual std::string WallText() const = 0;  // the wall thickness

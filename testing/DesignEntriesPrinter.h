@@ -23,7 +23,12 @@ inline void PrintTo(const DesignEntries& entries, std::ostream* out) {
     *out << '"' << text << "\" ";
   }
   *out << "], first note " << entries.firstNote << ", separator \"" << entries.decimalSeparator
-       << "\"}";
+       << "\", tuning A4 " << entries.tuning.reference << " temperament "
+       << static_cast<int>(entries.tuning.temperament) << (entries.tuning.fromScala ? " scala" : "")
+       << " key " << entries.tuning.key << " mode " << static_cast<int>(entries.tuning.mode)
+       << " bottom " << entries.tuning.bottomDegree << " scale \""
+       << (entries.tuning.scala ? entries.tuning.scala->text : "") << "\" mapping \""
+       << (entries.tuning.keyboardMapping ? entries.tuning.keyboardMapping->text : "") << "\"}";
 }
 
 }  // namespace sorvel

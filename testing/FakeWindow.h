@@ -23,6 +23,7 @@ class FakeWindow : public Window {
 
   FormSheets& Sheets() override { return sheets; }
   CalculationRecord& Calculation() override { return calculation; }
+  ChosenTuningSystem& Tuning() override { return tuning; }
   std::string BoreText() const override { return boreText; }
   std::string WallText() const override { return wallText; }
   void SetBoreText(const std::string& text) override {
@@ -47,6 +48,7 @@ class FakeWindow : public Window {
 
   FormSheets sheets;
   CalculationRecord calculation;  // declared after the sheets it watches, so it goes first
+  ChosenTuningSystem tuning;
   std::optional<EntryPlace> focused;
   std::string boreText;
   std::string wallText;

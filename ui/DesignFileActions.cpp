@@ -105,6 +105,7 @@ DesignFileActions::DesignFileActions(QWidget* widget, Window& window, DesignStat
       connect(edit, &QLineEdit::textChanged, this, &DesignFileActions::FollowEntries);
     }
   }
+  tuningWatch_.emplace(window_.Tuning(), [this] { FollowEntries(); });
 }
 
 DesignFileActions::~DesignFileActions() = default;

@@ -56,6 +56,7 @@ class TMainForm : public QWidget, public Window {
   // Window: what the page logic reads and sets.
   FormSheets& Sheets() override { return sheets_; }
   CalculationRecord& Calculation() override { return calculation_; }
+  ChosenTuningSystem& Tuning() override { return tuning_; }
   std::string BoreText() const override;
   std::string WallText() const override;
   void SetBoreText(const std::string& text) override;
@@ -174,6 +175,8 @@ class TMainForm : public QWidget, public Window {
   DesignState design_;
   // Watches the sheets of entries, so it is made after them and goes before them.
   CalculationRecord calculation_;
+  // The design's tuning system, which the tuning dialog, the tuning check and the template read.
+  ChosenTuningSystem tuning_;
 
   QTabWidget* PageControl1_ = nullptr;
   MenuActions actions_;

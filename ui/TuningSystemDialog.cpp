@@ -14,9 +14,11 @@
 #include <QTableWidget>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "core/tuning/ReferencePitch.h"
+#include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
 #include "sheets/TuningFill.h"
 #include "sheets/TuningMessages.h"
@@ -62,9 +64,6 @@ constexpr std::array<ModeName, 9> kModeNames = {{
 
 constexpr std::array<const char*, 12> kKeyNames = {"C",  "C#", "D",  "D#", "E",  "F",
                                                    "F#", "G",  "G#", "A",  "A#", "B"};
-// A D whistle, the commonest first instrument of a maker.
-constexpr int kStartingKey = 2;
-
 constexpr const char* kFileFilter = "Файлы Scala (*.scl *.kbm);;Все файлы (*)";
 constexpr const char* kReferenceOutOfRange = "Высота A4 должна быть от 380 до 480 Гц !";
 constexpr const char* kNoScalaScale = "Сначала откройте шкалу Scala (*.scl) !";
@@ -93,6 +92,30 @@ std::optional<std::string> FileBytes(const QString& path) {
   return bytes.toStdString();
 }
 
+// The file's text as the design keeps it: UTF-8, which a design file holds; a file of another
+// encoding (Latin-1, as older Scala archives are) is taken as Latin-1.
+std::string Utf8Text(const std::string& bytes) {
+  const QByteArray raw = QByteArray::fromStdString(bytes);
+  const QString text = QString::fromUtf8(raw);
+  return text.toUtf8() == raw ? bytes : QString::fromLatin1(raw).toUtf8().toStdString();
+}
+
+// A reference as few digits as read back to it, with the separator in force.
+QString ReferenceText(double hertz) {
+  std::array<char, 32> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), hertz).ptr;
+  std::string text(digits.data(), end);
+  if (const auto point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, CurrentSeparators().decimal);
+  }
+  return QString::fromStdString(text);
+}
+
+QString ScalaNameText(const ScalaText& file, const ScalaScale& scale) {
+  return QString::fromStdString(file.fileName) +
+         (scale.description.empty() ? QString() : " — " + FromUtf8(scale.description));
+}
+
 }  // namespace
 
 TuningSystemDialog::TuningSystemDialog(QWidget* parent, WindowSide window)
@@ -104,7 +127,12 @@ TuningSystemDialog::TuningSystemDialog(QWidget* parent, WindowSide window)
                                         QString::fromUtf8(kFileFilter));
   };
   CreateControls();
-  Refresh();
+  if (window_.tuning != nullptr) {
+    ShowSystem(window_.tuning->Current());
+    tuningFollower_.emplace(*window_.tuning, [this] { FollowWindowTuning(); });
+  } else {
+    Refresh();
+  }
   if (window_.frequencySheet != nullptr) {
     window_.frequencySheet->AddObserver(&rowsFollower_);
   }
@@ -187,7 +215,12 @@ void TuningSystemDialog::CreateControls() {
   connect(temperaments_, &QComboBox::currentIndexChanged, this, [this] { TemperamentChosen(); });
   connect(scalaOpen_, &QPushButton::clicked, this, [this] { OpenAsked(); });
   connect(keys_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
-  connect(modes_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(modes_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!ScalaChosen() && modes_->currentIndex() >= 0) {
+      keptMode_ = kModeNames[static_cast<std::size_t>(modes_->currentIndex())].mode;
+    }
+    Refresh();
+  });
   connect(bottomNotes_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   connect(fill_, &QPushButton::clicked, this, [this] { Fill(); });
 }
@@ -213,7 +246,8 @@ void TuningSystemDialog::FillModes() {
 }
 
 void TuningSystemDialog::TemperamentChosen() {
-  if (ScalaChosen() && !scala_) {
+  // While the window's system is being shown, its own Scala text stands for the file.
+  if (ScalaChosen() && !scala_ && !refreshing_) {
     OpenAsked();
     if (!scala_) {
       temperaments_->setCurrentIndex(lastTemperament_);
@@ -239,11 +273,12 @@ bool TuningSystemDialog::OpenScalaFile(const QString& path) {
   const bool isMapping = path.endsWith(QStringLiteral(".kbm"), Qt::CaseInsensitive);
   const ScalaFileKind kind = isMapping ? ScalaFileKind::kKeyboardMapping : ScalaFileKind::kScale;
   const std::string fileName = QFileInfo(path).fileName().toStdString();
-  const std::optional<std::string> bytes = FileBytes(path);
-  if (!bytes) {
+  const std::optional<std::string> read = FileBytes(path);
+  if (!read) {
     window_.showMessage(ScalaUnreadableText(kind, fileName));
     return false;
   }
+  const std::optional<std::string> bytes = Utf8Text(*read);
   if (isMapping) {
     ScalaReading<KeyboardMapping> reading = ReadKeyboardMapping(*bytes);
     if (!reading.value) {
@@ -260,6 +295,7 @@ bool TuningSystemDialog::OpenScalaFile(const QString& path) {
       return false;
     }
     mapping_ = std::move(reading.value);
+    mappingText_ = ScalaText{fileName, *bytes};
   } else {
     ScalaReading<ScalaScale> reading = ReadScalaScale(*bytes);
     if (!reading.value) {
@@ -267,11 +303,11 @@ bool TuningSystemDialog::OpenScalaFile(const QString& path) {
       return false;
     }
     scala_ = std::move(reading.value);
+    scalaText_ = ScalaText{fileName, *bytes};
     mapping_.reset();
+    mappingText_.reset();
   }
-  scalaName_->setText(
-      QString::fromStdString(fileName) +
-      (scala_->description.empty() ? QString() : " — " + FromUtf8(scala_->description)));
+  scalaName_->setText(ScalaNameText(isMapping ? *mappingText_ : *scalaText_, *scala_));
   if (ScalaChosen()) {
     TemperamentChosen();
   } else {
@@ -323,6 +359,10 @@ void TuningSystemDialog::Refresh() {
   fill_->setEnabled(scale.has_value());
   preview_->setRowCount(0);
   if (!scale) {
+    // A reference half typed lists no notes; the open end's note is kept for when it is whole.
+    if (const QVariant listed = bottomNotes_->currentData(); listed.isValid()) {
+      shownBottom_ = listed.toInt();
+    }
     bottomNotes_->clear();
     refreshing_ = false;
     return;
@@ -331,7 +371,8 @@ void TuningSystemDialog::Refresh() {
   // above it: a G Mixolydian whistle may start on D4, under its G4.
   const int perPeriod = scale->DegreesPerPeriod();
   const QVariant chosen = bottomNotes_->currentData();
-  int bottom = chosen.isValid() ? chosen.toInt() : 0;
+  int bottom = shownBottom_ ? *shownBottom_ : chosen.isValid() ? chosen.toInt() : 0;
+  shownBottom_.reset();
   if (bottom < -perPeriod || bottom > perPeriod) {
     bottom = 0;
   }
@@ -358,6 +399,68 @@ void TuningSystemDialog::Refresh() {
     }
   }
   refreshing_ = false;
+  if (window_.tuning != nullptr) {
+    window_.tuning->Choose(ChosenSystem());
+  }
+}
+
+TuningSystem TuningSystemDialog::ChosenSystem() const {
+  TuningSystem system;
+  system.reference = ChosenReference().value_or(kDefaultReferencePitch);
+  system.fromScala = ScalaChosen();
+  if (!system.fromScala) {
+    system.temperament =
+        kTemperamentNames[static_cast<std::size_t>(temperaments_->currentIndex())].temperament;
+  }
+  system.scala = scalaText_;
+  system.keyboardMapping = mappingText_;
+  system.key = keys_->currentIndex();
+  system.mode = keptMode_;
+  const QVariant bottom = bottomNotes_->currentData();
+  system.bottomDegree = bottom.isValid() ? bottom.toInt() : 0;
+  return system;
+}
+
+void TuningSystemDialog::ShowSystem(const TuningSystem& system) {
+  refreshing_ = true;
+  if (ChosenReference() != system.reference) {
+    referenceEdit_->setText(ReferenceText(system.reference));
+    referencePresets_->setCurrentText(referenceEdit_->text());
+  }
+  // The design file kept only texts that read, so a design opened always has its scale here.
+  scalaText_ = system.scala;
+  mappingText_ = system.keyboardMapping;
+  scala_ = scalaText_ ? ReadScalaScale(scalaText_->text).value : std::nullopt;
+  mapping_ = mappingText_ ? ReadKeyboardMapping(mappingText_->text).value : std::nullopt;
+  scalaName_->setText(scalaText_ && scala_
+                          ? ScalaNameText(mappingText_ ? *mappingText_ : *scalaText_, *scala_)
+                          : QString());
+  int temperament = kScalaItem;
+  for (std::size_t i = 0; i < kTemperamentNames.size() && !system.fromScala; ++i) {
+    if (kTemperamentNames[i].temperament == system.temperament) {
+      temperament = static_cast<int>(i);
+    }
+  }
+  temperaments_->setCurrentIndex(temperament);
+  lastTemperament_ = temperament;
+  keys_->setCurrentIndex(system.key);
+  keys_->setEnabled(!(ScalaChosen() && mapping_));
+  FillModes();
+  keptMode_ = system.mode;
+  for (std::size_t i = 0; i < kModeNames.size() && !ScalaChosen(); ++i) {
+    if (kModeNames[i].mode == system.mode) {
+      modes_->setCurrentIndex(static_cast<int>(i));
+    }
+  }
+  shownBottom_ = system.bottomDegree;
+  refreshing_ = false;
+  Refresh();
+}
+
+void TuningSystemDialog::FollowWindowTuning() {
+  if (!refreshing_ && window_.tuning->Current() != ChosenSystem()) {
+    ShowSystem(window_.tuning->Current());
+  }
 }
 
 void TuningSystemDialog::Fill() {
@@ -381,6 +484,7 @@ TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Window& window, Desi
     };
     side.showMessage = [&window](const std::string& text) { window.ShowMessage(text); };
     side.frequencySheet = &window.Sheets().StringGrid3;
+    side.tuning = &window.Tuning();
     dialog = new TuningSystemDialog(parent, std::move(side));
   }
   dialog->show();

@@ -17,6 +17,7 @@
 #include "core/DesignState.h"
 #include "core/tuning/ScalaFile.h"
 #include "core/tuning/TuningScale.h"
+#include "sheets/TuningSystem.h"
 #include "sheets/Window.h"
 
 class QComboBox;
@@ -39,6 +40,9 @@ class TuningSystemDialog : public QDialog {
     std::function<void(const std::string& text)> showMessage;
     // The frequency sheet, whose rows follow the hole count; it outlives the dialog.
     Sheet* frequencySheet = nullptr;
+    // The window's tuning system: shown as the dialog opens, followed when a design opens, and
+    // set from the controls whenever they describe a scale.
+    ChosenTuningSystem* tuning = nullptr;
   };
 
   TuningSystemDialog(QWidget* parent, WindowSide window);
@@ -57,6 +61,9 @@ class TuningSystemDialog : public QDialog {
   // 480 Hz or the Scala choice has no file yet.
   std::optional<TuningScale> ChosenScale() const;
   std::optional<double> ChosenReference() const;
+  // The tuning system the controls describe; the window's is set to it while they describe a
+  // scale.
+  TuningSystem ChosenSystem() const;
 
  private:
   // The maker may choose another hole count while the dialog is open: the preview follows the
@@ -74,6 +81,9 @@ class TuningSystemDialog : public QDialog {
   };
 
   void CreateControls();
+  // Sets every control to `system`, then the preview.
+  void ShowSystem(const TuningSystem& system);
+  void FollowWindowTuning();
   void OpenAsked();
   void TemperamentChosen();
   void FillModes();
@@ -96,10 +106,18 @@ class TuningSystemDialog : public QDialog {
 
   std::optional<ScalaScale> scala_;
   std::optional<KeyboardMapping> mapping_;
+  // The files' texts as they were read, kept with the design.
+  std::optional<ScalaText> scalaText_;
+  std::optional<ScalaText> mappingText_;
+  // The mode chosen before a Scala scale, whose own degrees take the mode's place.
+  Mode keptMode_ = Mode::kMajor;
+  // The open end's degree to show once the notes are listed, when the window's system sets it.
+  std::optional<int> shownBottom_;
   QString scalaFolder_;
   int lastTemperament_ = 0;
   bool refreshing_ = false;
   RowsFollower rowsFollower_{*this};
+  std::optional<TuningSystemFollower> tuningFollower_;
 };
 
 // Opens the dialog beside the window, or brings it forward when it is open already.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/WindowTest.h"
+#include "ui/DesignFileActions.h"
 #include "ui/TuningSystemDialog.h"
 
 namespace sorvel {
@@ -67,6 +68,24 @@ class TuningSystemDialogTest : public testing::WindowTest {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return path;
+  }
+
+  DesignFileActions* Files() const {
+    return form_->findChild<DesignFileActions*>(QStringLiteral("DesignFileActions"));
+  }
+
+  void SaveAs(const QString& path) {
+    Files()->askSavePath = [path](const QString&) { return path; };
+    ASSERT_TRUE(Files()->SaveAs());
+  }
+
+  // A design of before tuning systems: its window is tuned to A4 = 440 equal.
+  void OpenOlderDesign() {
+    ASSERT_TRUE(Files()->Open(WriteFile("older.sorvel", R"({
+      "format": "sorvel-design", "version": 1, "decimalSeparator": ".", "bore": "19",
+      "wall": "3", "holeCount": 6, "blowingHole": "10",
+      "toneHoleDiameters": ["8", "8", "8", "8", "8", "8", "", "", "", "", ""],
+      "frequencyRows": ["", "", "", "", "", "", "", "", "", "", "", ""], "firstNote": 48})")));
   }
 
   QTemporaryDir folder_;
@@ -259,6 +278,87 @@ TEST_F(TuningSystemDialogTest, FileThatIsNoScaleIsRefused) {
                 "Не удалось открыть шкалу «picture.scl», строка 2: это не текстовый файл !"));
   EXPECT_EQ(Combo("TemperamentCombo")->currentIndex(), 0);
   EXPECT_TRUE(Find<QLabel>("ScalaName")->text().isEmpty());
+}
+
+// G Mixolydian in quarter-comma meantone at 415, the open end on D4: saved with the design,
+// gone when an older design opens (the dialog follows it to 440 equal), back when it opens again.
+TEST_F(TuningSystemDialogTest, TheDesignKeepsTheTuningSystem) {
+  ChooseHoleCount(6);
+  Open();
+  SetReference("415");
+  Choose("TemperamentCombo", "Среднетоновая темперация (1/4 коммы)");
+  Choose("KeyCombo", "G");
+  Choose("ModeCombo", "миксолидийский");
+  Combo("BottomNoteCombo")->setCurrentIndex(Combo("BottomNoteCombo")->findData(-3));
+  const TuningSystem chosen = form_->Tuning().Current();
+  EXPECT_EQ(chosen.reference, 415.0);
+  EXPECT_EQ(chosen.temperament, Temperament::kQuarterCommaMeantone);
+  EXPECT_EQ(chosen.key, 7);
+  EXPECT_EQ(chosen.mode, Mode::kMixolydian);
+  EXPECT_EQ(chosen.bottomDegree, -3);
+  const QString bottom = Combo("BottomNoteCombo")->currentText();
+  EXPECT_TRUE(bottom.startsWith("D4")) << bottom.toStdString();
+  const std::vector<QString> firstNote = PreviewRow(0);
+  const QString saved = folder_.filePath(QStringLiteral("g.sorvel"));
+  SaveAs(saved);
+
+  OpenOlderDesign();
+  EXPECT_EQ(form_->Tuning().Current(), TuningSystem{});
+  EXPECT_EQ(Find<QLineEdit>("ReferencePitchEdit")->text(), "440");
+  EXPECT_EQ(Combo("TemperamentCombo")->currentIndex(), 0);
+  EXPECT_EQ(Combo("KeyCombo")->currentText(), "D");
+  EXPECT_EQ(Combo("ModeCombo")->currentIndex(), 0);
+  EXPECT_EQ(Combo("BottomNoteCombo")->currentText(), "D4");
+
+  ASSERT_TRUE(Files()->Open(saved));
+  EXPECT_EQ(form_->Tuning().Current(), chosen);
+  EXPECT_EQ(Find<QLineEdit>("ReferencePitchEdit")->text(), "415");
+  EXPECT_EQ(Combo("TemperamentCombo")->currentText(),
+            QString::fromUtf8("Среднетоновая темперация (1/4 коммы)"));
+  EXPECT_EQ(Combo("KeyCombo")->currentText(), "G");
+  EXPECT_EQ(Combo("ModeCombo")->currentText(), QString::fromUtf8("миксолидийский"));
+  EXPECT_EQ(Combo("BottomNoteCombo")->currentText(), bottom);
+  EXPECT_EQ(PreviewRow(0), firstNote);
+  EXPECT_FALSE(form_->isWindowModified());
+
+  // Another reference is a change to the design, and typed back it is none: the open end's
+  // note stays while the reference is half typed.
+  SetReference("416");
+  EXPECT_TRUE(form_->isWindowModified());
+  SetReference("415");
+  EXPECT_FALSE(form_->isWindowModified());
+  EXPECT_TRUE(Messages().empty());
+}
+
+// The Scala file and its mapping go into the design: it opens with them once they are gone
+// from the disk, and a dialog opened afterwards shows them.
+TEST_F(TuningSystemDialogTest, TheDesignKeepsTheScalaFilesThemselves) {
+  ChooseHoleCount(6);
+  TuningSystemDialog* dialog = Open();
+  QString path = WriteFile("just.scl", "just major\n7\n9/8\n5/4\n4/3\n3/2\n5/3\n15/8\n2/1\n");
+  dialog->askOpenPath = [&path](const QString&) { return path; };
+  Click("ScalaOpen");
+  path =
+      WriteFile("white.kbm", "12\n0\n127\n60\n69\n440.0\n7\n0\nx\n1\nx\n2\n3\nx\n4\nx\n5\nx\n6\n");
+  Click("ScalaOpen");
+  ASSERT_TRUE(Messages().empty());
+  const std::vector<QString> firstNote = PreviewRow(0);
+  const QString saved = folder_.filePath(QStringLiteral("just.sorvel"));
+  SaveAs(saved);
+  ASSERT_TRUE(QFile::remove(folder_.filePath(QStringLiteral("just.scl"))));
+  ASSERT_TRUE(QFile::remove(folder_.filePath(QStringLiteral("white.kbm"))));
+  OpenOlderDesign();
+  EXPECT_TRUE(Find<QLabel>("ScalaName")->text().isEmpty());
+  delete dialog;
+
+  ASSERT_TRUE(Files()->Open(saved));
+  Open();
+  EXPECT_EQ(Combo("TemperamentCombo")->currentIndex(), 7);
+  EXPECT_EQ(Find<QLabel>("ScalaName")->text(), QString::fromUtf8("white.kbm — just major"));
+  EXPECT_FALSE(Combo("KeyCombo")->isEnabled()) << "the map still sets the tonic";
+  EXPECT_EQ(PreviewRow(0), firstNote);
+  EXPECT_EQ(PreviewRow(0), (std::vector<QString>{"C4", "264", "+15.6"}));
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace
