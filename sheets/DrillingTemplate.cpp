@@ -48,6 +48,14 @@ HoleTexts TextsOf(const MeasuredHole& hole) {
           "от среза " + Millimetres(hole.fromCut)};
 }
 
+// Whether a title block's line holds `text`: it starts 2.5 mm inside the frame, and keeps as
+// much clear of the frame's far side.
+bool FitsTitleBlock(const std::string& text) {
+  return EstimatedTextLength(text, kTitleTextHeight) <= kTitleBlockWidth - 5.0;
+}
+
+// Six notes to a line; fewer where notes carry their cents (sheets/NoteNames.h) and six would
+// run past the block's frame.
 std::vector<std::string> NoteLines(const TubeMeasures& tube) {
   std::vector<std::string> lines;
   std::string line;
@@ -56,17 +64,24 @@ std::vector<std::string> NoteLines(const TubeMeasures& tube) {
     if (hole.pageHole == 0) {
       continue;
     }
-    if (onLine == kNotesPerLine) {
+    const std::string note = HoleLabel(hole) + " " + NoteNameOf(hole.frequency, tube.noteReference);
+    if (onLine == kNotesPerLine || (onLine > 0 && !FitsTitleBlock(line + ", " + note + ","))) {
       lines.push_back(line + ",");
       line.clear();
       onLine = 0;
     }
-    line += (line.empty() ? (lines.empty() ? "Ноты: " : "") : ", ") + HoleLabel(hole) + " " +
-            NoteNameOf(hole.frequency);
+    line += (line.empty() ? (lines.empty() ? "Ноты: " : "") : ", ") + note;
     ++onLine;
   }
-  const std::string end = "все закрыты " + NoteNameOf(tube.endFrequency);
-  line += line.empty() ? "Ноты: " + end : "; " + end;
+  const std::string end = "все закрыты " + NoteNameOf(tube.endFrequency, tube.noteReference);
+  if (line.empty()) {
+    line = "Ноты: " + end;
+  } else if (FitsTitleBlock(line + "; " + end)) {
+    line += "; " + end;
+  } else {
+    lines.push_back(line + ";");
+    line = end;
+  }
   lines.push_back(line);
   return lines;
 }

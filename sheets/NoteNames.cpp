@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/NoteScale.h"
+#include "core/tuning/ReferencePitch.h"
 #include "sheets/NumberText.h"
+#include "sheets/TuningFill.h"
 
 namespace sorvel {
 
@@ -16,13 +18,22 @@ constexpr double kNearEnoughCents = 25.0;
 
 }  // namespace
 
-std::string NoteNameOf(double frequency) {
+std::string NoteNameOf(double frequency, double reference) {
   if (frequency > 0.0 && std::isfinite(frequency)) {
-    const double semitones = kA4Note + kSemitonesPerOctave * std::log2(frequency / kA4Frequency);
-    const double nearest = std::round(semitones);
-    if (nearest >= kFirstNamedNote && nearest <= kLastNamedNote &&
-        std::abs(semitones - nearest) * 100.0 <= kNearEnoughCents) {
-      return std::string(NoteName(static_cast<int>(nearest)));
+    if (reference == kA4Frequency) {
+      const double semitones = kA4Note + kSemitonesPerOctave * std::log2(frequency / kA4Frequency);
+      const double nearest = std::round(semitones);
+      if (nearest >= kFirstNamedNote && nearest <= kLastNamedNote &&
+          std::abs(semitones - nearest) * 100.0 <= kNearEnoughCents) {
+        return std::string(NoteName(static_cast<int>(nearest)));
+      }
+    } else {
+      const NearestNote nearest = NearestEqualTemperedNote(frequency, reference);
+      if (nearest.note >= kFirstNamedNote && nearest.note <= kLastNamedNote) {
+        const std::string name(NoteName(nearest.note));
+        const std::string cents = CentsText(nearest.cents);
+        return cents == CentsText(0.0) ? name : name + " " + cents;
+      }
     }
   }
   return GeneralText(frequency) + " Гц";

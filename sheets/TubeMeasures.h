@@ -13,6 +13,7 @@
 
 #include "core/DesignState.h"
 #include "core/HoleLayout.h"
+#include "core/NoteScale.h"
 
 namespace sorvel {
 
@@ -35,6 +36,8 @@ struct TubeMeasures {
   double length = 0.0;  // from the blowing hole's centre to the cut end
   double endFrequency = 0.0;
   PositionSource source = PositionSource::kCalculated;
+  // The A4 the notes are named from: the design's reference, whatever the note list's.
+  double noteReference = kA4Frequency;
   // [0] the blowing hole, then tone holes 1 to N as the pages number them.
   std::vector<MeasuredHole> holes;
 };

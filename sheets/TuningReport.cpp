@@ -79,7 +79,7 @@ std::string AirText(double temperatureCelsius) {
 }
 
 void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPositions& refined,
-             double temperatureCelsius) {
+             double temperatureCelsius, double reference) {
   const DesignState& design = solved.design;
   const acoustics::AirConditions air{temperatureCelsius};
   const acoustics::TuningPrediction prediction =
@@ -94,7 +94,7 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPosi
   for (const acoustics::NotePrediction& note : prediction.notes) {
     TuningRow row;
     row.hole = HoleName(note.pageHole);
-    row.note = NoteNameOf(note.targetHz);
+    row.note = NoteNameOf(note.targetHz, reference);
     row.targetHz = FixedText(note.targetHz, 5);
     row.predictedHz = note.found ? FixedText(note.predictedHz, 5) : kNoNote;
     row.cents = note.found ? Signed(note.cents) : kNoNote;
@@ -141,7 +141,8 @@ const RefinedPositions& RefinementCache::Refined(const CalculationRecord& record
 }
 
 TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
-                              RefinementCache& refinements, double temperatureCelsius) {
+                              RefinementCache& refinements, double temperatureCelsius,
+                              double reference) {
   TuningReport report;
   report.air = AirText(temperatureCelsius);
   const SolvedDesign* solved = record.LastSolved();
@@ -166,7 +167,8 @@ TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutRevie
     report.diagnosis = DiagnosisLines(*review.diagnosis);
   }
   if (solved != nullptr) {
-    AddRows(report, *solved, refinements.Refined(record, temperatureCelsius), temperatureCelsius);
+    AddRows(report, *solved, refinements.Refined(record, temperatureCelsius), temperatureCelsius,
+            reference);
     report.warnings = GeometryWarningLines(review.warnings);
   }
   return report;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
+#include "core/NoteScale.h"
 #include "core/acoustics/AirConditions.h"
 #include "sheets/CalculationRecord.h"
 #include "sheets/LayoutReview.h"
@@ -77,7 +78,9 @@ class RefinementCache {
   unsigned long refinementsRun_ = 0;
 };
 
+// The notes are named from `reference`, the design's A4 (sheets/NoteNames.h).
 TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
-                              RefinementCache& refinements, double temperatureCelsius);
+                              RefinementCache& refinements, double temperatureCelsius,
+                              double reference = kA4Frequency);
 
 }  // namespace sorvel

@@ -61,7 +61,8 @@ std::optional<TubeMeasures> LayoutActions::TubeForTemplate() {
   }
   const SolvedDesign& solved = *record.LastSolved();
   if (templatePositions_ == PositionSource::kCalculated) {
-    return MeasureTube(solved.design, solved.layout, PositionSource::kCalculated);
+    return NamedInTheDesignsPitch(
+        MeasureTube(solved.design, solved.layout, PositionSource::kCalculated));
   }
   // The refined positions in the air the tuning check was last run in.
   const RefinedPositions& refined = refinements_.Refined(record, airTemperature_);
@@ -70,7 +71,13 @@ std::optional<TubeMeasures> LayoutActions::TubeForTemplate() {
                         " Выберите положения по расчёту !");
     return std::nullopt;
   }
-  return MeasureTube(solved.design, *refined.layout, PositionSource::kRefined);
+  return NamedInTheDesignsPitch(
+      MeasureTube(solved.design, *refined.layout, PositionSource::kRefined));
+}
+
+TubeMeasures LayoutActions::NamedInTheDesignsPitch(TubeMeasures tube) const {
+  tube.noteReference = ReferencePitch();
+  return tube;
 }
 
 void LayoutActions::ChooseTemplatePositions(PositionSource source) {

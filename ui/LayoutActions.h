@@ -58,11 +58,17 @@ class LayoutActions : public QObject {
 
   PositionSource TemplatePositions() const { return templatePositions_; }
 
+  // The design's A4, which the tuning check and the template name their notes from, and the
+  // tuning system it belongs to, for following it.
+  double ReferencePitch() const { return window_.Tuning().Current().reference; }
+  ChosenTuningSystem& Tuning() const { return window_.Tuning(); }
+
  signals:
   void TemplatePositionsChanged(PositionSource source);
 
  private:
   void ChooseTemplatePositions(PositionSource source);
+  TubeMeasures NamedInTheDesignsPitch(TubeMeasures tube) const;
 
   QWidget* widget_;
   Window& window_;

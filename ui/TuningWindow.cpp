@@ -165,6 +165,12 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
           &TuningWindow::ShowTemplatePositions);
   ShowTemplatePositions();
   follower_.emplace(layout_.Record(), [this] { Follow(); });
+  // The notes' names follow the design's reference as it is chosen or opened.
+  tuningFollower_.emplace(layout_.Tuning(), [this] {
+    if (layout_.ReferencePitch() != namedAt_) {
+      Follow();
+    }
+  });
 }
 
 TuningWindow::~TuningWindow() = default;
@@ -203,8 +209,9 @@ void TuningWindow::Follow() {
 
 void TuningWindow::Refresh() {
   outOfStep_ = false;
+  namedAt_ = layout_.ReferencePitch();
   report_ = MakeTuningReport(layout_.Record(), layout_.Review(), layout_.Refinements(),
-                             layout_.AirTemperature());
+                             layout_.AirTemperature(), namedAt_);
   ShowReport();
 }
 

@@ -16,6 +16,7 @@
 
 #include "sheets/CalculationRecord.h"
 #include "sheets/TuningReport.h"
+#include "sheets/TuningSystem.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -74,6 +75,9 @@ class TuningWindow : public QWidget {
   QLabel* warnings_ = nullptr;
   QLabel* diagnosis_ = nullptr;
   std::optional<CalculationFollower> follower_;
+  std::optional<TuningSystemFollower> tuningFollower_;
+  // The reference the report's notes are named from; a new key or mode changes no name.
+  double namedAt_ = 0.0;
 };
 
 }  // namespace sorvel

@@ -253,6 +253,26 @@ TEST_F(WorkedTemplateTest, TitleBlockNamesTheTubeAndItsNotes) {
   }
 }
 
+// The worked whistle's notes with tone hole 2 at 415 Hz and tone hole 1 at 473.96 Hz, named at
+// A4 = 415: 415 Hz is A4, 473.96 Hz 29.98 cents over B4 (465.82 Hz), and the 440 notes lie
+// 1.24 to 1.30 cents over the notes a semitone up (1200 · log2(f / (415 · 2^(n/12)))).
+TEST_F(WorkedTemplateTest, NotesAreNamedFromTheDesignsReference) {
+  TubeMeasures tube = MeasureTube(design_, layout_);
+  tube.holes[1].frequency = 473.96;
+  tube.holes[2].frequency = 415.0;
+  tube.noteReference = 415.0;
+  const std::vector<TemplatePage> pages = LayOutDrillingTemplate(tube, {A4(), "22.12.2026"});
+  // Six notes with their cents would run past the title block's frame: the open end goes on
+  // a line of its own.
+  EXPECT_TRUE(HasText(pages[0],
+                      "Ноты: №1 B4 +30.0, №2 A4, №3 G4# +1.3, №4 F4# +1.3, №5 F4 +1.3, "
+                      "№6 D4# +1.2;"));
+  EXPECT_TRUE(HasText(pages[0], "все закрыты C4# +1.3"));
+  tube.noteReference = 440.0;
+  EXPECT_TRUE(HasText(LayOutDrillingTemplate(tube, {A4(), "22.12.2026"})[0],
+                      "Ноты: №1 473.96 Гц, №2 G4#, №3 G4, №4 F4, №5 E4, №6 D4; все закрыты C4"));
+}
+
 TEST_F(WorkedTemplateTest, RefinedPositionsSaySo) {
   const std::vector<TemplatePage> refined = LayOutDrillingTemplate(
       MeasureTube(design_, layout_, PositionSource::kRefined), {A4(), "22.12.2026"});
@@ -270,6 +290,37 @@ TEST_F(WorkedTemplateTest, EverythingLiesWithinThePaperMargins) {
       }
     }
   }
+}
+
+// Eleven notes named at 427.7 Hz, where the notes of 440 lie 49.1 cents over the grid
+// (1200 · log2(440 / 427.7)): every one carries its cents, and the lines still end inside the
+// title block's frame, whose bottom edge lies on the bottom margin.
+TEST(ElevenHoleTemplateTest, NotesWithTheirCentsStayInsideTheTitleBlock) {
+  const DesignState design = testing::ElevenHoleWhistle();
+  TubeMeasures tube = MeasureTube(design, testing::PlacedByTheHoleCalculation(design));
+  tube.noteReference = 427.7;
+  const TemplatePage page = LayOutDrillingTemplate(tube, {LandscapePaper(PaperSize::kA4), ""})[0];
+  double blockLeft = 1e9;
+  double blockRight = -1e9;
+  for (const LineMm& line : page.figure.lines) {
+    const double bottom = LandscapePaper(PaperSize::kA4).height - kTemplateMargin;
+    if (line.stroke == Stroke::kDimension && line.from.y == bottom && line.to.y == bottom) {
+      blockLeft = std::min({blockLeft, line.from.x, line.to.x});
+      blockRight = std::max({blockRight, line.from.x, line.to.x});
+    }
+  }
+  int noteLines = 0;
+  for (const TextMm& text : page.figure.texts) {
+    // The title block's lines of notes, not the holes' own labels along the strip.
+    const std::string& t = text.text;
+    if (t.rfind("Ноты: ", 0) == 0 || t.find("все закрыты") != std::string::npos ||
+        (t.rfind("№", 0) == 0 && t.back() == ',')) {
+      ++noteLines;
+      EXPECT_LE(text.at.x + EstimatedTextLength(text.text, text.height), blockRight) << text.text;
+      EXPECT_GE(text.at.x, blockLeft) << text.text;
+    }
+  }
+  EXPECT_GE(noteLines, 3) << "eleven notes with cents take three lines or more";
 }
 
 TEST(ElevenHoleTemplateTest, NotesGoOnTwoLines) {

@@ -42,5 +42,43 @@ INSTANTIATE_TEST_SUITE_P(Frequencies, NoteNameOfTest,
                            return info.param.name;
                          });
 
+struct ReferenceCase {
+  const char* name;
+  double frequency;
+  double reference;
+  const char* text;
+};
+
+void PrintTo(const ReferenceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class NoteNameAtReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(NoteNameAtReferenceTest, NamesTheNearestNoteOfThatReferenceWithItsCents) {
+  EXPECT_EQ(NoteNameOf(GetParam().frequency, GetParam().reference), GetParam().text);
+}
+
+// Worked by hand, cents = 1200 · log2(f / (A · 2^(n/12))): at 415, C4 is 415 · 2^(−9/12) =
+// 246.760 Hz; 422.25 Hz is +29.98 cents over A4 and 407.87 Hz −30.00 under it; 452 Hz is
+// +147.85 cents over A4, A4# +47.9; 440 Hz is A4# +1.3 (101.26 cents). At 432, the pure third
+// over C4 (256.87 · 5/4 = 321.09 Hz) lies 13.7 cents under the equal E4. 200 Hz at 415 is G3#,
+// below the list's A3.
+INSTANTIATE_TEST_SUITE_P(
+    References, NoteNameAtReferenceTest,
+    ::testing::Values(ReferenceCase{"A4At415", 415.0, 415.0, "A4"},
+                      ReferenceCase{"C4At415", 246.76, 415.0, "C4"},
+                      ReferenceCase{"ThirtyCentsSharpAt415", 422.25, 415.0, "A4 +30.0"},
+                      ReferenceCase{"ThirtyCentsFlatAt415", 407.87, 415.0, "A4 -30.0"},
+                      ReferenceCase{"BetweenTwoNotesAt415", 452.0, 415.0, "A4# +47.9"},
+                      ReferenceCase{"ModernA4At415", 440.0, 415.0, "A4# +1.3"},
+                      ReferenceCase{"PureThirdAt432", 321.09, 432.0, "E4 -13.7"},
+                      ReferenceCase{"BelowTheListAt415", 200.0, 415.0, "200 Гц"},
+                      ReferenceCase{"NoFrequencyAt415", 0.0, 415.0, "0 Гц"},
+                      // The note list's own reference names as the pages always have.
+                      ReferenceCase{"TypedSlightlySharpAt440", 441.0, 440.0, "A4"},
+                      ReferenceCase{"BetweenTwoNotesAt440", 452.0, 440.0, "452 Гц"}),
+    [](const ::testing::TestParamInfo<ReferenceCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace sorvel

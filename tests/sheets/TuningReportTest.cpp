@@ -142,5 +142,30 @@ TEST_F(TuningReportTest, RefinesOnceForEachCalculationAndTemperature) {
   EXPECT_NE(after.layout->Position, before.Position) << "tone hole 2 is 9 mm now, not 8";
 }
 
+// The worked whistle a semitone low, at A4 = 415: B4 to C4 at 415 · 2^(n/12) written to five
+// digits (465.82 … 246.76, each within 0.03 cents), but tone hole 1 at 473.96 Hz, 29.98 cents
+// over that B4 (1200 · log2(473.96 / 465.82)).
+TEST_F(TuningReportTest, NamesNotesFromTheDesignsReference) {
+  testing::EnterWorkedWhistle(window, design);
+  const char* frequencies[] = {"473.96", "415", "369.72", "329.39", "310.9", "276.98", "246.76"};
+  for (int row = 0; row <= 6; ++row) {
+    window.sheets.StringGrid3.SetCell(1, row, frequencies[row]);
+  }
+  CalculateResults(window, design);
+  const TuningReport at415 = MakeTuningReport(window.calculation, review.Review(window.calculation),
+                                              refinements, kDefaultAirTemperature, 415.0);
+  ASSERT_EQ(at415.rows.size(), 7u);
+  const char* notes[] = {"B4 +30.0", "A4", "G4", "F4", "E4", "D4", "C4"};
+  for (std::size_t i = 0; i < at415.rows.size(); ++i) {
+    EXPECT_EQ(at415.rows[i].note, notes[i]) << at415.rows[i].hole;
+  }
+  // At 440 the names are those the check has always shown: 415 Hz is G4# (1.3 cents under
+  // it), and 473.96 Hz, 28.7 cents over A4#, its frequency.
+  const TuningReport at440 = Report();
+  EXPECT_EQ(at440.rows[0].note, "473.96 Гц");
+  EXPECT_EQ(at440.rows[1].note, "G4#");
+  EXPECT_EQ(at440.rows[2].note, "F4#");
+}
+
 }  // namespace
 }  // namespace sorvel

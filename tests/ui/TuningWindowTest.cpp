@@ -114,6 +114,25 @@ TEST_F(TuningWindowTest, TemplateTakesTheRefinedPositionsWhenChosen) {
   EXPECT_NE(byCalculation, byModel);
 }
 
+// The design's reference names the check's notes and the template's as soon as it is chosen:
+// the worked whistle's 440 Hz is A4 at 440, and 101.26 cents over the A4 of 415.
+TEST_F(TuningWindowTest, NotesAreNamedFromTheDesignsReference) {
+  EnterWorkedDesign();
+  Trigger("ActionTuningCheck");
+  Calculate();
+  ASSERT_EQ(Table()->rowCount(), 7);
+  EXPECT_EQ(Table()->item(1, 1)->text(), "A4");
+  TuningSystem at415;
+  at415.reference = 415.0;
+  form_->Tuning().Choose(at415);
+  EXPECT_EQ(Table()->item(1, 1)->text(), "A4# +1.3");
+  const std::optional<TubeMeasures> tube = Layout()->TubeForTemplate();
+  ASSERT_TRUE(tube.has_value());
+  EXPECT_EQ(tube->noteReference, 415.0);
+  form_->Tuning().Choose(TuningSystem{});
+  EXPECT_EQ(Table()->item(1, 1)->text(), "A4");
+}
+
 // The check and the template both ask for the refined positions; the model refines each
 // calculation once for each air, however often it is asked.
 TEST_F(TuningWindowTest, RefinesOnceForEachCalculationAndAirHoweverOftenAsked) {
