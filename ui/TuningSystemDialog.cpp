@@ -458,7 +458,8 @@ void TuningSystemDialog::ShowSystem(const TuningSystem& system) {
 }
 
 void TuningSystemDialog::FollowWindowTuning() {
-  if (!refreshing_ && window_.tuning->Current() != ChosenSystem()) {
+  // A reference half typed describes no system, and gives way to the design's.
+  if (!refreshing_ && (!ChosenReference() || window_.tuning->Current() != ChosenSystem())) {
     ShowSystem(window_.tuning->Current());
   }
 }

@@ -361,5 +361,24 @@ TEST_F(TuningSystemDialogTest, TheDesignKeepsTheScalaFilesThemselves) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// Older Scala archives are Latin-1; the design file holds UTF-8, so the text is kept as the
+// same letters in UTF-8 ("é" is E9 in Latin-1, C3 A9 in UTF-8).
+TEST_F(TuningSystemDialogTest, ALatin1ScalaFileIsKeptAsUtf8) {
+  TuningSystemDialog* dialog = Open();
+  const QString path = WriteFile("latin.scl",
+                                 "! latin.scl\nGamme temp\xe9"
+                                 "r\xe9"
+                                 "e\n1\n2/1\n");
+  dialog->askOpenPath = [&path](const QString&) { return path; };
+  Click("ScalaOpen");
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_EQ(Find<QLabel>("ScalaName")->text(), QString::fromUtf8("latin.scl — Gamme tempérée"));
+  ASSERT_TRUE(form_->Tuning().Current().scala.has_value());
+  EXPECT_EQ(form_->Tuning().Current().scala->text,
+            "! latin.scl\nGamme temp\xc3\xa9"
+            "r\xc3\xa9"
+            "e\n1\n2/1\n");
+}
+
 }  // namespace
 }  // namespace sorvel
