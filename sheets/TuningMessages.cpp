@@ -50,6 +50,8 @@ std::string What(const ScalaProblem& problem) {
       return "вместо частоты " + Quoted(problem.text);
     case ScalaProblem::kMoreKeysThanMapSize:
       return "лишняя клавиша " + Quoted(problem.text);
+    case ScalaProblem::kTonicNotHeard:
+      return "ступень 0 на клавише " + problem.text + " выходит за слышимые частоты";
     case ScalaProblem::kReferenceKeyUnmapped:
       return "опорной клавише " + problem.text + " не назначена нота";
   }

@@ -16,6 +16,9 @@ double EqualTemperedFrequency(int note, double reference) {
 
 NearestNote NearestEqualTemperedNote(double hertz, double reference) {
   const double semitonesFromA4 = kSemitonesPerOctave * std::log2(hertz / reference);
+  if (!std::isfinite(semitonesFromA4) || std::abs(semitonesFromA4) > kMaxSemitonesFromA4) {
+    return {kA4Note, semitonesFromA4 * 100.0};
+  }
   const double nearest = std::round(semitonesFromA4);
   return {kA4Note + static_cast<int>(nearest), 100.0 * (semitonesFromA4 - nearest)};
 }

@@ -27,7 +27,10 @@ bool IsReferencePitch(double hertz);
 double EqualTemperedFrequency(int note, double reference);
 
 // A frequency seen against the equal-tempered grid of the reference: the nearest note and how
-// many cents the frequency lies above it (−50 to +50).
+// many cents the frequency lies above it (−50 to +50). A frequency of no note at all (0 Hz,
+// infinite, or beyond kMaxSemitonesFromA4 of A4) is given as A4 with all its distance in
+// cents, never a note number that is no number.
+inline constexpr double kMaxSemitonesFromA4 = 1.0e6;
 struct NearestNote {
   int note = 0;
   double cents = 0.0;

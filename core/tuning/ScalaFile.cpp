@@ -217,7 +217,7 @@ ScalaReading<ScalaScale> ReadScalaScale(std::string_view bytes) {
     return reading;
   }
   const NumberedLine& countLine = entries[1];
-  const std::optional<long long> count = WholeNumber(countLine.text, false);
+  const std::optional<long long> count = WholeNumber(FirstWord(countLine.text), false);
   if (!count) {
     reading.problem = Problem(ScalaProblem::kNotAPitchCount, countLine);
     return reading;
@@ -314,7 +314,7 @@ ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes) {
     double frequency = 0.0;
     const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), frequency);
     if (word.empty() || error != std::errc() || stop != word.data() + word.size() ||
-        !std::isfinite(frequency) || !(frequency > 0.0)) {
+        !(frequency >= kLowestHeardHertz && frequency <= kHighestHeardHertz)) {
       reading.problem = Problem(ScalaProblem::kNotAFrequency, line);
       return reading;
     }
@@ -325,9 +325,10 @@ ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes) {
     return reading;
   }
   for (int key = 0; key < mapping.mapSize; ++key) {
+    // The format lets a map leave out its last keys, which then have no note ("x").
     if (next >= entries.size()) {
-      reading.problem = missing();
-      return reading;
+      mapping.degrees.emplace_back();
+      continue;
     }
     const NumberedLine& line = entries[next++];
     const std::string_view word = FirstWord(line.text);

@@ -40,6 +40,7 @@ struct ScalaProblem {
     kNotAFrequency,          // the reference frequency is no positive number
     kMoreKeysThanMapSize,    // a mapping line past the map's size
     kReferenceKeyUnmapped,   // the reference key has "x", no note, in the map
+    kTonicNotHeard,          // the map puts degree 0 outside the frequencies heard
   };
   Kind kind = kEmptyFile;
   int line = 0;
@@ -53,6 +54,11 @@ inline constexpr int kMaxScalaPitches = 1024;
 // pitch in cents above it is no scale a flute's notes can be tuned from, and its notes would
 // leave the numbers a frequency can be written in.
 inline constexpr double kMaxScalaPitchCents = 37200.0;
+// The frequencies a keyboard mapping may tune to, the range of hearing: a map that tunes its
+// reference key or its degree 0 outside it would fill a flute's frequency sheet with numbers
+// no tube can play.
+inline constexpr double kLowestHeardHertz = 16.0;
+inline constexpr double kHighestHeardHertz = 20000.0;
 
 struct ScalaScale {
   std::string description;

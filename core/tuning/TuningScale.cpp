@@ -81,13 +81,19 @@ ScalaReading<TuningScale> MappedScalaTuningScale(const ScalaScale& scale,
                          std::to_string(mapping.referenceKey)};
       return reading;
     }
-    // Each round of the map rises by the degree it names as its period (the scale's own
-    // period when it names none).
-    const double roundCents =
-        mapping.periodDegree == 0 ? tuning.periodCents : DegreeCents(tuning, mapping.periodDegree);
-    cents = DegreeCents(tuning, *degree) + round * roundCents;
+    // Each round of the map goes up by the degrees it names as its formal octave (the scale's
+    // own period when it names none), counted along the scale as the format counts them.
+    const int roundDegrees =
+        mapping.periodDegree == 0 ? tuning.DegreesPerPeriod() : mapping.periodDegree;
+    cents = DegreeCents(tuning, *degree + round * roundDegrees);
   }
   tuning.tonicFrequency = RaisedByCents(mapping.referenceFrequency, -cents);
+  if (!(tuning.tonicFrequency >= kLowestHeardHertz &&
+        tuning.tonicFrequency <= kHighestHeardHertz)) {
+    reading.problem = {ScalaProblem::kTonicNotHeard, mapping.referenceKeyLine,
+                       std::to_string(mapping.middleKey)};
+    return reading;
+  }
   reading.value = std::move(tuning);
   return reading;
 }

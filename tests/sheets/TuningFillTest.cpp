@@ -158,6 +158,10 @@ TEST(ScalaProblemTextTest, NamesTheFileAndTheLine) {
        {ScalaProblem::kRatioTooLarge, 5, "2147483648/1"},
        "Не удалось открыть шкалу «a.scl», строка 5: слишком большое число в отношении "
        "«2147483648/1» !"},
+      {ScalaFileKind::kKeyboardMapping,
+       {ScalaProblem::kTonicNotHeard, 9, "60"},
+       "Не удалось открыть раскладку «a.scl», строка 9: ступень 0 на клавише 60 выходит за "
+       "слышимые частоты !"},
       {ScalaFileKind::kScale,
        {ScalaProblem::kPitchTooHigh, 5, "40000.0"},
        "Не удалось открыть шкалу «a.scl», строка 5: нота «40000.0» выше 31 октавы !"},

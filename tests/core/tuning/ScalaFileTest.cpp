@@ -110,7 +110,6 @@ std::vector<Malformed> MalformedScales() {
       {"PictureHeader", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", {ScalaProblem::kNotText, 2, ""}},
       {"DescriptionOnly", "! a.scl\nscale\n", {ScalaProblem::kNoPitchCount, 3, ""}},
       {"CountInWords", "scale\ntwelve\n", {ScalaProblem::kNotAPitchCount, 2, "twelve"}},
-      {"CountWithText", "scale\n12 notes\n", {ScalaProblem::kNotAPitchCount, 2, "12 notes"}},
       {"NegativeCount", "scale\n-1\n", {ScalaProblem::kNotAPitchCount, 2, "-1"}},
       {"CountBeyondTheLimit", "scale\n5000\n", {ScalaProblem::kTooManyPitches, 2, "5000"}},
       {"FewerPitchesThanCount",
@@ -204,6 +203,51 @@ TEST(KeyboardMappingTest, LinearMapCountsEveryKeyADegree) {
   EXPECT_NEAR(tuning.value->tonicFrequency, 176.0, 1e-10);
 }
 
+// The format lets a map leave out its last keys: they have no note, as "x" would say.
+TEST(KeyboardMappingTest, KeysLeftOutAtTheEndHaveNoNote) {
+  const ScalaReading<KeyboardMapping> mapping =
+      ReadKeyboardMapping(Mapping("12", "69", "440", "0\n1\n"));
+  ASSERT_TRUE(mapping.value.has_value());
+  ASSERT_EQ(mapping.value->degrees.size(), 12u);
+  EXPECT_EQ(mapping.value->degrees[1], std::optional<int>(1));
+  EXPECT_EQ(mapping.value->degrees[2], std::nullopt);
+  EXPECT_EQ(mapping.value->degrees[11], std::nullopt);
+}
+
+// A map of one key whose formal octave is a whole scale of degrees: every key goes up by that
+// many degrees, counted along the scale. In the seven-degree just diatonic scale a formal
+// octave of 2 degrees is a major third (5/4): key 69 is nine rounds above key 60, so C4 lies
+// nine such steps of two degrees below A4 = 440 Hz. Degrees 0, 2, 4, … 18: 18 degrees = two
+// periods (2/1 each) and degree 4 (3/2), so C4 = 440 / (4 × 3/2) = 73.33 Hz.
+TEST(KeyboardMappingTest, FormalOctaveCountsDegreesAlongTheScale) {
+  const ScalaReading<KeyboardMapping> mapping =
+      ReadKeyboardMapping("1\n0\n127\n60\n69\n440\n2\n0\n");
+  ASSERT_TRUE(mapping.value.has_value());
+  const ScalaReading<TuningScale> tuning =
+      MappedScalaTuningScale(*ReadScalaScale(kJustDiatonic).value, *mapping.value);
+  ASSERT_TRUE(tuning.value.has_value());
+  EXPECT_NEAR(tuning.value->tonicFrequency, 440.0 / 6.0, 1e-9);
+}
+
+// A map that puts degree 0 where no one hears it: a formal octave of 1024 degrees pushes
+// the tonic some 146 periods below its reference.
+TEST(KeyboardMappingTest, TonicBeyondHearingIsRefused) {
+  const ScalaReading<KeyboardMapping> mapping =
+      ReadKeyboardMapping("1\n0\n127\n60\n127\n440\n1024\n0\n");
+  ASSERT_TRUE(mapping.value.has_value());
+  const ScalaReading<TuningScale> tuning =
+      MappedScalaTuningScale(*ReadScalaScale(kJustDiatonic).value, *mapping.value);
+  EXPECT_FALSE(tuning.value.has_value());
+  EXPECT_EQ(tuning.problem.kind, ScalaProblem::kTonicNotHeard);
+}
+
+// The count's line may carry words after the number, as the pitches' lines may.
+TEST(ScalaScaleTest, CountFollowedByWordsIsRead) {
+  const ScalaReading<ScalaScale> reading = ReadScalaScale("scale\n 2 notes\n 9/8\n 2/1\n");
+  ASSERT_TRUE(reading.value.has_value());
+  EXPECT_EQ(reading.value->pitchCents.size(), 2u);
+}
+
 TEST(KeyboardMappingTest, ReferenceKeyWithNoNoteIsRefused) {
   const ScalaReading<KeyboardMapping> mapping =
       ReadKeyboardMapping(Mapping("12", "70", "440", kWhiteKeys));
@@ -233,9 +277,12 @@ TEST(KeyboardMappingTest, EveryMalformedMapIsRefusedNamingItsLine) {
       {"DegreeInWords",
        Mapping("2", "69", "440", "0\ny\n"),
        {ScalaProblem::kNotAWholeNumber, 16, "y"}},
-      {"FewerEntriesThanSize",
-       Mapping("12", "69", "440", "0\n1\n"),
-       {ScalaProblem::kMissingMappingLine, 17, ""}},
+      {"FrequencyPastHearing",
+       Mapping("12", "69", "1e300", kWhiteKeys),
+       {ScalaProblem::kNotAFrequency, 11, "1e300"}},
+      {"FrequencyBelowHearing",
+       Mapping("12", "69", "1e-300", kWhiteKeys),
+       {ScalaProblem::kNotAFrequency, 11, "1e-300"}},
       {"MoreEntriesThanSize",
        Mapping("1", "69", "440", "0\n1\n"),
        {ScalaProblem::kMoreKeysThanMapSize, 16, "1"}},
