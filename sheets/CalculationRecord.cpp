@@ -5,15 +5,7 @@
 namespace sorvel {
 
 CalculationFollower::CalculationFollower(CalculationRecord& record, std::function<void()> follow)
-    : followers_(record.followers_), follow_(std::move(follow)) {
-  record.followers_->Add(this);
-}
-
-CalculationFollower::~CalculationFollower() {
-  if (const std::shared_ptr<Followers> followers = followers_.lock()) {
-    followers->Remove(this);
-  }
-}
+    : Follower(record.followers_, std::move(follow)) {}
 
 CalculationRecord::~CalculationRecord() {
   UnwatchEntries();
@@ -79,9 +71,7 @@ void CalculationRecord::RowCountChanged() {
 }
 
 void CalculationRecord::Changed() {
-  // Held through the round, which stays whole even if a follower takes the record down.
-  const std::shared_ptr<CalculationFollower::Followers> followers = followers_;
-  followers->TellEach([](CalculationFollower& follower) { follower.follow_(); });
+  followers_.TellAll();
 }
 
 }  // namespace sorvel

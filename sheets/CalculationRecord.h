@@ -18,7 +18,7 @@
 #include "core/DesignState.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementFailure.h"
-#include "sheets/ObserverList.h"
+#include "sheets/Followers.h"
 #include "sheets/Sheet.h"
 
 namespace sorvel {
@@ -47,24 +47,11 @@ struct CalculationFailure {
 class CalculationRecord;
 
 // The one way to follow the record: runs its function whenever the record changes (new
-// results, a failure, or results gone out of date) for as long as the follower lives.
-//
-// A follower and its record may go in either order. The drawing and the tuning check are
-// windows of their own, closed by the maker or taken down with the form at any moment; one
-// that goes after the record leaves quietly, and a record that goes first tells nobody.
-class CalculationFollower {
+// results, a failure, or results gone out of date) for as long as the follower lives; the two
+// may go in either order (sheets/Followers.h).
+class CalculationFollower : public Follower {
  public:
   CalculationFollower(CalculationRecord& record, std::function<void()> follow);
-  ~CalculationFollower();
-  CalculationFollower(const CalculationFollower&) = delete;
-  CalculationFollower& operator=(const CalculationFollower&) = delete;
-
- private:
-  friend class CalculationRecord;
-  using Followers = ObserverList<CalculationFollower>;
-
-  std::weak_ptr<Followers> followers_;
-  std::function<void()> follow_;
 };
 
 class CalculationRecord : private SheetObserver {
@@ -115,9 +102,7 @@ class CalculationRecord : private SheetObserver {
   std::optional<CalculationFailure> failure_;
   bool entriesChanged_ = false;
   unsigned long calculations_ = 0;
-  // Shared with the followers only so that one outliving the record knows it has gone.
-  std::shared_ptr<CalculationFollower::Followers> followers_ =
-      std::make_shared<CalculationFollower::Followers>();
+  FollowerList followers_;
   std::vector<Sheet*> watched_;
 };
 

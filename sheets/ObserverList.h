@@ -1,5 +1,5 @@
-// The observers of a sheet or of the record of results, told of a change in the order they
-// were added.
+// The observers of a sheet, and the followers of the record of results and of the tuning system
+// (sheets/Followers.h), told of a change in the order they were added.
 //
 // An observer may come or go while the others are being told: a window that closes when the
 // results change takes its view away in the middle of the round. Each round is told from a

@@ -28,24 +28,14 @@ std::optional<TuningScale> ScaleOf(const TuningSystem& system) {
 }
 
 TuningSystemFollower::TuningSystemFollower(ChosenTuningSystem& chosen, std::function<void()> follow)
-    : followers_(chosen.followers_), follow_(std::move(follow)) {
-  chosen.followers_->Add(this);
-}
-
-TuningSystemFollower::~TuningSystemFollower() {
-  if (const std::shared_ptr<Followers> followers = followers_.lock()) {
-    followers->Remove(this);
-  }
-}
+    : Follower(chosen.followers_, std::move(follow)) {}
 
 void ChosenTuningSystem::Choose(const TuningSystem& system) {
   if (system == current_) {
     return;
   }
   current_ = system;
-  // Held for the round: a window told of the change may close, and take its follower with it.
-  const std::shared_ptr<TuningSystemFollower::Followers> followers = followers_;
-  followers->TellEach([](TuningSystemFollower& follower) { follower.follow_(); });
+  followers_.TellAll();
 }
 
 }  // namespace sorvel

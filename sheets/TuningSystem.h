@@ -17,7 +17,7 @@
 #include "core/tuning/ReferencePitch.h"
 #include "core/tuning/Temperament.h"
 #include "core/tuning/TuningScale.h"
-#include "sheets/ObserverList.h"
+#include "sheets/Followers.h"
 
 namespace sorvel {
 
@@ -54,21 +54,11 @@ std::optional<TuningScale> ScaleOf(const TuningSystem& system);
 
 class ChosenTuningSystem;
 
-// Runs its function whenever the window's tuning system changes, for as long as it lives; a
-// follower and the system may go in either order, as windows beside the form do.
-class TuningSystemFollower {
+// Runs its function whenever the window's tuning system changes, for as long as it lives; the
+// two may go in either order (sheets/Followers.h).
+class TuningSystemFollower : public Follower {
  public:
   TuningSystemFollower(ChosenTuningSystem& chosen, std::function<void()> follow);
-  ~TuningSystemFollower();
-  TuningSystemFollower(const TuningSystemFollower&) = delete;
-  TuningSystemFollower& operator=(const TuningSystemFollower&) = delete;
-
- private:
-  friend class ChosenTuningSystem;
-  using Followers = ObserverList<TuningSystemFollower>;
-
-  std::weak_ptr<Followers> followers_;
-  std::function<void()> follow_;
 };
 
 // The window's one tuning system.
@@ -82,8 +72,7 @@ class ChosenTuningSystem {
   friend class TuningSystemFollower;
 
   TuningSystem current_;
-  std::shared_ptr<TuningSystemFollower::Followers> followers_ =
-      std::make_shared<TuningSystemFollower::Followers>();
+  FollowerList followers_;
 };
 
 }  // namespace sorvel
