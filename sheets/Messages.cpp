@@ -25,17 +25,15 @@ const char* MessagePattern(MessageId id, Language language) {
   return language == Language::kEnglish ? EnglishPattern(id) : RussianPattern(id);
 }
 
-std::string Render(const Message& message, Language language) {
-  const std::string pattern = MessagePattern(message.id, language);
+std::string FillPattern(const std::string& pattern, const std::vector<std::string>& arguments) {
   std::string text;
   text.reserve(pattern.size() + 16);
   for (std::size_t i = 0; i < pattern.size(); ++i) {
-    // "{n}" with n from 1 to 9 stands for the n-th argument; any other brace is text.
     if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' &&
         pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
       const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-      if (index < message.arguments.size()) {
-        text += message.arguments[index];
+      if (index < arguments.size()) {
+        text += arguments[index];
         i += 2;
         continue;
       }
@@ -43,6 +41,10 @@ std::string Render(const Message& message, Language language) {
     text += pattern[i];
   }
   return text;
+}
+
+std::string Render(const Message& message, Language language) {
+  return FillPattern(MessagePattern(message.id, language), message.arguments);
 }
 
 std::string Render(const Message& message) {

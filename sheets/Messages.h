@@ -51,6 +51,11 @@ struct Message {
 Language CurrentLanguage();
 void SetCurrentLanguage(Language language);
 
+// A pattern with its arguments put in: "{n}" (n from 1 to 9) stands for the n-th argument;
+// any other brace, and a "{n}" with no argument n, stay as they are. Every catalogue of the
+// windows beyond the pages renders through this, each with its own identifiers.
+std::string FillPattern(const std::string& pattern, const std::vector<std::string>& arguments);
+
 // The pattern of a message in a language, its arguments written {1}, {2}, …
 const char* MessagePattern(MessageId id, Language language);
 

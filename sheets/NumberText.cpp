@@ -260,6 +260,28 @@ std::string GeneralText(double value) {
   return text;
 }
 
+std::string DecimalText(double value, int decimals) {
+  if (!std::isfinite(value)) {
+    return NonFiniteText(value);
+  }
+  decimals = std::clamp(decimals, 0, 6);
+  const RoundedDecimal rounded = RoundMagnitude(std::fabs(value), kAllDigits, -decimals);
+  std::string text;
+  if (value < 0 && !rounded.IsZero()) {
+    text += '-';
+  }
+  for (int place = std::max(rounded.exponent, 0); place >= 0; --place) {
+    text += rounded.DigitAt(place);
+  }
+  if (decimals > 0) {
+    text += CurrentSeparators().decimal;
+    for (int place = -1; place >= -decimals; --place) {
+      text += rounded.DigitAt(place);
+    }
+  }
+  return text;
+}
+
 std::string KilobyteText(double value) {
   if (!std::isfinite(value)) {
     return NonFiniteText(value) + " KB";

@@ -26,6 +26,11 @@ std::string FixedText(double value, int precision);
 // 440 → "440", 261.6255… → "261.63". The note list's frequencies.
 std::string GeneralText(double value);
 
+// Exactly `decimals` digits after the separator (0 to 6), rounded as every result is, on the
+// double's exact value: 2.0005 (3) → "2.001" (the double lies just above), 1.2345 (3) →
+// "1.234" (just below), −0.0004 (3) → "0.000". Inches to the thousandth.
+std::string DecimalText(double value, int decimals);
+
 // A whole number with its digits grouped in threes, then " KB": "16,303,968 KB".
 std::string KilobyteText(double value);
 

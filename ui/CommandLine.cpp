@@ -2,15 +2,19 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstring>
 #include <vector>
 
 #include "ui/AboutSettings.h"
+#include "ui/KeptChoices.h"
 
 namespace sorvel {
 
 namespace {
+
+constexpr char kLanguageOption[] = "language";
 
 const char* const kInformationOptions[] = {"-h", "--help", "-?", "--help-all", "-v", "--version"};
 
@@ -40,13 +44,20 @@ bool AsksOnlyForInformation(int argc, const char* const* argv) {
 
 StartRequest ReadCommandLine(int argc, const char* const* argv) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QString::fromUtf8("Sorvel — расчёт положения отверстия свистка и тоновых отверстий флейты."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "Sorvel — расчёт положения отверстия свистка и тоновых отверстий флейты."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument(QString::fromUtf8("ФАЙЛ"),
-                               QString::fromUtf8("Проект (*.sorvel), открываемый при запуске."),
-                               QString::fromUtf8("[ФАЙЛ]"));
+  const QCommandLineOption language(
+      QStringList{QString::fromLatin1(kLanguageOption)},
+      QCoreApplication::translate("CommandLine",
+                                  "Язык окна на этот запуск: ru (русский) или en (английский)."),
+      QStringLiteral("ru|en"));
+  parser.addOption(language);
+  parser.addPositionalArgument(
+      QCoreApplication::translate("CommandLine", "ФАЙЛ"),
+      QCoreApplication::translate("CommandLine", "Проект (*.sorvel), открываемый при запуске."),
+      QCoreApplication::translate("CommandLine", "[ФАЙЛ]"));
 
   StartRequest request;
   const QStringList texts = ArgumentTexts(argc, argv);
@@ -55,6 +66,18 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
     request.exitCode = 2;
     request.output = parser.errorText() + QLatin1Char('\n');
     return request;
+  }
+  if (parser.isSet(language)) {
+    Language chosen = Language::kRussian;
+    if (!LanguageFromCode(parser.value(language), chosen)) {
+      request.exitNow = true;
+      request.exitCode = 2;
+      request.output =
+          QCoreApplication::translate("CommandLine", "Нет такого языка: «%1»; можно ru или en.\n")
+              .arg(parser.value(language));
+      return request;
+    }
+    request.language = chosen;
   }
   if (parser.isSet(help)) {
     request.exitNow = true;
@@ -71,7 +94,8 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
     request.exitNow = true;
     request.exitCode = 2;
     request.output =
-        QString::fromUtf8("Можно открыть только один проект, а названо проектов: %1.\n")
+        QCoreApplication::translate("CommandLine",
+                                    "Можно открыть только один проект, а названо проектов: %1.\n")
             .arg(files.size());
     return request;
   }
@@ -82,6 +106,11 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
       if (!optionsEnded && texts[i] == QLatin1String("--")) {
         optionsEnded = true;
+        continue;
+      }
+      // The language's value is the option's, not a name.
+      if (!optionsEnded && texts[i] == QLatin1String("--") + QLatin1String(kLanguageOption)) {
+        ++i;
         continue;
       }
       if ((optionsEnded || !texts[i].startsWith(QLatin1Char('-')) ||

@@ -3,6 +3,7 @@
 //   sorvel FILE       the window with the design kept in FILE (*.sorvel)
 //   sorvel --help     what the program takes, and nothing else
 //   sorvel --version  which Sorvel this is
+//   sorvel --language en|ru [FILE]   the window in English or Russian for this run only
 //
 // Qt takes its own options (-platform, -style, …) out of argv when the application starts;
 // what is left is read here. The design's name is kept as the bytes it was given as: a name
@@ -15,6 +16,8 @@
 
 #include <optional>
 
+#include "sheets/Messages.h"
+
 namespace sorvel {
 
 struct StartRequest {
@@ -25,6 +28,8 @@ struct StartRequest {
   QString output;
   // The design to open, as given.
   std::optional<QByteArray> designFile;
+  // The language asked for this run; without it, the kept choice.
+  std::optional<Language> language;
 };
 
 // Help and the version are answered without a window, before a display is looked for, so that

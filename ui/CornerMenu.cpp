@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QTabBar>
@@ -9,15 +10,25 @@
 #include <QToolButton>
 
 #include "sheets/DiagnosisNoteText.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
 namespace {
 
+constexpr char kContext[] = "CornerMenu";
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate(kContext, text);
+}
+
+// `text` is the Russian source of the action's text (marked QT_TRANSLATE_NOOP where it is
+// written, so that lupdate finds it); the action follows the language.
 QAction* MakeAction(QWidget* window, const char* name, const char* text,
                     const QKeySequence& shortcut = {}) {
-  auto* action = new QAction(QString::fromUtf8(text), window);
+  auto* action = new QAction(window);
   action->setObjectName(QString::fromLatin1(name));
+  FollowLanguage(action, [action, text] { action->setText(Translated(text)); });
   if (!shortcut.isEmpty()) {
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -30,23 +41,35 @@ QAction* MakeAction(QWidget* window, const char* name, const char* text,
 
 MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   MenuActions actions;
-  actions.CopyResults = MakeAction(window, "ActionCopyResults", "Копировать результаты");
+  actions.CopyResults = MakeAction(window, "ActionCopyResults",
+                                   QT_TRANSLATE_NOOP("CornerMenu", "Копировать результаты"));
   actions.OpenDesign =
-      MakeAction(window, "ActionOpenDesign", "Открыть проект…", QKeySequence(Qt::CTRL | Qt::Key_O));
-  actions.SaveDesign = MakeAction(window, "ActionSaveDesign", "Сохранить проект",
-                                  QKeySequence(Qt::CTRL | Qt::Key_S));
-  actions.SaveDesignAs = MakeAction(window, "ActionSaveDesignAs", "Сохранить проект как…",
+      MakeAction(window, "ActionOpenDesign", QT_TRANSLATE_NOOP("CornerMenu", "Открыть проект…"),
+                 QKeySequence(Qt::CTRL | Qt::Key_O));
+  actions.SaveDesign =
+      MakeAction(window, "ActionSaveDesign", QT_TRANSLATE_NOOP("CornerMenu", "Сохранить проект"),
+                 QKeySequence(Qt::CTRL | Qt::Key_S));
+  actions.SaveDesignAs = MakeAction(window, "ActionSaveDesignAs",
+                                    QT_TRANSLATE_NOOP("CornerMenu", "Сохранить проект как…"),
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  actions.OpenLastDesign = MakeAction(window, "ActionOpenLastDesign", "Открыть последний проект");
-  actions.ShowDrawing = MakeAction(window, "ActionShowDrawing", "Чертёж трубы");
-  actions.PrintTemplate = MakeAction(window, "ActionPrintTemplate", "Печать шаблона сверловки…",
+  actions.OpenLastDesign = MakeAction(window, "ActionOpenLastDesign",
+                                      QT_TRANSLATE_NOOP("CornerMenu", "Открыть последний проект"));
+  actions.ShowDrawing =
+      MakeAction(window, "ActionShowDrawing", QT_TRANSLATE_NOOP("CornerMenu", "Чертёж трубы"));
+  actions.PrintTemplate = MakeAction(window, "ActionPrintTemplate",
+                                     QT_TRANSLATE_NOOP("CornerMenu", "Печать шаблона сверловки…"),
                                      QKeySequence(Qt::CTRL | Qt::Key_P));
   actions.ExportTemplatePdf =
-      MakeAction(window, "ActionExportTemplatePdf", "Шаблон сверловки в PDF…");
-  actions.TemplateCalculated = MakeAction(window, "ActionTemplateCalculated", "по расчёту");
-  actions.TemplateRefined = MakeAction(window, "ActionTemplateRefined", "уточнённые");
-  actions.TemplateFitted = MakeAction(window, "ActionTemplateFitted", "по подгонке");
-  actions.TemplateChosen = MakeAction(window, "ActionTemplateChosen", "подобранные");
+      MakeAction(window, "ActionExportTemplatePdf",
+                 QT_TRANSLATE_NOOP("CornerMenu", "Шаблон сверловки в PDF…"));
+  actions.TemplateCalculated =
+      MakeAction(window, "ActionTemplateCalculated", QT_TRANSLATE_NOOP("CornerMenu", "по расчёту"));
+  actions.TemplateRefined =
+      MakeAction(window, "ActionTemplateRefined", QT_TRANSLATE_NOOP("CornerMenu", "уточнённые"));
+  actions.TemplateFitted =
+      MakeAction(window, "ActionTemplateFitted", QT_TRANSLATE_NOOP("CornerMenu", "по подгонке"));
+  actions.TemplateChosen =
+      MakeAction(window, "ActionTemplateChosen", QT_TRANSLATE_NOOP("CornerMenu", "подобранные"));
   auto* positions = new QActionGroup(window);
   for (QAction* choice : {actions.TemplateCalculated, actions.TemplateRefined,
                           actions.TemplateFitted, actions.TemplateChosen}) {
@@ -55,12 +78,15 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   }
   actions.TemplateCalculated->setChecked(true);
   actions.TuningCheck =
-      MakeAction(window, "ActionTuningCheck", "Проверка строя",
+      MakeAction(window, "ActionTuningCheck", QT_TRANSLATE_NOOP("CornerMenu", "Проверка строя"),
                  QKeySequence(QString::fromLatin1(kTuningCheckKey), QKeySequence::PortableText));
-  actions.TuningSystem = MakeAction(window, "ActionTuningSystem", "Строй и высота…");
-  actions.FitToTube = MakeAction(window, "ActionFitToTube", "Подгонка по трубе",
-                                 QKeySequence(Qt::CTRL | Qt::Key_M));
-  actions.Tuner = MakeAction(window, "ActionTuner", "Тюнер", QKeySequence(Qt::CTRL | Qt::Key_U));
+  actions.TuningSystem =
+      MakeAction(window, "ActionTuningSystem", QT_TRANSLATE_NOOP("CornerMenu", "Строй и высота…"));
+  actions.FitToTube =
+      MakeAction(window, "ActionFitToTube", QT_TRANSLATE_NOOP("CornerMenu", "Подгонка по трубе"),
+                 QKeySequence(Qt::CTRL | Qt::Key_M));
+  actions.Tuner = MakeAction(window, "ActionTuner", QT_TRANSLATE_NOOP("CornerMenu", "Тюнер"),
+                             QKeySequence(Qt::CTRL | Qt::Key_U));
 
   auto* menu = new QMenu(window);
   menu->setObjectName(QStringLiteral("CornerMenu"));
@@ -73,8 +99,10 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   menu->addAction(actions.ShowDrawing);
   menu->addAction(actions.PrintTemplate);
   menu->addAction(actions.ExportTemplatePdf);
-  QMenu* positionsMenu = menu->addMenu(QString::fromUtf8(kTemplatePositionsMenu));
+  QMenu* positionsMenu = menu->addMenu(QString());
   positionsMenu->setObjectName(QStringLiteral("TemplatePositionsMenu"));
+  FollowLanguage(positionsMenu,
+                 [positionsMenu] { positionsMenu->setTitle(Translated(kTemplatePositionsMenu)); });
   positionsMenu->addAction(actions.TemplateCalculated);
   positionsMenu->addAction(actions.TemplateRefined);
   positionsMenu->addAction(actions.TemplateFitted);
@@ -84,11 +112,48 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   menu->addAction(actions.TuningSystem);
   menu->addAction(actions.FitToTube);
   menu->addAction(actions.Tuner);
+  menu->addSeparator();
+
+  actions.UnitsMillimetres =
+      MakeAction(window, "ActionUnitsMillimetres", QT_TRANSLATE_NOOP("CornerMenu", "мм"));
+  actions.UnitsInches =
+      MakeAction(window, "ActionUnitsInches", QT_TRANSLATE_NOOP("CornerMenu", "дюймы"));
+  QMenu* unitsMenu = menu->addMenu(QString());
+  unitsMenu->setObjectName(QStringLiteral("UnitsMenu"));
+  FollowLanguage(unitsMenu, [unitsMenu] {
+    unitsMenu->setTitle(Translated(QT_TRANSLATE_NOOP("CornerMenu", "Единицы: мм / дюймы")));
+  });
+  auto* units = new QActionGroup(window);
+  for (QAction* unit : {actions.UnitsMillimetres, actions.UnitsInches}) {
+    unit->setCheckable(true);
+    units->addAction(unit);
+    unitsMenu->addAction(unit);
+  }
+  actions.UnitsMillimetres->setChecked(true);
+
+  // Each language is named in itself and never translated.
+  QMenu* languageMenu = menu->addMenu(QString::fromUtf8(kLanguageMenuTitle));
+  languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+  actions.LanguageRussian = new QAction(QStringLiteral("Русский"), window);
+  actions.LanguageRussian->setObjectName(QStringLiteral("ActionLanguageRussian"));
+  actions.LanguageEnglish = new QAction(QStringLiteral("English"), window);
+  actions.LanguageEnglish->setObjectName(QStringLiteral("ActionLanguageEnglish"));
+  auto* languages = new QActionGroup(window);
+  for (QAction* language : {actions.LanguageRussian, actions.LanguageEnglish}) {
+    language->setCheckable(true);
+    languages->addAction(language);
+    languageMenu->addAction(language);
+    window->addAction(language);
+  }
+  actions.LanguageRussian->setChecked(true);
 
   auto* button = new QToolButton(pages);
   button->setObjectName(QStringLiteral("MenuButton"));
-  button->setText(QStringLiteral("Меню"));
-  button->setToolTip(QStringLiteral("Проекты, копирование, чертёж, шаблон и проверка строя"));
+  FollowLanguage(button, [button] {
+    button->setText(Translated(QT_TRANSLATE_NOOP("CornerMenu", "Меню")));
+    button->setToolTip(Translated(
+        QT_TRANSLATE_NOOP("CornerMenu", "Проекты, копирование, чертёж, шаблон и проверка строя")));
+  });
   button->setAutoRaise(true);
   button->setPopupMode(QToolButton::InstantPopup);
   button->setMenu(menu);

@@ -6,6 +6,8 @@
 // has them under the fingers.
 #pragma once
 
+#include <QtGlobal>
+
 class QAction;
 class QTabWidget;
 class QToolButton;
@@ -13,8 +15,14 @@ class QWidget;
 
 namespace sorvel {
 
-// The submenu that chooses the template's positions, also named where they are explained.
-inline constexpr char kTemplatePositionsMenu[] = "Положения в шаблоне";
+// The submenu that chooses the template's positions, also named where they are explained
+// (the source text of its translations, context "CornerMenu").
+inline constexpr char kTemplatePositionsMenu[] =
+    QT_TRANSLATE_NOOP("CornerMenu", "Положения в шаблоне");
+
+// The language submenu's title is written in both languages, so that a maker who cannot read
+// the one the window speaks still finds it; each language is named in itself.
+inline constexpr char kLanguageMenuTitle[] = "Язык / Language";
 
 struct MenuActions {
   QAction* CopyResults = nullptr;
@@ -39,7 +47,12 @@ struct MenuActions {
   QAction* TuningSystem = nullptr;
   // The tuner that reads the notes of the tube as drilled.
   QAction* Tuner = nullptr;
-  // The drills chosen so that the holes fall under the fingers.
+  // The language the windows speak (`LanguageMenu`) and the unit of length beyond the pages
+  // (`UnitsMenu`, «Единицы: мм / дюймы»): one of each pair is always checked.
+  QAction* LanguageRussian = nullptr;
+  QAction* LanguageEnglish = nullptr;
+  QAction* UnitsMillimetres = nullptr;
+  QAction* UnitsInches = nullptr;
 };
 
 // Puts the menu button into the top-right corner of the pages' tab bar and returns its

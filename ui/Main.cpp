@@ -25,6 +25,7 @@
 #include "ui/DiagnosisNote.h"
 #include "ui/FluteDrawing.h"
 #include "ui/Glyphs.h"
+#include "ui/KeptChoices.h"
 #include "ui/LayoutActions.h"
 #include "ui/LinkLabel.h"
 #include "ui/MemoryFigures.h"
@@ -39,6 +40,7 @@
 #include "ui/TopLineBevel.h"
 #include "ui/TuningSystemDialog.h"
 #include "ui/WindowFonts.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
@@ -325,6 +327,38 @@ void TMainForm::ConnectMenuActions() {
   for (const auto& entry : handlers) {
     const auto handler = entry.second;
     connect(entry.first, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
+  }
+  // The language and the unit the window starts in were chosen before it was made (the kept
+  // choice or `--language`); a choice in the menu holds at once and is kept for the next run.
+  actions_.LanguageEnglish->setChecked(SpokenLanguage() == Language::kEnglish);
+  actions_.LanguageRussian->setChecked(SpokenLanguage() == Language::kRussian);
+  actions_.UnitsInches->setChecked(CurrentLengthUnit() == LengthUnit::kInches);
+  actions_.UnitsMillimetres->setChecked(CurrentLengthUnit() == LengthUnit::kMillimetres);
+  const std::array<std::pair<QAction*, Language>, 2> languages = {{
+      {actions_.LanguageRussian, Language::kRussian},
+      {actions_.LanguageEnglish, Language::kEnglish},
+  }};
+  for (const auto& entry : languages) {
+    const Language language = entry.second;
+    connect(entry.first, &QAction::triggered, this, [this, language] {
+      RunHandler([language] {
+        SpeakLanguage(language);
+        KeepLanguage(language);
+      });
+    });
+  }
+  const std::array<std::pair<QAction*, LengthUnit>, 2> units = {{
+      {actions_.UnitsMillimetres, LengthUnit::kMillimetres},
+      {actions_.UnitsInches, LengthUnit::kInches},
+  }};
+  for (const auto& entry : units) {
+    const LengthUnit unit = entry.second;
+    connect(entry.first, &QAction::triggered, this, [this, unit] {
+      RunHandler([unit] {
+        MeasureIn(unit);
+        KeepUnit(unit);
+      });
+    });
   }
 }
 

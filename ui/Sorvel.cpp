@@ -9,9 +9,10 @@
 
 #include "ui/AboutSettings.h"
 #include "ui/CommandLine.h"
+#include "ui/KeptChoices.h"
 #include "ui/Main.h"
 #include "ui/ProgramIcon.h"
-#include "ui/QtTranslations.h"
+#include "ui/WindowLanguage.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
   if (sorvel::AsksOnlyForInformation(argc, argv)) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(sorvel::about::kApplicationTitle));
-    sorvel::InstallQtTranslations();
+    // The help is written in the language the window would speak.
+    const sorvel::StartRequest asked = sorvel::ReadCommandLine(argc, argv);
+    sorvel::SpeakLanguage(asked.language.value_or(sorvel::KeptLanguage()));
     return Answer(sorvel::ReadCommandLine(argc, argv));
   }
   QApplication application(argc, argv);
@@ -38,13 +41,14 @@ int main(int argc, char** argv) {
   // The window is laid out to the pixel; a style with larger metrics than Fusion's would
   // cut captions off.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  // The file, print and colour dialogs speak the window's language.
-  sorvel::InstallQtTranslations();
-
   // Qt has taken its own options out of argv by now.
   const sorvel::StartRequest request = sorvel::ReadCommandLine(argc, argv);
+  // The window, and the file, print and colour dialogs, speak the language asked for this
+  // run or else the one kept; Russian when neither names one, whatever the system speaks.
+  sorvel::SpeakLanguage(request.language.value_or(sorvel::KeptLanguage()));
+  sorvel::MeasureIn(sorvel::KeptUnit());
   if (request.exitNow) {
-    return Answer(request);
+    return Answer(sorvel::ReadCommandLine(argc, argv));
   }
   sorvel::TMainForm MainForm;
   // A file that does not open is told of before the window shows, which then opens as it

@@ -33,6 +33,8 @@ std::optional<Finished> RunProgram(const QStringList& arguments, bool withScreen
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   }
   environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  // No language kept from a maker's own runs: the program starts as it does for a new user.
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("/nonexistent/sorvel-test"));
   program.setProcessEnvironment(environment);
   program.start(QString::fromUtf8(SORVEL_PROGRAM), arguments);
   if (!program.waitForFinished(30000)) {
@@ -69,11 +71,30 @@ TEST(CommandLineTest, AWrongOptionIsRefusedBeforeAnyWindow) {
   EXPECT_TRUE(answer->err.contains(QStringLiteral("no-such-option"))) << answer->err.toStdString();
 }
 
+TEST(CommandLineTest, HelpInEnglishForOneRun) {
+  const auto answer = RunProgram(
+      {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")}, false);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->exitCode, 0) << answer->err.toStdString();
+  for (const char* shown : {"--language", "FILE", "*.sorvel", "Options:"}) {
+    EXPECT_TRUE(answer->out.contains(QString::fromUtf8(shown)))
+        << shown << answer->out.toStdString();
+  }
+}
+
+TEST(CommandLineTest, AnUnknownLanguageIsRefusedBeforeAnyWindow) {
+  const auto answer = RunProgram({QStringLiteral("--language"), QStringLiteral("de")}, true);
+  ASSERT_TRUE(answer) << "the window opened instead of refusing the language";
+  EXPECT_EQ(answer->exitCode, 2);
+  EXPECT_TRUE(answer->err.contains(QStringLiteral("de"))) << answer->err.toStdString();
+}
+
 struct NamedOnTheLine {
   std::vector<QByteArray> argv;
   bool exitNow;
   int exitCode;
   std::optional<QByteArray> designFile;
+  std::optional<Language> language = std::nullopt;
 };
 
 class CommandLineArguments : public testing::TestWithParam<NamedOnTheLine> {};
@@ -88,6 +109,7 @@ TEST_P(CommandLineArguments, NameTheDesignToOpen) {
   EXPECT_EQ(request.exitNow, line.exitNow) << request.output.toStdString();
   EXPECT_EQ(request.exitCode, line.exitCode);
   EXPECT_EQ(request.designFile, line.designFile);
+  EXPECT_EQ(request.language, line.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                        0,
                        QByteArray("\xf4\xeb\xe5\xe9\xf2\xe0.sorvel")},
         NamedOnTheLine{{"sorvel", "a.sorvel", "b.sorvel"}, true, 2, std::nullopt},
-        NamedOnTheLine{{"sorvel", "-x"}, true, 2, std::nullopt}));
+        NamedOnTheLine{{"sorvel", "-x"}, true, 2, std::nullopt},
+        NamedOnTheLine{{"sorvel", "--language", "en", "a.sorvel"},
+                       false,
+                       0,
+                       QByteArray("a.sorvel"),
+                       Language::kEnglish},
+        NamedOnTheLine{{"sorvel", "--language=ru"}, false, 0, std::nullopt, Language::kRussian},
+        // The language's value is not taken for the design's name, even when they read alike.
+        NamedOnTheLine{
+            {"sorvel", "--language", "en", "en"}, false, 0, QByteArray("en"), Language::kEnglish},
+        NamedOnTheLine{{"sorvel", "--language", "de"}, true, 2, std::nullopt}));
 
 }  // namespace
 }  // namespace sorvel

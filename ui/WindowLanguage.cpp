@@ -1,0 +1,99 @@
+#include "ui/WindowLanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <vector>
+
+#include "ui/QtTranslations.h"
+
+namespace sorvel {
+
+namespace {
+
+// The window's own English catalogues, one per group of windows, as qt_add_translations
+// builds them into the program.
+constexpr char kCataloguesFolder[] = ":/i18n";
+constexpr char kEnglishCatalogues[] = "sorvel_*_en.qm";
+
+struct InstalledCatalogues {
+  std::vector<QTranslator*> translators;  // the application's children
+
+  void RemoveAll() {
+    for (QTranslator* translator : translators) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+    translators.clear();
+  }
+
+  void Install(QTranslator* translator) {
+    if (translator != nullptr) {
+      translators.push_back(translator);
+    }
+  }
+};
+
+InstalledCatalogues& Installed() {
+  static InstalledCatalogues installed;
+  return installed;
+}
+
+Language& Spoken() {
+  static Language spoken = Language::kRussian;
+  return spoken;
+}
+
+}  // namespace
+
+WordingSignals& WordingSignals::Instance() {
+  static WordingSignals instance;
+  return instance;
+}
+
+void SpeakLanguage(Language language) {
+  Spoken() = language;
+  SetCurrentLanguage(language);
+  if (QCoreApplication::instance() != nullptr) {
+    InstalledCatalogues& installed = Installed();
+    installed.RemoveAll();
+    if (language == Language::kEnglish) {
+      const QDir folder(QString::fromLatin1(kCataloguesFolder),
+                        QString::fromLatin1(kEnglishCatalogues), QDir::Name, QDir::Files);
+      for (const QString& name : folder.entryList()) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(folder.filePath(name)) &&
+            QCoreApplication::installTranslator(translator)) {
+          installed.Install(translator);
+        } else {
+          delete translator;
+        }
+      }
+    } else {
+      // Qt's dialogs in Russian; in English they speak Qt's own words.
+      installed.Install(InstallQtTranslations());
+    }
+  }
+  emit WordingSignals::Instance().LanguageChanged();
+}
+
+Language SpokenLanguage() {
+  return Spoken();
+}
+
+void MeasureIn(LengthUnit unit) {
+  SetCurrentLengthUnit(unit);
+  emit WordingSignals::Instance().UnitChanged();
+}
+
+void FollowLanguage(QObject* owner, const std::function<void()>& setTexts) {
+  QObject::connect(&WordingSignals::Instance(), &WordingSignals::LanguageChanged, owner, setTexts);
+  setTexts();
+}
+
+void FollowUnit(QObject* owner, const std::function<void()>& setTexts) {
+  QObject::connect(&WordingSignals::Instance(), &WordingSignals::UnitChanged, owner, setTexts);
+}
+
+}  // namespace sorvel

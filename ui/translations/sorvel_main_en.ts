@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sorvel — расчёт положения отверстия свистка и тоновых отверстий флейты.</source>
+        <translation>Sorvel — places the blowing hole and the tone holes of a flute.</translation>
+    </message>
+    <message>
+        <source>Язык окна на этот запуск: ru (русский) или en (английский).</source>
+        <translation>The window&apos;s language for this run: ru (Russian) or en (English).</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Проект (*.sorvel), открываемый при запуске.</source>
+        <translation>The design (*.sorvel) to open at start.</translation>
+    </message>
+    <message>
+        <source>[ФАЙЛ]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>Нет такого языка: «%1»; можно ru или en.
+</source>
+        <translation>No such language: &quot;%1&quot;; ru or en.
+</translation>
+    </message>
+    <message>
+        <source>Можно открыть только один проект, а названо проектов: %1.
+</source>
+        <translation>Only one design can be opened, but %1 are named.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CornerMenu</name>
+    <message>
+        <source>Копировать результаты</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Открыть проект…</source>
+        <translation>Open design…</translation>
+    </message>
+    <message>
+        <source>Сохранить проект</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>Сохранить проект как…</source>
+        <translation>Save design as…</translation>
+    </message>
+    <message>
+        <source>Открыть последний проект</source>
+        <translation>Open last design</translation>
+    </message>
+    <message>
+        <source>Чертёж трубы</source>
+        <translation>Tube drawing</translation>
+    </message>
+    <message>
+        <source>Печать шаблона сверловки…</source>
+        <translation>Print drilling template…</translation>
+    </message>
+    <message>
+        <source>Шаблон сверловки в PDF…</source>
+        <translation>Drilling template to PDF…</translation>
+    </message>
+    <message>
+        <source>по расчёту</source>
+        <translation>as calculated</translation>
+    </message>
+    <message>
+        <source>уточнённые</source>
+        <translation>refined</translation>
+    </message>
+    <message>
+        <source>по подгонке</source>
+        <translation>from the fitting</translation>
+    </message>
+    <message>
+        <source>подобранные</source>
+        <translation>chosen drills</translation>
+    </message>
+    <message>
+        <source>Проверка строя</source>
+        <translation>Tuning check</translation>
+    </message>
+    <message>
+        <source>Строй и высота…</source>
+        <translation>Tuning and pitch…</translation>
+    </message>
+    <message>
+        <source>Подгонка по трубе</source>
+        <translation>Fit to the tube</translation>
+    </message>
+    <message>
+        <source>Тюнер</source>
+        <translation>Tuner</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>Единицы: мм / дюймы</source>
+        <translation>Units: mm / inches</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Проекты, копирование, чертёж, шаблон и проверка строя</source>
+        <translation>Designs, copying, drawing, template and tuning check</translation>
+    </message>
+    <message>
+        <source>Положения в шаблоне</source>
+        <translation>Positions in the template</translation>
+    </message>
+</context>
+</TS>
