@@ -82,7 +82,8 @@ case "$mode" in
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVEL_WERROR=ON
     LOCPATH="$(make_test_locales)" ctest --test-dir build --output-on-failure -j "$jobs"
     # A short run of every benchmark, so that none of them stops working unseen.
-    for bench in sorvel_bench sorvel_template_bench sorvel_design_file_bench sorvel_pitch_bench; do
+    for bench in sorvel_bench sorvel_template_bench sorvel_design_file_bench sorvel_pitch_bench \
+      sorvel_language_bench; do
       "build/bench/$bench" --benchmark_min_time=0.01 >/dev/null
     done
 
@@ -113,6 +114,9 @@ case "$mode" in
 
     echo "== Format check"
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+    echo "== English catalogues: every text of the window's sources, each with its English"
+    tools/update-translations --check
     echo "All checks passed."
     ;;
   package)
