@@ -1,6 +1,6 @@
 // Renders the four pages of the window, the tuning check, the tuning system, the fitting window
 // and the tuner to PNG files for the documentation, the results page with a worked design on
-// it: sorvel_render_pages <folder>.
+// it: sorvel_render_pages <folder> [en], the second argument for the window in English.
 //
 // The design is entered through the controls as a maker would: six holes, a 19 mm bore with
 // 3 mm walls, a 10 mm blowing hole and 8 mm tone holes, a scale picked from C4.
@@ -29,6 +29,7 @@
 #include "ui/DiameterChoicePanel.h"
 #include "ui/Main.h"
 #include "ui/TunerWindow.h"
+#include "ui/WindowLanguage.h"
 
 namespace {
 
@@ -105,6 +106,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
     return 1;
   }
+
+  // The window speaks Russian unless the pictures are asked for in English; the dialogs of
+  // Qt speak the same language either way.
+  const bool english = argc > 2 && QString::fromLatin1(argv[2]) == QLatin1String("en");
+  sorvel::SpeakLanguage(english ? sorvel::Language::kEnglish : sorvel::Language::kRussian);
 
   sorvel::TMainForm form;
   form.show();
