@@ -52,7 +52,7 @@ WordingSignals& WordingSignals::Instance() {
   return instance;
 }
 
-void SpeakLanguage(Language language) {
+void SpeakLanguage(Language language, QtDialogWords dialogs) {
   Spoken() = language;
   SetCurrentLanguage(language);
   if (QCoreApplication::instance() != nullptr) {
@@ -70,7 +70,7 @@ void SpeakLanguage(Language language) {
           delete translator;
         }
       }
-    } else {
+    } else if (dialogs == QtDialogWords::kWindowsLanguage) {
       // Qt's dialogs in Russian; in English they speak Qt's own words.
       installed.Install(InstallQtTranslations());
     }

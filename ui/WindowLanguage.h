@@ -29,10 +29,15 @@ class WordingSignals : public QObject {
   void UnitChanged();
 };
 
+// Whose words Qt's own dialogs (choosing a file, printing, the buttons of its boxes) take:
+// Qt's translation into the window's language, or Qt's own English whatever the language
+// (the window tests, which answer Qt's boxes by their English buttons).
+enum class QtDialogWords { kWindowsLanguage, kQtsOwn };
+
 // Speaks `language` from now on: the sheets word their messages in it, the window's own
 // catalogues and Qt's translations for its dialogs are installed for it, and every text that
 // follows the language is set again before this returns.
-void SpeakLanguage(Language language);
+void SpeakLanguage(Language language, QtDialogWords dialogs = QtDialogWords::kWindowsLanguage);
 Language SpokenLanguage();
 
 // Measures in `unit` beyond the pages from now on; every text that follows the unit is set

@@ -20,7 +20,8 @@ class EnglishWindowTest : public WindowTest {
   }
 
   void TearDown() override {
-    SpeakLanguage(Language::kRussian);
+    // As the other window tests see Qt: its dialogs in its own English.
+    SpeakLanguage(Language::kRussian, QtDialogWords::kQtsOwn);
     KeepLanguage(Language::kRussian);
     MeasureIn(LengthUnit::kMillimetres);
     KeepUnit(LengthUnit::kMillimetres);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "tests/ui/EnglishWindow.h"
@@ -50,6 +52,18 @@ TEST_F(WindowLanguageTest, SwitchingLosesNothingTypedAndRussianComesBackUnchange
   EXPECT_EQ(Cell("StringGrid1", 1, 1), QStringLiteral("10"));
   ChooseLanguage("ActionLanguageRussian");
   EXPECT_EQ(VisibleTexts(form_.get()), russian);
+}
+
+TEST_F(WindowLanguageTest, QtsOwnDialogsSpeakTheWindowsLanguage) {
+  const auto cancel = [] {
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    return buttons.button(QDialogButtonBox::Cancel)->text();
+  };
+  EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+  ChooseLanguage("ActionLanguageRussian");
+  EXPECT_EQ(cancel(), QString::fromUtf8("Отмена"));
+  ChooseLanguage("ActionLanguageEnglish");
+  EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
 }
 
 TEST_F(WindowLanguageTest, TheUnitIsChosenAndKept) {
