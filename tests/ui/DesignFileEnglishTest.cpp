@@ -121,6 +121,23 @@ TEST_F(DesignFileEnglishTest, AMissingFileAndNoLastDesignAreToldInEnglish) {
   EXPECT_EQ(OnlyMessage(), QStringLiteral("There is no last design yet!"));
 }
 
+// Back in Russian the boxes say what they always said, byte for byte.
+TEST_F(DesignFileEnglishTest, BackInRussianTheBoxesAreRussianAgain) {
+  ChooseLanguage("ActionLanguageRussian");
+  openPath_ = Path("gone.sorvel");
+  Trigger("ActionOpenDesign");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text.toStdString(),
+            "Не удалось открыть проект «gone.sorvel»: такого файла нет !");
+  BackFromMessage();
+  Trigger("ActionCopyResults");
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].text.toStdString(),
+            "Отверстия ещё не рассчитаны: откройте страницу результатов !");
+  EXPECT_EQ(WriteFailureText(QStringLiteral("/nowhere/tube.svg")),
+            "Не удалось записать файл /nowhere/tube.svg !");
+}
+
 TEST_F(DesignFileEnglishTest, ADamagedLastDesignIsNamedAsTheLastDesign) {
   ASSERT_TRUE(QDir().mkpath(Path("data")));
   Write("data/last.sorvel", "not a design");
