@@ -678,50 +678,6 @@ DesignEntries ReadEntries(std::string_view bytes) {
   return entries;
 }
 
-std::string ProblemText(const DesignFileProblem& problem) {
-  switch (problem.kind) {
-    case DesignFileProblem::kMissing:
-      return "такого файла нет";
-    case DesignFileProblem::kUnreadable:
-      return "файл не читается";
-    case DesignFileProblem::kLinkLoop:
-      return "символьные ссылки на файл замыкаются в кольцо";
-    case DesignFileProblem::kTooLarge:
-      return "файл слишком велик для проекта";
-    case DesignFileProblem::kNotDesign:
-      break;
-    case DesignFileProblem::kUnknownVersion:
-      return "неизвестная версия проекта " + problem.detail;
-    case DesignFileProblem::kBadField:
-      return "файл повреждён (поле «" + problem.detail + "»)";
-    case DesignFileProblem::kBadHoleCount:
-      return "неверное количество тоновых отверстий " + problem.detail;
-    case DesignFileProblem::kBadFirstNote:
-      return "неверная первая нота списка частот " + problem.detail;
-  }
-  return "файл повреждён или это не проект Sorvel";
-}
-
-std::string SaveProblemText(DesignSaveProblem problem) {
-  switch (problem) {
-    case DesignSaveProblem::kFolderUnwritable:
-      return "запись в эту папку невозможна";
-    case DesignSaveProblem::kDiskFull:
-      return "на диске нет места";
-    case DesignSaveProblem::kFileReadOnly:
-      return "файл только для чтения";
-    case DesignSaveProblem::kNotAFile:
-      return "под этим именем не файл, а папка или устройство";
-    case DesignSaveProblem::kDiskReadOnly:
-      return "диск только для чтения";
-    case DesignSaveProblem::kNoFolder:
-      return "такой папки нет";
-    case DesignSaveProblem::kWriteFailed:
-      break;
-  }
-  return "ошибка записи на диск";
-}
-
 }  // namespace
 
 std::string WriteDesignFile(const DesignEntries& entries) {
@@ -754,23 +710,6 @@ std::variant<DesignEntries, DesignFileProblem> ReadDesignFile(std::string_view b
   } catch (const Refusal& refusal) {
     return refusal.problem;
   }
-}
-
-std::string NamedDesign(const std::string& fileName) {
-  return "проект «" + fileName + "»";
-}
-
-std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem) {
-  return "Не удалось открыть " + design + ": " + ProblemText(problem) + " !";
-}
-
-std::string UnsavedChangesQuestion(const std::string& fileName) {
-  return "Сохранить изменения в «" + fileName + "»?";
-}
-
-std::string SaveFailureText(const std::string& design, DesignSaveProblem problem) {
-  return "Не удалось сохранить " + design + ": " + SaveProblemText(problem) +
-         ", прежний файл не изменён !";
 }
 
 }  // namespace sorvel

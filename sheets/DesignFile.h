@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "sheets/DesignEntries.h"
+#include "sheets/Messages.h"
 
 namespace sorvel {
 
@@ -52,11 +53,6 @@ std::string WriteDesignFile(const DesignEntries& entries);
 // WithDecimalSeparator), or what is wrong with it.
 std::variant<DesignEntries, DesignFileProblem> ReadDesignFile(std::string_view bytes);
 
-// What the maker is told, naming the design ("проект «флейта.sorvel»", "последний проект").
-std::string NamedDesign(const std::string& fileName);
-inline constexpr const char* kLastDesign = "последний проект";
-std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem);
-
 // Why a design could not be saved; the file it was to replace is as it was in every case.
 enum class DesignSaveProblem {
   kFolderUnwritable,  // no permission to write into the folder
@@ -67,9 +63,49 @@ enum class DesignSaveProblem {
   kNoFolder,          // the folder is not there
   kWriteFailed,       // any other error of the disk
 };
+
+// What the maker is told, in the language the window speaks (sheets/DesignFileTexts.cpp). A
+// message names the design as a whole phrase of its own language: «проект «флейта.sorvel»» or
+// «последний проект», and in English "the design “flute.sorvel”" or "the last design".
+std::string NamedDesign(const std::string& fileName);
+std::string LastDesignName();
+// The last design as the Russian catalogue names it.
+inline constexpr const char* kLastDesign = "последний проект";
+std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem);
 std::string SaveFailureText(const std::string& design, DesignSaveProblem problem);
-inline constexpr const char* kNoLastDesign = "Последнего проекта ещё нет !";
+std::string NoLastDesignText();
 // Asked before changes to the design's file would be left unsaved.
 std::string UnsavedChangesQuestion(const std::string& fileName);
+
+// Every text of the design file's messages. {1} is the design as NamedDesign or
+// LastDesignName words it (the file's name in kNamedDesign and kUnsavedChanges), {2} the
+// problem's detail: the field's name, or the number as the file has it.
+enum class DesignFileTextId {
+  kNamedDesign,
+  kLastDesign,
+  kNoLastDesign,
+  kUnsavedChanges,
+  kOpenMissing,
+  kOpenUnreadable,
+  kOpenLinkLoop,
+  kOpenTooLarge,
+  kOpenNotDesign,
+  kOpenUnknownVersion,
+  kOpenBadField,
+  kOpenBadHoleCount,
+  kOpenBadFirstNote,
+  kSaveFolderUnwritable,
+  kSaveDiskFull,
+  kSaveFileReadOnly,
+  kSaveNotAFile,
+  kSaveDiskReadOnly,
+  kSaveNoFolder,
+  kSaveWriteFailed,
+};
+inline constexpr int kDesignFileTextIdCount =
+    static_cast<int>(DesignFileTextId::kSaveWriteFailed) + 1;
+
+// The pattern of a text in a language, its arguments written {1}, {2}.
+const char* DesignFilePattern(DesignFileTextId id, Language language);
 
 }  // namespace sorvel

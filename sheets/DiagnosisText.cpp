@@ -6,34 +6,36 @@ namespace sorvel {
 
 namespace {
 
+using Id = DiagnosisTextId;
+
+std::string Said(Id id, const std::vector<std::string>& arguments = {}) {
+  return FillPattern(DiagnosisPattern(id, CurrentLanguage()), arguments);
+}
+
 std::string Millimetres(int tenths) {
   return FixedText(GridDiameter(tenths), 5);
 }
 
-// The hole a tone hole would have to sit below: the next tone hole, or the cut end.
-std::string NextHoleText(const PlacementDiagnosis& diagnosis) {
-  if (diagnosis.nextHole > diagnosis.holeCount) {
-    return "среза трубы";
-  }
-  return "отверстия " + std::to_string(diagnosis.nextHole);
+bool NextIsCutEnd(const PlacementDiagnosis& diagnosis) {
+  return diagnosis.nextHole > diagnosis.holeCount;
 }
 
 std::string RangeText(const DiameterRange& range, const DiameterGrid& grid) {
   const bool fromSmallest = range.fromTenths == kFirstGridTenths;
   const bool toBore = range.toTenths == grid.lastTenths && grid.reachesBore;
   if (fromSmallest && toBore) {
-    return "при любом диаметре";
+    return Said(Id::kAnyDiameter);
   }
   if (fromSmallest) {
-    return "до " + Millimetres(range.toTenths) + " мм";
+    return Said(Id::kUpTo, {Millimetres(range.toTenths)});
   }
   if (toBore) {
-    return "от " + Millimetres(range.fromTenths) + " мм";
+    return Said(Id::kFrom, {Millimetres(range.fromTenths)});
   }
   if (range.fromTenths == range.toTenths) {
-    return Millimetres(range.fromTenths) + " мм";
+    return Said(Id::kExactly, {Millimetres(range.fromTenths)});
   }
-  return "от " + Millimetres(range.fromTenths) + " до " + Millimetres(range.toTenths) + " мм";
+  return Said(Id::kBetween, {Millimetres(range.fromTenths), Millimetres(range.toTenths)});
 }
 
 }  // namespace
@@ -42,67 +44,66 @@ std::string StopPlaceText(const PlacementDiagnosis& diagnosis) {
   const std::string hole = std::to_string(diagnosis.pageHole);
   switch (diagnosis.failure.stage.step) {
     case SolveStep::kOpenEnd:
-      return "Расчёт остановился на выходном отверстии.";
+      return Said(Id::kStopAtOpenEnd);
     case SolveStep::kToneHole:
-      return "Расчёт остановился на тоновом отверстии " + hole + ".";
+      return Said(Id::kStopAtToneHole, {hole});
     case SolveStep::kBlowingHole:
-      return "Расчёт остановился на отверстии свистка.";
+      return Said(Id::kStopAtBlowingHole);
     case SolveStep::kCutoff:
-      return "Расчёт остановился на частоте отсечки отверстия " + hole + ".";
+      return Said(Id::kStopAtCutoff, {hole});
   }
   return {};
 }
 
 std::string CauseText(const PlacementDiagnosis& diagnosis) {
   const std::string hole = std::to_string(diagnosis.pageHole);
+  const std::string next = std::to_string(diagnosis.nextHole);
   switch (diagnosis.cause) {
     case PlacementCause::kZeroBore:
-      return "Внутренний диаметр трубы равен нулю.";
+      return Said(Id::kZeroBore);
     case PlacementCause::kZeroBlowingHole:
-      return "Диаметр отверстия свистка равен нулю.";
+      return Said(Id::kZeroBlowingHole);
     case PlacementCause::kZeroToneHole:
-      return "Диаметр отверстия " + hole + " равен нулю.";
+      return Said(Id::kZeroToneHole, {hole});
     case PlacementCause::kZeroHoleFrequency:
-      return "Частота для отверстия " + hole + " равна нулю.";
+      return Said(Id::kZeroHoleFrequency, {hole});
     case PlacementCause::kZeroEndFrequency:
-      return "Частота для выходного отверстия равна нулю.";
+      return Said(Id::kZeroEndFrequency);
     case PlacementCause::kNoteNotAboveNextHole:
-      if (diagnosis.nextHole > diagnosis.holeCount) {
-        return "Нота отверстия " + hole + " не выше ноты выходного отверстия.";
-      }
-      return "Нота отверстия " + hole + " не выше ноты отверстия " +
-             std::to_string(diagnosis.nextHole) + ".";
+      return NextIsCutEnd(diagnosis) ? Said(Id::kNoteNotAboveOpenEnd, {hole})
+                                     : Said(Id::kNoteNotAboveHole, {hole, next});
     case PlacementCause::kHoleNotAboveNextHole:
+      // A spacing of nought puts the hole on the next one's place; below nought, past it.
       if (diagnosis.spacing == 0.0) {
-        return "При таких диаметрах отверстие " + hole + " пришлось бы сверлить на месте " +
-               NextHoleText(diagnosis) + ".";
+        return NextIsCutEnd(diagnosis) ? Said(Id::kHoleOnCutEnd, {hole})
+                                       : Said(Id::kHoleOnNextHole, {hole, next});
       }
-      return "При таких диаметрах отверстие " + hole + " пришлось бы сверлить ниже " +
-             NextHoleText(diagnosis) + ".";
+      return NextIsCutEnd(diagnosis) ? Said(Id::kHoleBelowCutEnd, {hole})
+                                     : Said(Id::kHoleBelowNextHole, {hole, next});
     case PlacementCause::kOverflow:
-      return "Числа расчёта вышли за допустимые пределы: нет ли слишком большого размера или "
-             "слишком малой частоты?";
+      return Said(Id::kOverflow);
     case PlacementCause::kDoesNotSettle:
-      return "Положение отверстия " + hole +
-             " не устанавливается: каждый проход расчёта сдвигает его снова.";
+      return Said(Id::kDoesNotSettle, {hole});
     case PlacementCause::kUnexplained:
-      return "Причину остановки установить не удалось.";
+      return Said(Id::kUnexplained);
   }
   return {};
 }
 
 std::string DiameterRangesText(const HoleDiameterRanges& hole, const DiameterGrid& grid) {
-  std::string text = "Отверстие " + std::to_string(hole.pageHole) + ": ";
+  const std::string number = std::to_string(hole.pageHole);
   if (hole.ranges.empty()) {
-    return text + "ни при каком диаметре";
+    return Said(Id::kHoleNoRange, {number});
   }
+  // The ranges are a list, in either language one after another with a comma between.
+  std::string ranges;
   for (std::size_t i = 0; i < hole.ranges.size(); ++i) {
     if (i > 0) {
-      text += ", ";
+      ranges += ", ";
     }
-    text += RangeText(hole.ranges[i], grid);
+    ranges += RangeText(hole.ranges[i], grid);
   }
-  return text;
+  return Said(Id::kHoleRanges, {number, ranges});
 }
 
 std::vector<std::string> DiagnosisLines(const PlacementDiagnosis& diagnosis) {
@@ -111,9 +112,7 @@ std::vector<std::string> DiagnosisLines(const PlacementDiagnosis& diagnosis) {
   for (const HoleDiameterRanges& hole : diagnosis.diameters.holes) {
     anyRange = anyRange || !hole.ranges.empty();
   }
-  lines.emplace_back(
-      anyRange ? "Расчёт пройдёт, если изменить диаметр одного отверстия, оставив остальное:"
-               : "Изменением диаметра одного отверстия расчёт не поправить:");
+  lines.push_back(Said(anyRange ? Id::kOneDiameterHelps : Id::kNoDiameterHelps));
   for (const HoleDiameterRanges& hole : diagnosis.diameters.holes) {
     lines.push_back(DiameterRangesText(hole, diagnosis.diameters.grid));
   }

@@ -8,53 +8,42 @@ namespace sorvel {
 
 namespace {
 
+using Id = GeometryWarningTextId;
+
 std::string Number(double value) {
   return FixedText(value, 5);
 }
 
-// "Отверстие 3", "Отверстие свистка": a hole as the subject of a line.
-std::string HoleSubject(int hole) {
-  if (hole == kBlowingHoleNumber) {
-    return "Отверстие свистка";
+// The pattern of a warning: a line that names a hole as its subject has one wording for a tone
+// hole and another for the blowing hole.
+Id TextOf(const GeometryWarning& warning) {
+  const bool blowing = warning.hole == kBlowingHoleNumber;
+  switch (warning.kind) {
+    case GeometryWarningKind::kWiderThanBore:
+      return blowing ? Id::kBlowingHoleWiderThanBore : Id::kToneHoleWiderThanBore;
+    case GeometryWarningKind::kRimsOverlap:
+      return Id::kRimsOverlap;
+    case GeometryWarningKind::kThinWall:
+      return blowing ? Id::kThinWallBelowBlowingHole : Id::kThinWallBetweenToneHoles;
+    case GeometryWarningKind::kRunsIntoBlowingHole:
+      return Id::kToneHoleRunsIntoBlowingHole;  // only a tone hole runs into it
+    case GeometryWarningKind::kRunsPastCutEnd:
+      return blowing ? Id::kBlowingHoleRunsPastCutEnd : Id::kToneHoleRunsPastCutEnd;
+    case GeometryWarningKind::kWeakUpperRegister:
+      return Id::kWeakUpperRegister;
   }
-  return "Отверстие " + std::to_string(hole);
-}
-
-// The wall between two neighbours, the upper one named first.
-std::string BetweenText(const GeometryWarning& warning) {
-  const std::string lower = std::to_string(warning.other.value_or(0));
-  if (warning.hole == kBlowingHoleNumber) {
-    return "отверстием свистка и отверстием " + lower;
-  }
-  return "отверстиями " + std::to_string(warning.hole) + " и " + lower;
+  return Id::kToneHoleWiderThanBore;
 }
 
 }  // namespace
 
 std::string GeometryWarningText(const GeometryWarning& warning) {
-  switch (warning.kind) {
-    case GeometryWarningKind::kWiderThanBore:
-      return HoleSubject(warning.hole) + " шире трубы: " + Number(warning.value) +
-             " мм при внутреннем диаметре " + Number(warning.limit) + " мм.";
-    case GeometryWarningKind::kRimsOverlap:
-      return "Отверстия " + std::to_string(warning.hole) + " и " +
-             std::to_string(warning.other.value_or(0)) + " заходят друг на друга на " +
-             Number(std::fabs(warning.value)) + " мм.";
-    case GeometryWarningKind::kThinWall:
-      return "Между " + BetweenText(warning) + " остаётся " + Number(warning.value) +
-             " мм стенки, нужно не меньше " + Number(warning.limit) + " мм.";
-    case GeometryWarningKind::kRunsIntoBlowingHole:
-      return HoleSubject(warning.hole) + " заходит на отверстие свистка на " +
-             Number(warning.value) + " мм.";
-    case GeometryWarningKind::kRunsPastCutEnd:
-      return HoleSubject(warning.hole) + " выходит за срез трубы на " + Number(warning.value) +
-             " мм.";
-    case GeometryWarningKind::kWeakUpperRegister:
-      return "Частота отсечки отверстия " + std::to_string(warning.hole) + " (" +
-             Number(warning.value) + " Гц) ниже октавы его ноты (" + Number(warning.limit) +
-             " Гц): верхний регистр будет слабым.";
-  }
-  return {};
+  // Overlapping rims leave a wall below nought: the line says by how much they overlap.
+  const double value =
+      warning.kind == GeometryWarningKind::kRimsOverlap ? std::fabs(warning.value) : warning.value;
+  return FillPattern(GeometryWarningPattern(TextOf(warning), CurrentLanguage()),
+                     {std::to_string(warning.hole), std::to_string(warning.other.value_or(0)),
+                      Number(value), Number(warning.limit)});
 }
 
 std::vector<std::string> GeometryWarningLines(const std::vector<GeometryWarning>& warnings) {

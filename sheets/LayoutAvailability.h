@@ -1,13 +1,15 @@
 // Why there is no layout to draw or print: no calculation yet, or the entries changed since.
 //
 // The drawing and the drilling template show positions a maker drills by; positions of
-// earlier entries would spoil a tube, so both say why they stop instead.
+// earlier entries would spoil a tube, so both say why they stop instead, in the language the
+// window speaks.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "sheets/CalculationRecord.h"
+#include "sheets/Messages.h"
 
 namespace sorvel {
 
@@ -22,8 +24,22 @@ LayoutAvailability AvailabilityOf(const CalculationRecord& record);
 // The message for a layout that cannot be printed, or none when it can.
 std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record);
 
-// The line over a drawing of an earlier layout.
+// The line over a drawing of an earlier layout, as the Russian catalogue words it.
 inline constexpr const char* kOutOfDateDrawingNote =
     "Чертёж по прежним данным: результаты устарели";
+
+// Every text of this catalogue.
+enum class LayoutTextId {
+  kLastRunFailed,
+  kNotCalculated,
+  kEntriesChanged,
+  kOutOfDateDrawing,
+};
+inline constexpr int kLayoutTextIdCount = static_cast<int>(LayoutTextId::kOutOfDateDrawing) + 1;
+
+const char* LayoutText(LayoutTextId id, Language language);
+
+// The line over a drawing of an earlier layout, in the current language.
+std::string OutOfDateDrawingNote();
 
 }  // namespace sorvel

@@ -1,9 +1,12 @@
 #include "sheets/SheetClipboard.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
+#include "sheets/ResultsRows.h"
 #include "sheets/SeparatorRewrite.h"
 
 namespace sorvel {
@@ -46,7 +49,54 @@ int WriteColumn(Sheet& sheet, int column, int firstRow, const std::vector<std::s
   return written;
 }
 
+// A column of the results table that holds a length, by its place in the table
+// (sheets/ResultsTable.h), and that length in mm for a row, none where the cell is empty.
+struct LengthColumn {
+  std::size_t column;
+  std::function<std::optional<double>(const ResultsRow&)> mm;
+};
+
+// A header with its unit after a comma, as a column of the pages' windows is headed in either
+// language.
+std::string HeaderInUnit(const std::string& header, LengthUnit unit) {
+  return FillPattern("{1}, {2}", {header, UnitSymbol(unit)});
+}
+
 }  // namespace
+
+TextTable CopiedResultsTable(const SolvedDesign& solved, LengthUnit unit) {
+  TextTable table = ResultsTable(solved);
+  if (unit == LengthUnit::kMillimetres) {
+    return table;
+  }
+  const std::vector<ResultsRow> rows = ResultsRows(solved.design, solved.layout);
+  // From the last column to the first, so that each inserted column leaves the places of the
+  // ones still to come as they are.
+  const LengthColumn lengths[] = {
+      {5, [](const ResultsRow& row) { return row.gap; }},
+      {4, [](const ResultsRow& row) { return std::optional<double>(row.fromEnd); }},
+      {3, [](const ResultsRow& row) { return std::optional<double>(row.fromTop); }},
+      {1, [](const ResultsRow& row) { return std::optional<double>(row.diameter); }},
+  };
+  for (const LengthColumn& length : lengths) {
+    const auto at = static_cast<std::ptrdiff_t>(length.column);
+    std::vector<std::string>& headers = table.front();
+    const std::string header = headers[length.column];
+    headers[length.column] = HeaderInUnit(header, LengthUnit::kMillimetres);
+    headers.insert(headers.begin() + at + 1, HeaderInUnit(header, LengthUnit::kInches));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      const std::optional<double> mm = length.mm(rows[row]);
+      std::vector<std::string>& cells = table[row + 1];
+      cells.insert(cells.begin() + at + 1,
+                   mm ? LengthNumberText(*mm, LengthUnit::kInches) : std::string());
+    }
+  }
+  return table;
+}
+
+TextTable CopiedResultsTable(const SolvedDesign& solved) {
+  return CopiedResultsTable(solved, CurrentLengthUnit());
+}
 
 std::string RangeText(const Sheet& sheet, const CellRange& range) {
   std::string text;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "sheets/LengthUnits.h"
 #include "sheets/ResultsTable.h"
 #include "sheets/Sheet.h"
 
@@ -30,6 +31,14 @@ int PasteColumn(Sheet& sheet, int column, int firstRow, const std::string& text)
 // character set: a spreadsheet that is not told reads the bytes as Latin-1, and every Russian
 // label arrives as "Ð¢Ð¸Ð¿…" while the numbers look right.
 std::string ClipboardHtml(const TextTable& table);
+
+// The results as «Копировать результаты» puts them on the clipboard. In millimetres, the
+// results table itself. In inches a spreadsheet still wants numbers, and a maker with a metric
+// drill or rule beside the inch one wants both: every length keeps its column in mm, headed
+// "…, мм", and gets a column in inches beside it to the thousandth, headed "…, дюйм" ("…, mm",
+// "…, in" in English); the frequencies stay as they are. An empty cell stays empty in both.
+TextTable CopiedResultsTable(const SolvedDesign& solved, LengthUnit unit);
+TextTable CopiedResultsTable(const SolvedDesign& solved);  // in the current unit
 
 // Pasted diameters written with the other decimal separator, as a spreadsheet of another
 // locale copies them: a line that is not a number under the separator in force but is one

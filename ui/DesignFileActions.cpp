@@ -1,5 +1,6 @@
 #include "ui/DesignFileActions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,9 +24,22 @@ namespace sorvel {
 
 namespace {
 
-constexpr const char* kFileFilter = "Проекты Sorvel (*.sorvel)";
+constexpr char kContext[] = "DesignFileActions";
 constexpr const char* kLastDesignFile = "last.sorvel";
-constexpr const char* kSuggestedFile = "проект.sorvel";
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate(kContext, text);
+}
+
+// The dialogs show only designs, in the language the window speaks.
+QString FileFilter() {
+  return Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Проекты Sorvel (*.sorvel)"));
+}
+
+// What Save As offers for a design that has no file yet; an export takes its name from it.
+QString SuggestedFile() {
+  return Translated(QT_TRANSLATE_NOOP("DesignFileActions", "проект.sorvel"));
+}
 
 // The name as the window shows it; a byte of a name that is not UTF-8 shows as a replacement
 // character.
@@ -45,10 +59,13 @@ ChangesAnswer AskAboutChanges(QWidget* parent, const std::string& fileName) {
                   QString::fromStdString(UnsavedChangesQuestion(fileName)), QMessageBox::NoButton,
                   parent);
   box.setTextFormat(Qt::PlainText);
-  QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+  QPushButton* save = box.addButton(Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Сохранить")),
+                                    QMessageBox::AcceptRole);
   QPushButton* discard =
-      box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+      box.addButton(Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Не сохранять")),
+                    QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Отмена")),
+                                      QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
   box.setWindowModality(Qt::ApplicationModal);
@@ -89,12 +106,14 @@ DesignFileActions::DesignFileActions(QWidget* widget, Window& window, DesignStat
       plainTitle_(widget->windowTitle()) {
   setObjectName(QStringLiteral("DesignFileActions"));
   askOpenPath = [this](const QString& folder) {
-    return QFileDialog::getOpenFileName(widget_, QStringLiteral("Открыть проект"), folder,
-                                        QString::fromUtf8(kFileFilter));
+    return QFileDialog::getOpenFileName(
+        widget_, Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Открыть проект")), folder,
+        FileFilter());
   };
   askSavePath = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(widget_, QStringLiteral("Сохранить проект"), suggested,
-                                        QString::fromUtf8(kFileFilter));
+    return QFileDialog::getSaveFileName(
+        widget_, Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Сохранить проект")), suggested,
+        FileFilter());
   };
   FormSheets& sheets = window_.Sheets();
   for (Sheet* sheet : {&sheets.StringGrid1, &sheets.StringGrid2, &sheets.StringGrid3}) {
@@ -165,8 +184,7 @@ bool DesignFileActions::Save() {
 
 bool DesignFileActions::SaveAs() {
   const QString suggested =
-      currentFile_.isEmpty() ? DialogFolder() + QLatin1Char('/') + QString::fromUtf8(kSuggestedFile)
-                             : CurrentPath();
+      currentFile_.isEmpty() ? DialogFolder() + QLatin1Char('/') + SuggestedFile() : CurrentPath();
   QString path = askSavePath(suggested);
   if (path.isEmpty()) {
     return false;
@@ -192,11 +210,11 @@ void DesignFileActions::OpenLast() {
   }
   const QString path = LastDesignPath();
   if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-    window_.ShowMessage(kNoLastDesign);
+    window_.ShowMessage(NoLastDesignText());
     return;
   }
   // The last design is a copy kept by the program: saving it goes to a file the maker names.
-  if (OpenNamed(QFile::encodeName(path), kLastDesign)) {
+  if (OpenNamed(QFile::encodeName(path), LastDesignName())) {
     SetCurrentFile({});
   }
 }
@@ -294,7 +312,7 @@ void DesignFileActions::RememberFolder(const QString& chosenPath) {
 
 QString DesignFileActions::DesignBaseName() const {
   if (currentFile_.isEmpty()) {
-    return QFileInfo(QString::fromUtf8(kSuggestedFile)).completeBaseName();
+    return QFileInfo(SuggestedFile()).completeBaseName();
   }
   return QFileInfo(CurrentPath()).completeBaseName();
 }

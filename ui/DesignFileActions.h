@@ -75,8 +75,8 @@ class DesignFileActions : public QObject {
   QString DialogFolder() const;
   // A file dialog gave `chosenPath`: its folder is where the next dialog starts.
   void RememberFolder(const QString& chosenPath);
-  // The open design's name without its suffix, for the names an export suggests; "проект"
-  // while the design has no file.
+  // The open design's name without its suffix, for the names an export suggests; «проект»
+  // ("design" in English) while the design has no file.
   QString DesignBaseName() const;
   QString LastDesignPath() const;
 

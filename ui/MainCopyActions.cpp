@@ -16,7 +16,7 @@ void TMainForm::CopyResults() {
     ShowMessage(*reason);
     return;
   }
-  const TextTable table = ResultsTable(*calculation_.LastSolved());
+  const TextTable table = CopiedResultsTable(*calculation_.LastSolved());
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(TabSeparatedText(table)));
   data->setHtml(QString::fromStdString(ClipboardHtml(table)));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <atomic>
@@ -167,7 +168,9 @@ bool ReplaceFileWith(const QString& path, const QByteArray& bytes) {
 }
 
 std::string WriteFailureText(const QString& path) {
-  return "Не удалось записать файл " + path.toStdString() + " !";
+  return QCoreApplication::translate("WholeFile", "Не удалось записать файл %1 !")
+      .arg(path)
+      .toStdString();
 }
 
 }  // namespace sorvel
