@@ -19,11 +19,13 @@ enum class PageTextId {
   // The header rows of the parameters and results sheets.
   kHoleHeader,
   kDiameterHeader,
-  kFrequencyHeader,
+  kFrequencyHeader,  // in a column of 60 pixels
   kPositionHeader,
   kGapHeader,
   kCutoffHeader,
-  // The copied results split a position into its two distances.
+  // The copied results have room for whole words, and split a position into its two
+  // distances.
+  kFrequencyColumn,
   kFromTopHeader,
   kFromEndHeader,
   // The row labels of the sheets.

@@ -10,13 +10,15 @@ const char* EnglishPageText(PageTextId id) {
     case PageTextId::kDiameterHeader:
       return "Diameter";
     case PageTextId::kFrequencyHeader:
-      return "Frequency";
+      return "Freq.";
     case PageTextId::kPositionHeader:
       return "Position";
     case PageTextId::kGapHeader:
       return "Gap";
     case PageTextId::kCutoffHeader:
       return "Cut-off frequency";
+    case PageTextId::kFrequencyColumn:
+      return "Frequency";
     case PageTextId::kFromTopHeader:
       return "Position from the top";
     case PageTextId::kFromEndHeader:

@@ -12,6 +12,7 @@ const char* RussianPageText(PageTextId id) {
     case PageTextId::kDiameterHeader:
       return "Диаметр";
     case PageTextId::kFrequencyHeader:
+    case PageTextId::kFrequencyColumn:
       return "Частота";
     case PageTextId::kPositionHeader:
       return "Положение";

@@ -50,7 +50,7 @@ std::string Escaped(const std::string& text) {
 TextTable ResultsTable(const SolvedDesign& solved) {
   TextTable table;
   table.push_back({PageText(PageTextId::kHoleHeader), PageText(PageTextId::kDiameterHeader),
-                   PageText(PageTextId::kFrequencyHeader), PageText(PageTextId::kFromTopHeader),
+                   PageText(PageTextId::kFrequencyColumn), PageText(PageTextId::kFromTopHeader),
                    PageText(PageTextId::kFromEndHeader), PageText(PageTextId::kGapHeader),
                    PageText(PageTextId::kCutoffHeader)});
   for (const ResultsRow& row : ResultsRows(solved.design, solved.layout)) {

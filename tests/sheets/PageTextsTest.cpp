@@ -34,6 +34,7 @@ TEST(RussianPageTexts, AreThePagesOwnTexts) {
       {PageTextId::kPositionHeader, {}, "Положение"},
       {PageTextId::kGapHeader, {}, "Зазор"},
       {PageTextId::kCutoffHeader, {}, "Частота отсечки"},
+      {PageTextId::kFrequencyColumn, {}, "Частота"},
       {PageTextId::kFromTopHeader, {}, "Положение от верха"},
       {PageTextId::kFromEndHeader, {}, "Положение от конца"},
       {PageTextId::kBlowingHoleRow, {}, "Входное отверстие свистка"},
@@ -140,7 +141,7 @@ TEST_F(PagesInEnglish, RelabellingWritesEveryLabelAndKeepsEntriesAndResults) {
   parameters[0][0] = "Hole";
   parameters[0][1] = "Diameter";
   parameters[1][0] = "Blowing hole";
-  results[0] = {"Hole", "Diameter", "Frequency", "Position", "Gap", "Cut-off frequency"};
+  results[0] = {"Hole", "Diameter", "Freq.", "Position", "Gap", "Cut-off frequency"};
   results[1][0] = "Blowing hole";
   for (int hole = 1; hole <= 6; ++hole) {
     parameters[hole + 1][0] = "Tone hole " + std::to_string(hole);
