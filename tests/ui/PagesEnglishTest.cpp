@@ -68,6 +68,16 @@ TEST_F(PagesEnglishTest, EveryPageSpeaksEnglishEmptyAndWithTheWorkedDesign) {
   ExpectNoRussian("the worked design calculated");
 }
 
+// Started with --language en or the kept choice: the window is made while English is spoken.
+TEST_F(PagesEnglishTest, AWindowMadeInEnglishSpeaksItFromTheStart) {
+  form_ = std::make_unique<TMainForm>();
+  form_->show();
+  VisitEveryPage();
+  ExpectNoRussian("made in English");
+  EXPECT_EQ(Cell("StringGrid1", 0, 0), "Hole");
+  EXPECT_EQ(Find<QToolButton>("SpeedButton3")->toolTip(), "Pick a whole scale (Ctrl+G)");
+}
+
 TEST_F(PagesEnglishTest, AMissingEntryIsToldInEnglish) {
   EnterWorkedDesign();
   ClickTab(kParametersPage);
