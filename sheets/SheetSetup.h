@@ -17,7 +17,9 @@ std::string OpenEndLabel();
 std::string ToneHoleLabel(int hole);
 // The label of a hole's row, by its number down the tube (core/DesignState.h).
 std::string HoleRowLabel(const DesignState& design, int hole);
-// The Russian labels of the blowing hole and the open end, as the Russian catalogue words them.
+// The Russian texts of the blowing hole's and the open end's labels, from which the Russian
+// catalogue words them; a window that names these rows in the language it speaks calls
+// BlowingHoleLabel() and OpenEndLabel().
 inline constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
 inline constexpr const char* kOpenEndLabel = "Выходное отверстие";
 
