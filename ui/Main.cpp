@@ -366,7 +366,7 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 13> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 12> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
       {actions_.OpenDesign, [this] { OpenDesign(); }},
       {actions_.SaveDesign, [this] { SaveDesign(); }},
