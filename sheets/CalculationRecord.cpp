@@ -7,23 +7,43 @@ namespace sorvel {
 CalculationFollower::CalculationFollower(CalculationRecord& record, std::function<void()> follow)
     : Follower(record.followers_, std::move(follow)) {}
 
-CalculationRecord::~CalculationRecord() {
-  UnwatchEntries();
-}
+// One sheet of entries: a cell outside its fixed column and row, or its row count, changed.
+class CalculationRecord::EntryWatch : private SheetObserver {
+ public:
+  EntryWatch(Sheet& sheet, CalculationRecord& record) : sheet_(sheet), record_(record) {
+    sheet_.AddObserver(this);
+  }
+  ~EntryWatch() override { sheet_.RemoveObserver(this); }
+  EntryWatch(const EntryWatch&) = delete;
+  EntryWatch& operator=(const EntryWatch&) = delete;
+
+ private:
+  void CellChanged(int column, int row) override {
+    if (column >= sheet_.FixedColumns() && row >= sheet_.FixedRows()) {
+      record_.EntriesChanged();
+    }
+  }
+  void RowCountChanged() override { record_.EntriesChanged(); }
+  void ColumnWidthChanged(int /*column*/) override {}
+  void SelectionChanged() override {}
+
+  Sheet& sheet_;
+  CalculationRecord& record_;
+};
+
+CalculationRecord::CalculationRecord() = default;
+
+CalculationRecord::~CalculationRecord() = default;
 
 void CalculationRecord::WatchEntries(Sheet& parameters, Sheet& frequencies) {
   UnwatchEntries();
   for (Sheet* sheet : {&parameters, &frequencies}) {
-    sheet->AddObserver(this);
-    watched_.push_back(sheet);
+    watches_.push_back(std::make_unique<EntryWatch>(*sheet, *this));
   }
 }
 
 void CalculationRecord::UnwatchEntries() {
-  for (Sheet* sheet : watched_) {
-    sheet->RemoveObserver(this);
-  }
-  watched_.clear();
+  watches_.clear();
 }
 
 void CalculationRecord::RecordSolved(const DesignState& design, const HoleLayout& layout) {
@@ -60,14 +80,6 @@ void CalculationRecord::EntriesChanged() {
   entriesChanged_ = true;
   current_ = false;
   Changed();
-}
-
-void CalculationRecord::CellChanged(int /*column*/, int /*row*/) {
-  EntriesChanged();
-}
-
-void CalculationRecord::RowCountChanged() {
-  EntriesChanged();
 }
 
 void CalculationRecord::Changed() {

@@ -54,15 +54,17 @@ class CalculationFollower : public Follower {
   CalculationFollower(CalculationRecord& record, std::function<void()> follow);
 };
 
-class CalculationRecord : private SheetObserver {
+class CalculationRecord {
  public:
-  CalculationRecord() = default;
-  ~CalculationRecord() override;
+  CalculationRecord();
+  ~CalculationRecord();
   CalculationRecord(const CalculationRecord&) = delete;
   CalculationRecord& operator=(const CalculationRecord&) = delete;
 
   // The sheets whose texts are entries: a change of their cells or row count is a change of
-  // the design. Call once, with sheets that outlive the record or are unwatched first.
+  // the design. Their labels and headers are no entries: the same design relabelled in
+  // another language keeps its results current. Call once, with sheets that outlive the
+  // record or are unwatched first.
   void WatchEntries(Sheet& parameters, Sheet& frequencies);
   void UnwatchEntries();
 
@@ -90,11 +92,8 @@ class CalculationRecord : private SheetObserver {
 
  private:
   friend class CalculationFollower;
+  class EntryWatch;
 
-  void CellChanged(int column, int row) override;
-  void RowCountChanged() override;
-  void ColumnWidthChanged(int /*column*/) override {}
-  void SelectionChanged() override {}
   void Changed();
 
   std::optional<SolvedDesign> solved_;
@@ -103,7 +102,7 @@ class CalculationRecord : private SheetObserver {
   bool entriesChanged_ = false;
   unsigned long calculations_ = 0;
   FollowerList followers_;
-  std::vector<Sheet*> watched_;
+  std::vector<std::unique_ptr<EntryWatch>> watches_;
 };
 
 }  // namespace sorvel

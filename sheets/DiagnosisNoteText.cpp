@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sheets/DiagnosisText.h"
+#include "sheets/PageTexts.h"
 
 namespace sorvel {
 
@@ -15,7 +16,7 @@ std::optional<std::string> DiagnosisNoteText(const CalculationRecord& record,
   if (lines.empty()) {
     return std::nullopt;
   }
-  return lines.front() + "\n" + kTuningCheckKey + kDiagnosisNoteMore;
+  return PageText(PageTextId::kDiagnosisNote, {lines.front(), kTuningCheckKey});
 }
 
 }  // namespace sorvel

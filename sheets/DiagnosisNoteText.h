@@ -18,9 +18,9 @@ namespace sorvel {
 // The key of the tuning check, which shows the whole diagnosis: the corner menu binds it and
 // the note names it.
 inline constexpr const char* kTuningCheckKey = "Ctrl+T";
-inline constexpr const char* kDiagnosisNoteMore = " — подробнее";
 
-// The diagnosis's first line, a line end, the key and kDiagnosisNoteMore, while the latest
+// The diagnosis's first line and, on a line of its own, the key and what it opens («Ctrl+T —
+// подробнее», "Ctrl+T for details"), in the current language, while the latest
 // calculation failed with a diagnosis and no entry has changed since; nothing otherwise (a placed
 // design, a stop on a missing entry, a failure with no hole to diagnose, entries changed).
 std::optional<std::string> DiagnosisNoteText(const CalculationRecord& record,

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/NoteScale.h"
+#include "sheets/Messages.h"
 #include "sheets/NumberText.h"
+#include "sheets/PageTexts.h"
 
 namespace sorvel {
 
@@ -18,13 +20,6 @@ const std::array<std::array<int, 12>, 6> AutoPickRows = {{
     {15, 14, 13, 11, 9, 7, 6, 4, 2, 1, 0},
     {14, 13, 11, 9, 7, 6, 5, 4, 3, 2, 1, 0},
 }};
-
-namespace {
-
-constexpr const char* kWrongFrequency = "Неверная частота !";
-constexpr const char* kNoHoleCount = "Не выбрано количество тоновых отверстий !";
-
-}  // namespace
 
 void RefreshNoteList(Window& window, const DesignState& design) {
   Sheet& noteList = window.Sheets().StringGrid2;
@@ -75,7 +70,7 @@ void PickNote(Window& window, const DesignState& design) {
   }
 
   if (!allowed) {
-    window.ShowErrorDialog(kWrongFrequency);
+    window.ShowErrorDialog(PageText(PageTextId::kWrongFrequency));
     return;
   }
   frequencies.SetCell(1, target, pickedText);
@@ -90,7 +85,7 @@ void AutoPickScale(Window& window, const DesignState& design) {
   const int holes = design.HoleCount;
   const int item = holes - kMinHoleCount;
   if (item < 0 || item >= static_cast<int>(AutoPickRows.size())) {
-    window.ShowMessage(kNoHoleCount);
+    window.ShowMessage(Render({MessageId::kNoHoleCount, {}}));
     return;
   }
   FormSheets& sheets = window.Sheets();

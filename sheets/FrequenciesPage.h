@@ -25,7 +25,7 @@ void RaiseNoteList(Window& window, DesignState& design);
 void LowerNoteList(Window& window, DesignState& design);
 
 // Pick: copies the selected note into the selected frequency row, if the filled frequencies
-// still fall strictly from tone hole 1 to the open end; otherwise "Неверная частота !".
+// still fall strictly from tone hole 1 to the open end; otherwise «Неверная частота !».
 void PickNote(Window& window, const DesignState& design);
 // Clear the selected frequency row.
 void ClearFrequency(Window& window, const DesignState& design);

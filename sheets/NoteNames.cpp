@@ -5,6 +5,7 @@
 #include "core/NoteScale.h"
 #include "core/tuning/ReferencePitch.h"
 #include "sheets/NumberText.h"
+#include "sheets/PageTexts.h"
 #include "sheets/TuningFill.h"
 
 namespace sorvel {
@@ -36,7 +37,7 @@ std::string NoteNameOf(double frequency, double reference) {
       }
     }
   }
-  return GeneralText(frequency) + " Гц";
+  return PageText(PageTextId::kFrequencyInHertz, {GeneralText(frequency)});
 }
 
 }  // namespace sorvel

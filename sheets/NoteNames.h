@@ -8,8 +8,8 @@
 namespace sorvel {
 
 // The name of the nearest note of the scale (core/NoteScale.h) when it is one the note list names
-// (A3 to F6), otherwise the frequency itself with " Гц": the frequencies sheet holds any number the
-// maker typed, and a title block must not pass a typed 300 Hz off as D4.
+// (A3 to F6), otherwise the frequency itself with its unit, " Гц" / " Hz": the frequencies sheet
+// holds any number the maker typed, and a title block must not pass a typed 300 Hz off as D4.
 //
 // At another reference A4 (the design's tuning system, sheets/TuningSystem.h) the note is the
 // nearest of that reference's equal-tempered grid, so that at A4 = 415 a 415 Hz note is A4, and

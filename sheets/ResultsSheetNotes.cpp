@@ -2,6 +2,7 @@
 
 #include "sheets/DiagnosisText.h"
 #include "sheets/GeometryWarningText.h"
+#include "sheets/PageTexts.h"
 
 namespace sorvel {
 
@@ -41,7 +42,7 @@ ResultsSheetNotes NotesForResultsSheet(const CalculationRecord& record,
   notes.outOfDate = record.LastSolved() != nullptr && !record.IsCurrent();
   std::vector<std::string> sheetLines;
   if (notes.outOfDate) {
-    sheetLines.push_back(kResultsOutOfDateNote);
+    sheetLines.push_back(PageText(PageTextId::kResultsOutOfDate));
   }
   if (review.diagnosis) {
     const std::vector<std::string> diagnosis = DiagnosisLines(*review.diagnosis);

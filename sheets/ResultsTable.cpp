@@ -1,6 +1,7 @@
 #include "sheets/ResultsTable.h"
 
 #include "sheets/NumberText.h"
+#include "sheets/PageTexts.h"
 #include "sheets/ResultsRows.h"
 #include "sheets/SheetSetup.h"
 
@@ -48,8 +49,10 @@ std::string Escaped(const std::string& text) {
 
 TextTable ResultsTable(const SolvedDesign& solved) {
   TextTable table;
-  table.push_back({"Тип отверстия", "Диаметр", "Частота", "Положение от верха",
-                   "Положение от конца", "Зазор", "Частота отсечки"});
+  table.push_back({PageText(PageTextId::kHoleHeader), PageText(PageTextId::kDiameterHeader),
+                   PageText(PageTextId::kFrequencyColumn), PageText(PageTextId::kFromTopHeader),
+                   PageText(PageTextId::kFromEndHeader), PageText(PageTextId::kGapHeader),
+                   PageText(PageTextId::kCutoffHeader)});
   for (const ResultsRow& row : ResultsRows(solved.design, solved.layout)) {
     table.push_back({HoleRowLabel(solved.design, row.hole), F5(row.diameter), F5(row.frequency),
                      F4(row.fromTop), F4(row.fromEnd), F5(row.gap), F5(row.cutoff)});

@@ -3,31 +3,58 @@
 #include <array>
 #include <string>
 
+#include "sheets/PageTexts.h"
+
 namespace sorvel {
 
 namespace {
 
-constexpr const char* kToneHoleLabel = "Тоновое отверстие ";
-constexpr const char* kToneHoleFrequencyLabel = "Частота для тонового отверстия ";
-constexpr const char* kOpenEndFrequencyLabel = "Частота для выходного отверстия";
-
-constexpr std::array<const char*, 6> kResultsHeaders = {
-    "Тип отверстия", "Диаметр", "Частота", "Положение", "Зазор", "Частота отсечки",
+constexpr std::array<PageTextId, 6> kResultsHeaders = {
+    PageTextId::kHoleHeader,     PageTextId::kDiameterHeader, PageTextId::kFrequencyHeader,
+    PageTextId::kPositionHeader, PageTextId::kGapHeader,      PageTextId::kCutoffHeader,
 };
 
 constexpr std::array<int, 6> kResultsColumnWidths = {190, 60, 60, 90, 70, 115};
 
+// Column 0 of the three sheets of the design, for the hole count chosen. The rows beyond the
+// count keep their old labels until the count reaches them again and they are written anew.
+void WriteRowLabels(FormSheets& sheets, const DesignState& design) {
+  const int holes = design.HoleCount;
+  sheets.StringGrid1.SetCell(0, 1, BlowingHoleLabel());
+  for (int hole = 1; hole <= holes; ++hole) {
+    sheets.StringGrid1.SetCell(0, hole + 1, ToneHoleLabel(hole));
+  }
+
+  sheets.StringGrid3.SetCell(0, holes, PageText(PageTextId::kOpenEndFrequencyRow));
+  for (int hole = 1; hole <= holes; ++hole) {
+    sheets.StringGrid3.SetCell(0, hole - 1,
+                               PageText(PageTextId::kToneHoleFrequencyRow, {std::to_string(hole)}));
+  }
+
+  for (int hole = kBlowingHoleNumber; hole <= OpenEndNumber(design); ++hole) {
+    sheets.StringGrid4.SetCell(0, ResultsRowOf(hole), HoleRowLabel(design, hole));
+  }
+}
+
 }  // namespace
 
+std::string BlowingHoleLabel() {
+  return PageText(PageTextId::kBlowingHoleRow);
+}
+
+std::string OpenEndLabel() {
+  return PageText(PageTextId::kOpenEndRow);
+}
+
 std::string ToneHoleLabel(int hole) {
-  return kToneHoleLabel + std::to_string(hole);
+  return PageText(PageTextId::kToneHoleRow, {std::to_string(hole)});
 }
 
 std::string HoleRowLabel(const DesignState& design, int hole) {
   if (hole == kBlowingHoleNumber) {
-    return kBlowingHoleLabel;
+    return BlowingHoleLabel();
   }
-  return hole == OpenEndNumber(design) ? kOpenEndLabel : ToneHoleLabel(hole);
+  return hole == OpenEndNumber(design) ? OpenEndLabel() : ToneHoleLabel(hole);
 }
 
 void SetSheetColumnWidths(FormSheets& sheets) {
@@ -39,10 +66,17 @@ void SetSheetColumnWidths(FormSheets& sheets) {
 }
 
 void WriteSheetHeaders(FormSheets& sheets) {
-  sheets.StringGrid1.SetCell(0, 0, "Тип отверстия");
-  sheets.StringGrid1.SetCell(1, 0, "Диаметр");
+  sheets.StringGrid1.SetCell(0, 0, PageText(PageTextId::kHoleHeader));
+  sheets.StringGrid1.SetCell(1, 0, PageText(PageTextId::kDiameterHeader));
   for (int column = 0; column < static_cast<int>(kResultsHeaders.size()); ++column) {
-    sheets.StringGrid4.SetCell(column, 0, kResultsHeaders[column]);
+    sheets.StringGrid4.SetCell(column, 0, PageText(kResultsHeaders[column]));
+  }
+}
+
+void WriteSheetLabels(FormSheets& sheets, const DesignState& design) {
+  WriteSheetHeaders(sheets);
+  if (design.HoleCount >= kMinHoleCount && design.HoleCount <= kMaxHoleCount) {
+    WriteRowLabels(sheets, design);
   }
 }
 
@@ -60,20 +94,7 @@ void ChooseHoleCount(Window& window, DesignState& design) {
   sheets.StringGrid1.SetRowCount(holes + 2);
   sheets.StringGrid3.SetRowCount(holes + 1);
   sheets.StringGrid4.SetRowCount(ResultsRowOf(OpenEndNumber(design)) + 1);
-
-  sheets.StringGrid1.SetCell(0, 1, kBlowingHoleLabel);
-  for (int hole = 1; hole <= holes; ++hole) {
-    sheets.StringGrid1.SetCell(0, hole + 1, ToneHoleLabel(hole));
-  }
-
-  sheets.StringGrid3.SetCell(0, holes, kOpenEndFrequencyLabel);
-  for (int hole = 1; hole <= holes; ++hole) {
-    sheets.StringGrid3.SetCell(0, hole - 1, kToneHoleFrequencyLabel + std::to_string(hole));
-  }
-
-  for (int hole = kBlowingHoleNumber; hole <= OpenEndNumber(design); ++hole) {
-    sheets.StringGrid4.SetCell(0, ResultsRowOf(hole), HoleRowLabel(design, hole));
-  }
+  WriteRowLabels(sheets, design);
 }
 
 }  // namespace sorvel

@@ -9,18 +9,29 @@
 namespace sorvel {
 
 // The row labels of the parameter and results sheets, also the row names of every table
-// made from the results.
-inline constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
-inline constexpr const char* kOpenEndLabel = "Выходное отверстие";
-std::string ToneHoleLabel(int hole);  // "Тоновое отверстие " and the hole's page number
+// made from the results, in the current language (sheets/PageTexts.h): «Входное отверстие
+// свистка» / "Blowing hole", «Тоновое отверстие 3» / "Tone hole 3", «Выходное отверстие» /
+// "Open end".
+std::string BlowingHoleLabel();
+std::string OpenEndLabel();
+std::string ToneHoleLabel(int hole);
 // The label of a hole's row, by its number down the tube (core/DesignState.h).
 std::string HoleRowLabel(const DesignState& design, int hole);
+// The Russian texts of the blowing hole's and the open end's labels, from which the Russian
+// catalogue words them; a window that names these rows in the language it speaks calls
+// BlowingHoleLabel() and OpenEndLabel().
+inline constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
+inline constexpr const char* kOpenEndLabel = "Выходное отверстие";
 
 // The column widths of the window's design: parameters, frequencies and results sheets.
 void SetSheetColumnWidths(FormSheets& sheets);
 
-// Header rows of the parameters and results sheets, written once at start.
+// Header rows of the parameters and results sheets, written at start in the current language.
 void WriteSheetHeaders(FormSheets& sheets);
+
+// The headers and every row label of the sheets again, in the current language, for the hole
+// count chosen: what a change of language writes. Entries, results and row counts stay.
+void WriteSheetLabels(FormSheets& sheets, const DesignState& design);
 
 // The maker chose a hole count: sets HoleCount, gives the three design sheets their rows and
 // writes every row label in column 0. Texts in the other columns stay by row number.

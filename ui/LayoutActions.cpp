@@ -1,6 +1,7 @@
 #include "ui/LayoutActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -175,8 +176,12 @@ std::optional<TubeMeasures> LayoutActions::TubeForTemplate() {
   // The refined positions in the air the tuning check was last run in.
   const RefinedPositions& refined = refinements_.Refined(record, AirTemperature());
   if (!refined.layout) {
-    window_.ShowMessage("Уточнённых положений для этого расчёта нет: " + refined.text +
-                        " Выберите положения по расчёту !");
+    window_.ShowMessage(
+        QCoreApplication::translate(
+            "LayoutActions",
+            "Уточнённых положений для этого расчёта нет: %1 Выберите положения по расчёту !")
+            .arg(QString::fromStdString(refined.text))
+            .toStdString());
     return std::nullopt;
   }
   return NamedInTheDesignsPitch(

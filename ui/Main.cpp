@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -62,22 +63,48 @@ Control* Named(Control* control, PageControl role) {
   return Named(control, ObjectName(role));
 }
 
+// Every text of the pages is looked up under this one name in the window's catalogue.
+QString Translated(const char* text) {
+  return QCoreApplication::translate("MainForm", text);
+}
+
 // Labels are as wide as their texts, but no wider than the room up to the next control; a
-// text that the window's face makes too wide for that room is condensed to fit.
+// text that the window's face makes too wide for that room is condensed to fit. Each new text
+// is measured in the page's own face, so that a caption condensed in one language is not left
+// condensed in another.
 template <typename Label>
 Label* PlaceLabel(Label* label, QRect place, int room) {
-  label->setFont(CondensedToFit(label->font(), label->text(), room));
+  label->setFont(CondensedToFit(label->parentWidget()->font(), label->text(), room));
   label->setGeometry(place.x(), place.y(),
                      std::min(room, std::max(place.width(), label->sizeHint().width())),
                      place.height());
   return label;
 }
 
-QLabel* MakeLabel(const char* name, const char* text, QRect place, int room, QWidget* page) {
-  auto* label = Named(new QLabel(QString::fromUtf8(text), page), name);
+QLabel* NewLabel(const char* name, QWidget* page) {
+  auto* label = Named(new QLabel(page), name);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+// A label that reads the same in every language: the program's name, the memory figures and
+// the lines that were always in English.
+QLabel* MakeLabel(const char* name, const char* text, QRect place, int room, QWidget* page) {
+  QLabel* label = NewLabel(name, page);
+  label->setText(QString::fromUtf8(text));
   return PlaceLabel(label, place, room);
+}
+
+// `text` is the Russian source, marked for the catalogue where it is written; the label follows
+// the language and is placed again for each text.
+QLabel* MakeWordedLabel(const char* name, const char* text, QRect place, int room, QWidget* page) {
+  QLabel* label = NewLabel(name, page);
+  FollowLanguage(label, [label, text, place, room] {
+    label->setText(Translated(text));
+    PlaceLabel(label, place, room);
+  });
+  return label;
 }
 
 LinkLabel* MakeLink(const char* name, const char* address, QRect place, int room, QWidget* page) {
@@ -117,6 +144,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   designFile_ = new DesignFileActions(this, *this, design_);
 
   RunHandler([this] { FormCreate(); });
+  // The labels and headers of the sheets follow the language; what the maker typed and the
+  // results stay as they are.
+  FollowLanguage(this, [this] { RunHandler([this] { WriteSheetLabels(sheets_, design_); }); });
   // The maker's first keys go into the bore.
   parameters_.Edit1->setFocus(Qt::OtherFocusReason);
 }
@@ -138,10 +168,21 @@ void TMainForm::CreatePageControl() {
   frequencies_.TabSheet2 = Named(new TabSheet, "TabSheet2");
   results_.TabSheet3 = Named(new TabSheet, "TabSheet3");
   about_.TabSheet4 = Named(new TabSheet, "TabSheet4");
-  PageControl1_->addTab(parameters_.TabSheet1, QStringLiteral("Параметры и размеры"));
-  PageControl1_->addTab(frequencies_.TabSheet2, QStringLiteral("Частоты"));
-  PageControl1_->addTab(results_.TabSheet3, QStringLiteral("Результаты"));
-  PageControl1_->addTab(about_.TabSheet4, QStringLiteral("О программе"));
+  PageControl1_->addTab(parameters_.TabSheet1, QString());
+  PageControl1_->addTab(frequencies_.TabSheet2, QString());
+  PageControl1_->addTab(results_.TabSheet3, QString());
+  PageControl1_->addTab(about_.TabSheet4, QString());
+  FollowLanguage(PageControl1_, [this] {
+    const std::array<const char*, 4> names = {
+        QT_TRANSLATE_NOOP("MainForm", "Параметры и размеры"),
+        QT_TRANSLATE_NOOP("MainForm", "Частоты"),
+        QT_TRANSLATE_NOOP("MainForm", "Результаты"),
+        QT_TRANSLATE_NOOP("MainForm", "О программе"),
+    };
+    for (int page = 0; page < static_cast<int>(names.size()); ++page) {
+      PageControl1_->setTabText(page, Translated(names[page]));
+    }
+  });
   actions_ = CreateCornerMenu(PageControl1_, this);
 }
 
@@ -149,17 +190,24 @@ void TMainForm::CreateParametersPage() {
   ParametersPage& page = parameters_;
   TabSheet* sheet = page.TabSheet1;
   // Each caption has the room up to its edit box.
-  page.Label1 = MakeLabel("Label1", "Внутренний диаметр (мм) :", QRect(8, 8, 174, 16), 182, sheet);
-  page.Label2 = MakeLabel("Label2", "Толщина стенок (мм) :", QRect(8, 40, 141, 16), 182, sheet);
+  page.Label1 =
+      MakeWordedLabel("Label1", QT_TRANSLATE_NOOP("MainForm", "Внутренний диаметр (мм) :"),
+                      QRect(8, 8, 174, 16), 182, sheet);
+  page.Label2 = MakeWordedLabel("Label2", QT_TRANSLATE_NOOP("MainForm", "Толщина стенок (мм) :"),
+                                QRect(8, 40, 141, 16), 182, sheet);
   page.Edit1 = Named(new QLineEdit(sheet), PageControl::kBore);
   page.Edit1->setGeometry(192, 8, 97, 24);
   page.Edit2 = Named(new QLineEdit(sheet), PageControl::kWall);
   page.Edit2->setGeometry(192, 40, 97, 24);
 
-  page.RadioGroup1 = Named(new RadioGroup(QStringLiteral(" Количество тоновых отверстий "),
-                                          {"6", "7", "8", "9", "10", "11"}, 3, sheet),
+  page.RadioGroup1 = Named(new RadioGroup(QString(), {"6", "7", "8", "9", "10", "11"}, 3, sheet),
                            PageControl::kHoleCount);
   page.RadioGroup1->setGeometry(296, 0, 297, 65);
+  RadioGroup* holeCount = page.RadioGroup1;
+  FollowLanguage(holeCount, [holeCount] {
+    holeCount->setTitle(
+        Translated(QT_TRANSLATE_NOOP("MainForm", " Количество тоновых отверстий ")));
+  });
 
   page.StringGrid1 =
       Named(new SheetGrid(sheets_.StringGrid1, {.editable = true, .pasteColumn = 1}, sheet),
@@ -179,7 +227,8 @@ void TMainForm::CreateParametersPage() {
 void TMainForm::CreateFrequenciesPage() {
   FrequenciesPage& page = frequencies_;
   TabSheet* sheet = page.TabSheet2;
-  page.Label3 = MakeLabel("Label3", "Выбор частоты :", QRect(8, 16, 105, 16), 110, sheet);
+  page.Label3 = MakeWordedLabel("Label3", QT_TRANSLATE_NOOP("MainForm", "Выбор частоты :"),
+                                QRect(8, 16, 105, 16), 110, sheet);
   page.SpinButton1 = Named(new SpinButton(sheet), PageControl::kNoteListArrows);
   page.SpinButton1->setGeometry(120, 8, 25, 30);
 
@@ -189,24 +238,27 @@ void TMainForm::CreateFrequenciesPage() {
     SpeedButtonPicture picture;
   };
   const std::array<SpeedButtonDesign, 4> designs = {{
-      {PageControl::kPickNote, "Выбрать частоту", SpeedButtonPicture::HandPointingRight},
-      {PageControl::kClearFrequency, "Очистить частоту", SpeedButtonPicture::HandPointingLeft},
-      {PageControl::kAutoPickScale, "Автовыбор частот", SpeedButtonPicture::GlowingBulb},
-      {PageControl::kClearAllFrequencies, "Очистить все", SpeedButtonPicture::ClearAllArrow},
+      {PageControl::kPickNote, QT_TRANSLATE_NOOP("MainForm", "Выбрать частоту"),
+       SpeedButtonPicture::HandPointingRight},
+      {PageControl::kClearFrequency, QT_TRANSLATE_NOOP("MainForm", "Очистить частоту"),
+       SpeedButtonPicture::HandPointingLeft},
+      {PageControl::kAutoPickScale, QT_TRANSLATE_NOOP("MainForm", "Автовыбор частот"),
+       SpeedButtonPicture::GlowingBulb},
+      {PageControl::kClearAllFrequencies, QT_TRANSLATE_NOOP("MainForm", "Очистить все"),
+       SpeedButtonPicture::ClearAllArrow},
   }};
-  for (std::size_t i = 0; i < designs.size(); ++i) {
-    auto* button = Named(new SpeedButton(QString::fromUtf8(designs[i].caption),
-                                         SpeedButtonIcon(designs[i].picture), sheet),
-                         designs[i].control);
-    button->setGeometry(8, 48 + 40 * static_cast<int>(i), 161, 33);
-    page.SpeedButtons[i] = button;
-  }
   // The buttons from the keyboard; none of these keys is the corner menu's.
   const std::array<QKeySequence, 4> shortcuts = {
       QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_D),
       QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)};
-  for (std::size_t i = 0; i < shortcuts.size(); ++i) {
-    SetPageShortcut(page.SpeedButtons[i], shortcuts[i], sheet);
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    auto* button =
+        Named(new SpeedButton(SpeedButtonIcon(designs[i].picture), sheet), designs[i].control);
+    button->setGeometry(8, 48 + 40 * static_cast<int>(i), 161, 33);
+    button->SetPageShortcut(shortcuts[i], sheet);
+    const char* caption = designs[i].caption;
+    FollowLanguage(button, [button, caption] { button->SetCaption(Translated(caption)); });
+    page.SpeedButtons[i] = button;
   }
 
   page.StringGrid2 = Named(
@@ -249,7 +301,12 @@ void TMainForm::CreateResultsPage() {
                                     actions_.PrintTemplate, actions_.ExportTemplatePdf,
                                     actions_.TuningCheck});
   diagnosisNote_ = new DiagnosisNote(results_.StringGrid4);
-  FollowCalculation();
+  // The notes and the note over the sheet are the sheets' texts: worded again in the new
+  // language from the record as it stands.
+  FollowLanguage(results_.StringGrid4, [this] {
+    FollowCalculation();
+    RewordDiagnosisNote();
+  });
 }
 
 void TMainForm::CreateAboutPage() {
@@ -268,11 +325,11 @@ void TMainForm::CreateAboutPage() {
 
   // The captions run up to the link beside them; the links and the credit line up to the
   // right-hand edge of the dividing line.
-  page.Label5 = MakeLabel("Label5", about::kAuthorLine, QRect(256, 64, 163, 16), 166, sheet);
+  page.Label5 = MakeWordedLabel("Label5", about::kAuthorLine, QRect(256, 64, 163, 16), 166, sheet);
   page.Label6 = MakeLink("Label6", about::kAuthorEmail, QRect(424, 64, 86, 16),
                          kAboutTextsRight - 424, sheet);
-  page.Label7 = MakeLabel("Label7", about::kCreditLine, QRect(216, 88, 368, 16),
-                          kAboutTextsRight - 216, sheet);
+  page.Label7 = MakeWordedLabel("Label7", about::kCreditLine, QRect(216, 88, 368, 16),
+                                kAboutTextsRight - 216, sheet);
   page.Label8 = MakeLabel("Label8", about::kReferencePageLine, QRect(216, 112, 97, 16), 102, sheet);
   page.Label9 = MakeLink("Label9", about::kReferencePage, QRect(320, 112, 260, 16),
                          kAboutTextsRight - 320, sheet);
@@ -309,7 +366,7 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 13> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 12> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
       {actions_.OpenDesign, [this] { OpenDesign(); }},
       {actions_.SaveDesign, [this] { SaveDesign(); }},
@@ -518,6 +575,15 @@ void TMainForm::FollowCalculation() {
 
 void TMainForm::ShowDiagnosisNote() {
   if (diagnosisNote_ == nullptr || ActivePageIndex() != kResultsPage) {
+    return;
+  }
+  if (const auto text = DiagnosisNoteText(calculation_, layout_->Review())) {
+    diagnosisNote_->ShowText(QString::fromStdString(*text));
+  }
+}
+
+void TMainForm::RewordDiagnosisNote() {
+  if (diagnosisNote_->isHidden()) {
     return;
   }
   if (const auto text = DiagnosisNoteText(calculation_, layout_->Review())) {

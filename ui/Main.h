@@ -154,6 +154,8 @@ class TMainForm : public QWidget, public Window {
   // Once the error box of a design that cannot be placed has closed, the diagnosis's first
   // line over the results sheet (ui/DiagnosisNote.h).
   void ShowDiagnosisNote();
+  // The note over the results sheet, while it shows, in the language just chosen.
+  void RewordDiagnosisNote();
 
   // The corner menu's actions, one each; they never change the pages' own behaviour.
   // Copying the results (ui/MainCopyActions.cpp).

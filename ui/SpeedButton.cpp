@@ -12,9 +12,7 @@ namespace {
 constexpr int kPictureToCaption = 4;
 }  // namespace
 
-SpeedButton::SpeedButton(const QString& caption, const QIcon& picture, QWidget* parent)
-    : QToolButton(parent) {
-  setText(caption);
+SpeedButton::SpeedButton(const QIcon& picture, QWidget* parent) : QToolButton(parent) {
   setIcon(picture);
   setIconSize(QSize(kSpeedButtonPictureSize, kSpeedButtonPictureSize));
   setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -22,14 +20,27 @@ SpeedButton::SpeedButton(const QString& caption, const QIcon& picture, QWidget* 
   setFocusPolicy(Qt::NoFocus);
 }
 
-void SetPageShortcut(QToolButton* button, const QKeySequence& keys, QWidget* page) {
+void SpeedButton::SetCaption(const QString& caption) {
+  setText(caption);
+  SetToolTip();
+}
+
+void SpeedButton::SetPageShortcut(const QKeySequence& keys, QWidget* page) {
   // A shortcut of the window's kind, but the page's own: it is live only while the page is
   // visible, so the same keys may mean something else on another page.
   auto* shortcut = new QShortcut(keys, page);
   shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
-  button->setToolTip(button->text() + QStringLiteral(" (") +
-                     keys.toString(QKeySequence::PortableText) + QStringLiteral(")"));
+  connect(shortcut, &QShortcut::activated, this, &QToolButton::click);
+  keys_ = keys;
+  SetToolTip();
+}
+
+void SpeedButton::SetToolTip() {
+  if (keys_.isEmpty()) {
+    return;
+  }
+  setToolTip(text() + QStringLiteral(" (") + keys_.toString(QKeySequence::PortableText) +
+             QStringLiteral(")"));
 }
 
 void SpeedButton::paintEvent(QPaintEvent* /*event*/) {

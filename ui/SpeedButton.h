@@ -2,6 +2,7 @@
 // edge only while the mouse is over it, and never takes the focus from the sheets it acts on.
 #pragma once
 
+#include <QKeySequence>
 #include <QToolButton>
 
 namespace sorvel {
@@ -10,15 +11,23 @@ class SpeedButton : public QToolButton {
   Q_OBJECT
 
  public:
-  SpeedButton(const QString& caption, const QIcon& picture, QWidget* parent);
+  SpeedButton(const QIcon& picture, QWidget* parent);
+
+  // The caption, in the language the window speaks; the tooltip follows it.
+  void SetCaption(const QString& caption);
+
+  // Keys that click the button while `page` is shown, whatever holds the focus on it: a speed
+  // button takes no focus of its own, so the keyboard reaches it only this way. Its tooltip
+  // names them beside the caption, "Автовыбор частот (Ctrl+G)".
+  void SetPageShortcut(const QKeySequence& keys, QWidget* page);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-};
 
-// Keys that click the button while `page` is shown, whatever holds the focus on it: a speed
-// button takes no focus of its own, so the keyboard reaches it only this way. Its tooltip
-// names them beside the caption, "Автовыбор частот (Ctrl+G)".
-void SetPageShortcut(QToolButton* button, const QKeySequence& keys, QWidget* page);
+ private:
+  void SetToolTip();
+
+  QKeySequence keys_;
+};
 
 }  // namespace sorvel

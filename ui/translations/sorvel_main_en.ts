@@ -127,4 +127,70 @@
         <translation>Positions in the template</translation>
     </message>
 </context>
+<context>
+    <name>LayoutActions</name>
+    <message>
+        <source>Уточнённых положений для этого расчёта нет: %1 Выберите положения по расчёту !</source>
+        <translation>There are no refined positions for this calculation: %1 Choose the positions as calculated!</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Параметры и размеры</source>
+        <translation>Parameters and sizes</translation>
+    </message>
+    <message>
+        <source>Частоты</source>
+        <translation>Frequencies</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр (мм) :</source>
+        <translation>Bore diameter (mm):</translation>
+    </message>
+    <message>
+        <source>Толщина стенок (мм) :</source>
+        <translation>Wall thickness (mm):</translation>
+    </message>
+    <message>
+        <source> Количество тоновых отверстий </source>
+        <translation> Number of tone holes </translation>
+    </message>
+    <message>
+        <source>Выбор частоты :</source>
+        <translation>Choose a note:</translation>
+    </message>
+    <message>
+        <source>Выбрать частоту</source>
+        <translation>Pick frequency</translation>
+    </message>
+    <message>
+        <source>Очистить частоту</source>
+        <translation>Clear frequency</translation>
+    </message>
+    <message>
+        <source>Автовыбор частот</source>
+        <translation>Pick a whole scale</translation>
+    </message>
+    <message>
+        <source>Очистить все</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Автор программы, e-mail :</source>
+        <translation>Author, e-mail:</translation>
+    </message>
+    <message>
+        <source>Формулы — по работам акустиков о тоновых отверстиях</source>
+        <translation>Formulas from acousticians&apos; work on tone holes</translation>
+    </message>
+</context>
 </TS>
