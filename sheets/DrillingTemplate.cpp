@@ -25,27 +25,44 @@ constexpr double kAlignmentRing = 2.5;
 constexpr double kTitleBlockWidth = 135.0;
 constexpr double kTitleBlockHeight = 32.0;
 constexpr int kNotesPerLine = 6;
+constexpr double kLineSpacing = 1.2;  // of a text's height, from one turned line to the next
 
 double ContentWidth(const PaperMm& paper) {
   return paper.width - 2.0 * kTemplateMargin;
 }
 
-std::string Millimetres(double value) {
-  return FixedText(value, 5);
+double TitleBlockTop(const PaperMm& paper) {
+  return paper.height - kTemplateMargin - kTitleBlockHeight;
 }
 
+// Holes' texts, along the strip: above it, read upwards from its edge, the label, the
+// diameter and the distance from the blowing hole; below it, the distance from the cut. Lines
+// lie side by side across the cross-hair.
 struct HoleTexts {
-  std::string above;
+  std::vector<std::string> above;
   std::string below;
 };
 
-HoleTexts TextsOf(const MeasuredHole& hole) {
-  const std::string diameter = "⌀" + Millimetres(hole.diameter);
+// One line above the strip, or, where the texts are too long to leave the strip room on the
+// page (inches with their drills, English words), the diameter and the distance on two.
+HoleTexts TextsOf(const MeasuredHole& hole, const DrawingWording& wording, bool twoLines) {
+  const Language language = wording.language;
+  const std::string label = HoleLabel(hole, language);
+  const std::string diameter = FigureDiameter(hole.diameter, wording);
+  const std::string fromCut = FigureLength(hole.fromCut, wording.unit);
+  const std::string fromBlowing = FigureLength(hole.fromBlowing, wording.unit);
+  HoleTexts texts{{}, DrawingText(DrawingTextId::kHoleFromCut, language, {fromCut})};
   if (hole.pageHole == 0) {
-    return {HoleLabel(hole) + "  " + diameter, "от среза " + Millimetres(hole.fromCut)};
+    // Its distance from itself is no use to anyone: the diameter alone.
+    texts.above = {label + "  ⌀" + diameter};
+  } else if (twoLines) {
+    texts.above = {label + "  ⌀" + diameter,
+                   DrawingText(DrawingTextId::kHoleFromBlowing, language, {fromBlowing})};
+  } else {
+    texts.above = {
+        DrawingText(DrawingTextId::kToneHoleAbove, language, {label, diameter, fromBlowing})};
   }
-  return {HoleLabel(hole) + "  " + diameter + "  от свистка " + Millimetres(hole.fromBlowing),
-          "от среза " + Millimetres(hole.fromCut)};
+  return texts;
 }
 
 // Whether a title block's line holds `text`: it starts 2.5 mm inside the frame, and keeps as
@@ -55,88 +72,139 @@ bool FitsTitleBlock(const std::string& text) {
 }
 
 // Six notes to a line; fewer where notes carry their cents (sheets/NoteNames.h) and six would
-// run past the block's frame.
-std::vector<std::string> NoteLines(const TubeMeasures& tube) {
+// run past the block's frame. The first line opens with «Ноты:».
+std::vector<std::string> NoteLines(const TubeMeasures& tube, Language language) {
   std::vector<std::string> lines;
+  const auto shown = [&](const std::string& notes) {
+    return lines.empty() ? DrawingText(DrawingTextId::kNotes, language, {notes}) : notes;
+  };
   std::string line;
   int onLine = 0;
   for (const MeasuredHole& hole : tube.holes) {
     if (hole.pageHole == 0) {
       continue;
     }
-    const std::string note = HoleLabel(hole) + " " + NoteNameOf(hole.frequency, tube.noteReference);
-    if (onLine == kNotesPerLine || (onLine > 0 && !FitsTitleBlock(line + ", " + note + ","))) {
-      lines.push_back(line + ",");
+    const std::string note =
+        HoleLabel(hole, language) + " " + NoteNameOf(hole.frequency, tube.noteReference);
+    if (onLine == kNotesPerLine ||
+        (onLine > 0 && !FitsTitleBlock(shown(line + ", " + note) + ","))) {
+      lines.push_back(shown(line) + ",");
       line.clear();
       onLine = 0;
     }
-    line += (line.empty() ? (lines.empty() ? "Ноты: " : "") : ", ") + note;
+    line += (line.empty() ? "" : ", ") + note;
     ++onLine;
   }
-  const std::string end = "все закрыты " + NoteNameOf(tube.endFrequency, tube.noteReference);
+  const std::string end = DrawingText(DrawingTextId::kAllClosed, language,
+                                      {NoteNameOf(tube.endFrequency, tube.noteReference)});
   if (line.empty()) {
-    line = "Ноты: " + end;
-  } else if (FitsTitleBlock(line + "; " + end)) {
-    line += "; " + end;
+    lines.push_back(shown(end));
+  } else if (FitsTitleBlock(shown(line + "; " + end))) {
+    lines.push_back(shown(line + "; " + end));
   } else {
-    lines.push_back(line + ";");
-    line = end;
+    lines.push_back(shown(line) + ";");
+    lines.push_back(end);
   }
-  lines.push_back(line);
   return lines;
 }
 
-void AddAlignmentCross(DrawnFigure& f, double x, double y, int otherPage, bool textLeft) {
+void AddAlignmentCross(DrawnFigure& f, double x, double y, int otherPage, bool textLeft,
+                       Language language) {
   f.Line({x - kAlignmentArm, y}, {x + kAlignmentArm, y}, Stroke::kAlignment);
   f.Line({x, y - kAlignmentArm}, {x, y + kAlignmentArm}, Stroke::kAlignment);
   f.Circle({x, y}, kAlignmentRing, Stroke::kAlignment);
   const double offset = kAlignmentArm + 1.5;
   f.Text({{textLeft ? x - offset : x + offset, y + kSmallTextHeight / 2.0 - 0.4},
-          "совместить с листом " + std::to_string(otherPage),
+          DrawingText(DrawingTextId::kAlignWithSheet, language, {std::to_string(otherPage)}),
           kSmallTextHeight,
           textLeft ? TextAlign::kEnd : TextAlign::kStart});
 }
 
-void AddRuler(DrawnFigure& f, double left, double y) {
-  f.Line({left, y}, {left + kRulerLength, y}, Stroke::kRuler);
-  for (int mm = 0; mm <= static_cast<int>(kRulerLength); ++mm) {
-    double tick = 1.5;
-    if (mm == 0 || mm == static_cast<int>(kRulerLength)) {
-      tick = 8.0;
-    } else if (mm % 10 == 0) {
-      tick = 5.0;
-    } else if (mm % 5 == 0) {
-      tick = 3.0;
-    }
-    f.Line({left + mm, y}, {left + mm, y - tick}, Stroke::kRuler);
+// A tick of the millimetre ruler: the ends longest, then every centimetre, then every 5 mm.
+double MillimetreTick(int mm) {
+  if (mm == 0 || mm == static_cast<int>(kRulerLength)) {
+    return 8.0;
   }
+  if (mm % 10 == 0) {
+    return 5.0;
+  }
+  return mm % 5 == 0 ? 3.0 : 1.5;
+}
+
+// A tick of the inch ruler, in sixteenths as a steel rule is marked: the ends longest, then
+// the whole inches, halves, quarters, eighths, and the sixteenths shortest.
+double SixteenthTick(int sixteenths) {
+  constexpr int kEnd = kRulerInches * kRulerTicksPerInch;
+  if (sixteenths == 0 || sixteenths == kEnd) {
+    return 8.0;
+  }
+  if (sixteenths % 16 == 0) {
+    return 5.0;
+  }
+  if (sixteenths % 8 == 0) {
+    return 4.0;
+  }
+  if (sixteenths % 4 == 0) {
+    return 3.0;
+  }
+  return sixteenths % 2 == 0 ? 2.2 : 1.5;
+}
+
+double RulerLength(LengthUnit unit) {
+  return unit == LengthUnit::kInches ? kRulerInches * kMillimetresPerInch : kRulerLength;
+}
+
+void AddRuler(DrawnFigure& f, double left, double y, const DrawingWording& wording) {
+  const bool inches = wording.unit == LengthUnit::kInches;
+  const double length = RulerLength(wording.unit);
+  f.Line({left, y}, {left + length, y}, Stroke::kRuler);
+  if (inches) {
+    for (int i = 0; i <= kRulerInches * kRulerTicksPerInch; ++i) {
+      const double x = left + kMillimetresPerInch * i / kRulerTicksPerInch;
+      f.Line({x, y}, {x, y - SixteenthTick(i)}, Stroke::kRuler);
+    }
+  } else {
+    for (int mm = 0; mm <= static_cast<int>(kRulerLength); ++mm) {
+      f.Line({left + mm, y}, {left + mm, y - MillimetreTick(mm)}, Stroke::kRuler);
+    }
+  }
+  const Language language = wording.language;
   f.Text({{left, y + 4.0}, "0", kSmallTextHeight, TextAlign::kMiddle});
-  f.Text({{left + kRulerLength, y + 4.0}, "100 мм", kSmallTextHeight, TextAlign::kMiddle});
+  f.Text({{left + length, y + 4.0},
+          DrawingText(inches ? DrawingTextId::kRulerEndInches : DrawingTextId::kRulerEndMillimetres,
+                      language),
+          kSmallTextHeight,
+          TextAlign::kMiddle});
   f.Text({{left - 5.0, y + 9.0},
-          "Перед сверлением проверьте линейкой: от 0 до 100 мм должно быть ровно 100 мм.",
+          DrawingText(
+              inches ? DrawingTextId::kRulerCheckInches : DrawingTextId::kRulerCheckMillimetres,
+              language),
           kSmallTextHeight});
   f.Text({{left - 5.0, y + 13.0},
-          "Печатайте в масштабе 100 %, без подгонки под размер листа.",
+          DrawingText(DrawingTextId::kPrintAtFullScale, language),
           kSmallTextHeight});
 }
 
 void AddTitleBlock(DrawnFigure& f, const TubeMeasures& tube, const TemplateOptions& options,
-                   const std::vector<std::string>& noteLines) {
+                   const DrawingWording& wording, const std::vector<std::string>& noteLines) {
   const double right = options.paper.width - kTemplateMargin;
   const double left = right - kTitleBlockWidth;
   const double bottom = options.paper.height - kTemplateMargin;
-  const double top = bottom - kTitleBlockHeight;
+  const double top = TitleBlockTop(options.paper);
   f.Line({left, top}, {right, top}, Stroke::kDimension);
   f.Line({right, top}, {right, bottom}, Stroke::kDimension);
   f.Line({right, bottom}, {left, bottom}, Stroke::kDimension);
   f.Line({left, bottom}, {left, top}, Stroke::kDimension);
   std::vector<std::string> lines = {
-      "Sorvel — шаблон сверловки",
-      "Канал " + Millimetres(tube.bore) + " мм, стенка " + Millimetres(tube.wall) +
-          " мм, наружный диаметр " + Millimetres(tube.outer) + " мм",
+      DrawingText(DrawingTextId::kTitleProgram, wording.language),
+      DrawingText(
+          DrawingTextId::kTitleTube, wording.language,
+          {FigureLengthWithUnit(tube.bore, wording), FigureLengthWithUnit(tube.wall, wording),
+           FigureLengthWithUnit(tube.outer, wording)}),
   };
   lines.insert(lines.end(), noteLines.begin(), noteLines.end());
-  lines.push_back("Положения: " + PositionSourceText(tube.source) + ". Дата: " + options.date);
+  lines.push_back(DrawingText(DrawingTextId::kTitlePositions, wording.language,
+                              {PositionSourceText(tube.source, wording.language), options.date}));
   const double step = (kTitleBlockHeight - 2.0) / static_cast<double>(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     f.Text({{left + 2.5,
@@ -176,44 +244,53 @@ int TemplatePageCount(double tubeLength, const PaperMm& paper) {
   return 1 + static_cast<int>(std::ceil((strip - width) / (width - kTemplateOverlap) - 1e-6));
 }
 
-std::string PageNumberText(int number, int count) {
-  return "лист " + std::to_string(number) + " из " + std::to_string(count);
-}
-
 std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
-                                                 const TemplateOptions& options) {
+                                                 const TemplateOptions& options,
+                                                 const DrawingWording& wording) {
   const PaperMm& paper = options.paper;
   const double length = std::max(tube.length, 0.0);
   const int count = TemplatePageCount(length, paper);
   const double width = ContentWidth(paper);
   const double step = width - kTemplateOverlap;
 
-  std::vector<HoleTexts> texts;
-  double aboveLength = 0.0;
-  double belowLength = 0.0;
-  for (const MeasuredHole& hole : tube.holes) {
-    texts.push_back(TextsOf(hole));
-    aboveLength = std::max(aboveLength, EstimatedTextLength(texts.back().above, kHoleTextHeight));
-    belowLength = std::max(belowLength, EstimatedTextLength(texts.back().below, kHoleTextHeight));
-  }
-  const std::string cutAbove = "срез  от свистка " + Millimetres(length);
-  const std::string cutBelow = "линия среза";
-  aboveLength = std::max(aboveLength, EstimatedTextLength(cutAbove, kHoleTextHeight));
-  belowLength = std::max(belowLength, EstimatedTextLength(cutBelow, kHoleTextHeight));
-  const std::vector<std::string> noteLines = NoteLines(tube);
+  const Language language = wording.language;
+  const std::string cutAbove =
+      DrawingText(DrawingTextId::kCutFromBlowing, language, {FigureLength(length, wording.unit)});
+  const std::string cutBelow = DrawingText(DrawingTextId::kCutLine, language);
+  const std::vector<std::string> noteLines = NoteLines(tube, language);
 
   // Top to bottom: the page's heading, a row of alignment crosses, the distances from the
   // blowing hole, the strip, the distances from the cut, the second row of crosses, then the
   // ruler and the title block along the bottom edge.
+  std::vector<HoleTexts> texts;
   TemplatePageFrame frame;
-  frame.contentLeft = kTemplateMargin;
-  frame.contentRight = paper.width - kTemplateMargin;
-  frame.alignmentRows[0] = kTemplateMargin + kHeaderHeight + 8.0;
-  frame.stripTop = frame.alignmentRows[0] + kAlignmentArm + 2.0 + aboveLength + kTextGap;
-  frame.stripBottom = frame.stripTop + tube.outer;
-  frame.alignmentRows[1] = frame.stripBottom + kTextGap + belowLength + 2.0 + kAlignmentArm;
-  frame.rulerY = paper.height - kTemplateMargin - 15.0;
-  frame.rulerLeft = kTemplateMargin + 5.0;
+  const auto layOut = [&](bool twoLines) {
+    texts.clear();
+    double aboveLength = EstimatedTextLength(cutAbove, kHoleTextHeight);
+    double belowLength = EstimatedTextLength(cutBelow, kHoleTextHeight);
+    for (const MeasuredHole& hole : tube.holes) {
+      texts.push_back(TextsOf(hole, wording, twoLines));
+      for (const std::string& line : texts.back().above) {
+        aboveLength = std::max(aboveLength, EstimatedTextLength(line, kHoleTextHeight));
+      }
+      belowLength = std::max(belowLength, EstimatedTextLength(texts.back().below, kHoleTextHeight));
+    }
+    frame.contentLeft = kTemplateMargin;
+    frame.contentRight = paper.width - kTemplateMargin;
+    frame.alignmentRows[0] = kTemplateMargin + kHeaderHeight + 8.0;
+    frame.stripTop = frame.alignmentRows[0] + kAlignmentArm + 2.0 + aboveLength + kTextGap;
+    frame.stripBottom = frame.stripTop + tube.outer;
+    frame.alignmentRows[1] = frame.stripBottom + kTextGap + belowLength + 2.0 + kAlignmentArm;
+    frame.rulerY = paper.height - kTemplateMargin - 15.0;
+    frame.rulerLeft = kTemplateMargin + 5.0;
+    frame.rulerLength = RulerLength(wording.unit);
+  };
+  layOut(false);
+  // The lower crosses must stay clear of the title block; the texts above the strip take two
+  // lines where one would push them into it.
+  if (frame.alignmentRows[1] + kAlignmentArm > TitleBlockTop(paper) - 2.0) {
+    layOut(true);
+  }
   const double axis = (frame.stripTop + frame.stripBottom) / 2.0;
   const double stripStart =
       -std::min(kStripLead, tube.holes.empty() ? kStripLead : tube.holes[0].diameter / 2.0 + 5.0);
@@ -235,15 +312,17 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
 
     const double headerY = kTemplateMargin + kHeaderHeight;
     f.Text({{frame.contentLeft, headerY},
-            "Шаблон сверловки — " + PageNumberText(page.number, count),
+            DrawingText(DrawingTextId::kPageHeading, language,
+                        {std::to_string(page.number), std::to_string(count)}),
             kHeaderHeight,
             TextAlign::kStart,
             false,
             true});
-    f.Text({{frame.contentRight, headerY},
-            "от отверстия свистка (слева) до среза (справа), мм",
-            kSmallTextHeight,
-            TextAlign::kEnd});
+    f.Text(
+        {{frame.contentRight, headerY},
+         DrawingText(DrawingTextId::kPageDirection, language, {UnitSymbol(wording.unit, language)}),
+         kSmallTextHeight,
+         TextAlign::kEnd});
 
     const double from = std::max(u0, stripStart);
     const double to = std::min(u1, length);
@@ -268,13 +347,20 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
              Stroke::kCrossHair);
       f.Line({hx, frame.stripTop - kCrossHairOverhang},
              {hx, frame.stripBottom + kCrossHairOverhang}, Stroke::kCrossHair);
-      // Turned texts are centred on the cross-hair: half the letters' height to the right.
+      // Turned texts are centred on the cross-hair: half the letters' height to the right,
+      // and two lines each side of it, the first on the left as it is read upwards.
       const double tx = hx + 0.35 * kHoleTextHeight;
-      f.Text({{tx, frame.stripTop - kTextGap},
-              texts[h].above,
-              kHoleTextHeight,
-              TextAlign::kStart,
-              true});
+      const std::vector<std::string>& above = texts[h].above;
+      for (std::size_t line = 0; line < above.size(); ++line) {
+        const double shift =
+            (static_cast<double>(line) - static_cast<double>(above.size() - 1) / 2.0) *
+            kLineSpacing * kHoleTextHeight;
+        f.Text({{tx + shift, frame.stripTop - kTextGap},
+                above[line],
+                kHoleTextHeight,
+                TextAlign::kStart,
+                true});
+      }
       f.Text({{tx, frame.stripBottom + kTextGap},
               texts[h].below,
               kHoleTextHeight,
@@ -304,15 +390,15 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
     // The crosses in the middle of the length two pages share, on both of them.
     for (double row : frame.alignmentRows) {
       if (i > 0) {
-        AddAlignmentCross(f, x(u0 + kTemplateOverlap / 2.0), row, page.number - 1, false);
+        AddAlignmentCross(f, x(u0 + kTemplateOverlap / 2.0), row, page.number - 1, false, language);
       }
       if (i + 1 < count) {
-        AddAlignmentCross(f, x(u1 - kTemplateOverlap / 2.0), row, page.number + 1, true);
+        AddAlignmentCross(f, x(u1 - kTemplateOverlap / 2.0), row, page.number + 1, true, language);
       }
     }
 
-    AddRuler(f, frame.rulerLeft, frame.rulerY);
-    AddTitleBlock(f, tube, options, noteLines);
+    AddRuler(f, frame.rulerLeft, frame.rulerY, wording);
+    AddTitleBlock(f, tube, options, wording, noteLines);
   }
   return pages;
 }

@@ -2,15 +2,17 @@
 //
 // A maker prints the pages, lays them end to end with the alignment crosses of one page over
 // those of the next, tapes the strip along the tube and drills through every cross-hair. Each
-// page carries a 100 mm ruler to check the printer's scale first, and the title block with the
-// design it belongs to. The strip runs along the paper's long side; pages are laid out in
-// landscape, whatever paper.
+// page carries a ruler to check the printer's scale first, 100 mm or, for a maker measuring in
+// inches, 4 inches in sixteenths, and the title block with the design it belongs to. The pages
+// are true to scale whatever the unit: only the numbers written on them and the ruler change. The
+// strip runs along the paper's long side; pages are laid out in landscape, whatever paper.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sheets/DrawingTexts.h"
 #include "sheets/DrawnFigure.h"
 #include "sheets/TubeMeasures.h"
 
@@ -36,7 +38,9 @@ inline constexpr double kTemplateOverlap = 20.0;
 // Tube shown before the blowing hole's centre and after the cut line, so neither sits on the
 // paper's edge.
 inline constexpr double kStripLead = 15.0;
-inline constexpr double kRulerLength = 100.0;
+inline constexpr double kRulerLength = 100.0;  // mm, the ruler in millimetres
+inline constexpr int kRulerInches = 4;         // the ruler in inches
+inline constexpr int kRulerTicksPerInch = 16;
 
 struct TemplateOptions {
   PaperMm paper = LandscapePaper(PaperSize::kA4);
@@ -53,6 +57,7 @@ struct TemplatePageFrame {
   double alignmentRows[2] = {0.0, 0.0};  // y of the two rows of alignment crosses
   double rulerY = 0.0;                   // the ruler's baseline
   double rulerLeft = 0.0;                // x of its 0
+  double rulerLength = kRulerLength;     // mm from its 0 to its end: 101.6 for 4 inches
 };
 
 struct TemplatePage {
@@ -65,10 +70,9 @@ struct TemplatePage {
 // Pages needed for a tube from the blowing hole to the cut of `tubeLength` mm.
 int TemplatePageCount(double tubeLength, const PaperMm& paper);
 
-// "лист 2 из 3".
-std::string PageNumberText(int number, int count);
-
+// In the window's language and unit unless `wording` says others.
 std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
-                                                 const TemplateOptions& options);
+                                                 const TemplateOptions& options,
+                                                 const DrawingWording& wording = {});
 
 }  // namespace sorvel

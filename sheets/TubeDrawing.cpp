@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "sheets/NumberText.h"
-
 namespace sorvel {
 
-namespace {
-
-std::string Millimetres(double value) {
-  return FixedText(value, 5);
-}
-
-}  // namespace
-
-TubeDrawing DrawTube(const TubeMeasures& tube) {
+TubeDrawing DrawTube(const TubeMeasures& tube, const DrawingWording& wording) {
+  const Language language = wording.language;
+  const char* unit = UnitSymbol(wording.unit, language);
+  const auto distance = [&](double mm) { return FigureLength(mm, wording.unit); };
   TubeDrawing drawing;
   DrawnFigure& f = drawing.figure;
   const double length = std::max(tube.length, 0.0);
@@ -30,27 +23,29 @@ TubeDrawing DrawTube(const TubeMeasures& tube) {
   const double tubeStart = -lead;
   auto x = [&](double u) { return margin + lead + u; };
 
-  const std::string title = "Труба: канал " + Millimetres(tube.bore) + " мм, стенка " +
-                            Millimetres(tube.wall) + " мм, наружный диаметр " +
-                            Millimetres(tube.outer) + " мм; положения " +
-                            PositionSourceText(tube.source);
+  const std::string title = DrawingText(
+      DrawingTextId::kTubeTitle, language,
+      {FigureLengthWithUnit(tube.bore, wording), FigureLengthWithUnit(tube.wall, wording),
+       FigureLengthWithUnit(tube.outer, wording), PositionSourceText(tube.source, language)});
   f.Text({{margin, margin + ht}, title, ht, TextAlign::kStart, false, true});
-  const std::string topHeading = "Расстояния от центра отверстия свистка, мм";
+  const std::string topHeading = DrawingText(DrawingTextId::kFromBlowingTitle, language, {unit});
   f.Text({{margin, margin + 2.6 * ht}, topHeading, 0.8 * ht});
 
   std::vector<std::string> above;
   std::vector<std::string> below;
   for (const MeasuredHole& hole : tube.holes) {
-    above.push_back(hole.pageHole == 0 ? HoleLabel(hole)
-                                       : HoleLabel(hole) + ": " + Millimetres(hole.fromBlowing));
-    below.push_back(Millimetres(hole.fromCut));
+    // The label and its distance, as a maker writes them on the tube: "№1: 272.6".
+    above.push_back(hole.pageHole == 0
+                        ? HoleLabel(hole, language)
+                        : HoleLabel(hole, language) + ": " + distance(hole.fromBlowing));
+    below.push_back(distance(hole.fromCut));
   }
-  const std::string cutAbove = "срез: " + Millimetres(length);
+  const std::string cutAbove = DrawingText(DrawingTextId::kCutAbove, language, {distance(length)});
   double aboveLength = EstimatedTextLength(cutAbove, ht);
   for (const std::string& text : above) {
     aboveLength = std::max(aboveLength, EstimatedTextLength(text, ht));
   }
-  double belowLength = EstimatedTextLength(Millimetres(0.0), ht);
+  double belowLength = EstimatedTextLength(distance(0.0), ht);
   for (const std::string& text : below) {
     belowLength = std::max(belowLength, EstimatedTextLength(text, ht));
   }
@@ -89,10 +84,12 @@ TubeDrawing DrawTube(const TubeMeasures& tube) {
   f.Line({x(length), tubeTop - ht}, {x(length), aboveBase + 0.3 * ht}, Stroke::kDimension);
   f.Line({x(length), tubeBottom + ht}, {x(length), belowTop - 0.3 * ht}, Stroke::kDimension);
   f.Text({{x(length) + 0.35 * ht, aboveBase}, cutAbove, ht, TextAlign::kStart, true});
-  f.Text({{x(length) + 0.35 * ht, belowTop}, Millimetres(0.0), ht, TextAlign::kEnd, true});
+  f.Text({{x(length) + 0.35 * ht, belowTop}, distance(0.0), ht, TextAlign::kEnd, true});
 
   const double bottomHeading = belowTop + belowLength + 1.6 * ht;
-  f.Text({{margin, bottomHeading}, "Расстояния от среза, мм", 0.8 * ht});
+  f.Text({{margin, bottomHeading},
+          DrawingText(DrawingTextId::kFromCutTitle, language, {unit}),
+          0.8 * ht});
 
   // The overall length, from the blowing hole's centre to the cut, with its arrows.
   const double overall = bottomHeading + 2.4 * ht;
@@ -106,7 +103,7 @@ TubeDrawing DrawTube(const TubeMeasures& tube) {
   f.Line({x(length), overall}, {x(length) - arrow, overall - arrow / 3.0}, Stroke::kDimension);
   f.Line({x(length), overall}, {x(length) - arrow, overall + arrow / 3.0}, Stroke::kDimension);
   f.Text({{x(length / 2.0), overall - 0.4 * ht},
-          "от свистка до среза " + Millimetres(length),
+          DrawingText(DrawingTextId::kBlowingToCut, language, {distance(length)}),
           ht,
           TextAlign::kMiddle});
 

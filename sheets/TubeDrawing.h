@@ -8,6 +8,7 @@
 // the tube itself; the window scales it to fit, so texts are sized to the tube's length.
 #pragma once
 
+#include "sheets/DrawingTexts.h"
 #include "sheets/DrawnFigure.h"
 #include "sheets/TubeMeasures.h"
 
@@ -24,6 +25,7 @@ struct TubeDrawing {
   TubeDrawingFrame frame;
 };
 
-TubeDrawing DrawTube(const TubeMeasures& tube);
+// In the window's language and unit unless `wording` says another.
+TubeDrawing DrawTube(const TubeMeasures& tube, const DrawingWording& wording = {});
 
 }  // namespace sorvel

@@ -1,5 +1,7 @@
 #include "sheets/TubeMeasures.h"
 
+#include "sheets/DrawingTexts.h"
+
 namespace sorvel {
 
 TubeMeasures MeasureTube(const DesignState& design, const HoleLayout& layout,
@@ -25,22 +27,32 @@ TubeMeasures MeasureTube(const DesignState& design, const HoleLayout& layout,
   return tube;
 }
 
-std::string PositionSourceText(PositionSource source) {
+std::string PositionSourceText(PositionSource source, Language language) {
   switch (source) {
     case PositionSource::kCalculated:
       break;
     case PositionSource::kRefined:
-      return "уточнённые";
+      return DrawingText(DrawingTextId::kRefined, language);
     case PositionSource::kFitted:
-      return "по подгонке";
+      return DrawingText(DrawingTextId::kFitted, language);
     case PositionSource::kChosen:
-      return "подобранные";
+      return DrawingText(DrawingTextId::kChosen, language);
   }
-  return "по расчёту";
+  return DrawingText(DrawingTextId::kCalculated, language);
+}
+
+std::string PositionSourceText(PositionSource source) {
+  return PositionSourceText(source, CurrentLanguage());
+}
+
+std::string HoleLabel(const MeasuredHole& hole, Language language) {
+  return hole.pageHole == 0 ? DrawingText(DrawingTextId::kBlowingHoleLabel, language)
+                            : DrawingText(DrawingTextId::kToneHoleLabel, language,
+                                          {std::to_string(hole.pageHole)});
 }
 
 std::string HoleLabel(const MeasuredHole& hole) {
-  return hole.pageHole == 0 ? "свисток" : "№" + std::to_string(hole.pageHole);
+  return HoleLabel(hole, CurrentLanguage());
 }
 
 }  // namespace sorvel

@@ -14,6 +14,7 @@
 #include "core/DesignState.h"
 #include "core/HoleLayout.h"
 #include "core/NoteScale.h"
+#include "sheets/Messages.h"
 
 namespace sorvel {
 
@@ -48,10 +49,13 @@ struct TubeMeasures {
 TubeMeasures MeasureTube(const DesignState& design, const HoleLayout& layout,
                          PositionSource source = PositionSource::kCalculated);
 
-// "по расчёту", "уточнённые", "по подгонке" or "подобранные".
+// "по расчёту", "уточнённые", "по подгонке" or "подобранные"; in English "as calculated",
+// "refined", "from the fitting" or "chosen drills". In the window's language unless given.
 std::string PositionSourceText(PositionSource source);
+std::string PositionSourceText(PositionSource source, Language language);
 
-// "свисток" for the blowing hole, else "№3".
+// "свисток" for the blowing hole, else "№3"; in English "blowing hole", "No. 3".
 std::string HoleLabel(const MeasuredHole& hole);
+std::string HoleLabel(const MeasuredHole& hole, Language language);
 
 }  // namespace sorvel

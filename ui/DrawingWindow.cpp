@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -21,6 +22,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/TemplatePainter.h"
 #include "ui/WholeFile.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
@@ -74,26 +76,27 @@ DrawingWindow::DrawingWindow(CalculationRecord& record, QWidget* parent)
     files_ = parent->findChild<DesignFileActions*>(QString(), Qt::FindDirectChildrenOnly);
   }
   askSavePath = [this](const QString& suggested, const QString& filter) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить чертёж"), suggested,
-                                        filter);
+    return QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("DrawingWindow", "Сохранить чертёж"), suggested, filter);
   };
-  setWindowTitle(QStringLiteral("Чертёж трубы"));
   resize(900, 420);
 
-  copy_ = new QAction(QStringLiteral("Копировать рисунок"), this);
+  copy_ = new QAction(this);
   copy_->setObjectName(QStringLiteral("ActionCopyDrawing"));
   copy_->setShortcut(QKeySequence::Copy);
-  saveSvg_ = new QAction(QStringLiteral("Сохранить в SVG…"), this);
+  saveSvg_ = new QAction(this);
   saveSvg_->setObjectName(QStringLiteral("ActionSaveDrawingSvg"));
-  savePng_ = new QAction(QStringLiteral("Сохранить в PNG…"), this);
+  savePng_ = new QAction(this);
   savePng_->setObjectName(QStringLiteral("ActionSaveDrawingPng"));
   connect(copy_, &QAction::triggered, this, [this] { CopyPicture(); });
   connect(saveSvg_, &QAction::triggered, this, [this] {
-    AskAndSave(QStringLiteral(".svg"), QStringLiteral("Рисунок SVG (*.svg)"),
+    AskAndSave(QStringLiteral(".svg"),
+               QCoreApplication::translate("DrawingWindow", "Рисунок SVG (*.svg)"),
                &DrawingWindow::SaveSvg);
   });
   connect(savePng_, &QAction::triggered, this, [this] {
-    AskAndSave(QStringLiteral(".png"), QStringLiteral("Рисунок PNG (*.png)"),
+    AskAndSave(QStringLiteral(".png"),
+               QCoreApplication::translate("DrawingWindow", "Рисунок PNG (*.png)"),
                &DrawingWindow::SavePng);
   });
 
@@ -121,7 +124,16 @@ DrawingWindow::DrawingWindow(CalculationRecord& record, QWidget* parent)
   layout->addWidget(canvas_, 1);
 
   follower_.emplace(record_, [this] { Refresh(); });
-  Refresh();
+  // The figure's words and lengths are the sheets', drawn anew in the language or the unit the
+  // maker switches to; the window's own words come from its catalogue.
+  FollowLanguage(this, [this] {
+    setWindowTitle(QCoreApplication::translate("DrawingWindow", "Чертёж трубы"));
+    copy_->setText(QCoreApplication::translate("DrawingWindow", "Копировать рисунок"));
+    saveSvg_->setText(QCoreApplication::translate("DrawingWindow", "Сохранить в SVG…"));
+    savePng_->setText(QCoreApplication::translate("DrawingWindow", "Сохранить в PNG…"));
+    Refresh();
+  });
+  FollowUnit(this, [this] { Refresh(); });
 }
 
 DrawingWindow::~DrawingWindow() = default;
@@ -173,7 +185,7 @@ bool DrawingWindow::SaveSvg(const QString& path) const {
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setTitle(QStringLiteral("Чертёж трубы"));
+    svg.setTitle(QCoreApplication::translate("DrawingWindow", "Чертёж трубы"));
     // One SVG unit a millimetre, and the size in millimetres, so it opens true to scale.
     svg.setViewBox(QRectF(0.0, 0.0, f.width, f.height));
     // The size in tenths of a millimetre at 254 dots an inch: the file says its size in mm.
@@ -220,7 +232,8 @@ void DrawingWindow::AskAndSave(const QString& suffix, const QString& filter,
   const QString folder = files_
                              ? files_->DialogFolder()
                              : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString name = files_ ? files_->DesignBaseName() : QStringLiteral("чертёж-трубы");
+  const QString name = files_ ? files_->DesignBaseName()
+                              : QCoreApplication::translate("DrawingWindow", "чертёж-трубы");
   QString path = askSavePath(folder + QLatin1Char('/') + name + suffix, filter);
   if (path.isEmpty()) {
     return;

@@ -1,7 +1,8 @@
 // Renders the tube drawing and one page of the drilling template to PNG files for the
-// documentation: sorvel_render_template <folder>. The design is the six-hole whistle of the
-// other pictures: a 19 mm bore with 3 mm walls, a 10 mm blowing hole, 8 mm tone holes and a
-// C major scale from C4.
+// documentation: sorvel_render_template <folder> [en] [in], "en" for the words in English, "in"
+// for the lengths and the ruler in inches. The design is the six-hole whistle of the other
+// pictures: a 19 mm bore with 3 mm walls, a 10 mm blowing hole, 8 mm tone holes and a C major
+// scale from C4.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "core/HoleLayout.h"
 #include "sheets/DrillingTemplate.h"
@@ -43,12 +45,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
     return 1;
   }
+  // Russian and millimetres unless the pictures are asked for otherwise.
+  sorvel::DrawingWording wording{sorvel::Language::kRussian, sorvel::LengthUnit::kMillimetres};
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view choice = argv[i];
+    if (choice == "en") {
+      wording.language = sorvel::Language::kEnglish;
+    } else if (choice == "in") {
+      wording.unit = sorvel::LengthUnit::kInches;
+    }
+  }
   const sorvel::DesignState design = WhistleDesign();
   sorvel::HoleLayout layout;
   sorvel::SolveHolePositions(design, sorvel::SoundSpeed, layout);
   const sorvel::TubeMeasures tube = sorvel::MeasureTube(design, layout);
 
-  const sorvel::TubeDrawing drawing = sorvel::DrawTube(tube);
+  const sorvel::TubeDrawing drawing = sorvel::DrawTube(tube, wording);
   const QImage picture = sorvel::RenderFigure(drawing.figure, 1600.0 / drawing.figure.width);
   const QString drawingPath = folder + "/drawing.png";
   if (!picture.save(drawingPath)) {
@@ -58,7 +70,10 @@ int main(int argc, char** argv) {
 
   // The second page, where most tone holes are, at 150 dots an inch.
   const std::vector<sorvel::TemplatePage> pages = sorvel::LayOutDrillingTemplate(
-      tube, {sorvel::LandscapePaper(sorvel::PaperSize::kA4), "22.12.2026"});
+      tube,
+      {sorvel::LandscapePaper(sorvel::PaperSize::kA4),
+       wording.language == sorvel::Language::kEnglish ? "2026-12-22" : "22.12.2026"},
+      wording);
   const sorvel::TemplatePage& page = pages.size() > 1 ? pages[1] : pages[0];
   const double pixelsPerMm = 150.0 / 25.4;
   QImage sheet(static_cast<int>(page.figure.width * pixelsPerMm),

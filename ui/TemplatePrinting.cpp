@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "sheets/Messages.h"
 #include "ui/TemplatePainter.h"
 #include "ui/WholeFile.h"
 
@@ -84,11 +86,12 @@ std::vector<int> EverySheet(std::size_t count) {
 std::optional<TemplatePrinting::PdfTarget> AskInFileDialog(QWidget* parent,
                                                            const QString& suggested,
                                                            PaperSize paper) {
-  QFileDialog dialog(parent, QStringLiteral("Шаблон сверловки в PDF"));
+  QFileDialog dialog(parent,
+                     QCoreApplication::translate("TemplatePrinting", "Шаблон сверловки в PDF"));
   dialog.setObjectName(QStringLiteral("TemplatePdfDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("Документ PDF (*.pdf)"));
+  dialog.setNameFilter(QCoreApplication::translate("TemplatePrinting", "Документ PDF (*.pdf)"));
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   const QFileInfo start(suggested);
   dialog.setDirectory(start.absolutePath());
@@ -96,12 +99,13 @@ std::optional<TemplatePrinting::PdfTarget> AskInFileDialog(QWidget* parent,
 
   auto* paperBox = new QComboBox(&dialog);
   paperBox->setObjectName(QStringLiteral("TemplatePaper"));
-  paperBox->addItem(QStringLiteral("A4, 210 × 297 мм"), static_cast<int>(PaperSize::kA4));
-  paperBox->addItem(QStringLiteral("Letter, 8,5 × 11 дюймов"),
+  paperBox->addItem(QCoreApplication::translate("TemplatePrinting", "A4, 210 × 297 мм"),
+                    static_cast<int>(PaperSize::kA4));
+  paperBox->addItem(QCoreApplication::translate("TemplatePrinting", "Letter, 8,5 × 11 дюймов"),
                     static_cast<int>(PaperSize::kLetter));
   paperBox->setCurrentIndex(paperBox->findData(static_cast<int>(paper)));
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-    auto* label = new QLabel(QStringLiteral("Лист:"), &dialog);
+    auto* label = new QLabel(QCoreApplication::translate("TemplatePrinting", "Лист:"), &dialog);
     label->setBuddy(paperBox);
     const int row = grid->rowCount();
     grid->addWidget(label, row, 0);
@@ -118,7 +122,11 @@ std::optional<TemplatePrinting::PdfTarget> AskInFileDialog(QWidget* parent,
 }  // namespace
 
 QString TemplateDate() {
-  return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+  // In English the year first, which no reader on either side of the Atlantic takes for
+  // another day.
+  return QDate::currentDate().toString(CurrentLanguage() == Language::kEnglish
+                                           ? QStringLiteral("yyyy-MM-dd")
+                                           : QStringLiteral("dd.MM.yyyy"));
 }
 
 PaperSize LocalPaper() {
@@ -138,7 +146,7 @@ PrintOutcome WritePdfSheets(const QString& path, const QPageLayout& layout, int 
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Sorvel"));
-    writer.setTitle(QStringLiteral("Шаблон сверловки"));
+    writer.setTitle(QCoreApplication::translate("TemplatePrinting", "Шаблон сверловки"));
     writer.setResolution(resolution);
     // The paper's corner is the painter's origin, as on a printer with its full page.
     QPageLayout fullPage = layout;
@@ -230,9 +238,10 @@ TemplatePrinting::TemplatePrinting(QWidget* window) : QObject(window), window_(w
 std::optional<std::string> TemplatePrinting::Print(const TubeMeasures& tube) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(LandscapeLayout(LocalPaper()));
-  printer.setDocName(QStringLiteral("Шаблон сверловки"));
+  printer.setDocName(QCoreApplication::translate("TemplatePrinting", "Шаблон сверловки"));
   QPrintDialog dialog(&printer, window_);
-  dialog.setWindowTitle(QStringLiteral("Печать шаблона сверловки"));
+  dialog.setWindowTitle(
+      QCoreApplication::translate("TemplatePrinting", "Печать шаблона сверловки"));
   // The range boxes go no further than the last sheet on the paper the dialog opens with;
   // the printing bounds them again on the paper the maker leaves it with.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange);
@@ -244,14 +253,17 @@ std::optional<std::string> TemplatePrinting::Print(const TubeMeasures& tube) {
     case PrintOutcome::kPrinted:
       return std::nullopt;
     case PrintOutcome::kNoSheetChosen:
-      return "Выбранных листов в шаблоне нет: в нём их всего " +
-             std::to_string(TemplatePageCountOn(printer, tube)) + " !";
+      return QCoreApplication::translate("TemplatePrinting",
+                                         "Выбранных листов в шаблоне нет: в нём их всего %1 !")
+          .arg(TemplatePageCountOn(printer, tube))
+          .toStdString();
     case PrintOutcome::kNotWritten:
       return WriteFailureText(printer.outputFileName());
     case PrintOutcome::kNotStarted:
       break;
   }
-  return "Не удалось начать печать !";
+  return QCoreApplication::translate("TemplatePrinting", "Не удалось начать печать !")
+      .toStdString();
 }
 
 std::optional<std::string> TemplatePrinting::ExportPdf(const TubeMeasures& tube,

@@ -2,8 +2,9 @@
 //
 // Both paint the same pages (ui/TemplatePainter.h) at the paper's true size, with no margins
 // of Qt's own: the pages keep their own clear edge, and a millimetre on the page is a
-// millimetre on the paper. The paper is the one sold in the maker's country unless the maker
-// picks the other, and a maker reprinting one spoiled sheet gets that sheet alone.
+// millimetre on the paper. The pages speak the window's language and write the unit it
+// measures in, as they are when the maker prints. The paper is the one sold in the maker's country
+// unless the maker picks the other, and a maker reprinting one spoiled sheet gets that sheet alone.
 #pragma once
 
 #include <QObject>
@@ -24,7 +25,7 @@ class QWidget;
 
 namespace sorvel {
 
-// Today's date as the title block writes it.
+// Today's date as the title block writes it: "22.12.2026" in Russian, "2026-12-22" in English.
 QString TemplateDate();
 
 // The paper of the country the locale names, the system's unless the program set another

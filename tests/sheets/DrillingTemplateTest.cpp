@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"
+#include "tests/core/HoleLayoutReference.h"
 
 namespace sorvel {
 namespace {
@@ -341,6 +343,258 @@ TEST(ElevenHoleTemplateTest, NotesGoOnTwoLines) {
   };
   EXPECT_TRUE(has("Ноты: №1 D5, №2 C5#, №3 B4, №4 A4, №5 G4, №6 F4#,"));
   EXPECT_TRUE(has("№7 F4, №8 E4, №9 D4#, №10 D4, №11 C4#; все закрыты C4"));
+}
+
+// The template of the worked whistle in the four ways a maker may ask for it.
+const DrawingWording kWordings[] = {
+    {Language::kRussian, LengthUnit::kMillimetres},
+    {Language::kRussian, LengthUnit::kInches},
+    {Language::kEnglish, LengthUnit::kMillimetres},
+    {Language::kEnglish, LengthUnit::kInches},
+};
+
+std::vector<TemplatePage> WorkedPages(const DrawingWording& wording,
+                                      PositionSource source = PositionSource::kCalculated) {
+  return LayOutDrillingTemplate(
+      MeasureTube(testing::WorkedDesign(), testing::WorkedLayout(), source),
+      {LandscapePaper(PaperSize::kA4), "22.12.2026"}, wording);
+}
+
+std::string Describe(const DrawingWording& wording) {
+  return std::string(wording.language == Language::kEnglish ? "English" : "Russian") + " in " +
+         (wording.unit == LengthUnit::kInches ? "inches" : "mm");
+}
+
+bool HasCyrillic(const std::string& text) {
+  // U+0400 to U+052F: the lead bytes 0xD0 to 0xD4 of their two-byte UTF-8.
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0xD0 && byte <= 0xD4;
+  });
+}
+
+// A steel rule's marks: 4 inches in 64 sixteenths, 25.4 / 16 = 1.5875 mm apart, the whole
+// inches longer than the halves, the halves than the quarters, the quarters than the eighths,
+// the eighths than the sixteenths; the ends longest, 4 × 25.4 = 101.6 mm apart.
+TEST(InchTemplateTest, TheRulerIsFourInchesInSixteenths) {
+  for (const Language language : {Language::kRussian, Language::kEnglish}) {
+    const std::vector<TemplatePage> pages = WorkedPages({language, LengthUnit::kInches});
+    for (const TemplatePage& page : pages) {
+      SCOPED_TRACE(page.number);
+      std::vector<LineMm> ticks;
+      double baseline = 0.0;
+      for (const LineMm& line : page.figure.lines) {
+        if (line.stroke != Stroke::kRuler) {
+          continue;
+        }
+        if (line.from.y == line.to.y) {
+          baseline = std::abs(line.to.x - line.from.x);
+        } else {
+          ticks.push_back(line);
+        }
+      }
+      EXPECT_NEAR(baseline, 101.6, kExact);
+      ASSERT_EQ(ticks.size(), 65u);
+      std::sort(ticks.begin(), ticks.end(),
+                [](const LineMm& a, const LineMm& b) { return a.from.x < b.from.x; });
+      const auto height = [&](int sixteenth) {
+        const LineMm& tick = ticks[static_cast<std::size_t>(sixteenth)];
+        return std::abs(tick.to.y - tick.from.y);
+      };
+      EXPECT_NEAR(ticks.front().from.x, page.frame.rulerLeft, kExact);
+      EXPECT_NEAR(page.frame.rulerLength, 101.6, kExact);
+      for (int i = 1; i <= 64; ++i) {
+        EXPECT_NEAR(ticks[static_cast<std::size_t>(i)].from.x - ticks.front().from.x, 1.5875 * i,
+                    kExact)
+            << "tick " << i;
+      }
+      EXPECT_GT(height(0), height(16));
+      EXPECT_EQ(height(64), height(0));
+      EXPECT_GT(height(16), height(8));
+      EXPECT_GT(height(8), height(4));
+      EXPECT_GT(height(4), height(2));
+      EXPECT_GT(height(2), height(1));
+      EXPECT_EQ(height(48), height(16));
+      EXPECT_EQ(height(40), height(8));
+      EXPECT_EQ(height(44), height(4));
+      EXPECT_EQ(height(62), height(2));
+      EXPECT_EQ(height(63), height(1));
+      const auto label = [&](const std::string& text) {
+        return std::find_if(page.figure.texts.begin(), page.figure.texts.end(),
+                            [&](const TextMm& t) { return t.text == text; });
+      };
+      const bool english = language == Language::kEnglish;
+      const auto end = label(english ? "4 in" : "4 дюйма");
+      ASSERT_NE(end, page.figure.texts.end());
+      EXPECT_NEAR(end->at.x, ticks.back().from.x, kExact);
+      ASSERT_NE(label("0"), page.figure.texts.end());
+      EXPECT_NEAR(label("0")->at.x, ticks.front().from.x, kExact);
+      EXPECT_NE(label(english ? "Before drilling, check with a rule: 0 to 4 in must be exactly "
+                                "4 inches."
+                              : "Перед сверлением проверьте линейкой: от 0 до 4 дюймов должно "
+                                "быть ровно 4 дюйма."),
+                page.figure.texts.end());
+    }
+  }
+}
+
+// The template prints at 1:1 in any unit: every mark lies where the millimetre pages put it.
+TEST(InchTemplateTest, MarksLieWhereTheMillimetrePagesPutThem) {
+  const std::vector<TemplatePage> millimetres = WorkedPages(kWordings[0]);
+  for (const DrawingWording& wording : kWordings) {
+    SCOPED_TRACE(Describe(wording));
+    const std::vector<TemplatePage> pages = WorkedPages(wording);
+    ASSERT_EQ(pages.size(), millimetres.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      EXPECT_EQ(pages[i].frame.tubeAtLeft, millimetres[i].frame.tubeAtLeft);
+      const auto marks = [](const TemplatePage& page) {
+        std::vector<double> xs;
+        for (const LineMm& line : page.figure.lines) {
+          if ((line.stroke == Stroke::kCrossHair || line.stroke == Stroke::kCutLine ||
+               line.stroke == Stroke::kAlignment) &&
+              line.from.x == line.to.x) {
+            xs.push_back(line.from.x);
+          }
+        }
+        return xs;
+      };
+      EXPECT_EQ(marks(pages[i]), marks(millimetres[i])) << "page " << i + 1;
+      ASSERT_EQ(pages[i].figure.circles.size(), millimetres[i].figure.circles.size());
+      for (std::size_t c = 0; c < pages[i].figure.circles.size(); ++c) {
+        EXPECT_EQ(pages[i].figure.circles[c].centre.x, millimetres[i].figure.circles[c].centre.x);
+        EXPECT_EQ(pages[i].figure.circles[c].radius, millimetres[i].figure.circles[c].radius);
+      }
+    }
+  }
+}
+
+// Every distance in inches is the exact decimal placement of tests/core/HoleLayoutReference.h
+// over 25.4, to the thousandth: hole 1 at 272.568 mm from the blowing hole is 10.731 in, the
+// cut at 605.745 mm 23.848 in. The drills: 8 mm is 20.157 sixty-fourths, the 5/16 drill; the
+// blowing hole's 10 mm 25.197, the 25/64 drill, 9.921875 mm, 0.08 mm narrower.
+TEST(InchTemplateTest, DistancesAreTheReferencePlacesInInches) {
+  const std::vector<TemplatePage> pages = WorkedPages({Language::kRussian, LengthUnit::kInches});
+  // The number after the last `word` in each text that holds it, on any page, once each.
+  const auto numbersAfter = [&](const std::string& word) {
+    std::set<double> found;
+    for (const TemplatePage& page : pages) {
+      for (const TextMm& text : page.figure.texts) {
+        const std::size_t at = text.text.rfind(word);
+        if (at != std::string::npos) {
+          found.insert(static_cast<double>(TextToNumber(text.text.substr(at + word.size()))));
+        }
+      }
+    }
+    return std::vector<double>(found.begin(), found.end());
+  };
+  const double* p = reference::kSixHolePosition;
+  std::vector<double> fromBlowing = {(p[1] - p[0]) / 25.4};  // the cut's
+  std::vector<double> fromCut = {(p[1] - p[0]) / 25.4};      // the blowing hole's
+  for (int h = 1; h <= 6; ++h) {
+    fromBlowing.push_back((p[8 - h] - p[0]) / 25.4);
+    fromCut.push_back((p[1] - p[8 - h]) / 25.4);
+  }
+  std::sort(fromBlowing.begin(), fromBlowing.end());
+  std::sort(fromCut.begin(), fromCut.end());
+  const std::vector<double> writtenFromBlowing = numbersAfter("от свистка ");
+  const std::vector<double> writtenFromCut = numbersAfter("от среза ");
+  ASSERT_EQ(writtenFromBlowing.size(), fromBlowing.size());
+  ASSERT_EQ(writtenFromCut.size(), fromCut.size());
+  for (std::size_t i = 0; i < fromBlowing.size(); ++i) {
+    EXPECT_NEAR(writtenFromBlowing[i], fromBlowing[i], 0.0005);
+    EXPECT_NEAR(writtenFromCut[i], fromCut[i], 0.0005);
+  }
+  const auto startsAnyText = [&](const std::string& prefix) {
+    return std::any_of(pages.begin(), pages.end(), [&](const TemplatePage& page) {
+      return std::any_of(page.figure.texts.begin(), page.figure.texts.end(),
+                         [&](const TextMm& t) { return t.text.rfind(prefix, 0) == 0; });
+    });
+  };
+  EXPECT_TRUE(startsAnyText("свисток  ⌀0.394 (25/64 -0.08 мм)"));
+  for (int h = 1; h <= 6; ++h) {
+    EXPECT_TRUE(startsAnyText("№" + std::to_string(h) + "  ⌀0.315 (5/16 ")) << h;
+  }
+  EXPECT_TRUE(startsAnyText("Канал 0.748 дюйм, стенка 0.118 дюйм, наружный диаметр 0.984 дюйм"));
+  EXPECT_TRUE(startsAnyText("от отверстия свистка (слева) до среза (справа), дюйм"));
+}
+
+// The holes' texts keep off the title block along the bottom edge, however long the words
+// and numbers: on A4 its frame's top lies 210 − 10 − 32 = 168 mm down the page.
+TEST(InchTemplateTest, TheHolesTextsKeepOffTheTitleBlock) {
+  const DesignState eleven = testing::ElevenHoleWhistle();
+  const TubeMeasures tubes[] = {
+      MeasureTube(testing::WorkedDesign(), testing::WorkedLayout()),
+      MeasureTube(eleven, testing::PlacedByTheHoleCalculation(eleven)),
+  };
+  for (const TubeMeasures& tube : tubes) {
+    for (const DrawingWording& wording : kWordings) {
+      SCOPED_TRACE(Describe(wording));
+      for (const TemplatePage& page :
+           LayOutDrillingTemplate(tube, {LandscapePaper(PaperSize::kA4), "22.12.2026"}, wording)) {
+        EXPECT_LE(page.frame.alignmentRows[1] + 4.0, 168.0);
+        for (const TextMm& text : page.figure.texts) {
+          if (!text.upwards) {
+            continue;
+          }
+          const double length = EstimatedTextLength(text.text, text.height);
+          const double top = text.align == TextAlign::kStart ? text.at.y - length : text.at.y;
+          const double bottom = text.align == TextAlign::kStart ? text.at.y : text.at.y + length;
+          EXPECT_GE(top, page.frame.alignmentRows[0]) << text.text;
+          EXPECT_LE(bottom, page.frame.alignmentRows[1]) << text.text;
+        }
+      }
+    }
+  }
+}
+
+// Two lines above a hole stand either side of its cross-hair, so that neither hides it.
+TEST(InchTemplateTest, TwoLinesAboveAHoleStandEitherSideOfItsCrossHair) {
+  const std::vector<TemplatePage> pages = WorkedPages({Language::kEnglish, LengthUnit::kInches});
+  const TemplatePage& page = pages[1];
+  // Hole 1 lies 319.526 − 46.959 mm from the blowing hole (tests/core/HoleLayoutReference.h).
+  const double* p = reference::kSixHolePosition;
+  const double crossHair = page.frame.contentLeft + (p[7] - p[0]) - page.frame.tubeAtLeft;
+  std::vector<const TextMm*> above;
+  for (const TextMm& text : page.figure.texts) {
+    if (text.upwards && text.align == TextAlign::kStart && std::abs(text.at.x - crossHair) < 5.0) {
+      above.push_back(&text);
+    }
+  }
+  ASSERT_EQ(above.size(), 2u);
+  EXPECT_EQ(above[0]->text.rfind("No. 1  ⌀0.315 (5/16 ", 0), 0u) << above[0]->text;
+  EXPECT_EQ(above[1]->text, "from blowing hole 10.731");
+  // Turned a quarter left, a line's letters lie to the left of its baseline, 0.7 of its
+  // height: the first line wholly left of the cross-hair, the second wholly right.
+  EXPECT_LT(above[0]->at.x, crossHair);
+  EXPECT_GT(above[1]->at.x - 0.7 * above[1]->height, crossHair);
+}
+
+TEST(EnglishTemplateTest, SaysNothingInRussianWhateverThePositionsAndUnit) {
+  for (const PositionSource source : {PositionSource::kCalculated, PositionSource::kRefined,
+                                      PositionSource::kFitted, PositionSource::kChosen}) {
+    for (const LengthUnit unit : {LengthUnit::kMillimetres, LengthUnit::kInches}) {
+      for (const TemplatePage& page : WorkedPages({Language::kEnglish, unit}, source)) {
+        for (const TextMm& text : page.figure.texts) {
+          EXPECT_FALSE(HasCyrillic(text.text)) << text.text;
+        }
+      }
+    }
+  }
+  const std::vector<TemplatePage> pages =
+      WorkedPages({Language::kEnglish, LengthUnit::kMillimetres});
+  const auto has = [&](std::size_t page, const std::string& wanted) {
+    return std::any_of(pages[page].figure.texts.begin(), pages[page].figure.texts.end(),
+                       [&](const TextMm& t) { return t.text == wanted; });
+  };
+  EXPECT_TRUE(has(0, "Drilling template — sheet 1 of 3"));
+  EXPECT_TRUE(has(1, "No. 1  ⌀8.0  from blowing hole 272.6"));
+  EXPECT_TRUE(has(0, "blowing hole  ⌀10.0"));
+  EXPECT_TRUE(has(1, "lay over sheet 3"));
+  EXPECT_TRUE(has(2, "cut  from blowing hole 605.7"));
+  EXPECT_TRUE(has(0, "Bore 19.0 mm, wall 3.0 mm, outside diameter 25.0 mm"));
+  EXPECT_TRUE(has(0, "Positions: as calculated. Date: 22.12.2026"));
+  EXPECT_TRUE(has(0, "Before drilling, check with a rule: 0 to 100 mm must be exactly 100 mm."));
+  EXPECT_TRUE(has(0, "100 mm"));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "sheets/NumberText.h"
 #include "testing/WorkedDesign.h"
+#include "tests/core/HoleLayoutReference.h"
 
 namespace sorvel {
 namespace {
@@ -110,6 +112,110 @@ TEST_F(WorkedDrawingTest, EverythingLiesInsideTheFigure) {
       EXPECT_GE(text.at.y - text.height, 0.0) << text.text;
     }
   }
+}
+
+// The worked whistle in inches: every distance is the exact decimal placement of
+// tests/core/HoleLayoutReference.h over 25.4, to the thousandth; hole 1 lies 319.526 − 46.959 =
+// 272.568 mm from the blowing hole, 10.731 in, and the cut 605.745 mm, 23.848 in.
+TEST(InchDrawingTest, DistancesAreTheReferencePlacesInInches) {
+  const TubeDrawing drawing =
+      DrawTube(MeasureTube(testing::WorkedDesign(), testing::WorkedLayout()),
+               {Language::kRussian, LengthUnit::kInches});
+  const double* p = reference::kSixHolePosition;
+  const auto inches = [](double mm) { return mm / 25.4; };
+  // What follows `prefix` in the one text that starts with it, read as a number.
+  const auto numberAfter = [&](const std::string& prefix) {
+    std::vector<double> found;
+    for (const TextMm& text : drawing.figure.texts) {
+      if (text.text.rfind(prefix, 0) == 0) {
+        found.push_back(static_cast<double>(TextToNumber(text.text.substr(prefix.size()))));
+      }
+    }
+    EXPECT_EQ(found.size(), 1u) << prefix;
+    return found.empty() ? -1.0 : found[0];
+  };
+  // The texts below the tube are the numbers alone, one a hole and a 0 at the cut.
+  std::vector<double> belowTube;
+  for (const TextMm& text : drawing.figure.texts) {
+    if (text.upwards && text.align == TextAlign::kEnd) {
+      belowTube.push_back(static_cast<double>(TextToNumber(text.text)));
+    }
+  }
+  ASSERT_EQ(belowTube.size(), 8u) << "the blowing hole, six tone holes and the cut";
+  const double cut = inches(p[1] - p[0]);
+  EXPECT_NEAR(belowTube[0], cut, 0.0005);
+  for (int h = 1; h <= 6; ++h) {
+    SCOPED_TRACE(h);
+    const double at = p[8 - h];
+    EXPECT_NEAR(numberAfter("№" + std::to_string(h) + ": "), inches(at - p[0]), 0.0005);
+    EXPECT_NEAR(belowTube[static_cast<std::size_t>(h)], inches(p[1] - at), 0.0005);
+  }
+  EXPECT_EQ(belowTube[7], 0.0);
+  EXPECT_NEAR(numberAfter("срез: "), cut, 0.0005);
+  EXPECT_NEAR(numberAfter("от свистка до среза "), cut, 0.0005);
+
+  // 19 / 25.4 = 0.74803, 3 / 25.4 = 0.11811, 25 / 25.4 = 0.98425.
+  const auto has = [&](const std::string& wanted) {
+    return std::any_of(drawing.figure.texts.begin(), drawing.figure.texts.end(),
+                       [&](const TextMm& t) { return t.text == wanted; });
+  };
+  EXPECT_TRUE(
+      has("Труба: канал 0.748 дюйм, стенка 0.118 дюйм, наружный диаметр 0.984 дюйм; "
+          "положения по расчёту"));
+  EXPECT_TRUE(has("Расстояния от центра отверстия свистка, дюйм"));
+  EXPECT_TRUE(has("Расстояния от среза, дюйм"));
+}
+
+// Only the words and numbers change: every hole is drawn where it was, at its own size.
+TEST(InchDrawingTest, HolesStayWhereTheyAreInEveryLanguageAndUnit) {
+  const TubeMeasures tube = MeasureTube(testing::WorkedDesign(), testing::WorkedLayout());
+  const TubeDrawing millimetres = DrawTube(tube, {Language::kRussian, LengthUnit::kMillimetres});
+  for (const DrawingWording wording :
+       {DrawingWording{Language::kRussian, LengthUnit::kInches},
+        DrawingWording{Language::kEnglish, LengthUnit::kInches},
+        DrawingWording{Language::kEnglish, LengthUnit::kMillimetres}}) {
+    const TubeDrawing other = DrawTube(tube, wording);
+    ASSERT_EQ(other.figure.circles.size(), millimetres.figure.circles.size());
+    for (std::size_t i = 0; i < other.figure.circles.size(); ++i) {
+      EXPECT_NEAR(other.figure.circles[i].centre.x - other.frame.blowingHoleX,
+                  millimetres.figure.circles[i].centre.x - millimetres.frame.blowingHoleX, kExact);
+      EXPECT_EQ(other.figure.circles[i].radius, millimetres.figure.circles[i].radius);
+    }
+  }
+}
+
+bool HasCyrillic(const std::string& text) {
+  // U+0400 to U+052F: the lead bytes 0xD0 to 0xD4 of their two-byte UTF-8.
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0xD0 && byte <= 0xD4;
+  });
+}
+
+TEST(EnglishDrawingTest, SaysNothingInRussianWhateverThePositions) {
+  for (const PositionSource source : {PositionSource::kCalculated, PositionSource::kRefined,
+                                      PositionSource::kFitted, PositionSource::kChosen}) {
+    for (const LengthUnit unit : {LengthUnit::kMillimetres, LengthUnit::kInches}) {
+      const TubeDrawing drawing =
+          DrawTube(MeasureTube(testing::WorkedDesign(), testing::WorkedLayout(), source),
+                   {Language::kEnglish, unit});
+      for (const TextMm& text : drawing.figure.texts) {
+        EXPECT_FALSE(HasCyrillic(text.text)) << text.text;
+      }
+    }
+  }
+  const TubeDrawing drawing =
+      DrawTube(MeasureTube(testing::WorkedDesign(), testing::WorkedLayout()),
+               {Language::kEnglish, LengthUnit::kMillimetres});
+  const auto has = [&](const std::string& wanted) {
+    return std::any_of(drawing.figure.texts.begin(), drawing.figure.texts.end(),
+                       [&](const TextMm& t) { return t.text == wanted; });
+  };
+  EXPECT_TRUE(
+      has("Tube: bore 19.0 mm, wall 3.0 mm, outside diameter 25.0 mm; positions: "
+          "as calculated"));
+  EXPECT_TRUE(has("No. 1: 272.6"));
+  EXPECT_TRUE(has("blowing hole to cut 605.7"));
 }
 
 }  // namespace

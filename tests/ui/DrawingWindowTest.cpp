@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -33,6 +34,7 @@
 #include "sheets/NumberText.h"
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"
+#include "tests/ui/EnglishWindow.h"
 #include "tests/ui/FullDisk.h"
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/PdfReading.h"
@@ -594,6 +596,177 @@ TEST_F(MainFormTemplateActionsTest, ARangeOfNoSheetSaysHowManyThereAre) {
   EXPECT_EQ(recorder_.Messages()[0].text,
             QString::fromUtf8("Выбранных листов в шаблоне нет: в нём их всего 3 !"));
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The drawing window and the template's dialogs in English, switched from the corner menu.
+class EnglishDrawingTest : public testing::EnglishWindowTest {
+ protected:
+  DrawingWindow* OpenDrawing() {
+    Find<QAction>("ActionShowDrawing")->trigger();
+    return form_->findChild<DrawingWindow*>(QStringLiteral("DrawingWindow"));
+  }
+  void Solve() {
+    form_->Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
+  }
+  TemplatePrinting& Printing() const { return TemplatePrinting::Of(form_.get()); }
+
+  // The figure's texts, in order; none when nothing is drawn.
+  static QStringList FigureTexts(const DrawingWindow& window) {
+    QStringList texts;
+    if (const TubeDrawing* drawing = window.Drawing()) {
+      for (const TextMm& text : drawing->figure.texts) {
+        texts << QString::fromStdString(text.text);
+      }
+    }
+    return texts;
+  }
+
+  // The window's own words in Russian: those of the note over it and of the line written into
+  // an old drawing come with the layout's availability (sheets/LayoutAvailability.h), whose
+  // own catalogue words them.
+  static QStringList RussianLeftIn(DrawingWindow* window) {
+    QStringList found;
+    for (const QString& text : testing::CyrillicTexts(window)) {
+      if (!text.startsWith(QStringLiteral("DrawingNote: "))) {
+        found << text;
+      }
+    }
+    for (const QString& text : FigureTexts(*window)) {
+      if (testing::HasCyrillic(text) && text != QString::fromUtf8(kOutOfDateDrawingNote)) {
+        found << text;
+      }
+    }
+    return found;
+  }
+};
+
+TEST_F(EnglishDrawingTest, TheDrawingWindowSpeaksEnglishInEveryState) {
+  DrawingWindow* drawing = OpenDrawing();
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(drawing->windowTitle(), QStringLiteral("Tube drawing"));
+  EXPECT_EQ(drawing->findChild<QAction*>(QStringLiteral("ActionCopyDrawing"))->text(),
+            QStringLiteral("Copy picture"));
+  EXPECT_EQ(drawing->findChild<QAction*>(QStringLiteral("ActionSaveDrawingSvg"))->text(),
+            QStringLiteral("Save as SVG…"));
+  EXPECT_EQ(drawing->findChild<QAction*>(QStringLiteral("ActionSaveDrawingPng"))->text(),
+            QStringLiteral("Save as PNG…"));
+  EXPECT_EQ(RussianLeftIn(drawing), QStringList()) << "no results yet";
+
+  Solve();
+  EXPECT_EQ(testing::CyrillicTexts(drawing), QStringList()) << "current results";
+  EXPECT_EQ(RussianLeftIn(drawing), QStringList());
+  EXPECT_TRUE(FigureTexts(*drawing).contains(QStringLiteral("No. 1: 272.6")));
+
+  form_->Sheets().StringGrid1.SetCell(1, 1, "11");
+  ASSERT_EQ(drawing->Shown(), LayoutAvailability::kOutOfDate);
+  EXPECT_EQ(RussianLeftIn(drawing), QStringList()) << "results out of date";
+}
+
+TEST_F(EnglishDrawingTest, AnOpenDrawingFollowsTheLanguageAndTheUnitAndComesBackUnchanged) {
+  ChooseLanguage("ActionLanguageRussian");
+  DrawingWindow* drawing = OpenDrawing();
+  ASSERT_NE(drawing, nullptr);
+  Solve();
+  const QStringList russianWindow = testing::VisibleTexts(drawing);
+  const QStringList russianFigure = FigureTexts(*drawing);
+  ASSERT_TRUE(russianFigure.contains(QString::fromUtf8("№1: 272.6")));
+
+  ChooseLanguage("ActionLanguageEnglish");
+  EXPECT_EQ(drawing->windowTitle(), QStringLiteral("Tube drawing"));
+  EXPECT_EQ(testing::CyrillicTexts(drawing), QStringList());
+  EXPECT_TRUE(FigureTexts(*drawing).contains(QStringLiteral("No. 1: 272.6")));
+
+  // Hole 1 is 272.568 mm from the blowing hole (tests/core/HoleLayoutReference.h): 10.731 in.
+  ChooseUnit("ActionUnitsInches");
+  EXPECT_TRUE(FigureTexts(*drawing).contains(QStringLiteral("No. 1: 10.731")));
+  EXPECT_TRUE(FigureTexts(*drawing).contains(
+      QStringLiteral("Distances from the centre of the blowing hole, in")));
+  ChooseUnit("ActionUnitsMillimetres");
+  EXPECT_TRUE(FigureTexts(*drawing).contains(QStringLiteral("No. 1: 272.6")));
+
+  ChooseLanguage("ActionLanguageRussian");
+  EXPECT_EQ(testing::VisibleTexts(drawing), russianWindow);
+  EXPECT_EQ(FigureTexts(*drawing), russianFigure);
+  EXPECT_EQ(drawing->Shown(), LayoutAvailability::kCurrent) << "the results are kept";
+}
+
+TEST_F(EnglishDrawingTest, TheSaveDialogsSpeakEnglish) {
+  Solve();
+  DrawingWindow* drawing = OpenDrawing();
+  ASSERT_NE(drawing, nullptr);
+  QString title;
+  QString filters;
+  QTimer::singleShot(0, drawing, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no file dialog came up";
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters().join(QLatin1Char(';'));
+    dialog->reject();
+  });
+  drawing->findChild<QAction*>(QStringLiteral("ActionSaveDrawingSvg"))->trigger();
+  EXPECT_EQ(title, QStringLiteral("Save the drawing"));
+  EXPECT_EQ(filters, QStringLiteral("SVG picture (*.svg)"));
+
+  QString pngFilter;
+  drawing->askSavePath = [&](const QString&, const QString& filter) {
+    pngFilter = filter;
+    return QString();
+  };
+  drawing->findChild<QAction*>(QStringLiteral("ActionSaveDrawingPng"))->trigger();
+  EXPECT_EQ(pngFilter, QStringLiteral("PNG picture (*.png)"));
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString suggested = folder.filePath(QStringLiteral("whistle.pdf"));
+  QStringList russian;
+  QStringList papers;
+  QTimer::singleShot(0, form_.get(), [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no file dialog came up";
+    title = dialog->windowTitle();
+    russian = testing::CyrillicTexts(dialog);
+    auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("TemplatePaper"));
+    ASSERT_NE(paper, nullptr);
+    for (int i = 0; i < paper->count(); ++i) {
+      papers << paper->itemText(i);
+    }
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  EXPECT_FALSE(Printing().askPdfTarget(suggested, PaperSize::kA4).has_value());
+  EXPECT_EQ(title, QStringLiteral("Drilling template to PDF"));
+  EXPECT_EQ(russian, QStringList());
+  EXPECT_EQ(papers, (QStringList{QStringLiteral("A4, 210 × 297 mm"),
+                                 QStringLiteral("Letter, 8.5 × 11 in")}));
+}
+
+TEST_F(EnglishDrawingTest, PrintingSpeaksEnglish) {
+  Solve();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+  QString title;
+  Printing().runPrintDialog = [&](QPrintDialog& dialog) {
+    title = dialog.windowTitle();
+    QPrinter& printer = *dialog.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(4, 5);
+    return true;
+  };
+  Find<QAction>("ActionPrintTemplate")->trigger();
+  EXPECT_EQ(title, QStringLiteral("Print drilling template"));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text,
+            QStringLiteral("None of the chosen sheets is in the template: it has 3 in all!"));
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// An English template is dated year first, which no reader takes for another day.
+TEST_F(EnglishDrawingTest, TheTemplateIsDatedYearFirst) {
+  EXPECT_EQ(TemplateDate(), QDate::currentDate().toString(Qt::ISODate));
+  ChooseLanguage("ActionLanguageRussian");
+  EXPECT_EQ(TemplateDate(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 }  // namespace

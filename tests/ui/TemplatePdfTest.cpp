@@ -6,6 +6,7 @@
 // others, read back from the title blocks by poppler's pdftotext.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,9 @@
 #include "testing/WorkedWhistle.h"
 #include "tests/ui/FullDisk.h"
 #include "tests/ui/PdfReading.h"
+#include "tests/ui/VisibleTexts.h"
 #include "ui/TemplatePrinting.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 namespace {
@@ -233,6 +236,85 @@ TEST_F(TemplatePdfTest, PaperHeldUprightTakesThePagesTurned) {
     ASSERT_EQ(ends.size(), 2u) << "page " << i + 1;
     EXPECT_NEAR(ends[1] - ends[0], 100.0, 0.2) << "page " << i + 1;
   }
+}
+
+// A maker who reads English and measures in inches, for one test; the window's Russian and
+// millimetres come back after it.
+class EnglishInches {
+ public:
+  EnglishInches() {
+    SpeakLanguage(Language::kEnglish);
+    MeasureIn(LengthUnit::kInches);
+  }
+  ~EnglishInches() {
+    SpeakLanguage(Language::kRussian);
+    MeasureIn(LengthUnit::kMillimetres);
+  }
+  EnglishInches(const EnglishInches&) = delete;
+  EnglishInches& operator=(const EnglishInches&) = delete;
+};
+
+// 4 inches are 4 × 25.4 = 101.6 mm between the end ticks, and a tick every 1/16 inch,
+// 25.4 / 16 = 1.5875 mm apart: 65 ticks. Every tick reaches 1 mm above the baseline.
+TEST_F(TemplatePdfTest, TheInchRulerIsFourInchesInSixteenthsOnEveryPage) {
+  const EnglishInches english;
+  ASSERT_NO_FATAL_FAILURE(WriteAndRasterise(PaperSize::kA4));
+  ASSERT_EQ(pages_.size(), 3u) << "as many pages as in millimetres";
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const TemplatePageFrame& f = layout_[i].frame;
+    const std::vector<double> ends =
+        DarkRuns(pages_[i], f.rulerY - 6.5, f.rulerLeft - 3.0, f.rulerLeft + 105.0);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[1] - ends[0], 101.6, 0.2);
+    EXPECT_NEAR(ends[0], f.rulerLeft, 0.3);
+    const std::vector<double> ticks =
+        DarkRuns(pages_[i], f.rulerY - 1.0, f.rulerLeft - 3.0, f.rulerLeft + 105.0);
+    ASSERT_EQ(ticks.size(), 65u);
+    for (std::size_t t = 1; t < ticks.size(); ++t) {
+      EXPECT_NEAR(ticks[t] - ticks[t - 1], 1.5875, 0.1) << "tick " << t;
+    }
+    EXPECT_NEAR((ticks.back() - ticks.front()) / 64.0, 1.5875, 0.005);
+  }
+}
+
+// The holes are where the millimetre template puts them: the paper does not change with the
+// unit, only the numbers written on it.
+TEST_F(TemplatePdfTest, InchPagesPutTheHolesWhereTheMillimetrePagesDo) {
+  std::vector<std::vector<double>> millimetres;
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    millimetres.push_back(CrossHairs(i));
+  }
+  const EnglishInches english;
+  ASSERT_NO_FATAL_FAILURE(WriteAndRasterise(PaperSize::kA4));
+  ASSERT_EQ(pages_.size(), millimetres.size());
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const std::vector<double> inches = CrossHairs(i);
+    ASSERT_EQ(inches.size(), millimetres[i].size()) << "page " << i + 1;
+    for (std::size_t h = 0; h < inches.size(); ++h) {
+      EXPECT_NEAR(inches[h], millimetres[i][h], 0.1) << "page " << i + 1 << " mark " << h;
+    }
+  }
+}
+
+TEST_F(TemplatePdfTest, AnEnglishTemplateReadsInEnglish) {
+  if (testing::PopplerTool("pdftotext").isEmpty()) {
+    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+      FAIL() << "pdftotext (poppler-utils) is needed to read the template's words";
+    }
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  const EnglishInches english;
+  const QString pdf = folder_.filePath(QStringLiteral("english.pdf"));
+  ASSERT_TRUE(WriteTemplatePdf(pdf, tube_, PaperSize::kA4, TemplateDate()));
+  const QString text = testing::PopplerOutput("pdftotext", {pdf, QStringLiteral("-")});
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_FALSE(testing::HasCyrillic(text)) << text.toStdString();
+  for (const char* words : {"sheet 1 of 3", "sheet 3 of 3", "Positions: as calculated",
+                            "0 to 4 in must be exactly 4 inches"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+  }
+  EXPECT_TRUE(text.contains(QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate)));
 }
 
 // A page range as the print dialog leaves it on the printer: from and to, 0 for no range.
