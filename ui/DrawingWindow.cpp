@@ -148,7 +148,7 @@ void DrawingWindow::Refresh() {
       DrawnFigure& f = drawing_->figure;
       const double ht = drawing_->frame.textHeight;
       f.Text({{2.0 * ht, f.height - 0.8 * ht},
-              kOutOfDateDrawingNote,
+              OutOfDateDrawingNote(),
               ht,
               TextAlign::kStart,
               false,

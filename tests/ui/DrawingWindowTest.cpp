@@ -625,14 +625,9 @@ class EnglishDrawingTest : public testing::EnglishWindowTest {
   // an old drawing come with the layout's availability (sheets/LayoutAvailability.h), whose
   // own catalogue words them.
   static QStringList RussianLeftIn(DrawingWindow* window) {
-    QStringList found;
-    for (const QString& text : testing::CyrillicTexts(window)) {
-      if (!text.startsWith(QStringLiteral("DrawingNote: "))) {
-        found << text;
-      }
-    }
+    QStringList found = testing::CyrillicTexts(window);
     for (const QString& text : FigureTexts(*window)) {
-      if (testing::HasCyrillic(text) && text != QString::fromUtf8(kOutOfDateDrawingNote)) {
+      if (testing::HasCyrillic(text)) {
         found << text;
       }
     }
