@@ -1,5 +1,6 @@
 #include "ui/CentsChart.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -66,7 +67,9 @@ void DrawDiamond(QPainter& painter, QPointF centre, double half, const QColor& c
 CentsChart::CentsChart(QWidget* parent) : QWidget(parent) {}
 
 std::vector<QString> CentsChart::LegendTexts() {
-  return {tr("нота модели"), tr("после подрезки"), tr("вторая октава")};
+  return {QCoreApplication::translate("CentsChart", "нота модели"),
+          QCoreApplication::translate("CentsChart", "после подрезки"),
+          QCoreApplication::translate("CentsChart", "вторая октава")};
 }
 
 std::vector<QRectF> CentsChart::LegendPlaces() const {

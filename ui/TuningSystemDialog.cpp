@@ -135,8 +135,10 @@ TuningSystemDialog::TuningSystemDialog(QWidget* parent, WindowSide window)
     : QDialog(parent), window_(std::move(window)) {
   setObjectName(QStringLiteral("TuningSystemDialog"));
   askOpenPath = [this](const QString& folder) {
-    return QFileDialog::getOpenFileName(this, tr("Открыть шкалу Scala"), folder,
-                                        tr("Файлы Scala (*.scl *.kbm);;Все файлы (*)"));
+    return QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("TuningSystemDialog", "Открыть шкалу Scala"), folder,
+        QCoreApplication::translate("TuningSystemDialog",
+                                    "Файлы Scala (*.scl *.kbm);;Все файлы (*)"));
   };
   CreateControls();
   FollowLanguage(this, [this] { SetTexts(); });
@@ -258,11 +260,11 @@ void TuningSystemDialog::FillModes() {
 }
 
 QString TuningSystemDialog::AllDegreesText(int degrees) {
-  return tr("все ступени шкалы (%1)").arg(degrees);
+  return QCoreApplication::translate("TuningSystemDialog", "все ступени шкалы (%1)").arg(degrees);
 }
 
 void TuningSystemDialog::SetTexts() {
-  setWindowTitle(tr("Строй и высота"));
+  setWindowTitle(QCoreApplication::translate("TuningSystemDialog", "Строй и высота"));
   for (std::size_t row = 0; row < kRowLabels.size(); ++row) {
     labels_[row]->setText(Translated(kRowLabels[row]));
   }
@@ -279,9 +281,11 @@ void TuningSystemDialog::SetTexts() {
       modes_->setItemText(static_cast<int>(item), Translated(kModeNames[item].name));
     }
   }
-  scalaOpen_->setText(tr("Открыть…"));
-  preview_->setHorizontalHeaderLabels({tr("Нота"), tr("Гц"), tr("Центы")});
-  fill_->setText(tr("Заполнить"));
+  scalaOpen_->setText(QCoreApplication::translate("TuningSystemDialog", "Открыть…"));
+  preview_->setHorizontalHeaderLabels({QCoreApplication::translate("TuningSystemDialog", "Нота"),
+                                       QCoreApplication::translate("TuningSystemDialog", "Гц"),
+                                       QCoreApplication::translate("TuningSystemDialog", "Центы")});
+  fill_->setText(QCoreApplication::translate("TuningSystemDialog", "Заполнить"));
   ShowStatus();
 }
 

@@ -211,20 +211,23 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   connect(&layout_, &LayoutActions::TemplatePositionsChanged, this,
           &TuningWindow::ShowTemplatePositions);
   FollowLanguage(this, [this, temperatureLabel] {
-    setWindowTitle(tr("Проверка строя"));
-    temperatureLabel->setText(tr("Температура воздуха:"));
-    temperature_->setToolTip(
-        tr("Модель пересчитывает ноты, когда ввод закончен: по Enter, при переходе к другому "
-           "полю или по стрелкам"));
-    chart_->setToolTip(
-        tr("Столбик: отклонение ноты от цели в центах; черта: после подрезки трубы по нижней "
-           "ноте; ромб: вторая октава против удвоенной цели"));
-    legend_->setText(
-        tr("Отрицательные центы — нота ниже цели, положительные — выше. «Сдвиг» — уточнённое "
-           "положение минус положение по расчёту: плюс — отверстие дальше от верха трубы, "
-           "минус — ближе к нему. «Вторая октава» — нота при передувании против удвоенной "
-           "цели."));
-    views_->setTabText(0, tr("Строй"));
+    setWindowTitle(QCoreApplication::translate("TuningWindow", "Проверка строя"));
+    temperatureLabel->setText(QCoreApplication::translate("TuningWindow", "Температура воздуха:"));
+    temperature_->setToolTip(QCoreApplication::translate(
+        "TuningWindow",
+        "Модель пересчитывает ноты, когда ввод закончен: по Enter, при переходе к другому "
+        "полю или по стрелкам"));
+    chart_->setToolTip(QCoreApplication::translate(
+        "TuningWindow",
+        "Столбик: отклонение ноты от цели в центах; черта: после подрезки трубы по нижней "
+        "ноте; ромб: вторая октава против удвоенной цели"));
+    legend_->setText(QCoreApplication::translate(
+        "TuningWindow",
+        "Отрицательные центы — нота ниже цели, положительные — выше. «Сдвиг» — уточнённое "
+        "положение минус положение по расчёту: плюс — отверстие дальше от верха трубы, "
+        "минус — ближе к нему. «Вторая октава» — нота при передувании против удвоенной "
+        "цели."));
+    views_->setTabText(0, QCoreApplication::translate("TuningWindow", "Строй"));
     views_->setTabText(1, QString::fromStdString(ChoiceText(ChoiceTextId::kTitle)));
     ShowTemplatePositions();
     SetHeaders();
@@ -289,13 +292,18 @@ void TuningWindow::ShowTemplatePositions() {
   const PositionSource source = layout_.TemplatePositions();
   // The submenu is named as the corner menu names it, in the language spoken.
   const QString menu = QCoreApplication::translate("CornerMenu", kTemplatePositionsMenu);
-  const QString text = source == PositionSource::kRefined
-                           ? tr("Шаблон сверловки печатает уточнённые положения (меню, «%1»).")
-                       : source == PositionSource::kFitted
-                           ? tr("Шаблон сверловки печатает положения по подгонке (меню, «%1»).")
-                       : source == PositionSource::kChosen
-                           ? tr("Шаблон сверловки печатает подобранные положения (меню, «%1»).")
-                           : tr("Шаблон сверловки печатает положения по расчёту (меню, «%1»).");
+  const QString text =
+      source == PositionSource::kRefined
+          ? QCoreApplication::translate(
+                "TuningWindow", "Шаблон сверловки печатает уточнённые положения (меню, «%1»).")
+      : source == PositionSource::kFitted
+          ? QCoreApplication::translate(
+                "TuningWindow", "Шаблон сверловки печатает положения по подгонке (меню, «%1»).")
+      : source == PositionSource::kChosen
+          ? QCoreApplication::translate(
+                "TuningWindow", "Шаблон сверловки печатает подобранные положения (меню, «%1»).")
+          : QCoreApplication::translate(
+                "TuningWindow", "Шаблон сверловки печатает положения по расчёту (меню, «%1»).");
   templatePositions_->setText(text.arg(menu));
 }
 
@@ -325,8 +333,9 @@ void TuningWindow::ShowReport() {
     }
     // Under a bar there is room for a hole's number; the open end goes by a short name.
     const bool toneHole = row + 1 < static_cast<int>(report_.rows.size());
-    bars.push_back({toneHole ? QString::fromStdString(tuning.hole) : tr("конец"), tuning.centsValue,
-                    tuning.centsAfterTrimValue, tuning.octaveCentsValue});
+    bars.push_back({toneHole ? QString::fromStdString(tuning.hole)
+                             : QCoreApplication::translate("TuningWindow", "конец"),
+                    tuning.centsValue, tuning.centsAfterTrimValue, tuning.octaveCentsValue});
   }
   chart_->SetBars(std::move(bars));
   chart_->SetOutOfDate(outOfDate);
