@@ -236,7 +236,11 @@ void DiameterChoicePanel::SetTexts() {
   stopButton_->setText(Worded(ChoiceTextId::kStopButton));
   apply_->setText(Worded(ChoiceTextId::kApplyButton));
   apply_->setToolTip(Worded(ChoiceTextId::kApplyButtonTip));
-  ShowUnit();
+  // The unit's name after each length; the lengths themselves stay as they are shown.
+  for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
+    box->setSuffix(QString::fromStdString(LengthSuffix()));
+  }
+  ShowWorded();
 }
 
 void DiameterChoicePanel::ShowUnit() {
@@ -246,6 +250,10 @@ void DiameterChoicePanel::ShowUnit() {
     SetBoxUnit(box);
   }
   ShowEntries(layout_.Bench().Entries().diameterChoice);
+  ShowWorded();
+}
+
+void DiameterChoicePanel::ShowWorded() {
   const std::array<ChoiceColumnText, kChoiceColumnCount> columns = ChoiceColumnTexts();
   for (int column = 0; column < kChoiceColumnCount; ++column) {
     QTableWidgetItem* header = table_->horizontalHeaderItem(column);

@@ -73,6 +73,9 @@ class DiameterChoicePanel : public QWidget {
   void SetTexts();
   // The lengths' boxes and the table in the unit chosen; the kept settings stay in mm.
   void ShowUnit();
+  // The table's headers, its rows and the lines over and under it, in the language and unit
+  // now.
+  void ShowWorded();
   // The rows and their lines made again from the last answer, in the language and unit now.
   void RenderSheet();
   // A length box's value in mm: the kept length itself while the box shows it rounded to the
