@@ -156,6 +156,8 @@ TEST_F(TuningEnglishTest, RussianComesBackUnchangedWithNothingLost) {
   InWindow<QComboBox>("DrillSetCombo")->setCurrentIndex(3);
   QTest::keyClicks(InWindow<QLineEdit>("OwnDrills"), QStringLiteral("4 5 6"));
   InWindow<QTabWidget>("TuningViews")->setCurrentIndex(1);
+  Table("TuningTable")->selectRow(2);
+  Table("DiameterFitTable")->selectRow(4);
   const QStringList russian = testing::VisibleTexts(Tuning());
 
   ChooseLanguage("ActionLanguageEnglish");
@@ -166,6 +168,10 @@ TEST_F(TuningEnglishTest, RussianComesBackUnchangedWithNothingLost) {
   EXPECT_EQ(InWindow<QDoubleSpinBox>("AirTemperature")->value(), 25.0);
   EXPECT_EQ(InWindow<QTabWidget>("TuningViews")->currentIndex(), 1);
   EXPECT_EQ(Table("DiameterFitTable")->rowCount(), 7) << "the layout chosen is still shown";
+  EXPECT_EQ(Table("TuningTable")->currentRow(), 2) << "the row the maker selected";
+  EXPECT_EQ(Table("TuningTable")->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(Table("DiameterFitTable")->currentRow(), 4);
+  EXPECT_EQ(Table("DiameterFitTable")->selectionModel()->selectedRows().size(), 1);
 
   ChooseLanguage("ActionLanguageRussian");
   EXPECT_EQ(testing::VisibleTexts(Tuning()), russian);
