@@ -350,7 +350,7 @@ void DiameterChoicePanel::Start() {
     // Worded again from the same entries and record after a switch of language.
     const ChoiceEntries refused = Entries();
     const bool noDesign = !start.design;
-    outcomeText_ = [this, refused, noDesign] {
+    outcomeText_ = [refused, noDesign] {
       return noDesign ? ChoiceText(ChoiceTextId::kNoDesign) : LimitsOf(refused).reason;
     };
     ShowLine(outcome_, outcomeText_());

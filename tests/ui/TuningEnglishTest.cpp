@@ -222,6 +222,13 @@ TEST_F(TuningEnglishTest, InInchesThePositionsAndDrillsAreInches) {
   gap->setValue(1.0);
   EXPECT_DOUBLE_EQ(Layout()->Bench().Entries().diameterChoice.largestGap, 25.4);
 
+  // Russian names the inch as it is written after a number.
+  ChooseLanguage("ActionLanguageRussian");
+  EXPECT_GE(ColumnOf("TuningTable", QString::fromUtf8("По расчёту, дюйм")), 0);
+  EXPECT_GE(ColumnOf("DiameterFitTable", QString::fromUtf8("Сверло: диаметр, дюйм")), 0);
+  EXPECT_EQ(gap->suffix(), QString::fromUtf8(" дюйм"));
+  ChooseLanguage("ActionLanguageEnglish");
+
   ChooseUnit("ActionUnitsMillimetres");
   EXPECT_EQ(Table("TuningTable")->item(0, ColumnOf("TuningTable", "As calculated, mm"))->text(),
             QStringLiteral("319.5"));
