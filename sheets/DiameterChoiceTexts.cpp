@@ -186,9 +186,9 @@ const char* EnglishPattern(ChoiceTextId id) {
     case Text::kLargestHoleLabel:
       return "Largest hole:";
     case Text::kLargestHoleAuto:
-      return "85 % of the bore";
+      return "85% of the bore";
     case Text::kLargestHoleTip:
-      return "The largest diameter of a hole; “85 % of the bore” follows the bore as it is given";
+      return "The largest diameter of a hole; “85% of the bore” follows the bore as it is given";
     case Text::kRimWallLabel:
       return "Wall between rims:";
     case Text::kRimWallTip:
