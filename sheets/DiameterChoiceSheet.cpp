@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
+#include "sheets/LengthUnits.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
+#include "sheets/TuningReportTexts.h"
 
 namespace sorvel {
 
@@ -18,6 +20,18 @@ constexpr int kFirstToneHoleRow = 2;
 
 bool IsGap(char c) {
   return c == ' ' || c == '\t' || c == ';';
+}
+
+// A place or a gap from the blowing hole: in mm to five figures, in inches to the thousandth.
+std::string PlaceText(double mm) {
+  const LengthUnit unit = CurrentLengthUnit();
+  return unit == LengthUnit::kInches ? LengthNumberText(mm, unit) : FixedText(mm, 5);
+}
+
+// A drill as the maker finds it in the box: in mm every digit it has, in inches the
+// thousandths and the nearest 1/64 drill.
+std::string DrillText(double mm) {
+  return CurrentLengthUnit() == LengthUnit::kInches ? DiameterText(mm) : GeneralText(mm);
 }
 
 }  // namespace
@@ -82,14 +96,15 @@ ChoiceStart DesignForChoice(const CalculationRecord& record) {
   const std::optional<CalculationFailure>& failure = record.LastFailure();
   if (failure && failure->design.HoleCount != 0) {
     // A failure is always the latest calculation's: it is cleared by the next one.
-    return {.design = failure->design,
-            .status = record.EntriesUnchanged() ? std::string() : kChoiceOutOfDate};
+    return {
+        .design = failure->design,
+        .status = record.EntriesUnchanged() ? std::string() : ChoiceText(ChoiceTextId::kOutOfDate)};
   }
   if (const SolvedDesign* solved = record.LastSolved()) {
     return {.design = solved->design,
-            .status = record.IsCurrent() ? std::string() : kChoiceOutOfDate};
+            .status = record.IsCurrent() ? std::string() : ChoiceText(ChoiceTextId::kOutOfDate)};
   }
-  return {.design = std::nullopt, .status = kChoiceNoDesign};
+  return {.design = std::nullopt, .status = ChoiceText(ChoiceTextId::kNoDesign)};
 }
 
 DiameterChoiceSheet MakeChoiceSheet(const DiameterChoice& choice, const ReachLimits& limits,
@@ -106,11 +121,11 @@ DiameterChoiceSheet MakeChoiceSheet(const DiameterChoice& choice, const ReachLim
     row.note = NoteNameOf(
         design.HoleFrequency[static_cast<std::size_t>(SolverIndexOf(design, hole.pageHole))],
         reference);
-    row.diameter = GeneralText(hole.diameter);
-    row.fromBlowingHole = FixedText(hole.fromBlowingHole, 5);
+    row.diameter = DrillText(hole.diameter);
+    row.fromBlowingHole = PlaceText(hole.fromBlowingHole);
     if (i + 1 < choice.holes.size()) {
       const double gap = choice.holes[i + 1].fromBlowingHole - hole.fromBlowingHole;
-      row.gapBelow = FixedText(gap, 5);
+      row.gapBelow = PlaceText(gap);
       row.gapOverLimit = gap > acoustics::LargestGapBelow(limits, hole.pageHole);
     }
     row.cents = FixedText(hole.cents, 4);
@@ -119,9 +134,9 @@ DiameterChoiceSheet MakeChoiceSheet(const DiameterChoice& choice, const ReachLim
   }
   if (!choice.holes.empty()) {
     ChosenRow end;
-    end.hole = kOpenEndLabel;
+    end.hole = TuningReportText(TuningReportTextId::kOpenEnd);
     end.note = NoteNameOf(design.EndFrequency, reference);
-    end.fromBlowingHole = FixedText(choice.endFromBlowingHole, 5);
+    end.fromBlowingHole = PlaceText(choice.endFromBlowingHole);
     sheet.rows.push_back(std::move(end));
   }
   return sheet;
@@ -165,6 +180,10 @@ bool ChoiceIsForDesign(const DiameterChoice& choice, const DesignState& design) 
     }
   }
   return true;
+}
+
+std::string NoChosenPositionsText() {
+  return ChoiceText(ChoiceTextId::kNoChosenPositions);
 }
 
 TubeMeasures ChosenTube(const DiameterChoice& choice) {

@@ -51,9 +51,9 @@ struct ChosenRow {
   int pageHole = 0;  // 1 … N from the blowing hole down, 0 for the open end
   std::string hole;
   std::string note;
-  std::string diameter;
-  std::string fromBlowingHole;
-  std::string gapBelow;  // to the next tone hole down; empty for the lowest and the open end
+  std::string diameter;         // in inches with the nearest 1/64 drill
+  std::string fromBlowingHole;  // in the unit chosen
+  std::string gapBelow;         // to the next tone hole down; empty for the lowest and the open end
   std::string cents;
   bool gapOverLimit = false;  // the gap below is longer than its limit
   bool drillAtLimit = false;  // the smallest or the largest drill allowed held the hole
@@ -90,8 +90,7 @@ bool ChoiceIsForDesign(const acoustics::DiameterChoice& choice, const DesignStat
 // centre and from the cut the search put the open end at.
 TubeMeasures ChosenTube(const acoustics::DiameterChoice& choice);
 
-inline constexpr const char* kNoChosenPositions =
-    "Подобранных положений для этого расчёта нет: подберите диаметры в окне «Проверка строя» и "
-    "нажмите «Применить». Выберите положения по расчёту !";
+// Why the template has no chosen positions to print, in the language spoken.
+std::string NoChosenPositionsText();
 
 }  // namespace sorvel

@@ -1,53 +1,93 @@
-// Every text of «Подбор диаметров», each whole message in one function: the limits' labels, the
-// drill sets, the columns, why the maker's own drills cannot be read, and what the search came
-// to. Numbers are written with the separator in force, as every other text of the window.
+// Every text of «Подбор диаметров», each whole message one pattern of its catalogue: the
+// limits' labels, the drill sets, the columns, why the maker's own drills cannot be read, and
+// what the search came to. Numbers are written with the separator in force, as every other
+// text of the window, and lengths in the unit chosen (sheets/LengthUnits.h).
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/acoustics/DiameterChoice.h"
 #include "core/acoustics/DrillSet.h"
+#include "sheets/Messages.h"
 
 namespace sorvel {
 
-inline constexpr const char* kDiameterChoiceTitle = "Подбор диаметров";
-inline constexpr const char* kLargestGapLabel = "Наибольший промежуток:";
-inline constexpr const char* kLargestGapTip =
-    "Наибольшее расстояние между центрами соседних отверстий: до скольких пальцы дотянутся";
-inline constexpr const char* kWideGapLabel = "Шире под отверстием:";
-inline constexpr const char* kWideGapNowhere = "нигде";
-inline constexpr const char* kWideGapUpTo = "до";
-inline constexpr const char* kWideGapTip =
-    "Между руками пальцы разведены шире: промежуток от этого отверстия до следующего может "
-    "быть длиннее, до заданного";
-inline constexpr const char* kSmallestHoleLabel = "Наименьшее отверстие:";
-inline constexpr const char* kLargestHoleLabel = "Наибольшее отверстие:";
-inline constexpr const char* kLargestHoleAuto = "85 % канала";
-inline constexpr const char* kLargestHoleTip =
-    "Наибольший диаметр отверстия; «85 % канала» — от диаметра канала, каким он задан";
-inline constexpr const char* kRimWallLabel = "Стенка между краями:";
-inline constexpr const char* kRimWallTip =
-    "Сколько трубы оставить между краями соседних отверстий и до отверстия свистка";
-inline constexpr const char* kMillimetreSuffix = " мм";
-inline constexpr const char* kDrillsLabel = "Свёрла:";
-inline constexpr const char* kChooseButton = "Подобрать диаметры";
-inline constexpr const char* kStopButton = "Остановить";
-inline constexpr const char* kApplyButton = "Применить";
-// The places in the table are the model's; the hole calculation puts holes of these sizes by
-// its own corrections, and small holes may be more than it can place.
-inline constexpr const char* kApplyButtonTip =
-    "Записать подобранные диаметры на страницу параметров. Сверлить — по положениям этой "
-    "таблицы: расчёт на странице «Результаты» ставит отверстия по-своему и может их не "
-    "разместить";
-inline constexpr const char* kChoiceNotStarted =
-    "Задайте пределы и свёрла и нажмите «Подобрать диаметры».";
-inline constexpr const char* kChoiceRunning = "Идёт подбор…";
-inline constexpr const char* kChoiceNoDesign =
-    "Нет расчёта: откройте страницу «Результаты», подбор возьмёт её данные.";
-inline constexpr const char* kChoiceOutOfDate =
-    "Данные изменились после расчёта. Снова откройте страницу «Результаты», чтобы подбор взял "
-    "новые.";
+enum class ChoiceTextId {
+  kTitle,
+  kLargestGapLabel,
+  kLargestGapTip,
+  kWideGapLabel,
+  kWideGapNowhere,
+  kWideGapUpTo,
+  kWideGapTip,
+  kSmallestHoleLabel,
+  kLargestHoleLabel,
+  kLargestHoleAuto,
+  kLargestHoleTip,
+  kRimWallLabel,
+  kRimWallTip,
+  kDrillsLabel,
+  kChooseButton,
+  kStopButton,
+  kApplyButton,
+  kApplyButtonTip,
+  kNotStarted,
+  kRunning,
+  kNoDesign,
+  kOutOfDate,
+  // The columns: a header ({1} the unit where it names one) and its tooltip.
+  kHoleHeader,
+  kHoleTip,
+  kNoteHeader,
+  kNoteTip,
+  kDrillHeader,  // {1}
+  kDrillTip,
+  kPositionHeader,  // {1}
+  kPositionTip,
+  kGapHeader,  // {1}
+  kGapTip,
+  kCentsHeader,
+  kCentsTip,
+  // The drill sets.
+  kAnyTenth,
+  kMetricHalf,
+  kFractionalInch,
+  kOwnList,
+  kOwnDrillsTip,  // {1}, {2}: two drills of the example, with the separator in force
+  kBroke,         // {1}: the machine's own words
+  kOwnDrillsEmpty,
+  kOwnDrillsNotNumber,    // {1}: the word typed
+  kOwnDrillsNotPositive,  // {1}
+  // What the search came to; {n} lengths carry their unit.
+  kWithinLimits,               // {1}: cents
+  kRimWallBindsAtBlowingHole,  // {1}: by how much
+  kRimWallBindsBetween,        // {1}, {2}: the holes, {3}: by how much
+  kGapBindsAtBlowingHole,      // {1}: by how much, {2}: the largest gap
+  kGapBindsBetween,            // {1}, {2}: the holes, {3}: by how much, {4}: the largest gap
+  kNoDrill,                    // {1}: the smallest hole
+  kNoNoteOpenEnd,
+  kNoNoteHole,  // {1}
+  kPastNeighbourCut,
+  kPastNeighbourHole,  // {1}
+  kPastEnd,
+  kNotTuned,
+  kNotADesign,
+  kBadLimits,
+  kStopped,
+  kStoppedWithBest,
+  kSummary,  // {1}: the largest gap, {2}: the thinnest wall, {3}: the cut
+  kNoChosenPositions,
+};
+inline constexpr int kChoiceTextIdCount = static_cast<int>(ChoiceTextId::kNoChosenPositions) + 1;
+
+const char* ChoiceTextPattern(ChoiceTextId id, Language language);
+// The text in the current language with its arguments put in.
+std::string ChoiceText(ChoiceTextId id, const std::vector<std::string>& arguments = {});
+
+// The unit after a length in a spin box: " мм", " дюйм", " mm", " in".
+std::string LengthSuffix();
 
 // The drill sets in the order the window offers them.
 inline constexpr std::array<acoustics::DrillKind, 4> kOfferedDrillKinds = {
@@ -61,11 +101,13 @@ std::string OwnDrillsTip();
 // The search broke off on a fault of the machine (`what`, its own words) before an answer.
 std::string ChoiceBrokeText(const std::string& what);
 
+// The table's columns, in order: the header, in the unit chosen, and its tooltip.
 struct ChoiceColumnText {
-  const char* header;
-  const char* toolTip;
+  std::string header;
+  std::string toolTip;
 };
-extern const std::array<ChoiceColumnText, 6> kChoiceColumnTexts;
+inline constexpr int kChoiceColumnCount = 6;
+std::array<ChoiceColumnText, kChoiceColumnCount> ChoiceColumnTexts();
 
 // Why the maker's own list of drills cannot be read: nothing typed, a word that is no number
 // (`text`), or a drill that is not wider than nothing.

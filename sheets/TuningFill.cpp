@@ -1,30 +1,22 @@
 #include "sheets/TuningFill.h"
 
 #include "core/tuning/ReferencePitch.h"
+#include "sheets/Messages.h"
 #include "sheets/NumberText.h"
+#include "sheets/TuningMessages.h"
 
 namespace sorvel {
-
-namespace {
-
-// The same words auto-pick has for a window with no hole count chosen.
-constexpr const char* kNoHoleCount = "Не выбрано количество тоновых отверстий !";
-
-std::string TooFewDegreesText(int holeCount) {
-  return "В ладу меньше нот, чем нужно для " + std::to_string(holeCount) + " тоновых отверстий !";
-}
-
-}  // namespace
 
 FrequencyFill TuningFillTexts(const TuningScale& scale, int bottomDegree, double reference,
                               int holeCount) {
   FrequencyFill fill;
   if (holeCount < kMinHoleCount || holeCount > kMaxHoleCount) {
-    fill.refusal = kNoHoleCount;
+    // The same words auto-pick has for a window with no hole count chosen.
+    fill.refusal = Render({MessageId::kNoHoleCount, {}});
     return fill;
   }
   if (holeCount + 1 > kFillPeriods * scale.DegreesPerPeriod()) {
-    fill.refusal = TooFewDegreesText(holeCount);
+    fill.refusal = TuningMessageText(TuningMessageId::kTooFewDegrees, {std::to_string(holeCount)});
     return fill;
   }
   const std::vector<TunedNote> notes = NotesUpward(scale, bottomDegree, holeCount + 1, reference);

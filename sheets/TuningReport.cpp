@@ -10,27 +10,38 @@
 #include "core/acoustics/TuningPrediction.h"
 #include "sheets/DiagnosisText.h"
 #include "sheets/GeometryWarningText.h"
+#include "sheets/LengthUnits.h"
 #include "sheets/NoteNames.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
+#include "sheets/TuningReportTexts.h"
 
 namespace sorvel {
 
 namespace {
 
-constexpr const char* kNoResultsStatus = "Нет результатов расчёта: откройте страницу «Результаты».";
-constexpr const char* kOutOfDateStatus =
-    "Результаты относятся к прежним данным. Снова откройте страницу «Результаты», чтобы "
-    "пересчитать.";
-constexpr const char* kFailedStatus = "Последний расчёт не смог разместить отверстия.";
-constexpr const char* kOldResultsBelow = " Ниже — прежние результаты, они устарели.";
-constexpr const char* kEntriesChangedSince = " Данные с тех пор изменились.";
 constexpr const char* kNoNote = "—";
 
-// Cents and millimetre shifts carry their sign, so that sharp and flat read at a glance.
-std::string Signed(double value) {
-  const std::string text = FixedText(value, 4);
+using Text = TuningReportTextId;
+
+// Cents and shifts carry their sign, so that sharp and flat read at a glance.
+std::string Signed(double value, const std::string& text) {
   return value > 0.0 && text.find_first_not_of("0.,") != std::string::npos ? "+" + text : text;
+}
+
+std::string Signed(double value) {
+  return Signed(value, FixedText(value, 4));
+}
+
+// A position as the results sheet writes it in mm, to the tenth; in inches to the thousandth,
+// which is what a maker's rule and calipers read.
+std::string LengthCell(double mm) {
+  return CurrentLengthUnit() == LengthUnit::kInches ? LengthNumberText(mm, LengthUnit::kInches)
+                                                    : FixedText(mm, 4);
+}
+
+std::string SignedLengthCell(double mm) {
+  return Signed(mm, LengthCell(mm));
 }
 
 // Where the hole of a note sits: a tone hole at its own position, the open end at the cut.
@@ -40,34 +51,27 @@ double PositionOf(const HoleLayout& layout, const DesignState& design, int pageH
 }
 
 std::string HoleName(int pageHole) {
-  return pageHole == 0 ? kOpenEndLabel : std::to_string(pageHole);
+  return pageHole == 0 ? TuningReportText(Text::kOpenEnd) : std::to_string(pageHole);
 }
 
-std::string HoleOfName(int pageHole) {
-  return pageHole == 0 ? "выходного отверстия" : "отверстия " + std::to_string(pageHole);
-}
-
-std::string RefinementText(const acoustics::Refinement& refinement) {
+std::string RefinementLine(acoustics::RefinementStop stop, int pageHole, double worstCents) {
   using acoustics::RefinementStop;
-  switch (refinement.stop) {
+  const std::string hole = std::to_string(pageHole);
+  switch (stop) {
     case RefinementStop::kConverged:
-      return "Уточнённые положения дают каждую ноту модели точнее " +
-             FixedText(acoustics::kRefinedWithinCents, 4) + " цента.";
+      return TuningReportText(Text::kRefinedWithin, {FixedText(acoustics::kRefinedWithinCents, 4)});
     case RefinementStop::kNotInOrder:
-      return "Уточнить положения нельзя: отверстия расчёта лежат вдоль трубы не по порядку.";
+      return TuningReportText(Text::kRefineNotInOrder);
     case RefinementStop::kNoResonance:
-      return "Уточнить положения нельзя: модель не находит ноту " +
-             HoleOfName(refinement.pageHole) + ".";
+      return pageHole == 0 ? TuningReportText(Text::kRefineNoNoteOpenEnd)
+                           : TuningReportText(Text::kRefineNoNoteHole, {hole});
     case RefinementStop::kPastNeighbour:
-      return "Уточнить положения нельзя: " +
-             (refinement.pageHole == 0 ? std::string("срез трубы")
-                                       : "отверстие " + std::to_string(refinement.pageHole)) +
-             " пришлось бы сдвинуть до соседнего.";
+      return pageHole == 0 ? TuningReportText(Text::kRefinePastNeighbourCut)
+                           : TuningReportText(Text::kRefinePastNeighbourHole, {hole});
     case RefinementStop::kPastEnd:
-      return "Уточнить положения нельзя: нижнее отверстие дошло бы до среза трубы.";
+      return TuningReportText(Text::kRefinePastEnd);
     case RefinementStop::kNoConvergence:
-      return "Уточнённые положения не сошлись: худшая нота отстоит от цели на " +
-             FixedText(std::abs(refinement.worstCents), 4) + " цента.";
+      return TuningReportText(Text::kRefineNotSettled, {FixedText(std::abs(worstCents), 4)});
   }
   return {};
 }
@@ -78,13 +82,13 @@ std::string AboveCutoffText(const acoustics::NotePrediction& note, std::optional
   if (!note.octaveFound || !cutoff) {
     return kNoNote;
   }
-  return note.octaveHz > *cutoff ? "да" : "нет";
+  return TuningReportText(note.octaveHz > *cutoff ? Text::kYes : Text::kNo);
 }
 
 std::string AirText(double temperatureCelsius) {
   const acoustics::AirProperties air = acoustics::AirAt({temperatureCelsius});
-  return "Модель: звук при этой температуре идёт со скоростью " + FixedText(air.soundSpeed, 4) +
-         " м/с; расчёт отверстий всегда берёт " + GeneralText(kPlacementSoundSpeed) + " м/с.";
+  return TuningReportText(Text::kAir,
+                          {FixedText(air.soundSpeed, 4), GeneralText(kPlacementSoundSpeed)});
 }
 
 void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPositions& refined,
@@ -93,11 +97,11 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPosi
   const acoustics::AirConditions air{temperatureCelsius};
   const acoustics::TuningPrediction prediction =
       acoustics::PredictTuning(design, solved.layout, air);
-  report.refinement = refined.text;
+  // Worded afresh, not kept: the refinement outlives a change of the window's language.
+  report.refinement = RefinementText(refined);
   report.refinedLayout = refined.layout;
   if (!prediction.inOrder) {
-    report.refinement =
-        "Модель не проверяет это расположение: отверстия лежат вдоль трубы не по порядку.";
+    report.refinement = TuningReportText(Text::kNotInOrder);
   }
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   for (const acoustics::NotePrediction& note : prediction.notes) {
@@ -112,11 +116,11 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPosi
     row.centsAfterTrimValue = note.foundAfterTrim ? note.centsAfterTrim : kNaN;
     FillSecondRegister(row, note, FingeringCutoff(design, solved.layout, note.pageHole));
     const double position = PositionOf(solved.layout, design, note.pageHole);
-    row.position = FixedText(position, 4);
+    row.position = LengthCell(position);
     if (report.refinedLayout) {
       const double refined = PositionOf(*report.refinedLayout, design, note.pageHole);
-      row.refinedPosition = FixedText(refined, 4);
-      row.shift = Signed(refined - position);
+      row.refinedPosition = LengthCell(refined);
+      row.shift = SignedLengthCell(refined - position);
     } else {
       row.refinedPosition = kNoNote;
       row.shift = kNoNote;
@@ -126,6 +130,10 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPosi
 }
 
 }  // namespace
+
+std::string RefinementText(const RefinedPositions& refined) {
+  return RefinementLine(refined.stop, refined.pageHole, refined.worstCents);
+}
 
 std::optional<double> FingeringCutoff(const DesignState& design, const HoleLayout& layout,
                                       int pageHole) {
@@ -152,7 +160,9 @@ void FillSecondRegister(TuningRow& row, const acoustics::NotePrediction& note,
 RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatureCelsius) {
   const acoustics::Refinement refinement =
       acoustics::RefinePositions(solved.design, solved.layout, {temperatureCelsius});
-  RefinedPositions refined{std::nullopt, RefinementText(refinement)};
+  RefinedPositions refined{
+      std::nullopt, RefinementLine(refinement.stop, refinement.pageHole, refinement.worstCents),
+      refinement.stop, refinement.pageHole, refinement.worstCents};
   if (refinement.converged) {
     refined.layout = refinement.layout;
   }
@@ -180,20 +190,20 @@ TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutRevie
   const SolvedDesign* solved = record.LastSolved();
   if (record.LastFailure()) {
     report.state = TuningReport::State::kFailed;
-    report.status = kFailedStatus;
-    if (!record.EntriesUnchanged()) {
-      report.status += kEntriesChangedSince;
-    }
-    if (solved != nullptr) {
-      report.status += kOldResultsBelow;
-    }
+    const bool changed = !record.EntriesUnchanged();
+    const bool oldBelow = solved != nullptr;
+    report.status =
+        TuningReportText(changed && oldBelow ? Text::kFailedEntriesChangedOldResultsBelow
+                         : changed           ? Text::kFailedEntriesChanged
+                         : oldBelow          ? Text::kFailedOldResultsBelow
+                                             : Text::kFailed);
   } else if (solved == nullptr) {
-    report.status = kNoResultsStatus;
+    report.status = TuningReportText(Text::kNoResults);
   } else if (record.IsCurrent()) {
     report.state = TuningReport::State::kCurrent;
   } else {
     report.state = TuningReport::State::kOutOfDate;
-    report.status = kOutOfDateStatus;
+    report.status = TuningReportText(Text::kOutOfDate);
   }
   if (review.diagnosis) {
     report.diagnosis = DiagnosisLines(*review.diagnosis);

@@ -16,6 +16,7 @@
 #include "core/HoleLayout.h"
 #include "core/NoteScale.h"
 #include "core/acoustics/AirConditions.h"
+#include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/TuningPrediction.h"
 #include "sheets/CalculationRecord.h"
 #include "sheets/LayoutReview.h"
@@ -33,9 +34,11 @@ struct TuningRow {
   std::string predictedHz;
   std::string cents;           // predicted against the target
   std::string centsAfterTrim;  // once the tube's length puts the bottom note on pitch
-  std::string position;        // mm from the acoustic top, as the calculation has it
+  // From the acoustic top, as the calculation has it, in the unit chosen (mm to the tenth,
+  // inches to the thousandth).
+  std::string position;
   std::string refinedPosition;
-  std::string shift;  // refined less calculated, mm
+  std::string shift;  // refined less calculated
   // The fingering overblown, at the calculation's positions: its second register against
   // twice the target, its frequency, the first open hole's cut-off, and whether the second
   // register lies above that cut-off, where it sounds weak.
@@ -76,11 +79,16 @@ void FillSecondRegister(TuningRow& row, const acoustics::NotePrediction& note,
                         std::optional<double> cutoff);
 
 // The positions that put every note of the model on target, for a solved design, and a line
-// saying whether they were found and why not.
+// saying whether they were found and why not: `text` in the language spoken when they were
+// refined, RefinementText in the one spoken now.
 struct RefinedPositions {
   std::optional<HoleLayout> layout;
   std::string text;
+  acoustics::RefinementStop stop = acoustics::RefinementStop::kConverged;
+  int pageHole = 0;  // the hole the refinement stopped at
+  double worstCents = 0.0;
 };
+std::string RefinementText(const RefinedPositions& refined);
 RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatureCelsius);
 
 // The refined positions of the last solved design, worked out once for each calculation and

@@ -1,5 +1,6 @@
 #include "ui/CentsChart.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -65,11 +66,10 @@ void DrawDiamond(QPainter& painter, QPointF centre, double half, const QColor& c
 
 CentsChart::CentsChart(QWidget* parent) : QWidget(parent) {}
 
-const std::vector<QString>& CentsChart::LegendTexts() {
-  static const std::vector<QString> texts = {QStringLiteral("нота модели"),
-                                             QStringLiteral("после подрезки"),
-                                             QStringLiteral("вторая октава")};
-  return texts;
+std::vector<QString> CentsChart::LegendTexts() {
+  return {QCoreApplication::translate("CentsChart", "нота модели"),
+          QCoreApplication::translate("CentsChart", "после подрезки"),
+          QCoreApplication::translate("CentsChart", "вторая октава")};
 }
 
 std::vector<QRectF> CentsChart::LegendPlaces() const {
@@ -179,9 +179,10 @@ void CentsChart::paintEvent(QPaintEvent* /*event*/) {
                    QPointF(sample(1).right(), sample(1).center().y()));
   DrawDiamond(painter, sample(2).center(), 4.0, octaveColour);
   painter.setPen(ink);
+  const std::vector<QString> legendTexts = LegendTexts();
   for (std::size_t entry = 0; entry < legend.size(); ++entry) {
     painter.drawText(legend[entry].adjusted(kSampleWidth + 4, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter, LegendTexts()[entry]);
+                     Qt::AlignLeft | Qt::AlignVCenter, legendTexts[entry]);
   }
   if (bars_.empty()) {
     return;

@@ -24,8 +24,8 @@ class CentsChart : public QWidget {
     double octaveCents = std::numeric_limits<double>::quiet_NaN();
   };
 
-  // What each series means, in the order the legend shows them.
-  static const std::vector<QString>& LegendTexts();
+  // What each series means, in the order the legend shows them, in the language spoken.
+  static std::vector<QString> LegendTexts();
 
   explicit CentsChart(QWidget* parent = nullptr);
 

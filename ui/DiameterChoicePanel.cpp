@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
+#include "sheets/LengthUnits.h"
 #include "ui/LayoutActions.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
@@ -42,20 +44,36 @@ void ShowLine(QLabel* label, const std::string& text) {
   label->setVisible(!text.empty());
 }
 
-QDoubleSpinBox* MillimetreBox(const char* name, double low, double high, double value,
-                              QWidget* parent) {
+QString Worded(ChoiceTextId id) {
+  return QString::fromStdString(ChoiceText(id));
+}
+
+// The box's range in mm, kept with it: in inches the same lengths are shown.
+constexpr char kLowMm[] = "lowMm";
+constexpr char kHighMm[] = "highMm";
+
+QDoubleSpinBox* LengthBox(const char* name, double lowMm, double highMm, QWidget* parent) {
   auto* box = new QDoubleSpinBox(parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setRange(low, high);
-  box->setDecimals(1);
-  box->setSingleStep(0.5);
-  box->setSuffix(QString::fromUtf8(kMillimetreSuffix));
-  box->setValue(value);
+  box->setProperty(kLowMm, lowMm);
+  box->setProperty(kHighMm, highMm);
   return box;
 }
 
-QLabel* LabelFor(const char* text, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+// A box shows lengths as the unit is read: mm to the tenth in steps of half a millimetre,
+// inches to the thousandth in steps of a fiftieth.
+void SetBoxUnit(QDoubleSpinBox* box) {
+  const bool inches = CurrentLengthUnit() == LengthUnit::kInches;
+  const double scale = inches ? 1.0 / kMillimetresPerInch : 1.0;
+  box->setDecimals(inches ? 3 : 1);
+  box->setRange(box->property(kLowMm).toDouble() * scale,
+                box->property(kHighMm).toDouble() * scale);
+  box->setSingleStep(inches ? 0.02 : 0.5);
+  box->setSuffix(QString::fromStdString(LengthSuffix()));
+}
+
+QLabel* LabelFor(QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setBuddy(buddy);
   return label;
 }
@@ -75,36 +93,31 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
   bold.setBold(true);
   status_->setFont(bold);
 
-  largestGap_ = MillimetreBox("MaxGapEdit", 1.0, 200.0, acoustics::kDefaultLargestGap, this);
-  largestGap_->setToolTip(QString::fromUtf8(kLargestGapTip));
+  largestGap_ = LengthBox("MaxGapEdit", 1.0, 200.0, this);
   wideGapHole_ = new QSpinBox(this);
   wideGapHole_->setObjectName(QStringLiteral("WideGapHole"));
   wideGapHole_->setRange(0, kMaxHoleCount - 1);
-  wideGapHole_->setSpecialValueText(QString::fromUtf8(kWideGapNowhere));
-  wideGapHole_->setToolTip(QString::fromUtf8(kWideGapTip));
-  wideGap_ = MillimetreBox("WideGap", 1.0, 300.0, kDefaultWideGap, this);
-  wideGap_->setToolTip(QString::fromUtf8(kWideGapTip));
+  wideGap_ = LengthBox("WideGap", 1.0, 300.0, this);
   wideGap_->setEnabled(false);
-  smallestHole_ = MillimetreBox("SmallestHole", 0.5, 30.0, acoustics::kDefaultSmallestHole, this);
+  smallestHole_ = LengthBox("SmallestHole", 0.5, 30.0, this);
   // The least value is the box's empty state: 85 % of the bore, whatever the bore.
-  largestHole_ = MillimetreBox("LargestHole", 0.0, 100.0, 0.0, this);
-  largestHole_->setSpecialValueText(QString::fromUtf8(kLargestHoleAuto));
-  largestHole_->setToolTip(QString::fromUtf8(kLargestHoleTip));
-  rimWall_ = MillimetreBox("RimWall", 0.0, 20.0, acoustics::kDefaultRimWall, this);
-  rimWall_->setToolTip(QString::fromUtf8(kRimWallTip));
+  largestHole_ = LengthBox("LargestHole", 0.0, 100.0, this);
+  rimWall_ = LengthBox("RimWall", 0.0, 20.0, this);
+  for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
+    SetBoxUnit(box);
+  }
   drills_ = new QComboBox(this);
   drills_->setObjectName(QStringLiteral("DrillSetCombo"));
-  for (const acoustics::DrillKind kind : kOfferedDrillKinds) {
-    drills_->addItem(QString::fromStdString(DrillKindText(kind)));
+  for (std::size_t kind = 0; kind < kOfferedDrillKinds.size(); ++kind) {
+    drills_->addItem(QString());
   }
   ownDrills_ = new QLineEdit(this);
   ownDrills_->setObjectName(QStringLiteral("OwnDrills"));
-  ownDrills_->setToolTip(QString::fromStdString(OwnDrillsTip()));
   ownDrills_->setEnabled(false);
 
-  choose_ = new QPushButton(QString::fromUtf8(kChooseButton), this);
+  choose_ = new QPushButton(this);
   choose_->setObjectName(QStringLiteral("FitDiametersButton"));
-  stopButton_ = new QPushButton(QString::fromUtf8(kStopButton), this);
+  stopButton_ = new QPushButton(this);
   stopButton_->setObjectName(QStringLiteral("StopChoice"));
   stopButton_->setEnabled(false);
   progress_ = new QProgressBar(this);
@@ -113,45 +126,42 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
   progress_->setValue(0);
 
   outcome_ = WrappedLabel("ChoiceOutcome", this);
-  table_ = new QTableWidget(0, static_cast<int>(kChoiceColumnTexts.size()), this);
+  table_ = new QTableWidget(0, kChoiceColumnCount, this);
   table_->setObjectName(QStringLiteral("DiameterFitTable"));
-  for (std::size_t column = 0; column < kChoiceColumnTexts.size(); ++column) {
-    auto* header = new QTableWidgetItem(QString::fromUtf8(kChoiceColumnTexts[column].header));
-    header->setToolTip(QString::fromUtf8(kChoiceColumnTexts[column].toolTip));
-    table_->setHorizontalHeaderItem(static_cast<int>(column), header);
+  for (int column = 0; column < kChoiceColumnCount; ++column) {
+    table_->setHorizontalHeaderItem(column, new QTableWidgetItem);
   }
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   summary_ = WrappedLabel("ChoiceSummary", this);
-  apply_ = new QPushButton(QString::fromUtf8(kApplyButton), this);
+  apply_ = new QPushButton(this);
   apply_->setObjectName(QStringLiteral("ApplyFittedDiameters"));
-  apply_->setToolTip(QString::fromUtf8(kApplyButtonTip));
   apply_->setEnabled(false);
 
   auto* limits = new QHBoxLayout;
-  limits->addWidget(LabelFor(kLargestGapLabel, largestGap_, this));
+  limits->addWidget(largestGapLabel_ = LabelFor(largestGap_, this));
   limits->addWidget(largestGap_);
   limits->addSpacing(12);
-  limits->addWidget(LabelFor(kWideGapLabel, wideGapHole_, this));
+  limits->addWidget(wideGapLabel_ = LabelFor(wideGapHole_, this));
   limits->addWidget(wideGapHole_);
-  limits->addWidget(LabelFor(kWideGapUpTo, wideGap_, this));
+  limits->addWidget(wideGapUpTo_ = LabelFor(wideGap_, this));
   limits->addWidget(wideGap_);
   limits->addStretch(1);
   // The sizes of the holes on a row of their own, so that the tab is no wider than the table.
   auto* sizes = new QHBoxLayout;
-  sizes->addWidget(LabelFor(kSmallestHoleLabel, smallestHole_, this));
+  sizes->addWidget(smallestHoleLabel_ = LabelFor(smallestHole_, this));
   sizes->addWidget(smallestHole_);
   sizes->addSpacing(12);
-  sizes->addWidget(LabelFor(kLargestHoleLabel, largestHole_, this));
+  sizes->addWidget(largestHoleLabel_ = LabelFor(largestHole_, this));
   sizes->addWidget(largestHole_);
   sizes->addSpacing(12);
-  sizes->addWidget(LabelFor(kRimWallLabel, rimWall_, this));
+  sizes->addWidget(rimWallLabel_ = LabelFor(rimWall_, this));
   sizes->addWidget(rimWall_);
   sizes->addStretch(1);
   auto* drills = new QHBoxLayout;
-  drills->addWidget(LabelFor(kDrillsLabel, drills_, this));
+  drills->addWidget(drillsLabel_ = LabelFor(drills_, this));
   drills->addWidget(drills_);
   drills->addWidget(ownDrills_, 1);
   drills->addWidget(choose_);
@@ -194,10 +204,92 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
   connect(stopButton_, &QPushButton::clicked, this, &DiameterChoicePanel::Stop);
   connect(apply_, &QPushButton::clicked, this, &DiameterChoicePanel::Apply);
 
-  ShowLine(outcome_, kChoiceNotStarted);
+  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kNotStarted); };
   ShowLine(summary_, {});
   follower_.emplace(layout_.Record(), [this] { Follow(); });
+  FollowLanguage(this, [this] { SetTexts(); });
+  FollowUnit(this, [this] { ShowUnit(); });
+}
+
+void DiameterChoicePanel::SetTexts() {
+  largestGapLabel_->setText(Worded(ChoiceTextId::kLargestGapLabel));
+  largestGap_->setToolTip(Worded(ChoiceTextId::kLargestGapTip));
+  wideGapLabel_->setText(Worded(ChoiceTextId::kWideGapLabel));
+  wideGapHole_->setSpecialValueText(Worded(ChoiceTextId::kWideGapNowhere));
+  wideGapHole_->setToolTip(Worded(ChoiceTextId::kWideGapTip));
+  wideGapUpTo_->setText(Worded(ChoiceTextId::kWideGapUpTo));
+  wideGap_->setToolTip(Worded(ChoiceTextId::kWideGapTip));
+  smallestHoleLabel_->setText(Worded(ChoiceTextId::kSmallestHoleLabel));
+  largestHoleLabel_->setText(Worded(ChoiceTextId::kLargestHoleLabel));
+  largestHole_->setSpecialValueText(Worded(ChoiceTextId::kLargestHoleAuto));
+  largestHole_->setToolTip(Worded(ChoiceTextId::kLargestHoleTip));
+  rimWallLabel_->setText(Worded(ChoiceTextId::kRimWallLabel));
+  rimWall_->setToolTip(Worded(ChoiceTextId::kRimWallTip));
+  drillsLabel_->setText(Worded(ChoiceTextId::kDrillsLabel));
+  // The items are worded over in place: the set chosen stays chosen.
+  for (std::size_t kind = 0; kind < kOfferedDrillKinds.size(); ++kind) {
+    drills_->setItemText(static_cast<int>(kind),
+                         QString::fromStdString(DrillKindText(kOfferedDrillKinds[kind])));
+  }
+  ownDrills_->setToolTip(QString::fromStdString(OwnDrillsTip()));
+  choose_->setText(Worded(ChoiceTextId::kChooseButton));
+  stopButton_->setText(Worded(ChoiceTextId::kStopButton));
+  apply_->setText(Worded(ChoiceTextId::kApplyButton));
+  apply_->setToolTip(Worded(ChoiceTextId::kApplyButtonTip));
+  // The unit's name after each length; the lengths themselves stay as they are shown.
+  for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
+    box->setSuffix(QString::fromStdString(LengthSuffix()));
+  }
+  ShowWorded();
+}
+
+void DiameterChoicePanel::ShowUnit() {
+  // The boxes' units, and their values from the kept settings, which are in mm.
+  for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
+    const QSignalBlocker quiet(box);
+    SetBoxUnit(box);
+  }
+  ShowEntries(layout_.Bench().Entries().diameterChoice);
+  ShowWorded();
+}
+
+void DiameterChoicePanel::ShowWorded() {
+  const std::array<ChoiceColumnText, kChoiceColumnCount> columns = ChoiceColumnTexts();
+  for (int column = 0; column < kChoiceColumnCount; ++column) {
+    QTableWidgetItem* header = table_->horizontalHeaderItem(column);
+    header->setText(QString::fromStdString(columns[static_cast<std::size_t>(column)].header));
+    header->setToolTip(QString::fromStdString(columns[static_cast<std::size_t>(column)].toolTip));
+  }
+  RenderSheet();
+  ShowSheet();
+  ShowLine(outcome_, outcomeText_());
   Follow();
+}
+
+void DiameterChoicePanel::RenderSheet() {
+  if (!choice_ && brokeShown_.empty()) {
+    return;
+  }
+  sheet_ = choice_ ? MakeChoiceSheet(*choice_, sheetLimits_, layout_.ReferencePitch())
+                   : DiameterChoiceSheet{};
+  if (!brokeShown_.empty()) {
+    sheet_.outcome = ChoiceBrokeText(brokeShown_);
+  }
+}
+
+double DiameterChoicePanel::BoxMillimetres(const QDoubleSpinBox* box, double keptMm) const {
+  if (CurrentLengthUnit() == LengthUnit::kMillimetres) {
+    return box->value();
+  }
+  const double shown = std::round(keptMm / kMillimetresPerInch * 1000.0) / 1000.0;
+  if (std::abs(box->value() - shown) < 1e-9) {
+    return keptMm;
+  }
+  return box->value() * kMillimetresPerInch;
+}
+
+void DiameterChoicePanel::ShowLength(QDoubleSpinBox* box, double mm) {
+  box->setValue(CurrentLengthUnit() == LengthUnit::kInches ? mm / kMillimetresPerInch : mm);
 }
 
 DiameterChoicePanel::~DiameterChoicePanel() {
@@ -210,14 +302,16 @@ DiameterChoicePanel::~DiameterChoicePanel() {
 
 ChoiceEntries DiameterChoicePanel::Entries() const {
   const int item = std::max(drills_->currentIndex(), 0);
-  return {.largestGap = largestGap_->value(),
+  const ChoiceEntries& kept = layout_.Bench().Entries().diameterChoice;
+  return {.largestGap = BoxMillimetres(largestGap_, kept.largestGap),
           .wideGapHole = wideGapHole_->value(),
-          .wideGap = wideGap_->value(),
-          .smallestHole = smallestHole_->value(),
+          .wideGap = BoxMillimetres(wideGap_, kept.wideGap),
+          .smallestHole = BoxMillimetres(smallestHole_, kept.smallestHole),
           .largestHole = largestHole_->value() > largestHole_->minimum()
-                             ? std::optional<double>(largestHole_->value())
+                             ? std::optional<double>(
+                                   BoxMillimetres(largestHole_, kept.largestHole.value_or(0.0)))
                              : std::nullopt,
-          .rimWall = rimWall_->value(),
+          .rimWall = BoxMillimetres(rimWall_, kept.rimWall),
           .drills = kOfferedDrillKinds[static_cast<std::size_t>(item)],
           .ownDrills = ownDrills_->text().toStdString()};
 }
@@ -229,13 +323,13 @@ void DiameterChoicePanel::ShowEntries(const ChoiceEntries& entries) {
   for (QWidget* box : boxes) {
     quiet.push_back(std::make_unique<QSignalBlocker>(box));
   }
-  largestGap_->setValue(entries.largestGap);
+  ShowLength(largestGap_, entries.largestGap);
   wideGapHole_->setValue(entries.wideGapHole);
-  wideGap_->setValue(entries.wideGap);
+  ShowLength(wideGap_, entries.wideGap);
   wideGap_->setEnabled(entries.wideGapHole > 0);
-  smallestHole_->setValue(entries.smallestHole);
-  largestHole_->setValue(entries.largestHole.value_or(largestHole_->minimum()));
-  rimWall_->setValue(entries.rimWall);
+  ShowLength(smallestHole_, entries.smallestHole);
+  ShowLength(largestHole_, entries.largestHole.value_or(0.0));
+  ShowLength(rimWall_, entries.rimWall);
   const auto kind = std::find(kOfferedDrillKinds.begin(), kOfferedDrillKinds.end(), entries.drills);
   drills_->setCurrentIndex(static_cast<int>(kind - kOfferedDrillKinds.begin()));
   ownDrills_->setEnabled(entries.drills == acoustics::DrillKind::kOwnList);
@@ -253,7 +347,13 @@ void DiameterChoicePanel::Start() {
   const ChoiceStart start = DesignForChoice(layout_.Record());
   const ChoiceLimits limits = LimitsOf(Entries());
   if (!start.design || !limits.limits) {
-    ShowLine(outcome_, start.design ? limits.reason : start.status);
+    // Worded again from the same entries and record after a switch of language.
+    const ChoiceEntries refused = Entries();
+    const bool noDesign = !start.design;
+    outcomeText_ = [refused, noDesign] {
+      return noDesign ? ChoiceText(ChoiceTextId::kNoDesign) : LimitsOf(refused).reason;
+    };
+    ShowLine(outcome_, outcomeText_());
     emit ChoiceFinished();
     return;
   }
@@ -284,7 +384,8 @@ void DiameterChoicePanel::Start() {
   stopButton_->setEnabled(true);
   apply_->setEnabled(false);
   progress_->setValue(0);
-  ShowLine(outcome_, kChoiceRunning);
+  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kRunning); };
+  ShowLine(outcome_, outcomeText_());
   worker_->start();
 }
 
@@ -302,28 +403,27 @@ void DiameterChoicePanel::Finish() {
   worker_ = nullptr;
   choice_ = std::move(answer_);
   answer_.reset();
-  const std::string broke = std::move(broke_);
+  brokeShown_ = std::move(broke_);
   broke_.clear();
   choose_->setEnabled(true);
   stopButton_->setEnabled(false);
-  sheet_ = choice_ ? MakeChoiceSheet(*choice_, limits_, layout_.ReferencePitch())
-                   : DiameterChoiceSheet{};
-  if (!broke.empty()) {
-    sheet_.outcome = ChoiceBrokeText(broke);
-  }
+  sheetLimits_ = limits_;
+  sheet_ = DiameterChoiceSheet{};
+  RenderSheet();
+  outcomeText_ = [this] { return sheet_.outcome; };
   ShowSheet();
+  ShowLine(outcome_, outcomeText_());
   Follow();
   emit ChoiceFinished();
 }
 
 void DiameterChoicePanel::ShowSheet() {
-  ShowLine(outcome_, sheet_.outcome);
   ShowLine(summary_, sheet_.summary);
   const int rows = static_cast<int>(sheet_.rows.size());
   table_->setRowCount(rows);
   for (int row = 0; row < rows; ++row) {
     const ChosenRow& chosen = sheet_.rows[static_cast<std::size_t>(row)];
-    const std::array<const std::string*, kChoiceColumnTexts.size()> texts = {
+    const std::array<const std::string*, kChoiceColumnCount> texts = {
         &chosen.hole,     &chosen.note, &chosen.diameter, &chosen.fromBlowingHole,
         &chosen.gapBelow, &chosen.cents};
     for (std::size_t column = 0; column < texts.size(); ++column) {

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,11 +68,29 @@ class DiameterChoicePanel : public QWidget {
   void KeepEntries();
   void Apply();
   void ShowProgress();
+  // Every text set again in the language spoken, from the panel's state: nothing typed or
+  // chosen changes.
+  void SetTexts();
+  // The lengths' boxes and the table in the unit chosen; the kept settings stay in mm.
+  void ShowUnit();
+  // The table's headers, its rows and the lines over and under it, in the language and unit
+  // now.
+  void ShowWorded();
+  // The rows and their lines made again from the last answer, in the language and unit now.
+  void RenderSheet();
+  // A length box's value in mm: the kept length itself while the box shows it rounded to the
+  // unit, so that switching to inches and back changes no setting.
+  double BoxMillimetres(const QDoubleSpinBox* box, double keptMm) const;
+  void ShowLength(QDoubleSpinBox* box, double mm);
 
   LayoutActions& layout_;
   std::optional<acoustics::DiameterChoice> choice_;
   acoustics::ReachLimits limits_;
+  acoustics::ReachLimits sheetLimits_;  // the limits the answer shown was found within
   DiameterChoiceSheet sheet_;
+  std::string brokeShown_;  // what stopped the search shown short, if anything did
+  // The line over the table as it is now, worded afresh after every switch of language.
+  std::function<std::string()> outcomeText_;
   // The status of the design the shown choice was made for: the drills may go to the
   // parameters page only while it is still the current entries'.
   bool designCurrent_ = false;
@@ -84,6 +103,13 @@ class DiameterChoicePanel : public QWidget {
   std::string broke_;  // what stopped the search short, if anything did
 
   QLabel* status_ = nullptr;
+  QLabel* largestGapLabel_ = nullptr;
+  QLabel* wideGapLabel_ = nullptr;
+  QLabel* wideGapUpTo_ = nullptr;
+  QLabel* smallestHoleLabel_ = nullptr;
+  QLabel* largestHoleLabel_ = nullptr;
+  QLabel* rimWallLabel_ = nullptr;
+  QLabel* drillsLabel_ = nullptr;
   QDoubleSpinBox* largestGap_ = nullptr;
   QSpinBox* wideGapHole_ = nullptr;
   QDoubleSpinBox* wideGap_ = nullptr;

@@ -193,11 +193,11 @@ std::optional<TubeMeasures> LayoutActions::ChosenTemplateTube() {
   const ChoiceStart start = DesignForChoice(Record());
   if (!start.design || !start.status.empty()) {
     const auto reason = LayoutUnavailableReason(Record());
-    window_.ShowMessage(reason ? *reason : std::string(kNoChosenPositions));
+    window_.ShowMessage(reason ? *reason : NoChosenPositionsText());
     return std::nullopt;
   }
   if (!chosen_ || !ChoiceIsForDesign(*chosen_, *start.design)) {
-    window_.ShowMessage(kNoChosenPositions);
+    window_.ShowMessage(NoChosenPositionsText());
     return std::nullopt;
   }
   return NamedInTheDesignsPitch(ChosenTube(*chosen_));

@@ -1,6 +1,7 @@
 #include "ui/TuningSystemDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "sheets/NumberText.h"
 #include "sheets/TuningFill.h"
 #include "sheets/TuningMessages.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
@@ -35,15 +37,16 @@ struct TemperamentName {
   const char* name;
 };
 constexpr std::array<TemperamentName, 7> kTemperamentNames = {{
-    {Temperament::kEqual, "Равномерная темперация"},
-    {Temperament::kJustIntonation, "Чистый строй"},
-    {Temperament::kQuarterCommaMeantone, "Среднетоновая темперация (1/4 коммы)"},
-    {Temperament::kPythagorean, "Пифагорейский строй"},
-    {Temperament::kWerckmeisterIII, "Веркмейстер III"},
-    {Temperament::kKirnbergerIII, "Кирнбергер III"},
-    {Temperament::kVallotti, "Валлотти"},
+    {Temperament::kEqual, QT_TRANSLATE_NOOP("TuningSystemDialog", "Равномерная темперация")},
+    {Temperament::kJustIntonation, QT_TRANSLATE_NOOP("TuningSystemDialog", "Чистый строй")},
+    {Temperament::kQuarterCommaMeantone,
+     QT_TRANSLATE_NOOP("TuningSystemDialog", "Среднетоновая темперация (1/4 коммы)")},
+    {Temperament::kPythagorean, QT_TRANSLATE_NOOP("TuningSystemDialog", "Пифагорейский строй")},
+    {Temperament::kWerckmeisterIII, QT_TRANSLATE_NOOP("TuningSystemDialog", "Веркмейстер III")},
+    {Temperament::kKirnbergerIII, QT_TRANSLATE_NOOP("TuningSystemDialog", "Кирнбергер III")},
+    {Temperament::kVallotti, QT_TRANSLATE_NOOP("TuningSystemDialog", "Валлотти")},
 }};
-constexpr const char* kFromScala = "из файла Scala…";
+constexpr const char* kFromScala = QT_TRANSLATE_NOOP("TuningSystemDialog", "из файла Scala…");
 constexpr int kScalaItem = static_cast<int>(kTemperamentNames.size());
 
 struct ModeName {
@@ -51,22 +54,32 @@ struct ModeName {
   const char* name;
 };
 constexpr std::array<ModeName, 9> kModeNames = {{
-    {Mode::kMajor, "мажор (ионийский)"},
-    {Mode::kDorian, "дорийский"},
-    {Mode::kPhrygian, "фригийский"},
-    {Mode::kLydian, "лидийский"},
-    {Mode::kMixolydian, "миксолидийский"},
-    {Mode::kNaturalMinor, "натуральный минор (эолийский)"},
-    {Mode::kMajorPentatonic, "мажорная пентатоника"},
-    {Mode::kMinorPentatonic, "минорная пентатоника"},
-    {Mode::kChromatic, "хроматический"},
+    {Mode::kMajor, QT_TRANSLATE_NOOP("TuningSystemDialog", "мажор (ионийский)")},
+    {Mode::kDorian, QT_TRANSLATE_NOOP("TuningSystemDialog", "дорийский")},
+    {Mode::kPhrygian, QT_TRANSLATE_NOOP("TuningSystemDialog", "фригийский")},
+    {Mode::kLydian, QT_TRANSLATE_NOOP("TuningSystemDialog", "лидийский")},
+    {Mode::kMixolydian, QT_TRANSLATE_NOOP("TuningSystemDialog", "миксолидийский")},
+    {Mode::kNaturalMinor, QT_TRANSLATE_NOOP("TuningSystemDialog", "натуральный минор (эолийский)")},
+    {Mode::kMajorPentatonic, QT_TRANSLATE_NOOP("TuningSystemDialog", "мажорная пентатоника")},
+    {Mode::kMinorPentatonic, QT_TRANSLATE_NOOP("TuningSystemDialog", "минорная пентатоника")},
+    {Mode::kChromatic, QT_TRANSLATE_NOOP("TuningSystemDialog", "хроматический")},
 }};
 
 constexpr std::array<const char*, 12> kKeyNames = {"C",  "C#", "D",  "D#", "E",  "F",
                                                    "F#", "G",  "G#", "A",  "A#", "B"};
-constexpr const char* kFileFilter = "Файлы Scala (*.scl *.kbm);;Все файлы (*)";
-constexpr const char* kReferenceOutOfRange = "Высота A4 должна быть от 380 до 480 Гц !";
-constexpr const char* kNoScalaScale = "Сначала откройте шкалу Scala (*.scl) !";
+// The dialog's labels, each on its row of the grid, in the order they stand.
+constexpr std::array<const char*, 5> kRowLabels = {
+    QT_TRANSLATE_NOOP("TuningSystemDialog", "Высота A4 (Гц) :"),
+    QT_TRANSLATE_NOOP("TuningSystemDialog", "Строй :"),
+    QT_TRANSLATE_NOOP("TuningSystemDialog", "Тоника :"),
+    QT_TRANSLATE_NOOP("TuningSystemDialog", "Лад :"),
+    QT_TRANSLATE_NOOP("TuningSystemDialog", "Нижняя нота :"),
+};
+enum RowLabel { kReferenceRow, kTemperamentRow, kKeyRow, kModeRow, kBottomRow };
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate("TuningSystemDialog", text);
+}
 
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -121,12 +134,14 @@ QString ScalaNameText(const ScalaText& file, const ScalaScale& scale) {
 TuningSystemDialog::TuningSystemDialog(QWidget* parent, WindowSide window)
     : QDialog(parent), window_(std::move(window)) {
   setObjectName(QStringLiteral("TuningSystemDialog"));
-  setWindowTitle(QStringLiteral("Строй и высота"));
   askOpenPath = [this](const QString& folder) {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Открыть шкалу Scala"), folder,
-                                        QString::fromUtf8(kFileFilter));
+    return QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("TuningSystemDialog", "Открыть шкалу Scala"), folder,
+        QCoreApplication::translate("TuningSystemDialog",
+                                    "Файлы Scala (*.scl *.kbm);;Все файлы (*)"));
   };
   CreateControls();
+  FollowLanguage(this, [this] { SetTexts(); });
   if (window_.tuning != nullptr) {
     ShowSystem(window_.tuning->Current());
     tuningFollower_.emplace(*window_.tuning, [this] { FollowWindowTuning(); });
@@ -147,11 +162,12 @@ TuningSystemDialog::~TuningSystemDialog() {
 void TuningSystemDialog::CreateControls() {
   auto* grid = new QGridLayout(this);
   int row = 0;
-  auto label = [this, grid, &row](const char* text) {
-    grid->addWidget(new QLabel(QString::fromUtf8(text), this), row, 0);
+  auto label = [this, grid, &row](RowLabel which) {
+    labels_[which] = new QLabel(this);
+    grid->addWidget(labels_[which], row, 0);
   };
 
-  label("Высота A4 (Гц) :");
+  label(kReferenceRow);
   referenceEdit_ = Named(new QLineEdit(this), "ReferencePitchEdit");
   referenceEdit_->setText(QString::fromStdString(GeneralText(kDefaultReferencePitch)));
   grid->addWidget(referenceEdit_, row, 1);
@@ -162,19 +178,19 @@ void TuningSystemDialog::CreateControls() {
   referencePresets_->setCurrentText(referenceEdit_->text());
   grid->addWidget(referencePresets_, row++, 2);
 
-  label("Строй :");
+  label(kTemperamentRow);
   temperaments_ = Named(new QComboBox(this), "TemperamentCombo");
   for (const TemperamentName& name : kTemperamentNames) {
-    temperaments_->addItem(QString::fromUtf8(name.name));
+    temperaments_->addItem(Translated(name.name));
   }
-  temperaments_->addItem(QString::fromUtf8(kFromScala));
+  temperaments_->addItem(Translated(kFromScala));
   grid->addWidget(temperaments_, row, 1);
-  scalaOpen_ = Named(new QPushButton(QStringLiteral("Открыть…"), this), "ScalaOpen");
+  scalaOpen_ = Named(new QPushButton(this), "ScalaOpen");
   grid->addWidget(scalaOpen_, row++, 2);
   scalaName_ = Named(new QLabel(this), "ScalaName");
   grid->addWidget(scalaName_, row++, 1, 1, 2);
 
-  label("Тоника :");
+  label(kKeyRow);
   keys_ = Named(new QComboBox(this), "KeyCombo");
   for (const char* key : kKeyNames) {
     keys_->addItem(QString::fromLatin1(key));
@@ -182,18 +198,16 @@ void TuningSystemDialog::CreateControls() {
   keys_->setCurrentIndex(kStartingKey);
   grid->addWidget(keys_, row++, 1);
 
-  label("Лад :");
+  label(kModeRow);
   modes_ = Named(new QComboBox(this), "ModeCombo");
   grid->addWidget(modes_, row++, 1);
   FillModes();
 
-  label("Нижняя нота :");
+  label(kBottomRow);
   bottomNotes_ = Named(new QComboBox(this), "BottomNoteCombo");
   grid->addWidget(bottomNotes_, row++, 1);
 
   preview_ = Named(new QTableWidget(0, 3, this), "TuningPreview");
-  preview_->setHorizontalHeaderLabels(
-      {QStringLiteral("Нота"), QStringLiteral("Гц"), QStringLiteral("Центы")});
   preview_->verticalHeader()->hide();
   preview_->horizontalHeader()->setStretchLastSection(true);
   // Room for the twelve notes of eleven holes and the open end without scrolling.
@@ -207,7 +221,7 @@ void TuningSystemDialog::CreateControls() {
   status_ = Named(new QLabel(this), "TuningSystemStatus");
   grid->addWidget(status_, row++, 0, 1, 3);
 
-  fill_ = Named(new QPushButton(QStringLiteral("Заполнить"), this), "FillFrequencies");
+  fill_ = Named(new QPushButton(this), "FillFrequencies");
   grid->addWidget(fill_, row, 2);
 
   connect(referenceEdit_, &QLineEdit::textChanged, this, [this] { Refresh(); });
@@ -236,13 +250,49 @@ void TuningSystemDialog::FillModes() {
   if (ScalaChosen()) {
     // A Scala scale's holes take its own degrees, every one of them.
     const int degrees = scala_ ? scala_->DegreesPerPeriod() : 0;
-    modes_->addItem(QStringLiteral("все ступени шкалы (%1)").arg(degrees));
+    modes_->addItem(AllDegreesText(degrees));
   } else {
     for (const ModeName& name : kModeNames) {
-      modes_->addItem(QString::fromUtf8(name.name));
+      modes_->addItem(Translated(name.name));
     }
   }
   refreshing_ = wasRefreshing;
+}
+
+QString TuningSystemDialog::AllDegreesText(int degrees) {
+  return QCoreApplication::translate("TuningSystemDialog", "все ступени шкалы (%1)").arg(degrees);
+}
+
+void TuningSystemDialog::SetTexts() {
+  setWindowTitle(QCoreApplication::translate("TuningSystemDialog", "Строй и высота"));
+  for (std::size_t row = 0; row < kRowLabels.size(); ++row) {
+    labels_[row]->setText(Translated(kRowLabels[row]));
+  }
+  // The items are worded over in place, so that what is chosen stays chosen and nothing the
+  // choice sets off runs again.
+  for (std::size_t item = 0; item < kTemperamentNames.size(); ++item) {
+    temperaments_->setItemText(static_cast<int>(item), Translated(kTemperamentNames[item].name));
+  }
+  temperaments_->setItemText(kScalaItem, Translated(kFromScala));
+  if (ScalaChosen()) {
+    modes_->setItemText(0, AllDegreesText(scala_ ? scala_->DegreesPerPeriod() : 0));
+  } else {
+    for (std::size_t item = 0; item < kModeNames.size(); ++item) {
+      modes_->setItemText(static_cast<int>(item), Translated(kModeNames[item].name));
+    }
+  }
+  scalaOpen_->setText(QCoreApplication::translate("TuningSystemDialog", "Открыть…"));
+  preview_->setHorizontalHeaderLabels({QCoreApplication::translate("TuningSystemDialog", "Нота"),
+                                       QCoreApplication::translate("TuningSystemDialog", "Гц"),
+                                       QCoreApplication::translate("TuningSystemDialog", "Центы")});
+  fill_->setText(QCoreApplication::translate("TuningSystemDialog", "Заполнить"));
+  ShowStatus();
+}
+
+void TuningSystemDialog::ShowStatus() {
+  status_->setText(ChosenReference() ? QString()
+                                     : QString::fromStdString(TuningMessageText(
+                                           TuningMessageId::kReferenceOutOfRange)));
 }
 
 void TuningSystemDialog::TemperamentChosen() {
@@ -286,7 +336,7 @@ bool TuningSystemDialog::OpenScalaFile(const QString& path) {
       return false;
     }
     if (!scala_) {
-      window_.showMessage(kNoScalaScale);
+      window_.showMessage(TuningMessageText(TuningMessageId::kNoScalaScale));
       return false;
     }
     const ScalaReading<TuningScale> placed = MappedScalaTuningScale(*scala_, *reading.value);
@@ -355,7 +405,7 @@ void TuningSystemDialog::Refresh() {
   refreshing_ = true;
   const std::optional<TuningScale> scale = ChosenScale();
   const std::optional<double> reference = ChosenReference();
-  status_->setText(reference ? QString() : QString::fromUtf8(kReferenceOutOfRange));
+  ShowStatus();
   fill_->setEnabled(scale.has_value());
   preview_->setRowCount(0);
   if (!scale) {
@@ -468,7 +518,8 @@ void TuningSystemDialog::Fill() {
   const std::optional<double> reference = ChosenReference();
   const std::optional<TuningScale> scale = ChosenScale();
   if (!reference || !scale) {
-    window_.showMessage(reference ? kNoScalaScale : kReferenceOutOfRange);
+    window_.showMessage(TuningMessageText(reference ? TuningMessageId::kNoScalaScale
+                                                    : TuningMessageId::kReferenceOutOfRange));
     return;
   }
   window_.fill(*scale, bottomNotes_->currentData().toInt(), *reference);

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,6 +82,10 @@ class TuningSystemDialog : public QDialog {
   };
 
   void CreateControls();
+  // Every text set again in the language spoken; the choices stay as they are.
+  void SetTexts();
+  void ShowStatus();
+  static QString AllDegreesText(int degrees);
   // Sets every control to `system`, then the preview.
   void ShowSystem(const TuningSystem& system);
   void FollowWindowTuning();
@@ -92,6 +97,7 @@ class TuningSystemDialog : public QDialog {
   bool ScalaChosen() const;
 
   WindowSide window_;
+  std::array<QLabel*, 5> labels_{};  // the grid's labels, top to bottom
   QLineEdit* referenceEdit_ = nullptr;
   QComboBox* referencePresets_ = nullptr;
   QComboBox* temperaments_ = nullptr;

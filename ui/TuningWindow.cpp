@@ -1,5 +1,6 @@
 #include "ui/TuningWindow.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,55 +17,78 @@
 #include <array>
 
 #include "sheets/DiameterChoiceTexts.h"
+#include "sheets/LengthUnits.h"
 #include "ui/CentsChart.h"
+#include "ui/CornerMenu.h"
 #include "ui/DiameterChoicePanel.h"
 #include "ui/LayoutActions.h"
 #include "ui/ScreenPlace.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
 namespace {
 
 struct Column {
-  const char* header;
+  const char* header;  // a length's header holds %1 for the unit
   const char* toolTip;
+  bool length = false;
 };
 
 // In the report's order; the table shows the positions first (kShownOrder).
 constexpr std::array<Column, 13> kColumns = {{
-    {"Отверстие", "Тоновое отверстие, считая от свистка; последняя строка — выходное отверстие"},
-    {"Нота", "Ближайшая к цели нота равномерного строя"},
-    {"Цель, Гц", "Частота, заданная для отверстия на странице «Частоты»"},
-    {"Модель, Гц", "Частота, которую акустическая модель даёт при положениях по расчёту"},
-    {"Центы", "Нота модели против цели: минус — нота ниже цели, плюс — выше"},
-    {"После подрезки", "Центы после того, как длиной трубы самая низкая нота доведена до цели"},
-    {"По расчёту, мм", "От акустического верха трубы"},
-    {"Уточнённое, мм", "Положения, при которых модель даёт каждую ноту точно"},
-    {"Сдвиг, мм",
-     "Уточнённое положение минус положение по расчёту: плюс — отверстие дальше от верха "
-     "трубы, к выходному отверстию; минус — ближе к верху"},
-    {"Вторая октава, центы",
-     "Нота модели при передувании (второй регистр) против удвоенной цели: минус — ниже, "
-     "плюс — выше"},
-    {"Вторая октава, Гц",
-     "Второй регистр: минимум входного импеданса около удвоенной частоты ноты модели, при "
-     "положениях по расчёту"},
-    {"Частота отсечки, Гц",
-     "Частота отсечки первого открытого отверстия, как на странице «Результаты»; у ноты "
-     "выходного отверстия все отверстия закрыты"},
-    {"Выше отсечки",
-     "«да» — вторая октава выше частоты отсечки: открытые отверстия плохо отражают её, и "
-     "верхний регистр будет слабым"},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Отверстие"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Тоновое отверстие, считая от свистка; последняя строка — выходное "
+                       "отверстие")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Нота"),
+     QT_TRANSLATE_NOOP("TuningWindow", "Ближайшая к цели нота равномерного строя")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Цель, Гц"),
+     QT_TRANSLATE_NOOP("TuningWindow", "Частота, заданная для отверстия на странице «Частоты»")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Модель, Гц"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Частота, которую акустическая модель даёт при положениях по расчёту")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Центы"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Нота модели против цели: минус — нота ниже цели, плюс — выше")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "После подрезки"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Центы после того, как длиной трубы самая низкая нота доведена до цели")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "По расчёту, %1"),
+     QT_TRANSLATE_NOOP("TuningWindow", "От акустического верха трубы"), true},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Уточнённое, %1"),
+     QT_TRANSLATE_NOOP("TuningWindow", "Положения, при которых модель даёт каждую ноту точно"),
+     true},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Сдвиг, %1"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Уточнённое положение минус положение по расчёту: плюс — отверстие "
+                       "дальше от верха трубы, к выходному отверстию; минус — ближе к верху"),
+     true},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Вторая октава, центы"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Нота модели при передувании (второй регистр) против удвоенной цели: "
+                       "минус — ниже, плюс — выше")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Вторая октава, Гц"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Второй регистр: минимум входного импеданса около удвоенной частоты "
+                       "ноты модели, при положениях по расчёту")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Частота отсечки, Гц"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Частота отсечки первого открытого отверстия, как на странице "
+                       "«Результаты»; у ноты выходного отверстия все отверстия закрыты")},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Выше отсечки"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "«да» — вторая октава выше частоты отсечки: открытые отверстия плохо "
+                       "отражают её, и верхний регистр будет слабым")},
 }};
 
 // The hole and the positions a maker drills from come first, so that a narrow window scrolls
 // the model's figures out of view and never the positions; the overblown notes come last.
 constexpr std::array<int, 13> kShownOrder = {0, 6, 7, 8, 1, 2, 3, 4, 5, 9, 10, 11, 12};
 
-constexpr const char* kLegend =
-    "Отрицательные центы — нота ниже цели, положительные — выше. «Сдвиг» — уточнённое "
-    "положение минус положение по расчёту: плюс — отверстие дальше от верха трубы, минус — "
-    "ближе к нему. «Вторая октава» — нота при передувании против удвоенной цели.";
+QString Translated(const char* text) {
+  return QCoreApplication::translate("TuningWindow", text);
+}
 
 QLabel* WrappedLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -88,7 +112,6 @@ QString Lines(const std::vector<std::string>& lines) {
 TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
     : QWidget(parent, Qt::Window), layout_(layout) {
   setObjectName(QStringLiteral("TuningWindow"));
-  setWindowTitle(QStringLiteral("Проверка строя"));
   // Laid out left to right, as the main window is, whatever the language says.
   setLayoutDirection(Qt::LeftToRight);
 
@@ -97,7 +120,7 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   bold.setBold(true);
   status_->setFont(bold);
 
-  auto* temperatureLabel = new QLabel(QStringLiteral("Температура воздуха:"), this);
+  auto* temperatureLabel = new QLabel(this);
   temperature_ = new QDoubleSpinBox(this);
   temperature_->setObjectName(QStringLiteral("AirTemperature"));
   temperature_->setRange(-20.0, 45.0);
@@ -108,18 +131,13 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   // The model runs when the maker has typed the temperature whole and pressed Enter or left
   // the box, or stepped it with the arrows: "2" on the way to "25" is no air to refine in.
   temperature_->setKeyboardTracking(false);
-  temperature_->setToolTip(QStringLiteral(
-      "Модель пересчитывает ноты, когда ввод закончен: по Enter, при переходе к другому полю "
-      "или по стрелкам"));
   temperatureLabel->setBuddy(temperature_);
   air_ = WrappedLabel("TuningAir", this);
 
   table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
   table_->setObjectName(QStringLiteral("TuningTable"));
   for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
-    auto* header = new QTableWidgetItem(QString::fromUtf8(kColumns[column].header));
-    header->setToolTip(QString::fromUtf8(kColumns[column].toolTip));
-    table_->setHorizontalHeaderItem(column, header);
+    table_->setHorizontalHeaderItem(column, new QTableWidgetItem);
   }
   QHeaderView* header = table_->horizontalHeader();
   for (int shown = 0; shown < static_cast<int>(kShownOrder.size()); ++shown) {
@@ -132,12 +150,8 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
 
   chart_ = new CentsChart(this);
   chart_->setObjectName(QStringLiteral("TuningChart"));
-  chart_->setToolTip(QStringLiteral(
-      "Столбик: отклонение ноты от цели в центах; черта: после подрезки трубы по нижней ноте; "
-      "ромб: вторая октава против удвоенной цели"));
 
   legend_ = WrappedLabel("TuningLegend", this);
-  legend_->setText(QString::fromUtf8(kLegend));
   templatePositions_ = WrappedLabel("TuningTemplatePositions", this);
   refinement_ = WrappedLabel("TuningRefinement", this);
   warnings_ = WrappedLabel("GeometryWarnings", this);
@@ -167,8 +181,8 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   views_ = new QTabWidget(this);
   views_->setObjectName(QStringLiteral("TuningViews"));
   views_->setDocumentMode(true);
-  views_->addTab(splitter_, QStringLiteral("Строй"));
-  views_->addTab(diametersView, QString::fromUtf8(kDiameterChoiceTitle));
+  views_->addTab(splitter_, QString());
+  views_->addTab(diametersView, QString());
 
   auto* layoutBox = new QVBoxLayout(this);
   layoutBox->addWidget(status_);
@@ -196,7 +210,36 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   });
   connect(&layout_, &LayoutActions::TemplatePositionsChanged, this,
           &TuningWindow::ShowTemplatePositions);
-  ShowTemplatePositions();
+  FollowLanguage(this, [this, temperatureLabel] {
+    setWindowTitle(QCoreApplication::translate("TuningWindow", "Проверка строя"));
+    temperatureLabel->setText(QCoreApplication::translate("TuningWindow", "Температура воздуха:"));
+    temperature_->setToolTip(QCoreApplication::translate(
+        "TuningWindow",
+        "Модель пересчитывает ноты, когда ввод закончен: по Enter, при переходе к другому "
+        "полю или по стрелкам"));
+    chart_->setToolTip(QCoreApplication::translate(
+        "TuningWindow",
+        "Столбик: отклонение ноты от цели в центах; черта: после подрезки трубы по нижней "
+        "ноте; ромб: вторая октава против удвоенной цели"));
+    legend_->setText(QCoreApplication::translate(
+        "TuningWindow",
+        "Отрицательные центы — нота ниже цели, положительные — выше. «Сдвиг» — уточнённое "
+        "положение минус положение по расчёту: плюс — отверстие дальше от верха трубы, "
+        "минус — ближе к нему. «Вторая октава» — нота при передувании против удвоенной "
+        "цели."));
+    views_->setTabText(0, QCoreApplication::translate("TuningWindow", "Строй"));
+    views_->setTabText(1, QString::fromStdString(ChoiceText(ChoiceTextId::kTitle)));
+    ShowTemplatePositions();
+    SetHeaders();
+    chart_->updateGeometry();
+    chart_->update();
+    // The report's sentences and cells are worded again from the same calculation.
+    work_.Changed();
+  });
+  FollowUnit(this, [this] {
+    SetHeaders();
+    work_.Changed();
+  });
   // The drills applied from here are taken back with the key every editor takes back with.
   auto* undo = new QShortcut(QKeySequence::Undo, this);
   undo->setObjectName(QStringLiteral("UndoChosenDiameters"));
@@ -235,16 +278,33 @@ void TuningWindow::Refresh() {
   ShowReport();
 }
 
+void TuningWindow::SetHeaders() {
+  const QString unit = QString::fromUtf8(UnitSymbol(CurrentLengthUnit()));
+  for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
+    const Column& texts = kColumns[static_cast<std::size_t>(column)];
+    QTableWidgetItem* header = table_->horizontalHeaderItem(column);
+    header->setText(texts.length ? Translated(texts.header).arg(unit) : Translated(texts.header));
+    header->setToolTip(Translated(texts.toolTip));
+  }
+}
+
 void TuningWindow::ShowTemplatePositions() {
   const PositionSource source = layout_.TemplatePositions();
-  const QString which =
-      source == PositionSource::kRefined ? QStringLiteral("уточнённые положения")
-      : source == PositionSource::kFitted ? QStringLiteral("положения по подгонке")
-      : source == PositionSource::kChosen ? QStringLiteral("подобранные положения")
-                                          : QStringLiteral("положения по расчёту");
-  templatePositions_->setText(QStringLiteral("Шаблон сверловки печатает ") + which +
-                              QStringLiteral(" (меню, «") +
-                              QString::fromUtf8(kTemplatePositionsMenu) + QStringLiteral("»)."));
+  // The submenu is named as the corner menu names it, in the language spoken.
+  const QString menu = QCoreApplication::translate("CornerMenu", kTemplatePositionsMenu);
+  const QString text =
+      source == PositionSource::kRefined
+          ? QCoreApplication::translate(
+                "TuningWindow", "Шаблон сверловки печатает уточнённые положения (меню, «%1»).")
+      : source == PositionSource::kFitted
+          ? QCoreApplication::translate(
+                "TuningWindow", "Шаблон сверловки печатает положения по подгонке (меню, «%1»).")
+      : source == PositionSource::kChosen
+          ? QCoreApplication::translate(
+                "TuningWindow", "Шаблон сверловки печатает подобранные положения (меню, «%1»).")
+          : QCoreApplication::translate(
+                "TuningWindow", "Шаблон сверловки печатает положения по расчёту (меню, «%1»).");
+  templatePositions_->setText(text.arg(menu));
 }
 
 void TuningWindow::ShowReport() {
@@ -273,7 +333,8 @@ void TuningWindow::ShowReport() {
     }
     // Under a bar there is room for a hole's number; the open end goes by a short name.
     const bool toneHole = row + 1 < static_cast<int>(report_.rows.size());
-    bars.push_back({toneHole ? QString::fromStdString(tuning.hole) : QStringLiteral("конец"),
+    bars.push_back({toneHole ? QString::fromStdString(tuning.hole)
+                             : QCoreApplication::translate("TuningWindow", "конец"),
                     tuning.centsValue, tuning.centsAfterTrimValue, tuning.octaveCentsValue});
   }
   chart_->SetBars(std::move(bars));

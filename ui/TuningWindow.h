@@ -62,6 +62,8 @@ class TuningWindow : public QWidget {
   void Refresh();
   void ShowReport();
   void ShowTemplatePositions();
+  // The table's headers in the language spoken, the lengths' in the unit chosen.
+  void SetHeaders();
 
   LayoutActions& layout_;
   TuningReport report_;

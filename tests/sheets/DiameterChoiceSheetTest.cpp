@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sheets/LengthUnits.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/SheetSetup.h"
 #include "testing/PageDesigns.h"
@@ -234,6 +235,39 @@ TEST_F(ChoiceSheetTest, AGapLongerThanItsLimitIsMarked) {
   for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
     EXPECT_EQ(sheet.rows[i].gapOverLimit, i == 2) << "row " << i + 1;
   }
+}
+
+// In inches every place and gap is written to the thousandth and every drill with the 1/64
+// drill nearest it and what that drill is over, in mm; worked by hand: 7 mm = 0.27559 in, its
+// nearest 18/64 = 9/32 in = 7.14375 mm, 0.14375 mm over. The open end and the lines in English.
+TEST_F(ChoiceSheetTest, InInchesAndEnglishPlacesAreThousandthsAndDrillsTheirSixtyFourths) {
+  SetCurrentLengthUnit(LengthUnit::kInches);
+  SetCurrentLanguage(Language::kEnglish);
+  const DiameterChoiceSheet sheet = MakeChoiceSheet(choice_, limits_);
+  SetCurrentLengthUnit(LengthUnit::kMillimetres);
+  SetCurrentLanguage(Language::kRussian);
+  ASSERT_EQ(sheet.rows.size(), 7u);
+  const std::vector<std::string> drills = {"0.250 (1/4 +0.00 mm)", "0.276 (9/32 +0.14 mm)",
+                                           "0.295 (19/64 +0.04 mm)", "0.234 (15/64 +0.00 mm)"};
+  for (std::size_t i = 0; i < drills.size(); ++i) {
+    EXPECT_EQ(sheet.rows[i].diameter, drills[i]) << "row " << i + 1;
+  }
+  EXPECT_EQ(sheet.rows[4].diameter.rfind("0.118 (1/8 +", 0), 0u) << sheet.rows[4].diameter;
+  EXPECT_EQ(sheet.rows[5].diameter.rfind("0.315 (5/16 -", 0), 0u) << sheet.rows[5].diameter;
+  const std::vector<std::string> places = {"9.843",  "10.827", "11.811", "13.386",
+                                           "14.370", "15.354", "23.622"};
+  const std::vector<std::string> gaps = {"0.984", "0.984", "1.575", "0.984", "0.984", "", ""};
+  for (std::size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(sheet.rows[i].fromBlowingHole, places[i]) << "row " << i + 1;
+    EXPECT_EQ(sheet.rows[i].gapBelow, gaps[i]) << "row " << i + 1;
+  }
+  EXPECT_EQ(sheet.rows[6].hole, "Open end");
+  EXPECT_EQ(sheet.outcome,
+            "Every note of the model is in tune, no further than 0.3 cents from its target, and "
+            "every limit is kept.");
+  EXPECT_EQ(sheet.summary,
+            "Largest gap 1.575 in, thinnest wall between rims 0.677 in, the tube cut 23.622 in "
+            "from the blowing hole.");
 }
 
 TEST_F(ChoiceSheetTest, TextsTakeTheSeparatorInForce) {

@@ -9,6 +9,7 @@
 #include "core/FloatFaults.h"
 #include "core/acoustics/TuningPrediction.h"
 #include "sheets/LayoutReview.h"
+#include "sheets/LengthUnits.h"
 #include "sheets/NumberText.h"
 #include "sheets/ResultsCalculation.h"
 #include "sheets/SheetSetup.h"
@@ -83,6 +84,59 @@ TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
   EXPECT_NE(report.refinement.find("точнее"), std::string::npos) << report.refinement;
   EXPECT_TRUE(report.warnings.empty());
   EXPECT_TRUE(report.diagnosis.empty());
+}
+
+// The report worded in the language and unit chosen when it is made. The refinement is kept
+// between reports, so its line must be worded afresh, not in the language it was refined in.
+class TuningReportInEnglishAndInches : public TuningReportTest {
+ protected:
+  void TearDown() override {
+    SetCurrentLanguage(Language::kRussian);
+    SetCurrentLengthUnit(LengthUnit::kMillimetres);
+  }
+};
+
+TEST_F(TuningReportInEnglishAndInches, WordsTheKeptRefinementAndThePositionsAfresh) {
+  testing::EnterWorkedWhistle(window, design);
+  CalculateResults(window, design);
+  const TuningReport russian = Report();
+  EXPECT_NE(russian.refinement.find("точнее"), std::string::npos) << russian.refinement;
+
+  SetCurrentLanguage(Language::kEnglish);
+  SetCurrentLengthUnit(LengthUnit::kInches);
+  const TuningReport english = Report();
+  EXPECT_EQ(refinements.RefinementsRun(), 1u) << "the refinement is the one kept";
+  EXPECT_EQ(english.refinement,
+            "The refined positions give every note of the model within 0.5 cents.");
+  EXPECT_EQ(english.rows.back().hole, "Open end");
+  EXPECT_EQ(english.air.rfind("Model: ", 0), 0u) << english.air;
+  // Tone hole 1 and the cut of the worked whistle, tests/core/HoleLayoutReference.h, in inches
+  // by hand: 319.526 mm / 25.4 = 12.57978…, 652.704 mm / 25.4 = 25.69700….
+  EXPECT_EQ(english.rows.front().position, "12.580");
+  EXPECT_EQ(english.rows.back().position, "25.697");
+  for (const TuningRow& row : english.rows) {
+    // Both positions to the thousandth, so their difference is the shift to one of them.
+    EXPECT_NEAR(Number(row.shift), Number(row.refinedPosition) - Number(row.position), 0.0011)
+        << row.hole;
+    EXPECT_EQ(row.shift.size() - row.shift.find('.'), 4u) << row.shift;
+  }
+
+  SetCurrentLanguage(Language::kRussian);
+  SetCurrentLengthUnit(LengthUnit::kMillimetres);
+  const TuningReport back = Report();
+  EXPECT_EQ(back.refinement, russian.refinement);
+  EXPECT_EQ(back.rows.back().position, "652.7");
+}
+
+TEST_F(TuningReportInEnglishAndInches, SaysEachStateInEnglish) {
+  SetCurrentLanguage(Language::kEnglish);
+  EXPECT_EQ(Report().status, "No results of the calculation: open the “Results” page.");
+  testing::EnterWorkedWhistle(window, design);
+  CalculateResults(window, design);
+  window.sheets.StringGrid1.SetCell(1, 3, "9");
+  EXPECT_EQ(Report().status,
+            "The results belong to earlier entries. Open the “Results” page again to "
+            "recalculate.");
 }
 
 // Every fingering of the worked whistle overblown: the second register against twice the
