@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/WindowLanguage.h"
+
 namespace sorvel {
 
 namespace {
@@ -17,8 +19,11 @@ constexpr double kInTuneCents = 5.0;
 TunerStrip::TunerStrip(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setMinimumHeight(minimumSizeHint().height());
-  setToolTip(QStringLiteral(
-      "От −50 до +50 центов; зелёная полоса — ±5 центов. Лампа горит, пока нота держится ровно"));
+  FollowLanguage(this, [this] {
+    setToolTip(
+        tr("От −50 до +50 центов; зелёная полоса — ±5 центов. Лампа горит, пока нота "
+           "держится ровно"));
+  });
 }
 
 void TunerStrip::SetCents(std::optional<double> cents, bool steady) {
