@@ -1,5 +1,6 @@
 #include "ui/FittingWindow.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -96,17 +97,20 @@ FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   FollowLanguage(this, [this, temperatureLabel, toleranceLabel] {
-    setWindowTitle(tr("Подгонка по трубе"));
-    temperatureLabel->setText(tr("Температура воздуха:"));
-    temperature_->setToolTip(tr("Воздух, в котором играли ноты; тот же, что в «Проверке строя»"));
-    toleranceLabel->setText(tr("Допуск строя:"));
+    setWindowTitle(QCoreApplication::translate("FittingWindow", "Подгонка по трубе"));
+    temperatureLabel->setText(QCoreApplication::translate("FittingWindow", "Температура воздуха:"));
+    temperature_->setToolTip(QCoreApplication::translate(
+        "FittingWindow", "Воздух, в котором играли ноты; тот же, что в «Проверке строя»"));
+    toleranceLabel->setText(QCoreApplication::translate("FittingWindow", "Допуск строя:"));
     // A tolerance has a decimal, and a decimal number of cents is always «цента».
-    tolerance_->setSuffix(tr(" цента"));
-    tolerance_->setToolTip(tr("Нота в строю, если отстоит от цели не больше допуска"));
-    nextTube_->setText(tr("Новая труба"));
-    nextTube_->setToolTip(
-        tr("Следующая труба той же работы: то, чему научила эта труба, остаётся, измеренные "
-           "ноты стираются, отверстия и срез — по столбцу «для новой трубы»"));
+    tolerance_->setSuffix(QCoreApplication::translate("FittingWindow", " цента"));
+    tolerance_->setToolTip(QCoreApplication::translate(
+        "FittingWindow", "Нота в строю, если отстоит от цели не больше допуска"));
+    nextTube_->setText(QCoreApplication::translate("FittingWindow", "Новая труба"));
+    nextTube_->setToolTip(QCoreApplication::translate(
+        "FittingWindow",
+        "Следующая труба той же работы: то, чему научила эта труба, остаётся, измеренные "
+        "ноты стираются, отверстия и срез — по столбцу «для новой трубы»"));
     ShowHeaders();
     // The table, its tooltips and the lines under it are the sheet's words: made again.
     work_.Changed();

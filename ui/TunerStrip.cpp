@@ -1,5 +1,6 @@
 #include "ui/TunerStrip.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,9 +21,10 @@ TunerStrip::TunerStrip(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setMinimumHeight(minimumSizeHint().height());
   FollowLanguage(this, [this] {
-    setToolTip(
-        tr("От −50 до +50 центов; зелёная полоса — ±5 центов. Лампа горит, пока нота "
-           "держится ровно"));
+    setToolTip(QCoreApplication::translate(
+        "TunerStrip",
+        "От −50 до +50 центов; зелёная полоса — ±5 центов. Лампа горит, пока нота "
+        "держится ровно"));
   });
 }
 

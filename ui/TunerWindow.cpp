@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -61,8 +62,10 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
   setLayoutDirection(Qt::LeftToRight);
   askRecordingPath = [this] {
     return QFileDialog::getOpenFileName(
-        this, tr("Открыть запись"), QStandardPaths::writableLocation(QStandardPaths::MusicLocation),
-        tr("Записи (*.wav *.flac *.ogg *.oga);;Все файлы (*)"));
+        this, QCoreApplication::translate("TunerWindow", "Открыть запись"),
+        QStandardPaths::writableLocation(QStandardPaths::MusicLocation),
+        QCoreApplication::translate("TunerWindow",
+                                    "Записи (*.wav *.flac *.ogg *.oga);;Все файлы (*)"));
   };
   listInputs = [] { return QMediaDevices::audioInputs(); };
   live_ = new LiveInput(this);
@@ -143,15 +146,17 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
   listen_->setEnabled(false);
 
   FollowLanguage(this, [this, deviceLabel] {
-    setWindowTitle(tr("Тюнер"));
-    deviceLabel->setText(tr("Микрофон:"));
-    open_->setText(tr("Открыть запись…"));
-    open_->setToolTip(tr("Ноты из записи WAV, FLAC или OGG, например с телефона"));
-    listen_->setText(tr("Слушать микрофон"));
-    capture_->setText(tr("Записать"));
-    capture_->setToolTip(
-        tr("Передать частоту устойчивой ноты: медиану её последней секунды или "
-           "ноты, выбранной в записи"));
+    setWindowTitle(QCoreApplication::translate("TunerWindow", "Тюнер"));
+    deviceLabel->setText(QCoreApplication::translate("TunerWindow", "Микрофон:"));
+    open_->setText(QCoreApplication::translate("TunerWindow", "Открыть запись…"));
+    open_->setToolTip(QCoreApplication::translate(
+        "TunerWindow", "Ноты из записи WAV, FLAC или OGG, например с телефона"));
+    listen_->setText(QCoreApplication::translate("TunerWindow", "Слушать микрофон"));
+    capture_->setText(QCoreApplication::translate("TunerWindow", "Записать"));
+    capture_->setToolTip(QCoreApplication::translate(
+        "TunerWindow",
+        "Передать частоту устойчивой ноты: медиану её последней секунды или "
+        "ноты, выбранной в записи"));
     QStringList headers;
     for (const char* header : kColumns) {
       headers << QCoreApplication::translate("TunerWindow", header);
@@ -171,22 +176,25 @@ void TunerWindow::ShowInput(InputState state) {
       inputStatus_->clear();
       break;
     case InputState::kNoDevice:
-      inputStatus_->setText(tr("Нет устройства записи звука; можно открыть запись"));
+      inputStatus_->setText(QCoreApplication::translate(
+          "TunerWindow", "Нет устройства записи звука; можно открыть запись"));
       break;
     case InputState::kNoAccess:
-      inputStatus_->setText(tr("Нет доступа к устройству записи звука; можно открыть запись"));
+      inputStatus_->setText(QCoreApplication::translate(
+          "TunerWindow", "Нет доступа к устройству записи звука; можно открыть запись"));
       break;
     case InputState::kLost:
-      inputStatus_->setText(tr("Устройство записи звука отключилось"));
+      inputStatus_->setText(
+          QCoreApplication::translate("TunerWindow", "Устройство записи звука отключилось"));
       break;
   }
 }
 
 void TunerWindow::ShowSource() {
   if (showingRecording_) {
-    source_->setText(tr("Запись «%1»").arg(recordingName_));
+    source_->setText(QCoreApplication::translate("TunerWindow", "Запись «%1»").arg(recordingName_));
   } else if (listening_) {
-    source_->setText(tr("Микрофон"));
+    source_->setText(QCoreApplication::translate("TunerWindow", "Микрофон"));
   } else {
     source_->clear();
   }
