@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "sheets/FittingSheet.h"
 #include "sheets/NumberSeparators.h"
@@ -124,9 +125,16 @@ std::string TypedLengthInMillimetres(const std::string& typed, LengthUnit unit) 
   if (unit == LengthUnit::kMillimetres || typed.empty()) {
     return typed;
   }
+  // A diameter in inches is shown with its drill, "0.315 (5/16 -0.06 mm)": a maker who edits
+  // the thousandths and leaves the drill's note beside them has typed the thousandths.
+  std::string_view number = typed;
+  const std::size_t note = number.find(" (");
+  if (note != std::string_view::npos && number.back() == ')') {
+    number = number.substr(0, note);
+  }
   double mm = 0.0;
   try {
-    mm = ReadLength(typed, unit);
+    mm = ReadLength(number, unit);
   } catch (const EConvertError&) {
     return typed;
   }

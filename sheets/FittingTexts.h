@@ -121,7 +121,8 @@ std::string FittingDiameter(double mm);
 // A length typed in `unit` into the position or the diameter column, as the bench keeps it:
 // in mm, with every figure the inches gave ("11.811" in is "299.9994"), so that a tube typed
 // in inches fits as the same tube typed in mm. A text that is not a number, and an empty one,
-// stay as typed: the cell shows them, and says why they cannot be taken.
+// stay as typed: the cell shows them, and says why they cannot be taken. A diameter edited with
+// its drill's note left beside it, "0.32 (5/16 -0.06 mm)", is read by its thousandths.
 std::string TypedLengthInMillimetres(const std::string& typed, LengthUnit unit);
 
 // Why a cell's text cannot be taken. `text` is the cell's; `limit` the tube's length (past the

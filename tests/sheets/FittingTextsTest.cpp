@@ -313,6 +313,9 @@ TEST_F(FittingTextsTest, ALengthTypedInInchesIsKeptInMillimetresToEveryFigure) {
       {"-1", LengthUnit::kInches, "-25.4"},       // refused later, as a negative length
       {"300", LengthUnit::kMillimetres, "300"},   // mm stay exactly as typed
       {"abc", LengthUnit::kInches, "abc"},        // no number: the cell says why
+      // A diameter's thousandths edited, its drill's note left as the cell showed it.
+      {"0.32 (5/16 -0.06 mm)", LengthUnit::kInches, "8.128"},
+      {"0.32 (5/16", LengthUnit::kInches, "0.32 (5/16"},
       {"", LengthUnit::kInches, ""},
   };
   for (const Case& c : cases) {
