@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kNoValue = "—";
 
+// As the bench keeps what it writes itself: in mm, to a tenth, whatever unit is shown.
 std::string Millimetres(double value) {
   return FixedText(value, 5);
 }
@@ -57,11 +58,25 @@ void Refuse(FittingCell& cell, CellProblem problem, double limit = 0.0, int neig
   cell.reason = CellReasonText(problem, cell.text, limit, neighbour);
 }
 
-// A cell that shows what was typed, or the design's value while nothing was.
-FittingCell EntryCell(const std::optional<std::string>& typed, double designValue) {
+// A cell that shows what was typed, or the design's value while nothing was, written by
+// `write` (a length or a diameter in the unit shown). The bench keeps the typed length in mm:
+// in mm the cell shows it as typed, in inches as the unit writes it; a text that is no number
+// is shown as typed in either.
+template <typename Write>
+FittingCell EntryCell(const std::optional<std::string>& typed, double designValue, Write write) {
   FittingCell cell;
   cell.typed = typed.has_value();
-  cell.text = typed ? *typed : Millimetres(designValue);
+  if (!typed) {
+    cell.text = write(designValue);
+    return cell;
+  }
+  cell.text = *typed;
+  if (CurrentLengthUnit() == LengthUnit::kInches && !typed->empty()) {
+    const ReadValue read = ReadNumber(*typed, false);
+    if (read.problem != CellProblem::kNotNumber) {
+      cell.text = write(read.value);
+    }
+  }
   return cell;
 }
 
@@ -88,11 +103,11 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
   FittingSheet sheet;
   const SolvedDesign* solved = record.LastSolved();
   if (solved == nullptr) {
-    sheet.status = kFittingNoResults;
+    sheet.status = FittingText(FittingTextId::kNoResults);
     return sheet;
   }
   if (!record.IsCurrent()) {
-    sheet.status = kFittingOutOfDate;
+    sheet.status = FittingText(FittingTextId::kOutOfDate);
   }
   const DesignState& design = solved->design;
   const int count = design.HoleCount;
@@ -105,15 +120,15 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
 
   // The length first: every hole is checked against the cut.
   FittingRow end;
-  end.hole = kOpenEndLabel;
+  end.hole = FittingText(FittingTextId::kOpenEnd);
   end.target = design.EndFrequency;
   end.note = NoteNameOf(end.target, reference);
   end.targetHz = FixedText(end.target, 5);
-  end.position = EntryCell(entries.length, drilledFrom.length);
+  end.position = EntryCell(entries.length, drilledFrom.length, FittingLength);
   end.diameter.editable = false;
   tube.length = drilledFrom.length;
   if (end.position.typed) {
-    const ReadValue length = ReadNumber(end.position.text, true);
+    const ReadValue length = ReadNumber(*entries.length, true);
     if (length.problem != CellProblem::kNone) {
       Refuse(end.position, length.problem);
       readable = false;
@@ -136,12 +151,12 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
     fitting::DrilledHole hole;
     hole.targetHz = row.target;
 
-    row.diameter = EntryCell(entries.diameters[index], planned.diameter);
+    row.diameter = EntryCell(entries.diameters[index], planned.diameter, FittingDiameter);
     hole.diameter = planned.diameter;
     if (row.diameter.typed && row.diameter.text.empty()) {
       hole.diameter = std::nullopt;
     } else if (row.diameter.typed) {
-      const ReadValue diameter = ReadNumber(row.diameter.text, true);
+      const ReadValue diameter = ReadNumber(*entries.diameters[index], true);
       if (diameter.problem != CellProblem::kNone) {
         Refuse(row.diameter, diameter.problem);
       } else if (diameter.value > tube.bore) {
@@ -151,10 +166,10 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
     }
     const bool diameterRead = row.diameter.problem == CellProblem::kNone;
 
-    row.position = EntryCell(entries.positions[index], planned.fromBlowing);
+    row.position = EntryCell(entries.positions[index], planned.fromBlowing, FittingLength);
     hole.position = planned.fromBlowing;
     if (row.position.typed) {
-      const ReadValue position = ReadNumber(row.position.text, false);
+      const ReadValue position = ReadNumber(*entries.positions[index], false);
       hole.position = position.value;
       if (position.problem != CellProblem::kNone) {
         Refuse(row.position, position.problem);
@@ -183,7 +198,7 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
   if (readable) {
     sheet.tube = std::move(tube);
   } else if (sheet.status.empty()) {
-    sheet.status = kFittingBadCells;
+    sheet.status = FittingText(FittingTextId::kBadCells);
   }
   return sheet;
 }
@@ -199,7 +214,7 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
     // Every cell read, yet the holes as typed make no tube: rims that meet, a hole as wide as
     // the bore, a rim past the cut.
     if (sheet.status.empty()) {
-      sheet.status = kFittingNoTube;
+      sheet.status = FittingText(FittingTextId::kNoTube);
     }
     return;
   }
@@ -227,9 +242,9 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
     row.newTube = kNoValue;
     if (newTube.found) {
       if (!toneHole) {
-        row.newTube = Millimetres(newTube.length);
+        row.newTube = FittingLength(newTube.length);
       } else if (i < newTube.positions.size()) {
-        row.newTube = Millimetres(newTube.positions[i]);
+        row.newTube = FittingLength(newTube.positions[i]);
       }
     }
   }
@@ -245,7 +260,7 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
   if (fit.level == fitting::FitLevel::kCommon || fit.level == fitting::FitLevel::kPerHole) {
     sheet.fitSummary = FitSummaryText(fit);
     if (fit.rmsCommon > fitting::kDivergingCents) {
-      sheet.divergence = kFittingDiverges;
+      sheet.divergence = FittingText(FittingTextId::kDiverges);
     }
   }
 }
@@ -302,6 +317,15 @@ std::optional<TubeMeasures> FittedTemplateTube(const FittingSheet& sheet, TubeMe
 
 DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
                              const std::string& text) {
+  return WithTypedCell(std::move(entries), holeCount, row, column, text, CurrentLengthUnit());
+}
+
+DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
+                             const std::string& typed, LengthUnit unit) {
+  // Lengths are kept in mm, however they were typed; a measured note is hertz in any unit.
+  const std::string text = column == FittingColumn::kPosition || column == FittingColumn::kDiameter
+                               ? TypedLengthInMillimetres(typed, unit)
+                               : typed;
   // An emptied position or length goes back to the template's; an emptied diameter is a hole
   // not drilled yet.
   const std::optional<std::string> placed =

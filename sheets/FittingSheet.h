@@ -20,6 +20,7 @@
 #include "core/fitting/TubeFit.h"
 #include "sheets/CalculationRecord.h"
 #include "sheets/FittingBench.h"
+#include "sheets/LengthUnits.h"
 #include "sheets/TubeMeasures.h"
 
 namespace sorvel {
@@ -54,7 +55,7 @@ enum class CellProblem {
 
 // A cell the maker types into.
 struct FittingCell {
-  std::string text;      // as shown: what was typed, or the design's value written out
+  std::string text;      // as shown: what was typed, or the design's value, in the unit shown
   bool typed = false;    // false while the cell shows the design's value
   bool editable = true;  // the open end has no diameter
   CellProblem problem = CellProblem::kNone;
@@ -72,7 +73,7 @@ struct FittingRow {
   FittingCell measured;
   std::string model;
   std::string cents;
-  std::string ownCorrection;  // the length this hole's own note taught the model, mm
+  std::string ownCorrection;  // the length this hole's own note taught the model, unit shown
   std::string advice;
   std::string newTube;
 };
@@ -118,8 +119,12 @@ FittingEntries NextTubeEntries(const FittingEntries& entries, const FittingSheet
 std::optional<TubeMeasures> FittedTemplateTube(const FittingSheet& sheet, TubeMeasures measured);
 
 // The text typed into a cell, written back where it belongs in the entries: row `row` of the
-// sheet (the last is the open end), in the column of a cell the maker types into.
+// sheet (the last is the open end), in the column of a cell the maker types into. A position
+// or a diameter typed in inches is kept in mm (TypedLengthInMillimetres); the first form reads
+// it in the unit the window shows.
 DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
                              const std::string& text);
+DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
+                             const std::string& typed, LengthUnit unit);
 
 }  // namespace sorvel

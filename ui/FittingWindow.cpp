@@ -1,5 +1,6 @@
 #include "ui/FittingWindow.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include "sheets/NumberText.h"
 #include "ui/LayoutActions.h"
 #include "ui/ScreenPlace.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
@@ -49,7 +51,6 @@ const QColor kRefusedCell(255, 205, 205);
 FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
     : QWidget(parent, Qt::Window), layout_(layout) {
   setObjectName(QStringLiteral("FittingWindow"));
-  setWindowTitle(QString::fromUtf8(kFittingTitle));
   setLayoutDirection(Qt::LeftToRight);
 
   status_ = WrappedLabel("FittingStatus", this);
@@ -58,42 +59,35 @@ FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
   status_->setFont(bold);
 
   // The same air as the tuning check's: the notes were played in it.
-  auto* temperatureLabel = new QLabel(QString::fromUtf8(kAirLabel), this);
+  auto* temperatureLabel = new QLabel(this);
   temperature_ = new QDoubleSpinBox(this);
   temperature_->setObjectName(QStringLiteral("AirTemperature"));
   temperature_->setRange(kColdestAir, kWarmestAir);
   temperature_->setDecimals(1);
   temperature_->setSingleStep(0.5);
-  temperature_->setSuffix(QString::fromUtf8(kAirSuffix));
+  temperature_->setSuffix(QStringLiteral(" °C"));
   temperature_->setValue(layout_.AirTemperature());
   temperature_->setKeyboardTracking(false);
-  temperature_->setToolTip(QString::fromUtf8(kAirTip));
   temperatureLabel->setBuddy(temperature_);
 
-  auto* toleranceLabel = new QLabel(QString::fromUtf8(kToleranceLabel), this);
+  auto* toleranceLabel = new QLabel(this);
   tolerance_ = new QDoubleSpinBox(this);
   tolerance_->setObjectName(QStringLiteral("FittingTolerance"));
   tolerance_->setRange(kLeastToleranceCents, kMostToleranceCents);
   tolerance_->setDecimals(1);
   tolerance_->setSingleStep(0.5);
-  tolerance_->setPrefix(QString::fromUtf8(kTolerancePrefix));
-  tolerance_->setSuffix(QString::fromUtf8(kToleranceSuffix));
+  tolerance_->setPrefix(QStringLiteral("± "));
   tolerance_->setValue(layout_.Bench().Entries().toleranceCents);
   tolerance_->setKeyboardTracking(false);
-  tolerance_->setToolTip(QString::fromUtf8(kToleranceTip));
   toleranceLabel->setBuddy(tolerance_);
 
-  nextTube_ = new QPushButton(QString::fromUtf8(kNewTubeButton), this);
+  nextTube_ = new QPushButton(this);
   nextTube_->setObjectName(QStringLiteral("NewTube"));
-  nextTube_->setToolTip(QString::fromUtf8(kNewTubeButtonTip));
 
   table_ = new QTableWidget(0, kFittingColumnCount, this);
   table_->setObjectName(QStringLiteral("FittingTable"));
   for (int column = 0; column < kFittingColumnCount; ++column) {
-    const FittingColumnText& text = kFittingColumnTexts[static_cast<std::size_t>(column)];
-    auto* header = new QTableWidgetItem(QString::fromUtf8(text.header));
-    header->setToolTip(QString::fromUtf8(text.toolTip));
-    table_->setHorizontalHeaderItem(column, header);
+    table_->setHorizontalHeaderItem(column, new QTableWidgetItem);
   }
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -101,6 +95,31 @@ FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  FollowLanguage(this, [this, temperatureLabel, toleranceLabel] {
+    setWindowTitle(QCoreApplication::translate("FittingWindow", "Подгонка по трубе"));
+    temperatureLabel->setText(QCoreApplication::translate("FittingWindow", "Температура воздуха:"));
+    temperature_->setToolTip(QCoreApplication::translate(
+        "FittingWindow", "Воздух, в котором играли ноты; тот же, что в «Проверке строя»"));
+    toleranceLabel->setText(QCoreApplication::translate("FittingWindow", "Допуск строя:"));
+    // A tolerance has a decimal, and a decimal number of cents is always «цента».
+    tolerance_->setSuffix(QCoreApplication::translate("FittingWindow", " цента"));
+    tolerance_->setToolTip(QCoreApplication::translate(
+        "FittingWindow", "Нота в строю, если отстоит от цели не больше допуска"));
+    nextTube_->setText(QCoreApplication::translate("FittingWindow", "Новая труба"));
+    nextTube_->setToolTip(QCoreApplication::translate(
+        "FittingWindow",
+        "Следующая труба той же работы: то, чему научила эта труба, остаётся, измеренные "
+        "ноты стираются, отверстия и срез — по столбцу «для новой трубы»"));
+    ShowHeaders();
+    // The table, its tooltips and the lines under it are the sheet's words: made again.
+    work_.Changed();
+  });
+  // The lengths are written in the unit, and the headers name it.
+  FollowUnit(this, [this] {
+    ShowHeaders();
+    work_.Changed();
+  });
 
   blowingEnd_ = WrappedLabel("FittingBlowingEnd", this);
   summary_ = WrappedLabel("FittingSummary", this);
@@ -204,6 +223,15 @@ void FittingWindow::CellTyped(QTableWidgetItem* item) {
 
 void FittingWindow::StartNextTube() {
   layout_.Bench().Set(NextTubeEntries(layout_.Bench().Entries(), sheet_));
+}
+
+void FittingWindow::ShowHeaders() {
+  for (int column = 0; column < kFittingColumnCount; ++column) {
+    QTableWidgetItem* header = table_->horizontalHeaderItem(column);
+    header->setText(QString::fromStdString(FittingHeader(static_cast<FittingColumn>(column))));
+    header->setToolTip(
+        QString::fromStdString(FittingHeaderTip(static_cast<FittingColumn>(column))));
+  }
 }
 
 void FittingWindow::ShowSheet() {

@@ -8,6 +8,10 @@
 // from the sheet that sheets/FittingSheet.h makes: the window only lays it out, marks a cell
 // that cannot be taken and says why in its tooltip. It follows every calculation, and works
 // the model only while it can be seen: a hidden window catches up when it is shown again.
+//
+// A change of language or unit makes the sheet again from the bench: the typed cells are kept
+// there in mm, so a position typed as 300 mm shows 11.811 in inches and 300 again in mm, and
+// one typed as 11.811 in is kept as 299.9994 mm, every figure of it.
 #pragma once
 
 #include <QPoint>
@@ -63,6 +67,8 @@ class FittingWindow : public QWidget {
   // The sheet made afresh and shown; through work_, which knows when it is due.
   void Refresh();
   void ShowSheet();
+  // The columns' headers in the language and unit shown.
+  void ShowHeaders();
   void CellTyped(QTableWidgetItem* item);
   void StartNextTube();
   int SelectedRow() const;

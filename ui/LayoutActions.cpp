@@ -168,7 +168,7 @@ std::optional<TubeMeasures> LayoutActions::TubeForTemplate() {
         FittedTemplateTube(FittingSheetOfTube(),
                            MeasureTube(solved.design, solved.layout, PositionSource::kCalculated));
     if (!fitted) {
-      window_.ShowMessage(kNoFittedPositions);
+      window_.ShowMessage(FittingText(FittingTextId::kNoFittedPositions));
       return std::nullopt;
     }
     return NamedInTheDesignsPitch(*fitted);

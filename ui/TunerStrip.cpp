@@ -1,9 +1,12 @@
 #include "ui/TunerStrip.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
@@ -17,8 +20,12 @@ constexpr double kInTuneCents = 5.0;
 TunerStrip::TunerStrip(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setMinimumHeight(minimumSizeHint().height());
-  setToolTip(QStringLiteral(
-      "От −50 до +50 центов; зелёная полоса — ±5 центов. Лампа горит, пока нота держится ровно"));
+  FollowLanguage(this, [this] {
+    setToolTip(QCoreApplication::translate(
+        "TunerStrip",
+        "От −50 до +50 центов; зелёная полоса — ±5 центов. Лампа горит, пока нота "
+        "держится ровно"));
+  });
 }
 
 void TunerStrip::SetCents(std::optional<double> cents, bool steady) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "sheets/TuningFill.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TunerStrip.h"
+#include "ui/WindowLanguage.h"
 #include "ui/audio/LiveInput.h"
 #include "ui/audio/RecordingFile.h"
 
@@ -31,7 +33,9 @@ namespace sorvel {
 
 namespace {
 
-constexpr std::array<const char*, 4> kColumns = {"Начало, с", "Частота, Гц", "Нота", "Центы"};
+constexpr std::array<const char*, 4> kColumns = {
+    QT_TRANSLATE_NOOP("TunerWindow", "Начало, с"), QT_TRANSLATE_NOOP("TunerWindow", "Частота, Гц"),
+    QT_TRANSLATE_NOOP("TunerWindow", "Нота"), QT_TRANSLATE_NOOP("TunerWindow", "Центы")};
 constexpr int kCentsColumn = 3;
 
 QString Text(const std::string& text) {
@@ -55,19 +59,19 @@ QLabel* BigLabel(const char* name, double scale, QWidget* parent) {
 TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
     : QWidget(parent, Qt::Window), reference_(std::move(reference)) {
   setObjectName(QStringLiteral("TunerWindow"));
-  setWindowTitle(QStringLiteral("Тюнер"));
   setLayoutDirection(Qt::LeftToRight);
   askRecordingPath = [this] {
     return QFileDialog::getOpenFileName(
-        this, QStringLiteral("Открыть запись"),
+        this, QCoreApplication::translate("TunerWindow", "Открыть запись"),
         QStandardPaths::writableLocation(QStandardPaths::MusicLocation),
-        QStringLiteral("Записи (*.wav *.flac *.ogg *.oga);;Все файлы (*)"));
+        QCoreApplication::translate("TunerWindow",
+                                    "Записи (*.wav *.flac *.ogg *.oga);;Все файлы (*)"));
   };
   listInputs = [] { return QMediaDevices::audioInputs(); };
   live_ = new LiveInput(this);
   live_->setObjectName(QStringLiteral("TunerLiveInput"));
 
-  auto* deviceLabel = new QLabel(QStringLiteral("Микрофон:"), this);
+  auto* deviceLabel = new QLabel(this);
   deviceCombo_ = new QComboBox(this);
   deviceCombo_->setObjectName(QStringLiteral("TunerDeviceCombo"));
   deviceCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -85,24 +89,15 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
   strip_ = new TunerStrip(this);
   strip_->setObjectName(QStringLiteral("TunerStrip"));
 
-  open_ = new QPushButton(QStringLiteral("Открыть запись…"), this);
+  open_ = new QPushButton(this);
   open_->setObjectName(QStringLiteral("TunerOpenRecording"));
-  open_->setToolTip(QStringLiteral("Ноты из записи WAV, FLAC или OGG, например с телефона"));
-  listen_ = new QPushButton(QStringLiteral("Слушать микрофон"), this);
+  listen_ = new QPushButton(this);
   listen_->setObjectName(QStringLiteral("TunerListen"));
-  capture_ = new QPushButton(QStringLiteral("Записать"), this);
+  capture_ = new QPushButton(this);
   capture_->setObjectName(QStringLiteral("TunerCapture"));
-  capture_->setToolTip(
-      QStringLiteral("Передать частоту устойчивой ноты: медиану её последней секунды или ноты, "
-                     "выбранной в записи"));
 
   table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
   table_->setObjectName(QStringLiteral("TunerNotes"));
-  QStringList headers;
-  for (const char* header : kColumns) {
-    headers << QString::fromUtf8(header);
-  }
-  table_->setHorizontalHeaderLabels(headers);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -145,11 +140,72 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { ShowNote(row); });
   connect(live_, &LiveInput::Heard, this, &TunerWindow::FollowLive);
   connect(live_, &LiveInput::Lost, this, [this] {
-    inputStatus_->setText(QStringLiteral("Устройство записи звука отключилось"));
+    ShowInput(InputState::kLost);
     Show(std::nullopt, std::nullopt);
   });
-  Show(std::nullopt, std::nullopt);
   listen_->setEnabled(false);
+
+  FollowLanguage(this, [this, deviceLabel] {
+    setWindowTitle(QCoreApplication::translate("TunerWindow", "Тюнер"));
+    deviceLabel->setText(QCoreApplication::translate("TunerWindow", "Микрофон:"));
+    open_->setText(QCoreApplication::translate("TunerWindow", "Открыть запись…"));
+    open_->setToolTip(QCoreApplication::translate(
+        "TunerWindow", "Ноты из записи WAV, FLAC или OGG, например с телефона"));
+    listen_->setText(QCoreApplication::translate("TunerWindow", "Слушать микрофон"));
+    capture_->setText(QCoreApplication::translate("TunerWindow", "Записать"));
+    capture_->setToolTip(QCoreApplication::translate(
+        "TunerWindow",
+        "Передать частоту устойчивой ноты: медиану её последней секунды или "
+        "ноты, выбранной в записи"));
+    QStringList headers;
+    for (const char* header : kColumns) {
+      headers << QCoreApplication::translate("TunerWindow", header);
+    }
+    table_->setHorizontalHeaderLabels(headers);
+    ShowInput(input_);
+    ShowSource();
+    // The reading and the cents are the sheets' words: said again of what is shown.
+    ShowAgain();
+  });
+}
+
+void TunerWindow::ShowInput(InputState state) {
+  input_ = state;
+  switch (state) {
+    case InputState::kListening:
+      inputStatus_->clear();
+      break;
+    case InputState::kNoDevice:
+      inputStatus_->setText(QCoreApplication::translate(
+          "TunerWindow", "Нет устройства записи звука; можно открыть запись"));
+      break;
+    case InputState::kNoAccess:
+      inputStatus_->setText(QCoreApplication::translate(
+          "TunerWindow", "Нет доступа к устройству записи звука; можно открыть запись"));
+      break;
+    case InputState::kLost:
+      inputStatus_->setText(
+          QCoreApplication::translate("TunerWindow", "Устройство записи звука отключилось"));
+      break;
+  }
+}
+
+void TunerWindow::ShowSource() {
+  if (showingRecording_) {
+    source_->setText(QCoreApplication::translate("TunerWindow", "Запись «%1»").arg(recordingName_));
+  } else if (listening_) {
+    source_->setText(QCoreApplication::translate("TunerWindow", "Микрофон"));
+  } else {
+    source_->clear();
+  }
+}
+
+void TunerWindow::ShowAgain() {
+  if (showingRecording_) {
+    ShowNote(table_->currentRow());
+  } else {
+    FollowLive();
+  }
 }
 
 TunerWindow::~TunerWindow() = default;
@@ -157,11 +213,7 @@ TunerWindow::~TunerWindow() = default;
 void TunerWindow::SetTarget(std::optional<double> hz) {
   target_ = hz;
   FillCents();
-  if (showingRecording_) {
-    ShowNote(table_->currentRow());
-  } else {
-    FollowLive();
-  }
+  ShowAgain();
 }
 
 std::optional<double> TunerWindow::Steady() const {
@@ -200,7 +252,8 @@ bool TunerWindow::OpenRecording(const QString& path) {
   live_->Stop();
   showingRecording_ = true;
   notes_ = std::move(notes);
-  source_->setText(QStringLiteral("Запись «%1»").arg(name));
+  recordingName_ = name;
+  ShowSource();
   listen_->setEnabled(!devices_.isEmpty());
   const double reference = reference_();
   table_->setRowCount(static_cast<int>(notes_.size()));
@@ -261,20 +314,16 @@ void TunerWindow::FillDevices() {
 void TunerWindow::Listen() {
   const int index = deviceCombo_->currentIndex();
   if (index < 0 || index >= devices_.size()) {
-    inputStatus_->setText(QStringLiteral("Нет устройства записи звука; можно открыть запись"));
+    ShowInput(InputState::kNoDevice);
     return;
   }
   showingRecording_ = false;
   notes_.clear();
   table_->setRowCount(0);
   listen_->setEnabled(false);
-  source_->setText(QStringLiteral("Микрофон"));
-  if (live_->Start(devices_[index])) {
-    inputStatus_->clear();
-  } else {
-    inputStatus_->setText(
-        QStringLiteral("Нет доступа к устройству записи звука; можно открыть запись"));
-  }
+  listening_ = true;
+  ShowSource();
+  ShowInput(live_->Start(devices_[index]) ? InputState::kListening : InputState::kNoAccess);
   FollowLive();
 }
 

@@ -76,6 +76,12 @@ class TunerWindow : public QWidget {
   void Show(std::optional<double> reading, std::optional<double> heard);
   double CentsOf(double hz) const;
   void FillCents();
+  // What the input line and the source line say, in the language shown.
+  enum class InputState { kListening, kNoDevice, kNoAccess, kLost };
+  void ShowInput(InputState state);
+  void ShowSource();
+  // The reading and the cents of what is shown, written again.
+  void ShowAgain();
 
   std::function<double()> reference_;
   std::optional<double> target_;
@@ -84,6 +90,9 @@ class TunerWindow : public QWidget {
   // The notes of the recording shown; empty while listening.
   std::vector<SteadyNote> notes_;
   bool showingRecording_ = false;
+  bool listening_ = false;  // the microphone has been started at least once
+  QString recordingName_;
+  InputState input_ = InputState::kListening;
   QComboBox* deviceCombo_ = nullptr;
   QLabel* inputStatus_ = nullptr;
   QLabel* source_ = nullptr;

@@ -129,6 +129,53 @@ TEST_F(FittingSheetTest, TypedCellsMakeTheTubeAsDrilledWithTheSeparatorInForce) 
   EXPECT_EQ(sheet.rows[1].position.text, "330,0") << "the template's, with the comma";
 }
 
+// In inches the cells write the template's lengths to the thousandth and the diameters with
+// their nearest 1/64 drill, by hand: 290 mm = 11.4173 in, 600 mm = 23.6220 in, 8 mm = 0.3150 in
+// and 5/16 in = 7.9375 mm, 0.06 mm under. The bench keeps mm: a position typed as 300 mm shows
+// as 11.8110 in, and one typed as 11.811 in is the tube with that hole at 299.9994 mm.
+TEST_F(FittingSheetTest, InInchesTheCellsWriteInchesAndATypedInchIsTheSameTubeInMillimetres) {
+  struct MillimetresAfter {
+    ~MillimetresAfter() { SetCurrentLengthUnit(LengthUnit::kMillimetres); }
+  } after;
+  SetCurrentLengthUnit(LengthUnit::kInches);
+  DrilledEntries typedInMm;
+  typedInMm.positions[1] = "300";
+  typedInMm.positions[2] = "abc";
+  FittingSheet sheet = Read(typedInMm);
+  EXPECT_EQ(sheet.rows[0].position.text, "11.417");
+  EXPECT_EQ(sheet.rows[6].position.text, "23.622") << "to the cut";
+  EXPECT_EQ(sheet.rows[0].diameter.text, "0.315 (5/16 -0.06 мм)");
+  EXPECT_EQ(sheet.rows[1].position.text, "11.811");
+  EXPECT_TRUE(sheet.rows[1].position.typed);
+  EXPECT_EQ(sheet.rows[2].position.text, "abc") << "what is no number shows as typed";
+  EXPECT_EQ(sheet.rows[2].position.reason, "«abc» — не число.");
+
+  const DrilledEntries typedInInches =
+      WithTypedCell({}, 6, 0, FittingColumn::kPosition, "11.811", LengthUnit::kInches);
+  EXPECT_EQ(typedInInches.positions[0], "299.9994");
+  const DrilledEntries drilled =
+      WithTypedCell(typedInInches, 6, 0, FittingColumn::kDiameter, "0.3125", LengthUnit::kInches);
+  EXPECT_EQ(drilled.diameters[0], "7.9375");
+  const DrilledEntries measured =
+      WithTypedCell(drilled, 6, 0, FittingColumn::kMeasured, "500", LengthUnit::kInches);
+  EXPECT_EQ(measured.measured[0], "500") << "hertz are hertz in any unit";
+  sheet = Read(measured);
+  ASSERT_TRUE(sheet.tube.has_value());
+  EXPECT_EQ(sheet.rows[0].position.text, "11.811");
+  EXPECT_EQ(sheet.rows[0].diameter.text, "0.313 (5/16 +0.00 мм)");
+
+  SetCurrentLengthUnit(LengthUnit::kMillimetres);
+  DrilledEntries inMm;
+  inMm.positions[0] = "299.9994";
+  inMm.diameters[0] = "7.9375";
+  inMm.measured[0] = "500";
+  const FittingSheet same = Read(inMm);
+  ASSERT_TRUE(same.tube.has_value());
+  EXPECT_EQ(sheet.tube->holes[0].position, same.tube->holes[0].position);
+  EXPECT_EQ(sheet.tube->holes[0].diameter, same.tube->holes[0].diameter);
+  EXPECT_EQ(same.rows[0].position.text, "299.9994") << "in mm the bench's text as it stands";
+}
+
 struct BadCellCase {
   const char* name;
   int row;  // 0 … 5 tone holes 1 … 6, 6 the open end

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "sheets/NumberSeparators.h"
 
 namespace sorvel {
@@ -30,6 +32,75 @@ TEST(TunerTexts, RecordingFaultsNameTheFileAndTheBound) {
             "Не удалось прочитать запись «фильм.flac»: файл больше 1024 МБ !");
   EXPECT_EQ(RecordingFaultText(RecordingFault::kEmpty, "a.ogg", limits),
             "Не удалось прочитать запись «a.ogg»: в ней нет звука !");
+}
+
+bool HasCyrillic(const std::string& text) {
+  // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
+  for (unsigned char byte : text) {
+    if (byte >= 0xD0 && byte <= 0xD3) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::set<std::string> Placeholders(const std::string& pattern) {
+  std::set<std::string> found;
+  for (std::size_t at = pattern.find('{'); at != std::string::npos;
+       at = pattern.find('{', at + 1)) {
+    found.insert(pattern.substr(at, 3));
+  }
+  return found;
+}
+
+// Every text of the tuner in Russian as the window has shown it (the faults with the file
+// "a.wav" and the bounds 30 min and 1024 MB), and in English with no Russian left.
+TEST(TunerCatalogue, EveryTextInRussianAsBeforeAndInEnglish) {
+  const std::vector<std::pair<TunerTextId, const char*>> russian = {
+      {TunerTextId::kNoSteadyNote, "нет устойчивой ноты"},
+      {TunerTextId::kReading, "440.0 Гц"},
+      {TunerTextId::kCentsFromTarget, "Центы: +3.2 от цели 440.0 Гц"},
+      {TunerTextId::kCentsFromNote, "Центы: +3.2 от 440.0 Гц"},
+      {TunerTextId::kNotAFile,
+       "Не удалось прочитать запись «a.wav»: это папка или устройство, а не файл !"},
+      {TunerTextId::kUnreadable, "Не удалось прочитать запись «a.wav»: файл не читается !"},
+      {TunerTextId::kEmpty, "Не удалось прочитать запись «a.wav»: в ней нет звука !"},
+      {TunerTextId::kNotAudio,
+       "Не удалось прочитать запись «a.wav»: это не запись WAV, FLAC или OGG !"},
+      {TunerTextId::kTooLong, "Не удалось прочитать запись «a.wav»: она длиннее 30 мин !"},
+      {TunerTextId::kTooLarge, "Не удалось прочитать запись «a.wav»: файл больше 1024 МБ !"},
+  };
+  ASSERT_EQ(russian.size(), static_cast<std::size_t>(kTunerTextIdCount));
+  for (int i = 0; i < kTunerTextIdCount; ++i) {
+    const auto id = static_cast<TunerTextId>(i);
+    ASSERT_EQ(russian[static_cast<std::size_t>(i)].first, id) << "the catalogue's order";
+    const bool fault = i >= static_cast<int>(TunerTextId::kNotAFile);
+    const std::vector<std::string> arguments =
+        fault
+            ? std::vector<std::string>{"a.wav",
+                                       i == static_cast<int>(TunerTextId::kTooLong) ? "30" : "1024"}
+            : std::vector<std::string>{i == 1 ? "440.0" : "+3.2", "440.0 Гц"};
+    EXPECT_EQ(FillPattern(TunerPattern(id, Language::kRussian), arguments),
+              russian[static_cast<std::size_t>(i)].second);
+    const std::string english = TunerPattern(id, Language::kEnglish);
+    EXPECT_FALSE(english.empty()) << i;
+    EXPECT_FALSE(HasCyrillic(english)) << english;
+    EXPECT_EQ(Placeholders(english), Placeholders(TunerPattern(id, Language::kRussian))) << english;
+  }
+}
+
+TEST(TunerCatalogue, EnglishReadingsKeepTheSeparatorInForce) {
+  SetCurrentLanguage(Language::kEnglish);
+  EXPECT_EQ(ReadingText(std::nullopt), "no steady note");
+  EXPECT_EQ(CentsFromTargetText(-19.56, 445.0), "Cents: -19.6 from the target 445.0 Hz");
+  EXPECT_EQ(CentsFromNoteText(3.24, "A4"), "Cents: +3.2 from A4");
+  EXPECT_EQ(RecordingFaultText(RecordingFault::kTooLong, "concert.wav", {}),
+            "Could not read the recording “concert.wav”: it is longer than 30 min!");
+  {
+    const ScopedSeparators comma({",", " "});
+    EXPECT_EQ(ReadingText(82.41), "82,4 Hz");
+  }
+  SetCurrentLanguage(Language::kRussian);
 }
 
 }  // namespace
