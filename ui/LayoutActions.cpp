@@ -180,7 +180,7 @@ std::optional<TubeMeasures> LayoutActions::TubeForTemplate() {
         QCoreApplication::translate(
             "LayoutActions",
             "Уточнённых положений для этого расчёта нет: %1 Выберите положения по расчёту !")
-            .arg(QString::fromStdString(refined.text))
+            .arg(QString::fromStdString(RefinementText(refined)))
             .toStdString());
     return std::nullopt;
   }

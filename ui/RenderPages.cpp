@@ -206,7 +206,9 @@ int main(int argc, char** argv) {
   const double target =
       table->item(1, static_cast<int>(sorvel::FittingColumn::kTargetHz))->text().toDouble();
   const QTemporaryDir phone;
-  const QString recording = phone.filePath(QString::fromUtf8("отверстие-2.wav"));
+  // Named as a maker of the window's language would name it.
+  const QString recording =
+      phone.filePath(english ? QStringLiteral("hole-2.wav") : QString::fromUtf8("отверстие-2.wav"));
   if (!WriteTone(recording, target * std::exp2(-12.0 / 1200.0))) {
     return 1;
   }
