@@ -14,9 +14,10 @@
 
 namespace sorvel::testing {
 
-// The arguments a pattern takes: {1}, {2}, …
-inline std::set<std::string> Placeholders(const std::string& pattern) {
-  std::set<std::string> found;
+// The arguments a pattern takes, {1}, {2}, …, each as often as it stands in the pattern: an
+// English text that drops a number, or says one twice, differs from its Russian.
+inline std::multiset<std::string> Placeholders(const std::string& pattern) {
+  std::multiset<std::string> found;
   for (std::size_t i = 0; i + 2 < pattern.size(); ++i) {
     if (pattern[i] == '{' && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
         pattern[i + 1] <= '9') {

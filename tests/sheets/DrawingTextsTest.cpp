@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "sheets/TubeMeasures.h"
+#include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
+
+using testing::HasCyrillicLetter;
+using testing::Placeholders;
 
 struct RussianCase {
   DrawingTextId id;
@@ -72,28 +76,6 @@ TEST(RussianDrawingTexts, AreTheFiguresOwnTexts) {
   EXPECT_EQ(static_cast<int>(seen.size()), kDrawingTextCount) << "a text without its case here";
 }
 
-bool HasCyrillic(const std::string& text) {
-  // U+0400 to U+052F: the lead bytes 0xD0 to 0xD4 of their two-byte UTF-8.
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xD0 && byte <= 0xD4) {
-      return true;
-    }
-  }
-  return false;
-}
-
-std::multiset<std::string> Placeholders(const std::string& pattern) {
-  std::multiset<std::string> found;
-  for (std::size_t i = 0; i + 2 < pattern.size(); ++i) {
-    if (pattern[i] == '{' && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
-        pattern[i + 1] <= '9') {
-      found.insert(pattern.substr(i, 3));
-    }
-  }
-  return found;
-}
-
 // A number the English left out would leave a hole without its distance on the strip.
 TEST(EnglishDrawingTexts, EveryTextIsEnglishWithTheSameNumbers) {
   for (int i = 0; i < kDrawingTextCount; ++i) {
@@ -101,7 +83,7 @@ TEST(EnglishDrawingTexts, EveryTextIsEnglishWithTheSameNumbers) {
     SCOPED_TRACE(DrawingPattern(id, Language::kRussian));
     const std::string english = DrawingPattern(id, Language::kEnglish);
     EXPECT_FALSE(english.empty());
-    EXPECT_FALSE(HasCyrillic(english)) << english;
+    EXPECT_FALSE(HasCyrillicLetter(english)) << english;
     EXPECT_EQ(Placeholders(english), Placeholders(DrawingPattern(id, Language::kRussian)))
         << english;
   }

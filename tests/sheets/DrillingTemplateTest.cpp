@@ -17,9 +17,12 @@
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"
 #include "tests/core/HoleLayoutReference.h"
+#include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
+
+using testing::HasCyrillicLetter;
 
 constexpr double kExact = 1e-9;
 
@@ -365,14 +368,6 @@ std::string Describe(const DrawingWording& wording) {
          (wording.unit == LengthUnit::kInches ? "inches" : "mm");
 }
 
-bool HasCyrillic(const std::string& text) {
-  // U+0400 to U+052F: the lead bytes 0xD0 to 0xD4 of their two-byte UTF-8.
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0xD0 && byte <= 0xD4;
-  });
-}
-
 // A steel rule's marks: 4 inches in 64 sixteenths, 25.4 / 16 = 1.5875 mm apart, the whole
 // inches longer than the halves, the halves than the quarters, the quarters than the eighths,
 // the eighths than the sixteenths; the ends longest, 4 × 25.4 = 101.6 mm apart.
@@ -575,7 +570,7 @@ TEST(EnglishTemplateTest, SaysNothingInRussianWhateverThePositionsAndUnit) {
     for (const LengthUnit unit : {LengthUnit::kMillimetres, LengthUnit::kInches}) {
       for (const TemplatePage& page : WorkedPages({Language::kEnglish, unit}, source)) {
         for (const TextMm& text : page.figure.texts) {
-          EXPECT_FALSE(HasCyrillic(text.text)) << text.text;
+          EXPECT_FALSE(HasCyrillicLetter(text.text)) << text.text;
         }
       }
     }

@@ -10,28 +10,13 @@
 
 #include "sheets/FittingSheet.h"
 #include "sheets/NumberSeparators.h"
+#include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
 
-bool HasCyrillic(const std::string& text) {
-  // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
-  for (unsigned char byte : text) {
-    if (byte >= 0xD0 && byte <= 0xD3) {
-      return true;
-    }
-  }
-  return false;
-}
-
-std::set<std::string> Placeholders(const std::string& pattern) {
-  std::set<std::string> found;
-  for (std::size_t at = pattern.find('{'); at != std::string::npos;
-       at = pattern.find('{', at + 1)) {
-    found.insert(pattern.substr(at, 3));
-  }
-  return found;
-}
+using testing::HasCyrillicLetter;
+using testing::Placeholders;
 
 // The window's language and unit for one test, and Russian in mm again after it.
 class FittingTextsTest : public ::testing::Test {
@@ -149,7 +134,7 @@ TEST_F(FittingTextsTest, EveryTextHasEnglishWithNoRussianAndTheSameArguments) {
     const auto id = static_cast<FittingTextId>(i);
     const std::string english = FittingPattern(id, Language::kEnglish);
     EXPECT_FALSE(english.empty()) << i;
-    EXPECT_FALSE(HasCyrillic(english)) << english;
+    EXPECT_FALSE(HasCyrillicLetter(english)) << english;
     EXPECT_EQ(Placeholders(english), Placeholders(FittingPattern(id, Language::kRussian)))
         << english;
   }

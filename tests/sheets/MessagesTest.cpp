@@ -10,9 +10,13 @@
 #include "sheets/ResultsCalculation.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"
+#include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
+
+using testing::HasCyrillicLetter;
+using testing::Placeholders;
 
 struct RussianCase {
   Message message;
@@ -51,35 +55,13 @@ TEST(RussianMessages, AreThePagesOwnTexts) {
   EXPECT_EQ(static_cast<int>(seen.size()), kMessageIdCount) << "a message without its text here";
 }
 
-// The arguments a pattern takes: {1}, {2}, …
-std::set<std::string> Placeholders(const std::string& pattern) {
-  std::set<std::string> found;
-  for (std::size_t i = 0; i + 2 < pattern.size(); ++i) {
-    if (pattern[i] == '{' && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
-        pattern[i + 1] <= '9') {
-      found.insert(pattern.substr(i, 3));
-    }
-  }
-  return found;
-}
-
-bool HasCyrillic(const std::string& text) {
-  // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
-  for (unsigned char byte : text) {
-    if (byte >= 0xD0 && byte <= 0xD3) {
-      return true;
-    }
-  }
-  return false;
-}
-
 TEST(EnglishMessages, SayEveryMessageWithItsArgumentsAndNoRussian) {
   for (int i = 0; i < kMessageIdCount; ++i) {
     const auto id = static_cast<MessageId>(i);
     const std::string english = MessagePattern(id, Language::kEnglish);
     const std::string russian = MessagePattern(id, Language::kRussian);
     EXPECT_FALSE(english.empty()) << "message " << i;
-    EXPECT_FALSE(HasCyrillic(english)) << english;
+    EXPECT_FALSE(HasCyrillicLetter(english)) << english;
     EXPECT_EQ(Placeholders(english), Placeholders(russian)) << english;
   }
 }

@@ -16,9 +16,13 @@
 #include "sheets/SheetSetup.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"
+#include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
+
+using testing::HasCyrillicLetter;
+using testing::Placeholders;
 
 struct RussianCase {
   PageTextId id;
@@ -60,33 +64,12 @@ TEST(RussianPageTexts, AreThePagesOwnTexts) {
   EXPECT_EQ(static_cast<int>(seen.size()), kPageTextIdCount) << "a text without its case here";
 }
 
-std::set<std::string> Placeholders(const std::string& pattern) {
-  std::set<std::string> found;
-  for (std::size_t i = 0; i + 2 < pattern.size(); ++i) {
-    if (pattern[i] == '{' && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
-        pattern[i + 1] <= '9') {
-      found.insert(pattern.substr(i, 3));
-    }
-  }
-  return found;
-}
-
-// Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
-bool HasCyrillic(const std::string& text) {
-  for (unsigned char byte : text) {
-    if (byte >= 0xD0 && byte <= 0xD3) {
-      return true;
-    }
-  }
-  return false;
-}
-
 TEST(EnglishPageTexts, SayEveryTextWithItsArgumentsAndNoRussian) {
   for (int i = 0; i < kPageTextIdCount; ++i) {
     const auto id = static_cast<PageTextId>(i);
     const std::string english = PageTextPattern(id, Language::kEnglish);
     EXPECT_FALSE(english.empty()) << "text " << i;
-    EXPECT_FALSE(HasCyrillic(english)) << english;
+    EXPECT_FALSE(HasCyrillicLetter(english)) << english;
     EXPECT_EQ(Placeholders(english), Placeholders(PageTextPattern(id, Language::kRussian)))
         << english;
   }

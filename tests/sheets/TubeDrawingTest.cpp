@@ -12,9 +12,12 @@
 #include "sheets/NumberText.h"
 #include "testing/WorkedDesign.h"
 #include "tests/core/HoleLayoutReference.h"
+#include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
+
+using testing::HasCyrillicLetter;
 
 constexpr double kExact = 1e-9;
 
@@ -184,14 +187,6 @@ TEST(InchDrawingTest, HolesStayWhereTheyAreInEveryLanguageAndUnit) {
   }
 }
 
-bool HasCyrillic(const std::string& text) {
-  // U+0400 to U+052F: the lead bytes 0xD0 to 0xD4 of their two-byte UTF-8.
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0xD0 && byte <= 0xD4;
-  });
-}
-
 TEST(EnglishDrawingTest, SaysNothingInRussianWhateverThePositions) {
   for (const PositionSource source : {PositionSource::kCalculated, PositionSource::kRefined,
                                       PositionSource::kFitted, PositionSource::kChosen}) {
@@ -200,7 +195,7 @@ TEST(EnglishDrawingTest, SaysNothingInRussianWhateverThePositions) {
           DrawTube(MeasureTube(testing::WorkedDesign(), testing::WorkedLayout(), source),
                    {Language::kEnglish, unit});
       for (const TextMm& text : drawing.figure.texts) {
-        EXPECT_FALSE(HasCyrillic(text.text)) << text.text;
+        EXPECT_FALSE(HasCyrillicLetter(text.text)) << text.text;
       }
     }
   }

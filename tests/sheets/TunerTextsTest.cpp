@@ -5,9 +5,13 @@
 #include <set>
 
 #include "sheets/NumberSeparators.h"
+#include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
+
+using testing::HasCyrillicLetter;
+using testing::Placeholders;
 
 TEST(TunerTexts, ReadingToATenthOfAHertz) {
   EXPECT_EQ(ReadingText(440.0), "440.0 Гц");
@@ -32,25 +36,6 @@ TEST(TunerTexts, RecordingFaultsNameTheFileAndTheBound) {
             "Не удалось прочитать запись «фильм.flac»: файл больше 1024 МБ !");
   EXPECT_EQ(RecordingFaultText(RecordingFault::kEmpty, "a.ogg", limits),
             "Не удалось прочитать запись «a.ogg»: в ней нет звука !");
-}
-
-bool HasCyrillic(const std::string& text) {
-  // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
-  for (unsigned char byte : text) {
-    if (byte >= 0xD0 && byte <= 0xD3) {
-      return true;
-    }
-  }
-  return false;
-}
-
-std::set<std::string> Placeholders(const std::string& pattern) {
-  std::set<std::string> found;
-  for (std::size_t at = pattern.find('{'); at != std::string::npos;
-       at = pattern.find('{', at + 1)) {
-    found.insert(pattern.substr(at, 3));
-  }
-  return found;
 }
 
 // Every text of the tuner in Russian as the window has shown it (the faults with the file
@@ -84,7 +69,7 @@ TEST(TunerCatalogue, EveryTextInRussianAsBeforeAndInEnglish) {
               russian[static_cast<std::size_t>(i)].second);
     const std::string english = TunerPattern(id, Language::kEnglish);
     EXPECT_FALSE(english.empty()) << i;
-    EXPECT_FALSE(HasCyrillic(english)) << english;
+    EXPECT_FALSE(HasCyrillicLetter(english)) << english;
     EXPECT_EQ(Placeholders(english), Placeholders(TunerPattern(id, Language::kRussian))) << english;
   }
 }

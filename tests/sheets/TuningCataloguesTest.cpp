@@ -10,31 +10,13 @@
 #include "sheets/DiameterChoiceTexts.h"
 #include "sheets/TuningMessages.h"
 #include "sheets/TuningReportTexts.h"
+#include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
 
-// The arguments a pattern takes: {1}, {2}, …
-std::set<std::string> Placeholders(const std::string& pattern) {
-  std::set<std::string> found;
-  for (std::size_t i = 0; i + 2 < pattern.size(); ++i) {
-    if (pattern[i] == '{' && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
-        pattern[i + 1] <= '9') {
-      found.insert(pattern.substr(i, 3));
-    }
-  }
-  return found;
-}
-
-bool HasCyrillic(const std::string& text) {
-  // Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3 in UTF-8.
-  for (const unsigned char byte : text) {
-    if (byte >= 0xD0 && byte <= 0xD3) {
-      return true;
-    }
-  }
-  return false;
-}
+using testing::HasCyrillicLetter;
+using testing::Placeholders;
 
 template <typename Id>
 struct RussianCase {
@@ -57,7 +39,7 @@ void CheckCatalogue(const std::vector<RussianCase<Id>>& cases, int count, Patter
     const auto id = static_cast<Id>(i);
     const std::string english = pattern(id, Language::kEnglish);
     EXPECT_FALSE(english.empty()) << "identifier " << i;
-    EXPECT_FALSE(HasCyrillic(english)) << english;
+    EXPECT_FALSE(HasCyrillicLetter(english)) << english;
     EXPECT_EQ(Placeholders(english), Placeholders(pattern(id, Language::kRussian))) << english;
   }
 }
