@@ -1,5 +1,6 @@
 #include "sheets/FittingTexts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -141,10 +142,15 @@ std::string TypedLengthInMillimetres(const std::string& typed, LengthUnit unit) 
   if (!std::isfinite(mm)) {
     return typed;
   }
-  // The shortest text that reads back as the same double: no figure of the inches is lost,
-  // and none is made up.
+  // Fifteen significant figures: an inch length typed with up to twelve figures, times the
+  // exact 25.4, loses none of them, and the double's own tail beyond (3/8 in is
+  // 9.524999999999999 as a double) is not written into the maker's cell or design file. A
+  // length too small for plain figures keeps the shortest text of its double.
   char digits[64];
-  const auto written = std::to_chars(digits, digits + sizeof digits, mm, std::chars_format::fixed);
+  auto written = std::to_chars(digits, digits + sizeof digits, mm, std::chars_format::general, 15);
+  if (written.ec == std::errc() && std::find(digits, written.ptr, 'e') != written.ptr) {
+    written = std::to_chars(digits, digits + sizeof digits, mm, std::chars_format::fixed);
+  }
   if (written.ec != std::errc()) {
     return typed;
   }

@@ -295,6 +295,11 @@ TEST_F(FittingTextsTest, ALengthTypedInInchesIsKeptInMillimetresToEveryFigure) {
       {"11.811", LengthUnit::kInches, "299.9994"},  // 11.811 × 25.4, worked by hand
       {"1", LengthUnit::kInches, "25.4"},
       {"0.3125", LengthUnit::kInches, "7.9375"},  // 5/16
+      // Sizes whose double in mm has a long tail: the cell keeps the figures worked by hand.
+      {"0.375", LengthUnit::kInches, "9.525"},  // 3/8; the double is 9.524999999999999…
+      {"0.3", LengthUnit::kInches, "7.62"},
+      {"0.7", LengthUnit::kInches, "17.78"},
+      {"12.345678901", LengthUnit::kInches, "313.5802440854"},  // eleven figures, all kept
       {"-1", LengthUnit::kInches, "-25.4"},       // refused later, as a negative length
       {"300", LengthUnit::kMillimetres, "300"},   // mm stay exactly as typed
       {"abc", LengthUnit::kInches, "abc"},        // no number: the cell says why
