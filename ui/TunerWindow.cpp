@@ -162,6 +162,13 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
       headers << QCoreApplication::translate("TunerWindow", header);
     }
     table_->setHorizontalHeaderLabels(headers);
+    // A note between the notes is named by its hertz, in the language's word for them.
+    const double reference = reference_();
+    for (int row = 0; row < table_->rowCount() && row < static_cast<int>(notes_.size()); ++row) {
+      if (QTableWidgetItem* name = table_->item(row, 2)) {
+        name->setText(Text(NoteNameOf(notes_[static_cast<std::size_t>(row)].hz, reference)));
+      }
+    }
     ShowInput(input_);
     ShowSource();
     // The reading and the cents are the sheets' words: said again of what is shown.

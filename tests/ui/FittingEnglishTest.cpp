@@ -264,5 +264,24 @@ TEST_F(FittingEnglishTest, TheTunerComesBackToRussianUnchanged) {
   EXPECT_EQ(testing::VisibleTexts(Tuner()), russian);
 }
 
+// A tube still being tuned plays between the notes: 452 Hz is 46 cents above A4, and the
+// recording's list names it by its hertz, in the words of the language spoken now.
+TEST_F(FittingEnglishTest, ARecordingsNotesAreNamedAgainAfterASwitch) {
+  ChooseLanguage("ActionLanguageRussian");
+  OpenTuner();
+  const testing::RecordingFolder folder;
+  OpenRecording(folder.Write("between.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                             testing::Samples({.hz = 452.0, .seconds = 1.5})));
+  auto* notes = Tuner()->findChild<QTableWidget*>("TunerNotes");
+  ASSERT_EQ(notes->rowCount(), 1);
+  EXPECT_TRUE(notes->item(0, 2)->text().endsWith(QString::fromUtf8(" Гц")))
+      << notes->item(0, 2)->text().toStdString();
+  ChooseLanguage("ActionLanguageEnglish");
+  EXPECT_TRUE(notes->item(0, 2)->text().endsWith(QStringLiteral(" Hz")))
+      << notes->item(0, 2)->text().toStdString();
+  EXPECT_EQ(notes->currentRow(), 0) << "the note chosen stays chosen";
+  EXPECT_EQ(testing::CyrillicTexts(Tuner()), QStringList());
+}
+
 }  // namespace
 }  // namespace sorvel
