@@ -85,7 +85,7 @@ std::vector<std::string> NoteLines(const TubeMeasures& tube, Language language) 
       continue;
     }
     const std::string note =
-        HoleLabel(hole, language) + " " + NoteNameOf(hole.frequency, tube.noteReference);
+        HoleLabel(hole, language) + " " + NoteNameOf(hole.frequency, tube.noteReference, language);
     if (onLine == kNotesPerLine ||
         (onLine > 0 && !FitsTitleBlock(shown(line + ", " + note) + ","))) {
       lines.push_back(shown(line) + ",");
@@ -95,8 +95,9 @@ std::vector<std::string> NoteLines(const TubeMeasures& tube, Language language) 
     line += (line.empty() ? "" : ", ") + note;
     ++onLine;
   }
-  const std::string end = DrawingText(DrawingTextId::kAllClosed, language,
-                                      {NoteNameOf(tube.endFrequency, tube.noteReference)});
+  const std::string end =
+      DrawingText(DrawingTextId::kAllClosed, language,
+                  {NoteNameOf(tube.endFrequency, tube.noteReference, language)});
   if (line.empty()) {
     lines.push_back(shown(end));
   } else if (FitsTitleBlock(shown(line + "; " + end))) {

@@ -19,7 +19,7 @@ constexpr double kNearEnoughCents = 25.0;
 
 }  // namespace
 
-std::string NoteNameOf(double frequency, double reference) {
+std::string NoteNameOf(double frequency, double reference, Language language) {
   if (frequency > 0.0 && std::isfinite(frequency)) {
     if (reference == kA4Frequency) {
       const double semitones = kA4Note + kSemitonesPerOctave * std::log2(frequency / kA4Frequency);
@@ -37,7 +37,12 @@ std::string NoteNameOf(double frequency, double reference) {
       }
     }
   }
-  return PageText(PageTextId::kFrequencyInHertz, {GeneralText(frequency)});
+  return FillPattern(PageTextPattern(PageTextId::kFrequencyInHertz, language),
+                     {GeneralText(frequency)});
+}
+
+std::string NoteNameOf(double frequency, double reference) {
+  return NoteNameOf(frequency, reference, CurrentLanguage());
 }
 
 }  // namespace sorvel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/NoteScale.h"
+#include "sheets/Messages.h"
 
 namespace sorvel {
 
@@ -17,5 +18,7 @@ namespace sorvel {
 // third, "A4# +47.9" for a note between two. At the note list's own 440 the names stay the ones
 // the pages have always printed, within a quarter of a semitone or else the frequency.
 std::string NoteNameOf(double frequency, double reference = kA4Frequency);
+// The same with " Hz" or " Гц" in `language`, for a figure worded in a language of its own.
+std::string NoteNameOf(double frequency, double reference, Language language);
 
 }  // namespace sorvel

@@ -278,6 +278,19 @@ TEST_F(WorkedTemplateTest, NotesAreNamedFromTheDesignsReference) {
                       "Ноты: №1 473.96 Гц, №2 G4#, №3 G4, №4 F4, №5 E4, №6 D4; все закрыты C4"));
 }
 
+// A template worded in English while the window speaks Russian (the documentation's pictures
+// are drawn so) names a note off the list by its hertz in English too.
+TEST_F(WorkedTemplateTest, ANoteNamedByItsHertzIsInTheTemplatesLanguage) {
+  TubeMeasures tube = MeasureTube(design_, layout_);
+  tube.holes[1].frequency = 473.96;
+  const std::vector<TemplatePage> pages = LayOutDrillingTemplate(
+      tube, {A4(), "2026-12-22"}, {Language::kEnglish, LengthUnit::kMillimetres});
+  // The worked whistle's notes, hole 1 moved off the list; the open end on a line of its own.
+  EXPECT_TRUE(HasText(pages[0],
+                      "Notes: No. 1 473.96 Hz, No. 2 A4, No. 3 G4, No. 4 F4, No. 5 E4, No. 6 D4;"));
+  EXPECT_TRUE(HasText(pages[0], "all closed C4"));
+}
+
 TEST_F(WorkedTemplateTest, RefinedPositionsSaySo) {
   const std::vector<TemplatePage> refined = LayOutDrillingTemplate(
       MeasureTube(design_, layout_, PositionSource::kRefined), {A4(), "22.12.2026"});
