@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTranslator>
 
 #include <vector>
@@ -18,12 +19,15 @@ constexpr char kCataloguesFolder[] = ":/i18n";
 constexpr char kEnglishCatalogues[] = "sorvel_*_en.qm";
 
 struct InstalledCatalogues {
-  std::vector<QTranslator*> translators;  // the application's children
+  // The application's children: gone with it, should an application end and another start.
+  std::vector<QPointer<QTranslator>> translators;
 
   void RemoveAll() {
-    for (QTranslator* translator : translators) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
+    for (const QPointer<QTranslator>& translator : translators) {
+      if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+      }
     }
     translators.clear();
   }
