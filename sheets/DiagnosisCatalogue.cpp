@@ -57,13 +57,13 @@ const char* Russian(DiagnosisTextId id) {
     case DiagnosisTextId::kAnyDiameter:
       return "при любом диаметре";
     case DiagnosisTextId::kUpTo:
-      return "до {1} мм";
+      return "до {1} {2}";
     case DiagnosisTextId::kFrom:
-      return "от {1} мм";
+      return "от {1} {2}";
     case DiagnosisTextId::kExactly:
-      return "{1} мм";
+      return "{1} {2}";
     case DiagnosisTextId::kBetween:
-      return "от {1} до {2} мм";
+      return "от {1} до {2} {3}";
   }
   return "";
 }
@@ -122,13 +122,13 @@ const char* English(DiagnosisTextId id) {
     case DiagnosisTextId::kAnyDiameter:
       return "any diameter";
     case DiagnosisTextId::kUpTo:
-      return "up to {1} mm";
+      return "up to {1} {2}";
     case DiagnosisTextId::kFrom:
-      return "{1} mm or more";
+      return "{1} {2} or more";
     case DiagnosisTextId::kExactly:
-      return "{1} mm";
+      return "{1} {2}";
     case DiagnosisTextId::kBetween:
-      return "from {1} to {2} mm";
+      return "from {1} to {2} {3}";
   }
   return "";
 }

@@ -1,5 +1,6 @@
 #include "sheets/DiagnosisText.h"
 
+#include "sheets/LengthUnits.h"
 #include "sheets/NumberText.h"
 
 namespace sorvel {
@@ -12,30 +13,35 @@ std::string Said(Id id, const std::vector<std::string>& arguments = {}) {
   return FillPattern(DiagnosisPattern(id, CurrentLanguage()), arguments);
 }
 
-std::string Millimetres(int tenths) {
-  return FixedText(GridDiameter(tenths), 5);
+// A diameter of the grid in the unit the lines are written in: mm to the tenth as the pages
+// write them, inches to the thousandth.
+std::string Diameter(int tenths, LengthUnit unit) {
+  return unit == LengthUnit::kInches ? LengthNumberText(GridDiameter(tenths), unit)
+                                     : FixedText(GridDiameter(tenths), 5);
 }
 
 bool NextIsCutEnd(const PlacementDiagnosis& diagnosis) {
   return diagnosis.nextHole > diagnosis.holeCount;
 }
 
-std::string RangeText(const DiameterRange& range, const DiameterGrid& grid) {
+std::string RangeText(const DiameterRange& range, const DiameterGrid& grid, LengthUnit unit) {
+  const std::string symbol = UnitSymbol(unit);
   const bool fromSmallest = range.fromTenths == kFirstGridTenths;
   const bool toBore = range.toTenths == grid.lastTenths && grid.reachesBore;
   if (fromSmallest && toBore) {
     return Said(Id::kAnyDiameter);
   }
   if (fromSmallest) {
-    return Said(Id::kUpTo, {Millimetres(range.toTenths)});
+    return Said(Id::kUpTo, {Diameter(range.toTenths, unit), symbol});
   }
   if (toBore) {
-    return Said(Id::kFrom, {Millimetres(range.fromTenths)});
+    return Said(Id::kFrom, {Diameter(range.fromTenths, unit), symbol});
   }
   if (range.fromTenths == range.toTenths) {
-    return Said(Id::kExactly, {Millimetres(range.fromTenths)});
+    return Said(Id::kExactly, {Diameter(range.fromTenths, unit), symbol});
   }
-  return Said(Id::kBetween, {Millimetres(range.fromTenths), Millimetres(range.toTenths)});
+  return Said(Id::kBetween,
+              {Diameter(range.fromTenths, unit), Diameter(range.toTenths, unit), symbol});
 }
 
 }  // namespace
@@ -90,7 +96,8 @@ std::string CauseText(const PlacementDiagnosis& diagnosis) {
   return {};
 }
 
-std::string DiameterRangesText(const HoleDiameterRanges& hole, const DiameterGrid& grid) {
+std::string DiameterRangesText(const HoleDiameterRanges& hole, const DiameterGrid& grid,
+                               LengthUnit unit) {
   const std::string number = std::to_string(hole.pageHole);
   if (hole.ranges.empty()) {
     return Said(Id::kHoleNoRange, {number});
@@ -101,12 +108,12 @@ std::string DiameterRangesText(const HoleDiameterRanges& hole, const DiameterGri
     if (i > 0) {
       ranges += ", ";
     }
-    ranges += RangeText(hole.ranges[i], grid);
+    ranges += RangeText(hole.ranges[i], grid, unit);
   }
   return Said(Id::kHoleRanges, {number, ranges});
 }
 
-std::vector<std::string> DiagnosisLines(const PlacementDiagnosis& diagnosis) {
+std::vector<std::string> DiagnosisLines(const PlacementDiagnosis& diagnosis, LengthUnit unit) {
   std::vector<std::string> lines = {StopPlaceText(diagnosis), CauseText(diagnosis)};
   bool anyRange = false;
   for (const HoleDiameterRanges& hole : diagnosis.diameters.holes) {
@@ -114,7 +121,7 @@ std::vector<std::string> DiagnosisLines(const PlacementDiagnosis& diagnosis) {
   }
   lines.push_back(Said(anyRange ? Id::kOneDiameterHelps : Id::kNoDiameterHelps));
   for (const HoleDiameterRanges& hole : diagnosis.diameters.holes) {
-    lines.push_back(DiameterRangesText(hole, diagnosis.diameters.grid));
+    lines.push_back(DiameterRangesText(hole, diagnosis.diameters.grid, unit));
   }
   return lines;
 }

@@ -10,6 +10,7 @@
 
 #include "core/DiameterRanges.h"
 #include "core/PlacementDiagnosis.h"
+#include "sheets/LengthUnits.h"
 #include "sheets/Messages.h"
 
 namespace sorvel {
@@ -64,9 +65,12 @@ std::string CauseText(const PlacementDiagnosis& diagnosis);
 
 // One tone hole's ranges: "Отверстие 3: от 5,3 до 6,9 мм", "Отверстие 4: ни при каком
 // диаметре". Millimetres with the decimal separator in force.
-std::string DiameterRangesText(const HoleDiameterRanges& hole, const DiameterGrid& grid);
+// The diameters in `unit`: the pages write mm; the tuning check the unit the maker chose.
+std::string DiameterRangesText(const HoleDiameterRanges& hole, const DiameterGrid& grid,
+                               LengthUnit unit = LengthUnit::kMillimetres);
 
 // The whole diagnosis: the stop, the cause, a heading and one line per tone hole.
-std::vector<std::string> DiagnosisLines(const PlacementDiagnosis& diagnosis);
+std::vector<std::string> DiagnosisLines(const PlacementDiagnosis& diagnosis,
+                                        LengthUnit unit = LengthUnit::kMillimetres);
 
 }  // namespace sorvel

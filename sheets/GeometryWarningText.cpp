@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sheets/LengthUnits.h"
 #include "sheets/NumberText.h"
 
 namespace sorvel {
@@ -37,20 +38,26 @@ Id TextOf(const GeometryWarning& warning) {
 
 }  // namespace
 
-std::string GeometryWarningText(const GeometryWarning& warning) {
+std::string GeometryWarningText(const GeometryWarning& warning, LengthUnit unit) {
   // Overlapping rims leave a wall below nought: the line says by how much they overlap.
   const double value =
       warning.kind == GeometryWarningKind::kRimsOverlap ? std::fabs(warning.value) : warning.value;
+  // Every value is a length but a cut-off's, which is in hertz whatever the unit.
+  const bool length = warning.kind != GeometryWarningKind::kWeakUpperRegister;
+  const auto written = [&](double number) {
+    return length && unit == LengthUnit::kInches ? LengthNumberText(number, unit) : Number(number);
+  };
   return FillPattern(GeometryWarningPattern(TextOf(warning), CurrentLanguage()),
                      {std::to_string(warning.hole), std::to_string(warning.other.value_or(0)),
-                      Number(value), Number(warning.limit)});
+                      written(value), written(warning.limit), UnitSymbol(unit)});
 }
 
-std::vector<std::string> GeometryWarningLines(const std::vector<GeometryWarning>& warnings) {
+std::vector<std::string> GeometryWarningLines(const std::vector<GeometryWarning>& warnings,
+                                              LengthUnit unit) {
   std::vector<std::string> lines;
   lines.reserve(warnings.size());
   for (const GeometryWarning& warning : warnings) {
-    lines.push_back(GeometryWarningText(warning));
+    lines.push_back(GeometryWarningText(warning, unit));
   }
   return lines;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GeometryWarnings.h"
+#include "sheets/LengthUnits.h"
 #include "sheets/Messages.h"
 
 namespace sorvel {
@@ -34,8 +35,12 @@ const char* GeometryWarningPattern(GeometryWarningTextId id, Language language);
 
 // One warning: "Между отверстиями 2 и 3 остаётся 0,6 мм стенки." Millimetres and hertz with
 // the decimal separator in force.
-std::string GeometryWarningText(const GeometryWarning& warning);
+// Lengths in `unit` ({5} of the patterns is its name): the pages write mm, the tuning check
+// the unit the maker chose.
+std::string GeometryWarningText(const GeometryWarning& warning,
+                                LengthUnit unit = LengthUnit::kMillimetres);
 
-std::vector<std::string> GeometryWarningLines(const std::vector<GeometryWarning>& warnings);
+std::vector<std::string> GeometryWarningLines(const std::vector<GeometryWarning>& warnings,
+                                              LengthUnit unit = LengthUnit::kMillimetres);
 
 }  // namespace sorvel

@@ -206,12 +206,12 @@ TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutRevie
     report.status = TuningReportText(Text::kOutOfDate);
   }
   if (review.diagnosis) {
-    report.diagnosis = DiagnosisLines(*review.diagnosis);
+    report.diagnosis = DiagnosisLines(*review.diagnosis, CurrentLengthUnit());
   }
   if (solved != nullptr) {
     AddRows(report, *solved, refinements.Refined(record, temperatureCelsius), temperatureCelsius,
             reference);
-    report.warnings = GeometryWarningLines(review.warnings);
+    report.warnings = GeometryWarningLines(review.warnings, CurrentLengthUnit());
   }
   return report;
 }

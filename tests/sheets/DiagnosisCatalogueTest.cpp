@@ -66,10 +66,10 @@ TEST(DiagnosisCatalogue, RussianIsWhatTheResultsPageHasAlwaysSaid) {
           {D::kHoleRanges, {"3", "до 1,1 мм, от 8,4 мм"}, "Отверстие 3: до 1,1 мм, от 8,4 мм"},
           {D::kHoleNoRange, {"4"}, "Отверстие 4: ни при каком диаметре"},
           {D::kAnyDiameter, {}, "при любом диаметре"},
-          {D::kUpTo, {"7,0"}, "до 7,0 мм"},
-          {D::kFrom, {"8,4"}, "от 8,4 мм"},
-          {D::kExactly, {"5,3"}, "5,3 мм"},
-          {D::kBetween, {"5,3", "6,9"}, "от 5,3 до 6,9 мм"},
+          {D::kUpTo, {"7,0", "мм"}, "до 7,0 мм"},
+          {D::kFrom, {"8,4", "мм"}, "от 8,4 мм"},
+          {D::kExactly, {"5,3", "мм"}, "5,3 мм"},
+          {D::kBetween, {"5,3", "6,9", "мм"}, "от 5,3 до 6,9 мм"},
       });
 }
 
@@ -80,37 +80,37 @@ TEST(DiagnosisCatalogue, EveryTextHasItsEnglish) {
 using G = GeometryWarningTextId;
 
 TEST(GeometryWarningCatalogue, RussianIsWhatTheResultsSheetHasAlwaysSaid) {
-  // The arguments as GeometryWarningText gives them: hole, other hole, value, limit.
+  // The arguments as GeometryWarningText gives them: hole, other hole, value, limit, unit.
   ExpectRussianTexts<G>(
       kGeometryWarningTextIdCount, GeometryWarningPattern,
       {
           {G::kToneHoleWiderThanBore,
-           {"3", "0", "20,0", "19,0"},
+           {"3", "0", "20,0", "19,0", "мм"},
            "Отверстие 3 шире трубы: 20,0 мм при внутреннем диаметре 19,0 мм."},
           {G::kBlowingHoleWiderThanBore,
-           {"0", "0", "20,0", "19,0"},
+           {"0", "0", "20,0", "19,0", "мм"},
            "Отверстие свистка шире трубы: 20,0 мм при внутреннем диаметре 19,0 мм."},
           {G::kRimsOverlap,
-           {"2", "3", "1,5", "0,0"},
+           {"2", "3", "1,5", "0,0", "мм"},
            "Отверстия 2 и 3 заходят друг на друга на 1,5 мм."},
           {G::kThinWallBetweenToneHoles,
-           {"2", "3", "0,6", "1,0"},
+           {"2", "3", "0,6", "1,0", "мм"},
            "Между отверстиями 2 и 3 остаётся 0,6 мм стенки, нужно не меньше 1,0 мм."},
           {G::kThinWallBelowBlowingHole,
-           {"0", "1", "0,0", "1,0"},
+           {"0", "1", "0,0", "1,0", "мм"},
            "Между отверстием свистка и отверстием 1 остаётся 0,0 мм стенки, нужно не меньше "
            "1,0 мм."},
           {G::kToneHoleRunsIntoBlowingHole,
-           {"1", "0", "2,0", "0,0"},
+           {"1", "0", "2,0", "0,0", "мм"},
            "Отверстие 1 заходит на отверстие свистка на 2,0 мм."},
           {G::kToneHoleRunsPastCutEnd,
-           {"7", "8", "1,3", "0,0"},
+           {"7", "8", "1,3", "0,0", "мм"},
            "Отверстие 7 выходит за срез трубы на 1,3 мм."},
           {G::kBlowingHoleRunsPastCutEnd,
-           {"0", "7", "150,0", "0,0"},
+           {"0", "7", "150,0", "0,0", "мм"},
            "Отверстие свистка выходит за срез трубы на 150,0 мм."},
           {G::kWeakUpperRegister,
-           {"4", "0", "772,3", "987,8"},
+           {"4", "0", "772,3", "987,8", "мм"},
            "Частота отсечки отверстия 4 (772,3 Гц) ниже октавы его ноты (987,8 Гц): верхний "
            "регистр будет слабым."},
       });

@@ -11,6 +11,7 @@
 #include "sheets/DiagnosisText.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
+#include "testing/ScopedWording.h"
 
 namespace sorvel {
 namespace {
@@ -119,6 +120,17 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DiameterRangesTextCase, ::testing::ValuesIn(kRa
 TEST(DiameterRangesText, WritesTheDecimalSeparatorInForce) {
   const ScopedSeparators point({".", ","});
   EXPECT_EQ(DiameterRangesText({2, {{53, 69}}}, {190, true}), "Отверстие 2: от 5.3 до 6.9 мм");
+}
+
+// In the tuning check with inches chosen: 5.3 mm / 25.4 = 0.20866 in, 6.9 mm = 0.27165 in,
+// 8.4 mm = 0.33071 in.
+TEST(DiameterRangesText, WritesInchesWhenTheCheckIsInInches) {
+  const ScopedSeparators point({".", ","});
+  EXPECT_EQ(DiameterRangesText({2, {{53, 69}}}, {190, true}, LengthUnit::kInches),
+            "Отверстие 2: от 0.209 до 0.272 дюйм");
+  const testing::ScopedLanguage english(Language::kEnglish);
+  EXPECT_EQ(DiameterRangesText({3, {{1, 11}, {84, 190}}}, {190, true}, LengthUnit::kInches),
+            "Hole 3: up to 0.043 in, 0.331 in or more");
 }
 
 struct CaseOfText {
