@@ -300,9 +300,9 @@ TEST_F(FittingTextsTest, ALengthTypedInInchesIsKeptInMillimetresToEveryFigure) {
       {"0.3", LengthUnit::kInches, "7.62"},
       {"0.7", LengthUnit::kInches, "17.78"},
       {"12.345678901", LengthUnit::kInches, "313.5802440854"},  // eleven figures, all kept
-      {"-1", LengthUnit::kInches, "-25.4"},       // refused later, as a negative length
-      {"300", LengthUnit::kMillimetres, "300"},   // mm stay exactly as typed
-      {"abc", LengthUnit::kInches, "abc"},        // no number: the cell says why
+      {"-1", LengthUnit::kInches, "-25.4"},      // refused later, as a negative length
+      {"300", LengthUnit::kMillimetres, "300"},  // mm stay exactly as typed
+      {"abc", LengthUnit::kInches, "abc"},       // no number: the cell says why
       // A diameter's thousandths edited, its drill's note left as the cell showed it.
       {"0.32 (5/16 -0.06 mm)", LengthUnit::kInches, "8.128"},
       {"0.32 (5/16", LengthUnit::kInches, "0.32 (5/16"},
