@@ -13,8 +13,8 @@ namespace sorvel {
 
 namespace {
 
-// The window's own English catalogues, one per group of windows, as qt_add_translations
-// builds them into the program.
+// The window's own English catalogues, one per group of windows, as ui/CMakeLists.txt builds
+// them into the program.
 constexpr char kCataloguesFolder[] = ":/i18n";
 constexpr char kEnglishCatalogues[] = "sorvel_*_en.qm";
 
@@ -44,11 +44,6 @@ InstalledCatalogues& Installed() {
   return installed;
 }
 
-Language& Spoken() {
-  static Language spoken = Language::kRussian;
-  return spoken;
-}
-
 }  // namespace
 
 WordingSignals& WordingSignals::Instance() {
@@ -57,7 +52,6 @@ WordingSignals& WordingSignals::Instance() {
 }
 
 void SpeakLanguage(Language language, QtDialogWords dialogs) {
-  Spoken() = language;
   SetCurrentLanguage(language);
   if (QCoreApplication::instance() != nullptr) {
     InstalledCatalogues& installed = Installed();
@@ -83,7 +77,8 @@ void SpeakLanguage(Language language, QtDialogWords dialogs) {
 }
 
 Language SpokenLanguage() {
-  return Spoken();
+  // The sheets' setting is the one fact of which language is spoken.
+  return CurrentLanguage();
 }
 
 void MeasureIn(LengthUnit unit) {
