@@ -25,24 +25,11 @@
 #include "sheets/LengthUnits.h"
 #include "ui/LayoutActions.h"
 #include "ui/WindowLanguage.h"
+#include "ui/WindowLines.h"
 
 namespace sorvel {
 
 namespace {
-
-QLabel* WrappedLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-void ShowLine(QLabel* label, const std::string& text) {
-  label->setText(QString::fromStdString(text));
-  label->setVisible(!text.empty());
-}
 
 QString Worded(ChoiceTextId id) {
   return QString::fromStdString(ChoiceText(id));

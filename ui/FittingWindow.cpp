@@ -20,24 +20,11 @@
 #include "ui/LayoutActions.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
+#include "ui/WindowLines.h"
 
 namespace sorvel {
 
 namespace {
-
-QLabel* WrappedLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-void ShowLine(QLabel* label, const std::string& text) {
-  label->setText(QString::fromStdString(text));
-  label->setVisible(!text.empty());
-}
 
 constexpr int Column(FittingColumn column) {
   return static_cast<int>(column);
@@ -60,14 +47,7 @@ FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
 
   // The same air as the tuning check's: the notes were played in it.
   auto* temperatureLabel = new QLabel(this);
-  temperature_ = new QDoubleSpinBox(this);
-  temperature_->setObjectName(QStringLiteral("AirTemperature"));
-  temperature_->setRange(kColdestAir, kWarmestAir);
-  temperature_->setDecimals(1);
-  temperature_->setSingleStep(0.5);
-  temperature_->setSuffix(QStringLiteral(" °C"));
-  temperature_->setValue(layout_.AirTemperature());
-  temperature_->setKeyboardTracking(false);
+  temperature_ = AirTemperatureBox(layout_.AirTemperature(), this);
   temperatureLabel->setBuddy(temperature_);
 
   auto* toleranceLabel = new QLabel(this);

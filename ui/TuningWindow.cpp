@@ -24,6 +24,7 @@
 #include "ui/LayoutActions.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
+#include "ui/WindowLines.h"
 
 namespace sorvel {
 
@@ -90,15 +91,6 @@ QString Translated(const char* text) {
   return QCoreApplication::translate("TuningWindow", text);
 }
 
-QLabel* WrappedLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
 QString Lines(const std::vector<std::string>& lines) {
   QStringList out;
   for (const std::string& line : lines) {
@@ -121,16 +113,8 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   status_->setFont(bold);
 
   auto* temperatureLabel = new QLabel(this);
-  temperature_ = new QDoubleSpinBox(this);
-  temperature_->setObjectName(QStringLiteral("AirTemperature"));
-  temperature_->setRange(-20.0, 45.0);
-  temperature_->setDecimals(1);
-  temperature_->setSingleStep(0.5);
-  temperature_->setSuffix(QStringLiteral(" °C"));
-  temperature_->setValue(layout_.AirTemperature());
-  // The model runs when the maker has typed the temperature whole and pressed Enter or left
-  // the box, or stepped it with the arrows: "2" on the way to "25" is no air to refine in.
-  temperature_->setKeyboardTracking(false);
+  // The model runs only on a temperature typed whole (ui/WindowLines.h).
+  temperature_ = AirTemperatureBox(layout_.AirTemperature(), this);
   temperatureLabel->setBuddy(temperature_);
   air_ = WrappedLabel("TuningAir", this);
 
