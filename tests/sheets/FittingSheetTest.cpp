@@ -15,10 +15,13 @@
 #include "sheets/FittingTexts.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/SheetSetup.h"
+#include "testing/MadeAdvice.h"
 #include "testing/WorkedDesign.h"
 
 namespace sorvel {
 namespace {
+
+using testing::MadeAdvice;
 
 constexpr double kBlowingFromTop = 40.0;
 constexpr double kLength = 600.0;
@@ -434,38 +437,28 @@ TEST_P(FittingAdviceText, SaysWhatToDoInTheMakersWords) {
   EXPECT_EQ(AdviceText(GetParam().advice), GetParam().text);
 }
 
-fitting::Advice Made(fitting::AdviceKind kind, double diameter, double gained, double remaining,
-                     double position, double fill, double length) {
-  fitting::Advice advice;
-  advice.kind = kind;
-  advice.diameter = diameter;
-  advice.centsGained = gained;
-  advice.remainingCents = remaining;
-  advice.newPosition = position;
-  advice.fill = fill;
-  advice.length = length;
-  return advice;
-}
-
 using fitting::AdviceKind;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FittingAdviceText,
     ::testing::Values(
-        AdviceCase{"InTune", Made(AdviceKind::kInTune, 0, 0, 0, 0, 0, 0), "в строю"},
-        AdviceCase{"NotDrilled", Made(AdviceKind::kNotDrilled, 0, 0, 0, 0, 0, 0),
+        AdviceCase{"InTune", MadeAdvice(AdviceKind::kInTune, 0, 0, 0, 0, 0, 0), "в строю"},
+        AdviceCase{"NotDrilled", MadeAdvice(AdviceKind::kNotDrilled, 0, 0, 0, 0, 0, 0),
                    "не просверлено: сверлить по столбцу «для новой трубы»"},
-        AdviceCase{"NoNote", Made(AdviceKind::kNoNote, 0, 0, 0, 0, 0, 0), "модель не находит ноту"},
-        AdviceCase{"Enlarge", Made(AdviceKind::kEnlarge, 7.4, 12.2, 0, 0, 0, 0),
+        AdviceCase{"NoNote", MadeAdvice(AdviceKind::kNoNote, 0, 0, 0, 0, 0, 0),
+                   "модель не находит ноту"},
+        AdviceCase{"Enlarge", MadeAdvice(AdviceKind::kEnlarge, 7.4, 12.2, 0, 0, 0, 0),
                    "рассверлить до 7.4 мм (+12 центов)"},
-        AdviceCase{"EnlargeOneCent", Made(AdviceKind::kEnlarge, 8.1, 1.4, 0, 0, 0, 0),
+        AdviceCase{"EnlargeOneCent", MadeAdvice(AdviceKind::kEnlarge, 8.1, 1.4, 0, 0, 0, 0),
                    "рассверлить до 8.1 мм (+1 цент)"},
-        AdviceCase{"EnlargeShort", Made(AdviceKind::kEnlargeShort, 9.5, 20.0, -6.3, 402.25, 0, 0),
+        AdviceCase{"EnlargeShort",
+                   MadeAdvice(AdviceKind::kEnlargeShort, 9.5, 20.0, -6.3, 402.25, 0, 0),
                    "рассверлить до 9.5 мм, останется -6 центов; или заделать и сверлить на 402.3 "
                    "мм"},
-        AdviceCase{"Fill", Made(AdviceKind::kFill, 0, 0, 0, 0, 0.8, 0),
+        AdviceCase{"Fill", MadeAdvice(AdviceKind::kFill, 0, 0, 0, 0, 0.8, 0),
                    "заделать 0.8 мм со стороны свистка"},
-        AdviceCase{"CutEnd", Made(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25), "подрезать на 3.3 мм"},
-        AdviceCase{"TubeShort", Made(AdviceKind::kTubeShort, 0, 0, 0, 0, 0, 4.0),
+        AdviceCase{"CutEnd", MadeAdvice(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25),
+                   "подрезать на 3.3 мм"},
+        AdviceCase{"TubeShort", MadeAdvice(AdviceKind::kTubeShort, 0, 0, 0, 0, 0, 4.0),
                    "труба коротка на 4.0 мм"}),
     [](const ::testing::TestParamInfo<AdviceCase>& info) { return info.param.name; });
 
@@ -484,7 +477,7 @@ TEST(FittingTexts, CentsTakeTheirWordAndNumbersTheSeparatorInForce) {
   EXPECT_EQ(CentsWords(12, false), "12 центов");
   const ScopedSeparators comma({",", " "});
   EXPECT_EQ(BlowingEndText(12.3), "Свисток звучит как труба на 12,3 мм короче расчёта");
-  EXPECT_EQ(AdviceText(Made(AdviceKind::kEnlarge, 7.4, 12, 0, 0, 0, 0)),
+  EXPECT_EQ(AdviceText(MadeAdvice(AdviceKind::kEnlarge, 7.4, 12, 0, 0, 0, 0)),
             "рассверлить до 7,4 мм (+12 центов)");
 }
 

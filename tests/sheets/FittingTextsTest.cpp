@@ -10,10 +10,13 @@
 
 #include "sheets/FittingSheet.h"
 #include "sheets/NumberSeparators.h"
+#include "testing/MadeAdvice.h"
 #include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {
 namespace {
+
+using testing::MadeAdvice;
 
 using testing::HasCyrillicLetter;
 using testing::Placeholders;
@@ -172,19 +175,6 @@ TEST_F(FittingTextsTest, HeadersNameTheUnitOfTheirLengths) {
             "Тоновое отверстие, считая от свистка; последняя строка — выходное отверстие");
 }
 
-fitting::Advice Made(fitting::AdviceKind kind, double diameter, double gained, double remaining,
-                     double position, double fill, double length) {
-  fitting::Advice advice;
-  advice.kind = kind;
-  advice.diameter = diameter;
-  advice.centsGained = gained;
-  advice.remainingCents = remaining;
-  advice.newPosition = position;
-  advice.fill = fill;
-  advice.length = length;
-  return advice;
-}
-
 // Inches by hand: 7.4 mm = 0.2913 in, and the nearest 1/64 drill is 19/64 = 7.5406 mm, 0.14 mm
 // over; 9.9 mm = 0.3898 in, 25/64 = 9.9219 mm, 0.02 over;
 // 402.25 mm = 15.8366 in; 0.8 mm = 0.0315 in; 3.25 mm = 0.1280 in; 4 mm = 0.1575 in.
@@ -197,26 +187,28 @@ TEST_F(FittingTextsTest, AdviceInEnglishAndInchesGivesTheDrillAndTheLengths) {
     const char* text;
   };
   const Case cases[] = {
-      {Language::kEnglish, LengthUnit::kMillimetres, Made(AdviceKind::kInTune, 0, 0, 0, 0, 0, 0),
-       "in tune"},
       {Language::kEnglish, LengthUnit::kMillimetres,
-       Made(AdviceKind::kEnlarge, 7.4, 12.2, 0, 0, 0, 0), "enlarge to 7.4 mm (+12 cents)"},
+       MadeAdvice(AdviceKind::kInTune, 0, 0, 0, 0, 0, 0), "in tune"},
       {Language::kEnglish, LengthUnit::kMillimetres,
-       Made(AdviceKind::kEnlarge, 8.1, 1.4, 0, 0, 0, 0), "enlarge to 8.1 mm (+1 cent)"},
-      {Language::kEnglish, LengthUnit::kInches, Made(AdviceKind::kEnlarge, 7.4, 12.2, 0, 0, 0, 0),
+       MadeAdvice(AdviceKind::kEnlarge, 7.4, 12.2, 0, 0, 0, 0), "enlarge to 7.4 mm (+12 cents)"},
+      {Language::kEnglish, LengthUnit::kMillimetres,
+       MadeAdvice(AdviceKind::kEnlarge, 8.1, 1.4, 0, 0, 0, 0), "enlarge to 8.1 mm (+1 cent)"},
+      {Language::kEnglish, LengthUnit::kInches,
+       MadeAdvice(AdviceKind::kEnlarge, 7.4, 12.2, 0, 0, 0, 0),
        "enlarge to 0.291 in (19/64 +0.14 mm) (+12 cents)"},
-      {Language::kRussian, LengthUnit::kInches, Made(AdviceKind::kEnlarge, 7.4, 12.2, 0, 0, 0, 0),
+      {Language::kRussian, LengthUnit::kInches,
+       MadeAdvice(AdviceKind::kEnlarge, 7.4, 12.2, 0, 0, 0, 0),
        "рассверлить до 0.291 дюйм (19/64 +0.14 мм) (+12 центов)"},
       {Language::kEnglish, LengthUnit::kInches,
-       Made(AdviceKind::kEnlargeShort, 9.9, 20.0, -6.3, 402.25, 0, 0),
+       MadeAdvice(AdviceKind::kEnlargeShort, 9.9, 20.0, -6.3, 402.25, 0, 0),
        "enlarge to 0.390 in (25/64 +0.02 mm), -6 cents will remain; or fill it and drill at "
        "15.837 in"},
-      {Language::kEnglish, LengthUnit::kInches, Made(AdviceKind::kFill, 0, 0, 0, 0, 0.8, 0),
+      {Language::kEnglish, LengthUnit::kInches, MadeAdvice(AdviceKind::kFill, 0, 0, 0, 0, 0.8, 0),
        "fill 0.031 in on the blowing hole's side"},
-      {Language::kRussian, LengthUnit::kInches, Made(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25),
-       "подрезать на 0.128 дюйм"},
-      {Language::kEnglish, LengthUnit::kInches, Made(AdviceKind::kTubeShort, 0, 0, 0, 0, 0, 4.0),
-       "the tube is 0.157 in short"},
+      {Language::kRussian, LengthUnit::kInches,
+       MadeAdvice(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25), "подрезать на 0.128 дюйм"},
+      {Language::kEnglish, LengthUnit::kInches,
+       MadeAdvice(AdviceKind::kTubeShort, 0, 0, 0, 0, 0, 4.0), "the tube is 0.157 in short"},
   };
   for (const Case& c : cases) {
     Speak(c.language, c.unit);
