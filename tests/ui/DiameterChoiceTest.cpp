@@ -57,17 +57,6 @@ class DiameterChoiceTest : public testing::WindowTest {
   }
   double Number(int row, int column) const { return Table()->item(row, column)->text().toDouble(); }
 
-  void BackToForm() {
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
-  }
-
-  void Calculate() {
-    BackToForm();
-    ClickTab(kParametersPage);
-    ClickTab(kResultsPage);
-  }
-
   void OpenDiameters() {
     BackToForm();
     auto* action = Find<QAction>("ActionTuningCheck");

@@ -40,17 +40,6 @@ class FittingEnglishTest : public testing::EnglishWindowTest {
 
   // Off screen no window manager moves the activation between the windows; the test does, as
   // the maker's click would.
-  void Activate(QWidget* window) {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
-  }
-
-  void Calculate() {
-    Activate(form_.get());
-    ClickTab(kParametersPage);
-    ClickTab(kResultsPage);
-  }
-
   void OpenFitting() {
     Activate(form_.get());
     QTest::keyClick(form_.get(), Qt::Key_M, Qt::ControlModifier);

@@ -43,19 +43,6 @@ class FittingWindowTest : public testing::WindowTest {
   LayoutActions* Layout() const { return form_->findChild<LayoutActions*>("LayoutActions"); }
   QString Text(int row, int column) const { return Table()->item(row, column)->text(); }
 
-  void Calculate() {
-    BackToForm();
-    ClickTab(kParametersPage);
-    ClickTab(kResultsPage);
-  }
-
-  // Off screen no window manager moves the activation between the two windows; the test does,
-  // as the maker's click would.
-  void BackToForm() {
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
-  }
-
   void OpenFitting() {
     BackToForm();
     QTest::keyClick(form_.get(), Qt::Key_M, Qt::ControlModifier);

@@ -39,17 +39,6 @@ class TuningEnglishTest : public testing::EnglishWindowTest {
   }
   LayoutActions* Layout() const { return form_->findChild<LayoutActions*>("LayoutActions"); }
 
-  void BackToForm() {
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
-  }
-
-  void Calculate() {
-    BackToForm();
-    ClickTab(kParametersPage);
-    ClickTab(kResultsPage);
-  }
-
   void OpenTuningCheck() {
     BackToForm();
     QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);

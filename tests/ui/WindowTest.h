@@ -65,6 +65,21 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   }
 
+  // Off screen no window manager moves the activation between the window and the windows it
+  // opens; the test does, as the maker's click would.
+  void Activate(QWidget* window) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+  }
+  void BackToForm() { Activate(form_.get()); }
+
+  // The results page calculates when the maker turns to it from another page.
+  void Calculate() {
+    BackToForm();
+    ClickTab(kParametersPage);
+    ClickTab(kResultsPage);
+  }
+
   QTabWidget* Pages() const { return Find<QTabWidget>("PageControl1"); }
   int ActivePage() const { return Pages()->currentIndex(); }
 
