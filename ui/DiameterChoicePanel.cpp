@@ -75,10 +75,7 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
     : QWidget(parent), layout_(layout) {
   setObjectName(QStringLiteral("DiameterChoicePanel"));
 
-  status_ = WrappedLabel("DiameterStatus", this);
-  QFont bold = status_->font();
-  bold.setBold(true);
-  status_->setFont(bold);
+  status_ = StatusLine("DiameterStatus", this);
 
   largestGap_ = LengthBox("MaxGapEdit", 1.0, 200.0, this);
   wideGapHole_ = new QSpinBox(this);

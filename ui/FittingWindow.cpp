@@ -40,10 +40,7 @@ FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
   setObjectName(QStringLiteral("FittingWindow"));
   setLayoutDirection(Qt::LeftToRight);
 
-  status_ = WrappedLabel("FittingStatus", this);
-  QFont bold = status_->font();
-  bold.setBold(true);
-  status_->setFont(bold);
+  status_ = StatusLine("FittingStatus", this);
 
   // The same air as the tuning check's: the notes were played in it.
   auto* temperatureLabel = new QLabel(this);

@@ -107,10 +107,7 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   // Laid out left to right, as the main window is, whatever the language says.
   setLayoutDirection(Qt::LeftToRight);
 
-  status_ = WrappedLabel("TuningStatus", this);
-  QFont bold = status_->font();
-  bold.setBold(true);
-  status_->setFont(bold);
+  status_ = StatusLine("TuningStatus", this);
 
   auto* temperatureLabel = new QLabel(this);
   // The model runs only on a temperature typed whole (ui/WindowLines.h).

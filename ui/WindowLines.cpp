@@ -17,6 +17,14 @@ QLabel* WrappedLabel(const char* name, QWidget* parent) {
   return label;
 }
 
+QLabel* StatusLine(const char* name, QWidget* parent) {
+  QLabel* label = WrappedLabel(name, parent);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
+
 void ShowLine(QLabel* label, const std::string& text) {
   label->setText(QString::fromStdString(text));
   label->setVisible(!text.empty());

@@ -14,6 +14,10 @@ namespace sorvel {
 // A plain-text label named `name` that wraps and whose text the maker can select and copy.
 QLabel* WrappedLabel(const char* name, QWidget* parent);
 
+// A wrapped line in bold: what a window has to say before anything else (no results yet, the
+// entries changed, cells to mend).
+QLabel* StatusLine(const char* name, QWidget* parent);
+
 // Shows `text` in `label`, hiding the label while there is nothing to say.
 void ShowLine(QLabel* label, const std::string& text);
 
