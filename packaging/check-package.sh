@@ -37,6 +37,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
   [[ "$depends" == *"$library ("* ]] || fail "Depends lacks $library: $depends"
 done
+# The SVG drawing is written by the program's own code: Qt's SVG module is not needed, and a
+# build that links it again would ask a maker's system for a library the program never uses.
+[[ "$depends" != *libqt6svg* ]] || fail "Depends names Qt's SVG module: $depends"
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"

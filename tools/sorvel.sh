@@ -14,14 +14,14 @@ jobs="$(nproc)"
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation2
   libaubio-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   clang libclang-rt-14-dev clang-format
   locales
   dpkg-dev desktop-file-utils appstream shared-mime-info file
-  poppler-utils gnumeric
-  nlohmann-json3-dev
+  poppler-utils gnumeric librsvg2-bin
+  nlohmann-json3-dev libpugixml-dev
 )
 
 install_missing() {

@@ -11,12 +11,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
+#include "sheets/FigurePens.h"
+#include "sheets/FigureSvg.h"
 #include "sheets/TubeMeasures.h"
 #include "ui/DesignFileActions.h"
 #include "ui/MessageBoxes.h"
@@ -30,10 +29,9 @@ namespace {
 
 // A saved picture is about two thousand pixels across, sharp enough for print or a forum.
 constexpr double kPictureWidth = 2000.0;
-const QColor kOldInk(150, 150, 150);
 
 FigureInk InkFor(LayoutAvailability shown) {
-  return {shown == LayoutAvailability::kCurrent ? QColor(Qt::black) : kOldInk, 0.0};
+  return {ColourOf(LayoutInk(shown)), 0.0};
 }
 
 }  // namespace
@@ -172,37 +170,16 @@ QImage DrawingWindow::Picture(double pixelsPerMm) const {
   return RenderFigure(drawing_->figure, pixelsPerMm, InkFor(shown_));
 }
 
-// Both files are made in memory and reach the disk in one counted write (ui/WholeFile.h): the
-// SVG generator and the image writer take no notice of a disk that refuses a write.
+// Both files are made in memory and reach the disk in one counted write (ui/WholeFile.h), so
+// that a disk that refuses part of it leaves the earlier file as it was.
 bool DrawingWindow::SaveSvg(const QString& path) const {
   if (!drawing_) {
     return false;
   }
-  const DrawnFigure& f = drawing_->figure;
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setTitle(QCoreApplication::translate("DrawingWindow", "Чертёж трубы"));
-    // One SVG unit a millimetre, and the size in millimetres, so it opens true to scale.
-    svg.setViewBox(QRectF(0.0, 0.0, f.width, f.height));
-    // The size in tenths of a millimetre at 254 dots an inch: the file says its size in mm.
-    svg.setSize(QSize(static_cast<int>(std::ceil(f.width * 10.0)),
-                      static_cast<int>(std::ceil(f.height * 10.0))));
-    svg.setResolution(254);
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-      return false;
-    }
-    painter.fillRect(QRectF(0.0, 0.0, f.width, f.height), Qt::white);
-    PaintFigure(painter, f, InkFor(shown_));
-    if (!painter.end()) {
-      return false;
-    }
-  }
-  return ReplaceFileWith(path, bytes);
+  // The picture is named as the window is, in the language the window speaks.
+  const std::string svg =
+      FigureSvg(drawing_->figure, windowTitle().toStdString(), LayoutInk(shown_));
+  return ReplaceFileWith(path, QByteArray::fromStdString(svg));
 }
 
 bool DrawingWindow::SavePng(const QString& path) const {

@@ -17,44 +17,14 @@ namespace {
 // widths are those of the outlines, not of a font hinted for one small size.
 constexpr int kLayoutPixelSize = 100;
 
-struct PenStyle {
-  double width;                // mm
-  std::vector<double> dashes;  // mm; empty for a solid line
-};
-
-PenStyle StyleOf(Stroke stroke) {
-  switch (stroke) {
-    case Stroke::kOutline:
-      return {0.5, {}};
-    case Stroke::kHidden:
-      return {0.25, {2.0, 1.0}};
-    case Stroke::kCentre:
-      return {0.18, {6.0, 1.0, 1.0, 1.0}};
-    case Stroke::kHole:
-      return {0.35, {}};
-    case Stroke::kCrossHair:
-      return {0.18, {}};
-    case Stroke::kCutLine:
-      return {0.6, {}};
-    case Stroke::kDimension:
-      return {0.18, {}};
-    case Stroke::kAlignment:
-      return {0.25, {}};
-    case Stroke::kRuler:
-      return {0.2, {}};
-  }
-  return {0.18, {}};
-}
-
 QPen PenFor(Stroke stroke, const FigureInk& ink) {
-  const PenStyle style = StyleOf(stroke);
-  const double width = std::max(style.width, ink.thinnestLine);
-  QPen pen(ink.colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  const StrokePen style = PenOf(stroke, ink.thinnestLine);
+  QPen pen(ink.colour, style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
   if (!style.dashes.empty()) {
     // Qt measures dashes in pen widths.
     QList<qreal> pattern;
     for (double dash : style.dashes) {
-      pattern.append(std::max(dash, 2.0 * width) / width);
+      pattern.append(dash / style.width);
     }
     pen.setDashPattern(pattern);
   }
@@ -62,7 +32,7 @@ QPen PenFor(Stroke stroke, const FigureInk& ink) {
 }
 
 QFont LayoutFont(bool bold) {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(QString::fromUtf8(kFigureTypeface));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kLayoutPixelSize);
   font.setHintingPreference(QFont::PreferNoHinting);

@@ -1,5 +1,6 @@
 // Paints the figures of sheets/ (the tube drawing, the pages of the drilling template) onto
-// any QPainter: a window, an image, an SVG file, a printer or a PDF.
+// any QPainter: a window, an image, a printer or a PDF. The SVG file is written by
+// sheets/FigureSvg.h from the same pens and ink (sheets/FigurePens.h).
 //
 // The figure is in millimetres; the painter is given the scale from millimetres to its device
 // and draws every line, circle and text at its place, so a page printed at 600 dpi and the same
@@ -13,6 +14,7 @@
 
 #include "sheets/DrawnFigure.h"
 #include "sheets/DrillingTemplate.h"
+#include "sheets/FigurePens.h"
 
 class QPainter;
 
@@ -39,5 +41,10 @@ void PaintTemplatePage(QPainter& painter, const TemplatePage& page, double pixel
 // The figure on a white image at `pixelsPerMm`, no line thinner than a pixel; the image's dots
 // per metre are that scale.
 QImage RenderFigure(const DrawnFigure& figure, double pixelsPerMm, const FigureInk& ink = {});
+
+// The ink as Qt names a colour.
+inline QColor ColourOf(InkColour ink) {
+  return {ink.red, ink.green, ink.blue};
+}
 
 }  // namespace sorvel

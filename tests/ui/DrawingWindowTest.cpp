@@ -17,13 +17,14 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <memory>
 #include <optional>
@@ -102,6 +103,75 @@ int Darkest(const QImage& image) {
   return darkest;
 }
 
+// Where the extension lines cross a row of the picture of the worked tube, in pixels from the
+// left: they rise from each hole's centre and from the cut, between the tube's wall
+// (19 + 2 × 3 = 25 mm across) and the turned texts above them.
+std::vector<double> ExtensionLines(const QImage& image, const TubeDrawing& drawing) {
+  const double pixelsPerMm = image.width() / drawing.figure.width;
+  const double tubeTop = drawing.frame.axisY - 25.0 / 2.0;
+  const int row = static_cast<int>((tubeTop - 1.3 * drawing.frame.textHeight) * pixelsPerMm);
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  std::vector<double> lines;
+  int start = -1;
+  for (int x = 0; x <= grey.width(); ++x) {
+    const bool drawn = x < grey.width() && grey.constScanLine(row)[x] < 200;
+    if (drawn && start < 0) {
+      start = x;
+    } else if (!drawn && start >= 0) {
+      lines.push_back((start + x) / 2.0);
+      start = -1;
+    }
+  }
+  return lines;
+}
+
+// A saved SVG as any XML reader sees it: the sheet's size, the picture's name, and its marks.
+struct SvgFile {
+  QString viewBox;
+  QString width;
+  QString height;
+  QString title;
+  QStringList texts;
+  std::size_t lines = 0;
+  std::size_t circles = 0;
+};
+
+void ReadSvg(const QString& path, SvgFile& svg) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) {
+      continue;
+    }
+    const QStringView name = xml.name();
+    if (name == u"svg") {
+      svg.viewBox = xml.attributes().value(QStringLiteral("viewBox")).toString();
+      svg.width = xml.attributes().value(QStringLiteral("width")).toString();
+      svg.height = xml.attributes().value(QStringLiteral("height")).toString();
+    } else if (name == u"title") {
+      svg.title = xml.readElementText();
+    } else if (name == u"text") {
+      svg.texts.append(xml.readElementText());
+    } else if (name == u"line") {
+      ++svg.lines;
+    } else if (name == u"circle") {
+      ++svg.circles;
+    }
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line "
+                               << xml.lineNumber();
+}
+
+// A length in millimetres as the file states it: "682.666mm".
+double Millimetres(const QString& length) {
+  EXPECT_TRUE(length.endsWith(QStringLiteral("mm"))) << length.toStdString();
+  bool read = false;
+  const double mm = length.chopped(2).toDouble(&read);
+  EXPECT_TRUE(read) << length.toStdString();
+  return mm;
+}
+
 class DrawingWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -175,16 +245,28 @@ TEST_F(DrawingWindowTest, SavesTrueToScaleSvgAndPng) {
   ASSERT_TRUE(folder.isValid());
   const QString svg = folder.filePath(QStringLiteral("tube.svg"));
   ASSERT_TRUE(window_->SaveSvg(svg));
-  QSvgRenderer renderer(svg);
-  ASSERT_TRUE(renderer.isValid());
+  SvgFile read;
+  ASSERT_NO_FATAL_FAILURE(ReadSvg(svg, read));
   const DrawnFigure& figure = window_->Drawing()->figure;
-  EXPECT_NEAR(renderer.viewBoxF().width(), figure.width, 0.01);
-  EXPECT_NEAR(renderer.viewBoxF().height(), figure.height, 0.01);
-  QFile file(svg);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray text = file.readAll();
+  // One unit a millimetre of the figure.
+  const QStringList box = read.viewBox.split(QLatin1Char(' '));
+  ASSERT_EQ(box.size(), 4) << read.viewBox.toStdString();
+  EXPECT_EQ(box[0].toDouble(), 0.0);
+  EXPECT_EQ(box[1].toDouble(), 0.0);
+  EXPECT_NEAR(box[2].toDouble(), figure.width, 0.01);
+  EXPECT_NEAR(box[3].toDouble(), figure.height, 0.01);
   // The outer size in millimetres, so the file opens at the tube's own size.
-  EXPECT_TRUE(text.contains("mm\"")) << text.left(400).constData();
+  EXPECT_NEAR(Millimetres(read.width), figure.width, 0.01);
+  EXPECT_NEAR(Millimetres(read.height), figure.height, 0.01);
+  EXPECT_EQ(read.title, window_->windowTitle());
+  // Every mark of the window's figure, and every word of it as the window shows it.
+  QStringList texts;
+  for (const TextMm& text : figure.texts) {
+    texts.append(QString::fromStdString(text.text));
+  }
+  EXPECT_EQ(read.texts, texts);
+  EXPECT_EQ(read.lines, figure.lines.size());
+  EXPECT_EQ(read.circles, figure.circles.size());
 
   const QString png = folder.filePath(QStringLiteral("tube.png"));
   ASSERT_TRUE(window_->SavePng(png));
@@ -208,27 +290,58 @@ TEST_F(DrawingWindowTest, SavedPngPrintsAtTheTubesSize) {
   const double printedPixelsPerMm = image.dotsPerMeterX() / 1000.0;
   ASSERT_GT(printedPixelsPerMm, 0.0);
 
-  // Across the extension lines that rise from each hole's centre and from the cut, between
-  // the tube's wall (19 + 2 × 3 = 25 mm across) and the turned texts above them.
-  const TubeDrawing& drawing = *window_->Drawing();
-  const double pixelsPerMm = image.width() / drawing.figure.width;
-  const double tubeTop = drawing.frame.axisY - 25.0 / 2.0;
-  const int row = static_cast<int>((tubeTop - 1.3 * drawing.frame.textHeight) * pixelsPerMm);
-  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-  std::vector<double> lines;
-  int start = -1;
-  for (int x = 0; x <= grey.width(); ++x) {
-    const bool drawn = x < grey.width() && grey.constScanLine(row)[x] < 200;
-    if (drawn && start < 0) {
-      start = x;
-    } else if (!drawn && start >= 0) {
-      lines.push_back((start + x) / 2.0);
-      start = -1;
-    }
-  }
+  const std::vector<double> lines = ExtensionLines(image, *window_->Drawing());
   ASSERT_EQ(lines.size(), 8u) << "the blowing hole, six tone holes and the cut";
   EXPECT_NEAR((lines.back() - lines.front()) / printedPixelsPerMm,
               WorkedFromTop(7) - WorkedFromTop(0), 0.5);
+}
+
+// The saved SVG drawn by another program, librsvg's rsvg-convert, at 5 pixels a millimetre
+// of the size the file states: the picture has the tube's size, its marks are black, the
+// extension lines stand the worked sheet's 605.7 mm apart, and an out-of-date layout is grey.
+TEST_F(DrawingWindowTest, SavedSvgDrawsTheTubeAtItsSizeInAnotherProgram) {
+  const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+  if (rsvg.isEmpty()) {
+    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+      FAIL() << "rsvg-convert (librsvg2-bin) is needed to draw the saved SVG";
+    }
+    GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed: the SVG is not drawn";
+  }
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // 127 dots an inch are 5 a millimetre.
+  constexpr double kPixelsPerMm = 5.0;
+  const auto draw = [&](const QString& name) {
+    const QString svg = folder.filePath(name + QStringLiteral(".svg"));
+    const QString png = folder.filePath(name + QStringLiteral(".png"));
+    EXPECT_TRUE(window_->SaveSvg(svg));
+    QProcess convert;
+    convert.start(rsvg,
+                  {QStringLiteral("--dpi-x"), QStringLiteral("127"), QStringLiteral("--dpi-y"),
+                   QStringLiteral("127"), QStringLiteral("--output"), png, svg});
+    EXPECT_TRUE(convert.waitForFinished(60000)) << "rsvg-convert did not finish";
+    EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().constData();
+    return QImage(png);
+  };
+
+  Solve();
+  const QImage current = draw(QStringLiteral("current"));
+  ASSERT_FALSE(current.isNull());
+  const DrawnFigure& figure = window_->Drawing()->figure;
+  EXPECT_NEAR(current.width(), figure.width * kPixelsPerMm, 1.0);
+  EXPECT_NEAR(current.height(), figure.height * kPixelsPerMm, 1.0);
+  EXPECT_LT(Darkest(current), 64) << "the marks are black";
+  const std::vector<double> lines = ExtensionLines(current, *window_->Drawing());
+  ASSERT_EQ(lines.size(), 8u) << "the blowing hole, six tone holes and the cut";
+  EXPECT_NEAR((lines.back() - lines.front()) / kPixelsPerMm, WorkedFromTop(7) - WorkedFromTop(0),
+              0.5);
+
+  record_.EntriesChanged();
+  const QImage old = draw(QStringLiteral("old"));
+  ASSERT_FALSE(old.isNull());
+  const int darkest = Darkest(old);
+  EXPECT_GT(darkest, 100) << "an old layout is drawn in grey";
+  EXPECT_LT(darkest, 200) << "and drawn at all";
 }
 
 TEST_F(DrawingWindowTest, SavingOntoAFullDiskKeepsTheEarlierFileAndSaysSo) {
