@@ -20,8 +20,14 @@ class QPainter;
 
 namespace sorvel {
 
+// The ink as Qt names a colour.
+inline QColor ColourOf(InkColour ink) {
+  return {ink.red, ink.green, ink.blue};
+}
+
 struct FigureInk {
-  QColor colour = Qt::black;
+  // A template is printed only from a layout that holds.
+  QColor colour = ColourOf(LayoutInk(LayoutAvailability::kCurrent));
   // No line thinner than this, in mm of the figure: on a screen that shows the tube at a pixel
   // or two a millimetre, a 0.2 mm line would fade to nothing.
   double thinnestLine = 0.0;
@@ -41,10 +47,5 @@ void PaintTemplatePage(QPainter& painter, const TemplatePage& page, double pixel
 // The figure on a white image at `pixelsPerMm`, no line thinner than a pixel; the image's dots
 // per metre are that scale.
 QImage RenderFigure(const DrawnFigure& figure, double pixelsPerMm, const FigureInk& ink = {});
-
-// The ink as Qt names a colour.
-inline QColor ColourOf(InkColour ink) {
-  return {ink.red, ink.green, ink.blue};
-}
 
 }  // namespace sorvel
