@@ -49,7 +49,7 @@ mingw_lib="/usr/$triple/lib"
 
 # In build order: what Sorvel's core and sheets need comes right after Qt's base, so their
 # Windows build can start while the rest is still compiling.
-steps=(qtbase icu_native icu gtest nlohmann_json qtshadertools qtmultimedia aubio ogg flac vorbis opus sndfile)
+steps=(qtbase icu_native icu gtest nlohmann_json qtshadertools qtmultimedia qt_translations aubio ogg flac vorbis opus sndfile)
 
 log() { echo "[$(date '+%H:%M:%S')] $*" >&2; }
 
@@ -185,6 +185,20 @@ build_qtmultimedia() {
   cmake --install "$b"
 }
 
+# Qt's own catalogues (dialog buttons, shortcuts...) are the same .qm files on every system:
+# Debian's qt6-translations-l10n is copied where QLibraryInfo::TranslationsPath points.
+build_qt_translations() {
+  local from=/usr/share/qt6/translations
+  compgen -G "$from/qtbase_*.qm" >/dev/null || {
+    echo "deps.sh: $from has no qtbase_*.qm: apt-get install qt6-translations-l10n" >&2
+    return 1
+  }
+  mkdir -p "$prefix/translations"
+  cp "$from"/qt_??.qm "$from"/qt_??_??.qm "$from"/qtbase_*.qm "$from"/qtmultimedia_*.qm \
+    "$prefix/translations/" 2>/dev/null || true
+  ls "$prefix/translations/qtbase_ru.qm"
+}
+
 # ---------------------------------------------------------------------------------------------
 # ICU: static, character properties only. The data library is ICU's stub: the properties
 # Sorvel asks for (u_charType, u_isUWhiteSpace) are compiled into the common library, so the
@@ -218,6 +232,7 @@ build_icu() {
       --with-data-packaging=archive
   )
   # Only the libraries: the common one with the properties, i18n, and the stub data library.
+  mkdir -p "$b/lib" "$b/bin"
   make -C "$b/stubdata" -j "$jobs"
   make -C "$b/common" -j "$jobs"
   make -C "$b/i18n" -j "$jobs"
@@ -236,7 +251,7 @@ build_icu() {
   local tmp="$work/icu-stub-objects"
   rm -rf "$tmp"
   mkdir -p "$tmp"
-  (cd "$tmp" && "$triple-ar" x "$lib/libsicudt.a" && "$triple-ar" rs "$lib/libicuuc.a" ./*.o)
+  (cd "$tmp" && "$triple-ar" x "$lib/libsicudt.a" && "$triple-ar" rs "$lib/libicuuc.a" ./*.ao)
   # Static ICU must be compiled against with U_STATIC_IMPLEMENTATION, or its headers declare
   # every function dllimport; uconfig.h is ICU's place for such build settings.
   local uconfig="$prefix/include/unicode/uconfig.h"
@@ -399,7 +414,13 @@ run_step() {
   local logfile="$logs/$step.log"
   log "building $step (log: $logfile)"
   local start=$SECONDS
-  if ! ("build_$step" >"$logfile" 2>&1); then
+  # In the background, so that `set -e` holds inside the step (in an `if` it would not: a
+  # failing command in the middle would go unnoticed and the step be stamped as done).
+  (
+    set -euo pipefail
+    "build_$step"
+  ) >"$logfile" 2>&1 &
+  if ! wait $!; then
     log "FAILED: $step after $((SECONDS - start)) s; last lines of $logfile:"
     tail -n 40 "$logfile" >&2
     return 1
