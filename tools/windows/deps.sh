@@ -153,19 +153,26 @@ build_qtmultimedia() {
   s="$(source_dir qt6-multimedia "$qt_version")"
   local b="$work/qtmultimedia"
   rm -rf "$b"
-  # Qt Multimedia includes some Windows SDK headers with capitals (Mferror.h, Wmcodecdsp.h)
-  # that MinGW ships in lower case: a folder of links with the capitalised names covers them.
+  # Qt Multimedia includes headers with capitals that only a case-blind file system finds:
+  # Windows SDK ones MinGW ships in lower case (Mferror.h, Mfidl.h, Wmcodecdsp.h) and QUrl.h
+  # for Qt's qurl.h. A folder of links with the capitalised names covers them.
   local caps="$work/qtmultimedia-headers"
   rm -rf "$caps"
   mkdir -p "$caps"
-  local h
-  grep -rhoE '#include *<[A-Z][A-Za-z0-9_]*\.h>' "$s/src" | sed 's/.*<//; s/>.*//' | sort -u |
+  local h d
+  grep -rhoE '#[[:space:]]*include[[:space:]]*[<"][A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*\.h[>"]' "$s/src" |
+    sed -E 's/.*[<"]([^>"]*)[>"]/\1/' | sort -u |
     while read -r h; do
-      local lower="${h,,}"
-      if [[ ! -e "/usr/$triple/include/$h" && -e "/usr/$triple/include/$lower" ]]; then
-        ln -s "/usr/$triple/include/$lower" "$caps/$h"
-      fi
+      [[ -e "/usr/$triple/include/$h" ]] && continue
+      [[ -n "$(find "$s/src" -name "$h" -print -quit)" ]] && continue
+      for d in "/usr/$triple/include" "$prefix"/include/Qt*; do
+        if [[ -e "$d/${h,,}" ]]; then
+          ln -s "$d/${h,,}" "$caps/$h"
+          break
+        fi
+      done
     done
+  ls -l "$caps"
   # FindWMF looks for Mf, Mfplat, Propsys...: capitalised names a case-sensitive file system
   # does not find, so the libraries are given by path.
   local wmf=()
@@ -318,12 +325,14 @@ build_aubio() {
       --disable-fftw3 --disable-fftw3f --disable-intelipp --disable-jack --disable-sndfile \
       --disable-avcodec --disable-samplerate --disable-docs --disable-tests --disable-examples \
       --disable-blas --disable-atlas --disable-apple-audio --disable-accelerate
-    python3 ./waf build -j "$jobs"
-    python3 ./waf install
+    # waf reads --disable-tests/--disable-examples when building, not from the configure step.
+    python3 ./waf build -j "$jobs" --disable-tests --disable-examples --notests
+    python3 ./waf install --disable-tests --disable-examples --notests
   )
-  # Static use only: the DLL and its import library would be picked before libaubio.a.
-  rm -f "$prefix/lib/libaubio.dll.a" "$prefix/lib/libaubio-5.dll" "$prefix/bin/libaubio-5.dll" \
-    "$prefix/lib/libaubio.dll" "$prefix/bin/libaubio.dll" "$prefix/lib/aubio.def"
+  # Static use only: the linker would take the DLL's import library (aubio.dll.a) before
+  # libaubio.a, and the program would then need libaubio-5.dll.
+  rm -f "$prefix"/lib/*aubio*.dll* "$prefix"/lib/*aubio*.def "$prefix"/bin/*aubio*.dll
+  [[ -f "$prefix/lib/libaubio.a" ]]
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -392,10 +401,14 @@ build_sndfile() {
   cmake --install "$b"
   # The Windows build links libsndfile statically through pkg_check_modules(... sndfile),
   # which reads plain Libs only: the codecs it needs go there too.
+  # Each library is kept at its last place in pkg-config's static list, the order a static
+  # link needs (sndfile before FLAC and vorbisenc, those before ogg); libssp for the codecs'
+  # fortified string functions.
   local pc="$prefix/lib/pkgconfig/sndfile.pc"
   local libs
-  libs="$(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH="" pkg-config --static --libs sndfile)"
-  sed -i -e "s|^Libs:.*|Libs: $libs -lssp|" -e '/^Libs.private:/d' -e '/^Requires.private:/d' "$pc"
+  libs="$(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH="" pkg-config --static --libs-only-l sndfile |
+    tr ' ' '\n' | grep . | tac | awk '!seen[$0]++' | tac | tr '\n' ' ')"
+  sed -i -e "s|^Libs:.*|Libs: -L\${libdir} ${libs}-lssp|" -e '/^Libs.private:/d' -e '/^Requires.private:/d' "$pc"
   grep -q -- '-lFLAC' "$pc" && grep -q -- '-lopus' "$pc" && grep -q -- '-lvorbis' "$pc" || {
     echo "deps.sh: $pc lacks the codecs:" >&2
     cat "$pc" >&2
