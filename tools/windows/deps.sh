@@ -31,6 +31,7 @@ ogg_version=1.3.5
 vorbis_version=1.3.7
 flac_version=1.4.2
 opus_version=1.3.1
+pugixml_version=1.13
 # Bump when the recipe below changes what ends up in the prefix.
 recipe_revision=1
 
@@ -49,7 +50,7 @@ mingw_lib="/usr/$triple/lib"
 
 # In build order: what Sorvel's core and sheets need comes right after Qt's base, so their
 # Windows build can start while the rest is still compiling.
-steps=(qtbase icu_native icu gtest nlohmann_json qtshadertools qtmultimedia qt_translations aubio ogg flac vorbis opus sndfile)
+steps=(qtbase icu_native icu gtest nlohmann_json qtshadertools qtmultimedia qt_translations aubio ogg flac vorbis opus sndfile pugixml)
 
 log() { echo "[$(date '+%H:%M:%S')] $*" >&2; }
 
@@ -307,6 +308,17 @@ build_nlohmann_json() {
     mkdir -p "$prefix/share/pkgconfig"
     sed "s|^prefix=.*|prefix=$prefix|" /usr/share/pkgconfig/nlohmann_json.pc >"$prefix/share/pkgconfig/nlohmann_json.pc"
   fi
+}
+
+# pugixml, with which the tests read the drawing's SVG back; the program itself does not link it.
+build_pugixml() {
+  local s
+  s="$(source_dir pugixml "$pugixml_version")"
+  local b="$work/pugixml"
+  rm -rf "$b"
+  cross_cmake -S "$s" -B "$b" -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF
+  cmake --build "$b" -j "$jobs"
+  cmake --install "$b"
 }
 
 # ---------------------------------------------------------------------------------------------
