@@ -1,9 +1,10 @@
 // Every value of every list the design file keeps a word for (temperaments, modes, the
 // template's position sources, the tube's drilled-from template, drill sets), saved in a design
 // and opened again: the design comes back equal, and the words written for a list are, one for
-// one, those docs/design-file.md gives its field. A value with no word, two values with one
-// word, or a word the documentation does not know (and so a file no reader of it expects) fails
-// here; a value left out of its list or given no word at all fails to build.
+// one, those docs/design-file.md gives its field; and every source named by the drawing. A value
+// with no word, two values with one word, or a word the documentation does not know (and so a file
+// no reader of it expects) fails here; a value left out of its list or given no word at all fails
+// to build.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "core/tuning/Mode.h"
 #include "core/tuning/Temperament.h"
 #include "sheets/DesignFile.h"
+#include "sheets/Messages.h"
 #include "sheets/TubeMeasures.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/DesignFileReading.h"
@@ -132,6 +134,19 @@ TEST(DesignFileLists, EveryTemplateSourceIsSavedInItsDocumentedWordAndOpened) {
       },
       [](const Json& file) { return file["templatePositions"]; });
   EXPECT_EQ(words, DocumentedWords("templatePositions"));
+}
+
+// The drawing and the template name the source they show, in either language.
+TEST(DesignFileLists, EveryTemplateSourceIsNamedInEachLanguage) {
+  for (const Language language : {Language::kRussian, Language::kEnglish}) {
+    std::set<std::string> texts;
+    for (const PositionSource source : kPositionSources) {
+      const std::string text = PositionSourceText(source, language);
+      EXPECT_FALSE(text.empty()) << static_cast<int>(source);
+      texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), kPositionSources.size()) << "two sources named alike";
+  }
 }
 
 // A tube is drilled from a template it can be held against: the calculated or the refined one
