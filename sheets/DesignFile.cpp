@@ -8,8 +8,12 @@
 #include <optional>
 #include <string_view>
 
+#include "core/acoustics/DrillSet.h"
+#include "core/tuning/Mode.h"
 #include "core/tuning/ScalaFile.h"
+#include "core/tuning/Temperament.h"
 #include "sheets/FrequenciesPage.h"
+#include "sheets/TubeMeasures.h"
 
 namespace sorvel {
 
@@ -60,58 +64,101 @@ constexpr const char* kPerHoleField = "perHole";
 
 constexpr const char* kChoiceField = "diameterChoice";
 
-struct DrillName {
-  acoustics::DrillKind kind;
-  const char* name;
-};
-constexpr std::array<DrillName, 4> kDrillNames = {{
-    {acoustics::DrillKind::kAnyTenth, "anyTenth"},
-    {acoustics::DrillKind::kMetricHalf, "metricHalf"},
-    {acoustics::DrillKind::kFractionalInch, "fractionalInch"},
-    {acoustics::DrillKind::kOwnList, "own"},
-}};
+// The words the file gives drill sets, template sources, temperaments and modes: words a reader
+// of the file knows, never the numbers of this program's lists. Each is the one table of its
+// enumeration's words, read both ways (ValueOfWord); its switch has no default, so that a value
+// added to its list (core/EveryValue.h) and given no word fails to build. The words are those
+// every design saved so far holds.
+const char* DrillWord(acoustics::DrillKind kind) {
+  switch (kind) {
+    case acoustics::DrillKind::kAnyTenth:
+      return "anyTenth";
+    case acoustics::DrillKind::kMetricHalf:
+      return "metricHalf";
+    case acoustics::DrillKind::kFractionalInch:
+      return "fractionalInch";
+    case acoustics::DrillKind::kOwnList:
+      return "own";
+  }
+  return "";
+}
 
-struct SourceName {
-  PositionSource source;
-  const char* name;
-};
-constexpr std::array<SourceName, 4> kSourceNames = {{
-    {PositionSource::kCalculated, "calculated"},
-    {PositionSource::kRefined, "refined"},
-    {PositionSource::kFitted, "fitted"},
-    {PositionSource::kChosen, "chosen"},
-}};
+const char* SourceWord(PositionSource source) {
+  switch (source) {
+    case PositionSource::kCalculated:
+      return "calculated";
+    case PositionSource::kRefined:
+      return "refined";
+    case PositionSource::kFitted:
+      return "fitted";
+    case PositionSource::kChosen:
+      return "chosen";
+  }
+  return "";
+}
 
-// The names the file gives temperaments, keys and modes: words a reader of the file knows,
-// never the numbers of this program's lists.
-struct TemperamentName {
-  Temperament temperament;
-  const char* name;
-};
-constexpr std::array<TemperamentName, 7> kTemperamentNames = {{
-    {Temperament::kEqual, "equal"},
-    {Temperament::kJustIntonation, "justIntonation"},
-    {Temperament::kQuarterCommaMeantone, "quarterCommaMeantone"},
-    {Temperament::kPythagorean, "pythagorean"},
-    {Temperament::kWerckmeisterIII, "werckmeisterIII"},
-    {Temperament::kKirnbergerIII, "kirnbergerIII"},
-    {Temperament::kVallotti, "vallotti"},
-}};
-struct ModeName {
-  Mode mode;
-  const char* name;
-};
-constexpr std::array<ModeName, 9> kModeNames = {{
-    {Mode::kMajor, "major"},
-    {Mode::kDorian, "dorian"},
-    {Mode::kPhrygian, "phrygian"},
-    {Mode::kLydian, "lydian"},
-    {Mode::kMixolydian, "mixolydian"},
-    {Mode::kNaturalMinor, "naturalMinor"},
-    {Mode::kMajorPentatonic, "majorPentatonic"},
-    {Mode::kMinorPentatonic, "minorPentatonic"},
-    {Mode::kChromatic, "chromatic"},
-}};
+const char* TemperamentWord(Temperament temperament) {
+  switch (temperament) {
+    case Temperament::kEqual:
+      return "equal";
+    case Temperament::kJustIntonation:
+      return "justIntonation";
+    case Temperament::kQuarterCommaMeantone:
+      return "quarterCommaMeantone";
+    case Temperament::kPythagorean:
+      return "pythagorean";
+    case Temperament::kWerckmeisterIII:
+      return "werckmeisterIII";
+    case Temperament::kKirnbergerIII:
+      return "kirnbergerIII";
+    case Temperament::kVallotti:
+      return "vallotti";
+  }
+  return "";
+}
+
+const char* ModeWord(Mode mode) {
+  switch (mode) {
+    case Mode::kMajor:
+      return "major";
+    case Mode::kDorian:
+      return "dorian";
+    case Mode::kPhrygian:
+      return "phrygian";
+    case Mode::kLydian:
+      return "lydian";
+    case Mode::kMixolydian:
+      return "mixolydian";
+    case Mode::kNaturalMinor:
+      return "naturalMinor";
+    case Mode::kMajorPentatonic:
+      return "majorPentatonic";
+    case Mode::kMinorPentatonic:
+      return "minorPentatonic";
+    case Mode::kChromatic:
+      return "chromatic";
+  }
+  return "";
+}
+
+// The value of `values` the file names by `word`, or nothing for a word none of them has.
+template <typename Enum, std::size_t N>
+std::optional<Enum> ValueOfWord(std::string_view word, const std::array<Enum, N>& values,
+                                const char* (*wordOf)(Enum)) {
+  for (const Enum value : values) {
+    if (word == wordOf(value)) {
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+// A tube is drilled from the calculated or the refined template (sheets/FittingBench.h): the
+// file names no other.
+bool IsDrilledFrom(PositionSource source) {
+  return source == PositionSource::kCalculated || source == PositionSource::kRefined;
+}
+
 constexpr std::array<const char*, 12> kKeyNames = {"C",  "C#", "D",  "D#", "E",  "F",
                                                    "F#", "G",  "G#", "A",  "A#", "B"};
 
@@ -298,9 +345,7 @@ TuningSystem ReadTuning(const Json& tuning) {
     system.fromScala = true;
   } else {
     system.temperament =
-        kTemperamentNames[NamedItem(tuning, kTemperamentField, kTemperamentNames,
-                                    [](const TemperamentName& name) { return name.name; })]
-            .temperament;
+        kTemperaments[NamedItem(tuning, kTemperamentField, kTemperaments, TemperamentWord)];
   }
   std::optional<ScalaScale> scale;
   if (tuning.contains(kScalaField)) {
@@ -320,9 +365,7 @@ TuningSystem ReadTuning(const Json& tuning) {
   }
   system.key = static_cast<int>(
       NamedItem(tuning, kKeyField, kKeyNames, [](const char* name) { return name; }));
-  system.mode = kModeNames[NamedItem(tuning, kModeField, kModeNames, [](const ModeName& name) {
-                  return name.name;
-                })].mode;
+  system.mode = kModes[NamedItem(tuning, kModeField, kModes, ModeWord)];
 
   // The open end sounds a note of the scale within a period of the tonic, as the dialog offers.
   const Json& bottom = TuningField(tuning, kBottomDegreeField);
@@ -345,12 +388,7 @@ nlohmann::ordered_json ScalaTextJson(const ScalaText& scala) {
 nlohmann::ordered_json TuningJson(const TuningSystem& system) {
   nlohmann::ordered_json json;
   json[kReferenceField] = system.reference;
-  json[kTemperamentField] = kFromScala;
-  for (const TemperamentName& name : kTemperamentNames) {
-    if (!system.fromScala && name.temperament == system.temperament) {
-      json[kTemperamentField] = name.name;
-    }
-  }
+  json[kTemperamentField] = system.fromScala ? kFromScala : TemperamentWord(system.temperament);
   if (system.scala) {
     json[kScalaField] = ScalaTextJson(*system.scala);
   }
@@ -358,11 +396,7 @@ nlohmann::ordered_json TuningJson(const TuningSystem& system) {
     json[kMappingField] = ScalaTextJson(*system.keyboardMapping);
   }
   json[kKeyField] = kKeyNames[static_cast<std::size_t>(system.key)];
-  for (const ModeName& name : kModeNames) {
-    if (name.mode == system.mode) {
-      json[kModeField] = name.name;
-    }
-  }
+  json[kModeField] = ModeWord(system.mode);
   json[kBottomDegreeField] = system.bottomDegree;
   return json;
 }
@@ -483,16 +517,12 @@ ChoiceEntries ReadChoice(const Json& choice) {
   }
   entries.rimWall = millimetres("rimWall", 0.0, 20.0);
   const std::string drills = Text(field("drills"), ChoiceFieldName("drills").c_str());
-  bool known = false;
-  for (const DrillName& name : kDrillNames) {
-    if (drills == name.name) {
-      entries.drills = name.kind;
-      known = true;
-    }
-  }
-  if (!known) {
+  const std::optional<acoustics::DrillKind> kind =
+      ValueOfWord(drills, acoustics::kDrillKinds, DrillWord);
+  if (!kind) {
     Refuse(DesignFileProblem::kBadField, ChoiceFieldName("drills"));
   }
+  entries.drills = *kind;
   entries.ownDrills = Text(field("ownDrills"), ChoiceFieldName("ownDrills").c_str());
   return entries;
 }
@@ -506,11 +536,7 @@ nlohmann::ordered_json ChoiceJson(const ChoiceEntries& entries) {
   choice["largestHole"] =
       entries.largestHole ? nlohmann::ordered_json(*entries.largestHole) : nullptr;
   choice["rimWall"] = entries.rimWall;
-  for (const DrillName& name : kDrillNames) {
-    if (name.kind == entries.drills) {
-      choice["drills"] = name.name;
-    }
-  }
+  choice["drills"] = DrillWord(entries.drills);
   choice["ownDrills"] = entries.ownDrills;
   return choice;
 }
@@ -519,16 +545,12 @@ FittingEntries ReadFitting(const Json& root) {
   FittingEntries entries;
   entries.airTemperature = Within(Field(root, kAirField), kAirField, kColdestAir, kWarmestAir);
   const std::string source = Text(Field(root, kTemplateField), kTemplateField);
-  bool known = false;
-  for (const SourceName& name : kSourceNames) {
-    if (source == name.name) {
-      entries.templatePositions = name.source;
-      known = true;
-    }
-  }
-  if (!known) {
+  const std::optional<PositionSource> templatePositions =
+      ValueOfWord(source, kPositionSources, SourceWord);
+  if (!templatePositions) {
     Refuse(DesignFileProblem::kBadField, kTemplateField);
   }
+  entries.templatePositions = *templatePositions;
   const Json& fitting = Field(root, kFittingField);
   if (!fitting.is_object()) {
     Refuse(DesignFileProblem::kBadField, kFittingField);
@@ -540,14 +562,12 @@ FittingEntries ReadFitting(const Json& root) {
                             : entries.templatePositions;
   if (const auto drilled = fitting.find(kDrilledFromField); drilled != fitting.end()) {
     const std::string name = FittingFieldName(kDrilledFromField);
-    const std::string from = Text(*drilled, name.c_str());
-    if (from == "calculated") {
-      entries.drilledFrom = PositionSource::kCalculated;
-    } else if (from == "refined") {
-      entries.drilledFrom = PositionSource::kRefined;
-    } else {
+    const std::optional<PositionSource> from =
+        ValueOfWord(Text(*drilled, name.c_str()), kPositionSources, SourceWord);
+    if (!from || !IsDrilledFrom(*from)) {
       Refuse(DesignFileProblem::kBadField, name);
     }
+    entries.drilledFrom = *from;
   }
   DrilledEntries& tube = entries.tube;
   tube.positions = HoleCells<std::optional<std::string>>(fitting, kPositionsField, TextOrNull);
@@ -589,15 +609,11 @@ nlohmann::ordered_json CellsJson(const Cells& cells, Write write) {
 
 void WriteFitting(nlohmann::ordered_json& root, const FittingEntries& entries) {
   root[kAirField] = entries.airTemperature;
-  for (const SourceName& name : kSourceNames) {
-    if (name.source == entries.templatePositions) {
-      root[kTemplateField] = name.name;
-    }
-  }
+  root[kTemplateField] = SourceWord(entries.templatePositions);
   nlohmann::ordered_json fitting;
   const DrilledEntries& tube = entries.tube;
-  fitting[kDrilledFromField] =
-      entries.drilledFrom == PositionSource::kRefined ? "refined" : "calculated";
+  fitting[kDrilledFromField] = SourceWord(
+      IsDrilledFrom(entries.drilledFrom) ? entries.drilledFrom : PositionSource::kCalculated);
   fitting[kPositionsField] = CellsJson(tube.positions, TextOrNullJson);
   fitting[kDiametersField] = CellsJson(tube.diameters, TextOrNullJson);
   fitting[kMeasuredField] = tube.measured;

@@ -89,10 +89,6 @@ std::string ChoiceText(ChoiceTextId id, const std::vector<std::string>& argument
 // The unit after a length in a spin box: " мм", " дюйм", " mm", " in".
 std::string LengthSuffix();
 
-// The drill sets in the order the window offers them.
-inline constexpr std::array<acoustics::DrillKind, 4> kOfferedDrillKinds = {
-    acoustics::DrillKind::kAnyTenth, acoustics::DrillKind::kMetricHalf,
-    acoustics::DrillKind::kFractionalInch, acoustics::DrillKind::kOwnList};
 // Named as makers name their drill boxes, with the comma whatever the separator in force: the
 // names are those of the set, not numbers to be read back.
 std::string DrillKindText(acoustics::DrillKind kind);

@@ -8,10 +8,12 @@
 // a drawing or a template never shows a distance the sheet would have stopped at.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/DesignState.h"
+#include "core/EveryValue.h"
 #include "core/HoleLayout.h"
 #include "core/NoteScale.h"
 #include "sheets/Messages.h"
@@ -24,6 +26,25 @@ namespace sorvel {
 // window's «для новой трубы»), or those the model gave the drills chosen for the holes (the
 // tuning check's «Подбор диаметров», applied).
 enum class PositionSource { kCalculated, kRefined, kFitted, kChosen };
+
+// Names every source (core/EveryValue.h): one added above and not here fails to build.
+constexpr bool IsPositionSource(PositionSource source) {
+  switch (source) {
+    case PositionSource::kCalculated:
+    case PositionSource::kRefined:
+    case PositionSource::kFitted:
+    case PositionSource::kChosen:
+      return true;
+  }
+  return false;
+}
+
+// Every source, in the order the corner menu offers them; the design file's words, the
+// menu's actions and the tuning window's line are read from it.
+inline constexpr std::array<PositionSource, 4> kPositionSources = {
+    PositionSource::kCalculated, PositionSource::kRefined, PositionSource::kFitted,
+    PositionSource::kChosen};
+static_assert(ListsEveryValue(kPositionSources, IsPositionSource));
 
 struct MeasuredHole {
   int pageHole = 0;          // 0 for the blowing hole, else 1 = nearest the blowing hole

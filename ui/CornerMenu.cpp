@@ -37,7 +37,36 @@ QAction* MakeAction(QWidget* window, const char* name, const char* text,
   return action;
 }
 
+// Each source's action: where MenuActions keeps it, its objectName and its text.
+struct TemplatePositionsChoice {
+  QAction* MenuActions::*action;
+  const char* name;
+  const char* text;
+};
+
+TemplatePositionsChoice TemplatePositionsChoiceOf(PositionSource source) {
+  switch (source) {
+    case PositionSource::kCalculated:
+      return {&MenuActions::TemplateCalculated, "ActionTemplateCalculated",
+              QT_TRANSLATE_NOOP("CornerMenu", "по расчёту")};
+    case PositionSource::kRefined:
+      return {&MenuActions::TemplateRefined, "ActionTemplateRefined",
+              QT_TRANSLATE_NOOP("CornerMenu", "уточнённые")};
+    case PositionSource::kFitted:
+      return {&MenuActions::TemplateFitted, "ActionTemplateFitted",
+              QT_TRANSLATE_NOOP("CornerMenu", "по подгонке")};
+    case PositionSource::kChosen:
+      return {&MenuActions::TemplateChosen, "ActionTemplateChosen",
+              QT_TRANSLATE_NOOP("CornerMenu", "подобранные")};
+  }
+  return TemplatePositionsChoiceOf(PositionSource::kCalculated);
+}
+
 }  // namespace
+
+QAction* TemplatePositionsAction(const MenuActions& actions, PositionSource source) {
+  return actions.*TemplatePositionsChoiceOf(source).action;
+}
 
 MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   MenuActions actions;
@@ -62,19 +91,13 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   actions.ExportTemplatePdf =
       MakeAction(window, "ActionExportTemplatePdf",
                  QT_TRANSLATE_NOOP("CornerMenu", "Шаблон сверловки в PDF…"));
-  actions.TemplateCalculated =
-      MakeAction(window, "ActionTemplateCalculated", QT_TRANSLATE_NOOP("CornerMenu", "по расчёту"));
-  actions.TemplateRefined =
-      MakeAction(window, "ActionTemplateRefined", QT_TRANSLATE_NOOP("CornerMenu", "уточнённые"));
-  actions.TemplateFitted =
-      MakeAction(window, "ActionTemplateFitted", QT_TRANSLATE_NOOP("CornerMenu", "по подгонке"));
-  actions.TemplateChosen =
-      MakeAction(window, "ActionTemplateChosen", QT_TRANSLATE_NOOP("CornerMenu", "подобранные"));
   auto* positions = new QActionGroup(window);
-  for (QAction* choice : {actions.TemplateCalculated, actions.TemplateRefined,
-                          actions.TemplateFitted, actions.TemplateChosen}) {
-    choice->setCheckable(true);
-    positions->addAction(choice);
+  for (const PositionSource source : kPositionSources) {
+    const TemplatePositionsChoice choice = TemplatePositionsChoiceOf(source);
+    QAction* action = MakeAction(window, choice.name, choice.text);
+    action->setCheckable(true);
+    positions->addAction(action);
+    actions.*choice.action = action;
   }
   actions.TemplateCalculated->setChecked(true);
   actions.TuningCheck =
@@ -103,10 +126,9 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   positionsMenu->setObjectName(QStringLiteral("TemplatePositionsMenu"));
   FollowLanguage(positionsMenu,
                  [positionsMenu] { positionsMenu->setTitle(Translated(kTemplatePositionsMenu)); });
-  positionsMenu->addAction(actions.TemplateCalculated);
-  positionsMenu->addAction(actions.TemplateRefined);
-  positionsMenu->addAction(actions.TemplateFitted);
-  positionsMenu->addAction(actions.TemplateChosen);
+  for (const PositionSource source : kPositionSources) {
+    positionsMenu->addAction(TemplatePositionsAction(actions, source));
+  }
   menu->addSeparator();
   menu->addAction(actions.TuningCheck);
   menu->addAction(actions.TuningSystem);

@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include "sheets/TubeMeasures.h"
+
 class QAction;
 class QTabWidget;
 class QToolButton;
@@ -54,6 +56,12 @@ struct MenuActions {
   QAction* UnitsMillimetres = nullptr;
   QAction* UnitsInches = nullptr;
 };
+
+// The action of the template's positions submenu that chooses `source`: the one table between
+// the sources of sheets/TubeMeasures.h and the menu's actions, read from action to source by
+// walking kPositionSources. Its switch has no default, so that a source added there and given
+// no action fails to build.
+QAction* TemplatePositionsAction(const MenuActions& actions, PositionSource source);
 
 // Puts the menu button into the top-right corner of the pages' tab bar and returns its
 // actions, which are also the window's own so that their shortcuts work on every page.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
+#include "core/acoustics/DrillSet.h"
 #include "sheets/LengthUnits.h"
 #include "ui/LayoutActions.h"
 #include "ui/WindowLanguage.h"
@@ -92,7 +93,7 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
   }
   drills_ = new QComboBox(this);
   drills_->setObjectName(QStringLiteral("DrillSetCombo"));
-  for (std::size_t kind = 0; kind < kOfferedDrillKinds.size(); ++kind) {
+  for (std::size_t kind = 0; kind < acoustics::kDrillKinds.size(); ++kind) {
     drills_->addItem(QString());
   }
   ownDrills_ = new QLineEdit(this);
@@ -166,7 +167,7 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
   box->addLayout(bottom);
 
   connect(drills_, &QComboBox::currentIndexChanged, this, [this](int item) {
-    ownDrills_->setEnabled(item >= 0 && kOfferedDrillKinds[static_cast<std::size_t>(item)] ==
+    ownDrills_->setEnabled(item >= 0 && acoustics::kDrillKinds[static_cast<std::size_t>(item)] ==
                                             acoustics::DrillKind::kOwnList);
   });
   connect(wideGapHole_, &QSpinBox::valueChanged, this,
@@ -211,9 +212,9 @@ void DiameterChoicePanel::SetTexts() {
   rimWall_->setToolTip(Worded(ChoiceTextId::kRimWallTip));
   drillsLabel_->setText(Worded(ChoiceTextId::kDrillsLabel));
   // The items are worded over in place: the set chosen stays chosen.
-  for (std::size_t kind = 0; kind < kOfferedDrillKinds.size(); ++kind) {
+  for (std::size_t kind = 0; kind < acoustics::kDrillKinds.size(); ++kind) {
     drills_->setItemText(static_cast<int>(kind),
-                         QString::fromStdString(DrillKindText(kOfferedDrillKinds[kind])));
+                         QString::fromStdString(DrillKindText(acoustics::kDrillKinds[kind])));
   }
   ownDrills_->setToolTip(QString::fromStdString(OwnDrillsTip()));
   choose_->setText(Worded(ChoiceTextId::kChooseButton));
@@ -296,7 +297,7 @@ ChoiceEntries DiameterChoicePanel::Entries() const {
                                    BoxMillimetres(largestHole_, kept.largestHole.value_or(0.0)))
                              : std::nullopt,
           .rimWall = BoxMillimetres(rimWall_, kept.rimWall),
-          .drills = kOfferedDrillKinds[static_cast<std::size_t>(item)],
+          .drills = acoustics::kDrillKinds[static_cast<std::size_t>(item)],
           .ownDrills = ownDrills_->text().toStdString()};
 }
 
@@ -314,8 +315,9 @@ void DiameterChoicePanel::ShowEntries(const ChoiceEntries& entries) {
   ShowLength(smallestHole_, entries.smallestHole);
   ShowLength(largestHole_, entries.largestHole.value_or(0.0));
   ShowLength(rimWall_, entries.rimWall);
-  const auto kind = std::find(kOfferedDrillKinds.begin(), kOfferedDrillKinds.end(), entries.drills);
-  drills_->setCurrentIndex(static_cast<int>(kind - kOfferedDrillKinds.begin()));
+  const auto kind =
+      std::find(acoustics::kDrillKinds.begin(), acoustics::kDrillKinds.end(), entries.drills);
+  drills_->setCurrentIndex(static_cast<int>(kind - acoustics::kDrillKinds.begin()));
   ownDrills_->setEnabled(entries.drills == acoustics::DrillKind::kOwnList);
   ownDrills_->setText(QString::fromStdString(entries.ownDrills));
 }

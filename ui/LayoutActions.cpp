@@ -6,9 +6,6 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include <array>
-#include <utility>
-
 #include "sheets/DiameterChoiceSheet.h"
 #include "sheets/FittingTexts.h"
 #include "sheets/LayoutAvailability.h"
@@ -22,12 +19,6 @@ namespace sorvel {
 LayoutActions::LayoutActions(QWidget* widget, Window& window, const MenuActions& actions)
     : QObject(widget), widget_(widget), window_(window), actions_(actions) {
   setObjectName(QStringLiteral("LayoutActions"));
-  const std::array<std::pair<QAction*, PositionSource>, 4> choices = {{
-      {actions.TemplateCalculated, PositionSource::kCalculated},
-      {actions.TemplateRefined, PositionSource::kRefined},
-      {actions.TemplateFitted, PositionSource::kFitted},
-      {actions.TemplateChosen, PositionSource::kChosen},
-  }};
   // Ctrl+Z takes the applied drills back from the main window too, while the tuning check they
   // were applied from is open; elsewhere the key is the pages' own.
   auto* undo = new QShortcut(QKeySequence::Undo, widget_);
@@ -37,13 +28,13 @@ LayoutActions::LayoutActions(QWidget* widget, Window& window, const MenuActions&
       UndoChosenDiameters();
     }
   });
-  for (const auto& choice : choices) {
-    const PositionSource source = choice.second;
-    connect(choice.first, &QAction::toggled, this, [this, source](bool checked) {
-      if (checked) {
-        ChooseTemplatePositions(source);
-      }
-    });
+  for (const PositionSource source : kPositionSources) {
+    connect(TemplatePositionsAction(actions, source), &QAction::toggled, this,
+            [this, source](bool checked) {
+              if (checked) {
+                ChooseTemplatePositions(source);
+              }
+            });
   }
   airTemperature_ = AirTemperature();
   templatePositions_ = Bench().Entries().templatePositions;
@@ -215,11 +206,7 @@ void LayoutActions::ChooseTemplatePositions(PositionSource source) {
 void LayoutActions::FollowBench() {
   const FittingEntries& entries = Bench().Entries();
   // The menu shows the choice of a design opened too.
-  QAction* chosen = entries.templatePositions == PositionSource::kRefined ? actions_.TemplateRefined
-                    : entries.templatePositions == PositionSource::kFitted ? actions_.TemplateFitted
-                    : entries.templatePositions == PositionSource::kChosen
-                        ? actions_.TemplateChosen
-                        : actions_.TemplateCalculated;
+  QAction* chosen = TemplatePositionsAction(actions_, entries.templatePositions);
   if (!chosen->isChecked()) {
     chosen->setChecked(true);
   }

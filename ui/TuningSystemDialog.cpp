@@ -32,38 +32,54 @@ namespace {
 constexpr std::array<const char*, 8> kReferencePresets = {"415", "430", "432", "435",
                                                           "440", "442", "443", "466"};
 
-struct TemperamentName {
-  Temperament temperament;
-  const char* name;
-};
-constexpr std::array<TemperamentName, 7> kTemperamentNames = {{
-    {Temperament::kEqual, QT_TRANSLATE_NOOP("TuningSystemDialog", "Равномерная темперация")},
-    {Temperament::kJustIntonation, QT_TRANSLATE_NOOP("TuningSystemDialog", "Чистый строй")},
-    {Temperament::kQuarterCommaMeantone,
-     QT_TRANSLATE_NOOP("TuningSystemDialog", "Среднетоновая темперация (1/4 коммы)")},
-    {Temperament::kPythagorean, QT_TRANSLATE_NOOP("TuningSystemDialog", "Пифагорейский строй")},
-    {Temperament::kWerckmeisterIII, QT_TRANSLATE_NOOP("TuningSystemDialog", "Веркмейстер III")},
-    {Temperament::kKirnbergerIII, QT_TRANSLATE_NOOP("TuningSystemDialog", "Кирнбергер III")},
-    {Temperament::kVallotti, QT_TRANSLATE_NOOP("TuningSystemDialog", "Валлотти")},
-}};
+// The dialog's items name each temperament and mode of core/tuning, in the lists' order; the
+// switches have no default, so that one added there and given no text here fails to build.
+const char* TemperamentItemText(Temperament temperament) {
+  switch (temperament) {
+    case Temperament::kEqual:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "Равномерная темперация");
+    case Temperament::kJustIntonation:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "Чистый строй");
+    case Temperament::kQuarterCommaMeantone:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "Среднетоновая темперация (1/4 коммы)");
+    case Temperament::kPythagorean:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "Пифагорейский строй");
+    case Temperament::kWerckmeisterIII:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "Веркмейстер III");
+    case Temperament::kKirnbergerIII:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "Кирнбергер III");
+    case Temperament::kVallotti:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "Валлотти");
+  }
+  return "";
+}
 constexpr const char* kFromScala = QT_TRANSLATE_NOOP("TuningSystemDialog", "из файла Scala…");
-constexpr int kScalaItem = static_cast<int>(kTemperamentNames.size());
+// After the temperaments of core/tuning, the one a Scala file gives.
+constexpr int kScalaItem = static_cast<int>(kTemperaments.size());
 
-struct ModeName {
-  Mode mode;
-  const char* name;
-};
-constexpr std::array<ModeName, 9> kModeNames = {{
-    {Mode::kMajor, QT_TRANSLATE_NOOP("TuningSystemDialog", "мажор (ионийский)")},
-    {Mode::kDorian, QT_TRANSLATE_NOOP("TuningSystemDialog", "дорийский")},
-    {Mode::kPhrygian, QT_TRANSLATE_NOOP("TuningSystemDialog", "фригийский")},
-    {Mode::kLydian, QT_TRANSLATE_NOOP("TuningSystemDialog", "лидийский")},
-    {Mode::kMixolydian, QT_TRANSLATE_NOOP("TuningSystemDialog", "миксолидийский")},
-    {Mode::kNaturalMinor, QT_TRANSLATE_NOOP("TuningSystemDialog", "натуральный минор (эолийский)")},
-    {Mode::kMajorPentatonic, QT_TRANSLATE_NOOP("TuningSystemDialog", "мажорная пентатоника")},
-    {Mode::kMinorPentatonic, QT_TRANSLATE_NOOP("TuningSystemDialog", "минорная пентатоника")},
-    {Mode::kChromatic, QT_TRANSLATE_NOOP("TuningSystemDialog", "хроматический")},
-}};
+const char* ModeItemText(Mode mode) {
+  switch (mode) {
+    case Mode::kMajor:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "мажор (ионийский)");
+    case Mode::kDorian:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "дорийский");
+    case Mode::kPhrygian:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "фригийский");
+    case Mode::kLydian:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "лидийский");
+    case Mode::kMixolydian:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "миксолидийский");
+    case Mode::kNaturalMinor:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "натуральный минор (эолийский)");
+    case Mode::kMajorPentatonic:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "мажорная пентатоника");
+    case Mode::kMinorPentatonic:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "минорная пентатоника");
+    case Mode::kChromatic:
+      return QT_TRANSLATE_NOOP("TuningSystemDialog", "хроматический");
+  }
+  return "";
+}
 
 constexpr std::array<const char*, 12> kKeyNames = {"C",  "C#", "D",  "D#", "E",  "F",
                                                    "F#", "G",  "G#", "A",  "A#", "B"};
@@ -180,8 +196,8 @@ void TuningSystemDialog::CreateControls() {
 
   label(kTemperamentRow);
   temperaments_ = Named(new QComboBox(this), "TemperamentCombo");
-  for (const TemperamentName& name : kTemperamentNames) {
-    temperaments_->addItem(Translated(name.name));
+  for (const Temperament temperament : kTemperaments) {
+    temperaments_->addItem(Translated(TemperamentItemText(temperament)));
   }
   temperaments_->addItem(Translated(kFromScala));
   grid->addWidget(temperaments_, row, 1);
@@ -231,7 +247,7 @@ void TuningSystemDialog::CreateControls() {
   connect(keys_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   connect(modes_, &QComboBox::currentIndexChanged, this, [this] {
     if (!ScalaChosen() && modes_->currentIndex() >= 0) {
-      keptMode_ = kModeNames[static_cast<std::size_t>(modes_->currentIndex())].mode;
+      keptMode_ = kModes[static_cast<std::size_t>(modes_->currentIndex())];
     }
     Refresh();
   });
@@ -252,8 +268,8 @@ void TuningSystemDialog::FillModes() {
     const int degrees = scala_ ? scala_->DegreesPerPeriod() : 0;
     modes_->addItem(AllDegreesText(degrees));
   } else {
-    for (const ModeName& name : kModeNames) {
-      modes_->addItem(Translated(name.name));
+    for (const Mode mode : kModes) {
+      modes_->addItem(Translated(ModeItemText(mode)));
     }
   }
   refreshing_ = wasRefreshing;
@@ -270,15 +286,16 @@ void TuningSystemDialog::SetTexts() {
   }
   // The items are worded over in place, so that what is chosen stays chosen and nothing the
   // choice sets off runs again.
-  for (std::size_t item = 0; item < kTemperamentNames.size(); ++item) {
-    temperaments_->setItemText(static_cast<int>(item), Translated(kTemperamentNames[item].name));
+  for (std::size_t item = 0; item < kTemperaments.size(); ++item) {
+    temperaments_->setItemText(static_cast<int>(item),
+                               Translated(TemperamentItemText(kTemperaments[item])));
   }
   temperaments_->setItemText(kScalaItem, Translated(kFromScala));
   if (ScalaChosen()) {
     modes_->setItemText(0, AllDegreesText(scala_ ? scala_->DegreesPerPeriod() : 0));
   } else {
-    for (std::size_t item = 0; item < kModeNames.size(); ++item) {
-      modes_->setItemText(static_cast<int>(item), Translated(kModeNames[item].name));
+    for (std::size_t item = 0; item < kModes.size(); ++item) {
+      modes_->setItemText(static_cast<int>(item), Translated(ModeItemText(kModes[item])));
     }
   }
   scalaOpen_->setText(QCoreApplication::translate("TuningSystemDialog", "Открыть…"));
@@ -393,9 +410,8 @@ std::optional<TuningScale> TuningSystemDialog::ChosenScale() const {
     return ScalaTuningScale(*scala_, key, *reference);
   }
   const int mode = std::max(0, modes_->currentIndex());
-  return TemperedScale(
-      kTemperamentNames[static_cast<std::size_t>(temperaments_->currentIndex())].temperament, key,
-      kModeNames[static_cast<std::size_t>(mode)].mode, *reference);
+  return TemperedScale(kTemperaments[static_cast<std::size_t>(temperaments_->currentIndex())], key,
+                       kModes[static_cast<std::size_t>(mode)], *reference);
 }
 
 void TuningSystemDialog::Refresh() {
@@ -459,8 +475,7 @@ TuningSystem TuningSystemDialog::ChosenSystem() const {
   system.reference = ChosenReference().value_or(kDefaultReferencePitch);
   system.fromScala = ScalaChosen();
   if (!system.fromScala) {
-    system.temperament =
-        kTemperamentNames[static_cast<std::size_t>(temperaments_->currentIndex())].temperament;
+    system.temperament = kTemperaments[static_cast<std::size_t>(temperaments_->currentIndex())];
   }
   system.scala = scalaText_;
   system.keyboardMapping = mappingText_;
@@ -486,8 +501,8 @@ void TuningSystemDialog::ShowSystem(const TuningSystem& system) {
                           ? ScalaNameText(mappingText_ ? *mappingText_ : *scalaText_, *scala_)
                           : QString());
   int temperament = kScalaItem;
-  for (std::size_t i = 0; i < kTemperamentNames.size() && !system.fromScala; ++i) {
-    if (kTemperamentNames[i].temperament == system.temperament) {
+  for (std::size_t i = 0; i < kTemperaments.size() && !system.fromScala; ++i) {
+    if (kTemperaments[i] == system.temperament) {
       temperament = static_cast<int>(i);
     }
   }
@@ -497,8 +512,8 @@ void TuningSystemDialog::ShowSystem(const TuningSystem& system) {
   keys_->setEnabled(!(ScalaChosen() && mapping_));
   FillModes();
   keptMode_ = system.mode;
-  for (std::size_t i = 0; i < kModeNames.size() && !ScalaChosen(); ++i) {
-    if (kModeNames[i].mode == system.mode) {
+  for (std::size_t i = 0; i < kModes.size() && !ScalaChosen(); ++i) {
+    if (kModes[i] == system.mode) {
       modes_->setCurrentIndex(static_cast<int>(i));
     }
   }

@@ -99,6 +99,27 @@ QString Lines(const std::vector<std::string>& lines) {
   return out.join('\n');
 }
 
+// The line under the table naming the positions the template prints, for each source of
+// sheets/TubeMeasures.h: no default, so that a source added there and given no line here fails
+// to build.
+const char* TemplatePositionsText(PositionSource source) {
+  switch (source) {
+    case PositionSource::kCalculated:
+      return QT_TRANSLATE_NOOP("TuningWindow",
+                               "Шаблон сверловки печатает положения по расчёту (меню, «%1»).");
+    case PositionSource::kRefined:
+      return QT_TRANSLATE_NOOP("TuningWindow",
+                               "Шаблон сверловки печатает уточнённые положения (меню, «%1»).");
+    case PositionSource::kFitted:
+      return QT_TRANSLATE_NOOP("TuningWindow",
+                               "Шаблон сверловки печатает положения по подгонке (меню, «%1»).");
+    case PositionSource::kChosen:
+      return QT_TRANSLATE_NOOP("TuningWindow",
+                               "Шаблон сверловки печатает подобранные положения (меню, «%1»).");
+  }
+  return "";
+}
+
 }  // namespace
 
 TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
@@ -273,19 +294,8 @@ void TuningWindow::ShowTemplatePositions() {
   const PositionSource source = layout_.TemplatePositions();
   // The submenu is named as the corner menu names it, in the language spoken.
   const QString menu = QCoreApplication::translate("CornerMenu", kTemplatePositionsMenu);
-  const QString text =
-      source == PositionSource::kRefined
-          ? QCoreApplication::translate(
-                "TuningWindow", "Шаблон сверловки печатает уточнённые положения (меню, «%1»).")
-      : source == PositionSource::kFitted
-          ? QCoreApplication::translate(
-                "TuningWindow", "Шаблон сверловки печатает положения по подгонке (меню, «%1»).")
-      : source == PositionSource::kChosen
-          ? QCoreApplication::translate(
-                "TuningWindow", "Шаблон сверловки печатает подобранные положения (меню, «%1»).")
-          : QCoreApplication::translate(
-                "TuningWindow", "Шаблон сверловки печатает положения по расчёту (меню, «%1»).");
-  templatePositions_->setText(text.arg(menu));
+  templatePositions_->setText(
+      QCoreApplication::translate("TuningWindow", TemplatePositionsText(source)).arg(menu));
 }
 
 void TuningWindow::ShowReport() {

@@ -5,7 +5,10 @@
 // drills of the set, and between the smallest and the largest hole the maker allows.
 #pragma once
 
+#include <array>
 #include <vector>
+
+#include "core/EveryValue.h"
 
 namespace sorvel::acoustics {
 
@@ -15,6 +18,24 @@ enum class DrillKind {
   kFractionalInch,  // fractional-inch drills in sixty-fourths of an inch
   kOwnList,         // the maker's own drills, each given in millimetres
 };
+
+// Names every kind of set (core/EveryValue.h): one added above and not here fails to build.
+constexpr bool IsDrillKind(DrillKind kind) {
+  switch (kind) {
+    case DrillKind::kAnyTenth:
+    case DrillKind::kMetricHalf:
+    case DrillKind::kFractionalInch:
+    case DrillKind::kOwnList:
+      return true;
+  }
+  return false;
+}
+
+// Every kind of set, in the order the choice of diameters offers them; the design file's
+// words and the window's items are read from it.
+inline constexpr std::array<DrillKind, 4> kDrillKinds = {
+    DrillKind::kAnyTenth, DrillKind::kMetricHalf, DrillKind::kFractionalInch, DrillKind::kOwnList};
+static_assert(ListsEveryValue(kDrillKinds, IsDrillKind));
 
 inline constexpr double kMillimetresPerInch = 25.4;
 
