@@ -14,6 +14,7 @@
 #include "sheets/FittingBench.h"
 #include "sheets/TuningSystem.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 namespace sorvel {
 
@@ -42,7 +43,7 @@ struct DesignEntries {
 };
 
 // Every entry of the window, with the separator now in force.
-DesignEntries CaptureEntries(Window& window, const DesignState& design);
+DesignEntries CaptureEntries(Workbench& bench, Window& window);
 
 // The entries with every number text written with `decimal` in place of the separator they
 // were typed with. Only a text that reads as a number under its own separator is rewritten,
@@ -57,6 +58,6 @@ DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& dec
 // sheets and both edit boxes are written, the note list starts at the first note, the tuning
 // system is chosen, and the parameters page is shown. Nothing is calculated: the results page does
 // that on its next visit.
-void ApplyEntries(Window& window, DesignState& design, const DesignEntries& entries);
+void ApplyEntries(Workbench& bench, Window& window, const DesignEntries& entries);
 
 }  // namespace sorvel
