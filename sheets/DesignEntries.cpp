@@ -60,6 +60,7 @@ DesignEntries CaptureEntries(Workbench& bench, Window& window) {
   entries.decimalSeparator = CurrentSeparators().decimal;
   entries.tuning = bench.Tuning().Current();
   entries.fitting = bench.Fitting().Entries();
+  entries.chosen = bench.Chosen();
   return entries;
 }
 
@@ -124,6 +125,8 @@ void ApplyEntries(Workbench& bench, Window& window, const DesignEntries& typed) 
   design.FirstNote = entries.firstNote;
   RefreshNoteList(bench, window);
   bench.Tuning().Choose(entries.tuning);
+  // The drills a design was kept with are its own before the template follows the bench.
+  bench.SetChosen(entries.chosen);
   bench.Fitting().Set(entries.fitting);
 
   // The maker sees the design they opened, and never the results of the one before it: the

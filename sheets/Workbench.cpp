@@ -35,7 +35,24 @@ TemplateTube Refused(TemplateRefusal refusal) {
 }  // namespace
 
 ChosenLayout ChosenLayoutOf(const acoustics::DiameterChoice& choice) {
-  return {choice.design, choice.layout};
+  ChosenLayout chosen;
+  const DesignState& design = choice.design;
+  const int n = design.HoleCount;
+  chosen.design.HoleCount = n;
+  chosen.design.BoreDiameter = design.BoreDiameter;
+  chosen.design.WallThickness = design.WallThickness;
+  chosen.design.EmbouchureDiameter = design.EmbouchureDiameter;
+  chosen.design.EndFrequency = design.EndFrequency;
+  chosen.layout.Position[kBlowingHolePosition] = choice.layout.Position[kBlowingHolePosition];
+  chosen.layout.Position[kOpenEndPosition] = choice.layout.Position[kOpenEndPosition];
+  for (int k = 1; k <= n && k <= kMaxHoleCount; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    chosen.design.HoleDiameter[i] = design.HoleDiameter[i];
+    chosen.design.HoleFrequency[i] = design.HoleFrequency[i];
+    chosen.layout.Position[static_cast<std::size_t>(ToneHolePosition(k))] =
+        choice.layout.Position[static_cast<std::size_t>(ToneHolePosition(k))];
+  }
+  return chosen;
 }
 
 std::string TemplateTubeText(const TemplateTube& outcome) {

@@ -59,13 +59,20 @@ struct FormSheets {
 
 // The drills applied from «Подбор диаметров»: the design they were chosen for, their diameters
 // in it, and the places the model gave them. Only the design as it was is needed to tell whether
-// they are still the design's, and only the places to print them.
+// they are still the design's, and only the places to print them; the design file keeps both
+// (docs/design-file.md).
 struct ChosenLayout {
+  // The hole count, the bore, the wall, the blowing hole, and every tone hole's drill and note
+  // in solver order (core/DesignState.h); the note list's first note stays at its start.
   DesignState design;
+  // The blowing hole's, the cut end's and every tone hole's place from the acoustic top; no
+  // cut-off frequencies.
   HoleLayout layout;
   bool operator==(const ChosenLayout&) const = default;
 };
 
+// What of a choice the template prints it from, and nothing more, so that a layout kept in a
+// file and read back is the same layout.
 ChosenLayout ChosenLayoutOf(const acoustics::DiameterChoice& choice);
 
 // Why the drilling template has no tube to print. Every reason is worded by TemplateTubeText.

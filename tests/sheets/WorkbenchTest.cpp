@@ -8,10 +8,13 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
+#include "sheets/DesignEntries.h"
+#include "sheets/DesignFile.h"
 #include "sheets/Messages.h"
 #include "sheets/ResultsCalculation.h"
 #include "testing/FakeWindow.h"
@@ -242,6 +245,37 @@ TEST_F(WorkbenchTest, AppliedDrillsArePrintedWhileTheyAreTheDesigns) {
   window_.sheets.StringGrid1.SetCell(1, 4, "6.5");
   Calculate();
   EXPECT_TRUE(bench_.TubeForTemplate().tube.has_value());
+}
+
+// The design file keeps the drills applied: the template prints the same places after the design
+// is saved and opened into another window, and a design opened over it without drills applied
+// leaves none.
+TEST_F(WorkbenchTest, AppliedDrillsSurviveSavingAndOpening) {
+  EnterAndCalculate();
+  bench_.ApplyChosenDiameters(ChoiceForWorkedWhistle());
+  const std::string file = WriteDesignFile(CaptureEntries(bench_, window_));
+
+  FakeWindow opened;
+  const auto read = ReadDesignFile(file);
+  ASSERT_TRUE(std::holds_alternative<DesignEntries>(read));
+  ApplyEntries(opened.bench, opened, std::get<DesignEntries>(read));
+  EXPECT_EQ(opened.bench.TemplatePositions(), PositionSource::kChosen);
+  opened.activePage = kResultsPage;
+  CalculateResults(opened.bench, opened);
+  const TemplateTube outcome = opened.bench.TubeForTemplate();
+  ASSERT_TRUE(outcome.tube.has_value()) << TemplateTubeText(outcome);
+  EXPECT_EQ(outcome.tube->source, PositionSource::kChosen);
+  EXPECT_EQ(outcome.tube->length, kChosenLength);
+  for (int h = 1; h <= 6; ++h) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    EXPECT_EQ(outcome.tube->holes[h].fromBlowing, kChosenPlaces[i]) << h;
+  }
+
+  // A design kept before any drills were applied has none.
+  FakeWindow plain;
+  testing::EnterWorkedWhistle(plain);
+  ApplyEntries(opened.bench, opened, CaptureEntries(plain.bench, plain));
+  EXPECT_FALSE(opened.bench.Chosen().has_value());
 }
 
 TEST_F(WorkbenchTest, TheFittingSheetFollowsTheCalculation) {
