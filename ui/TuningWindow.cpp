@@ -183,11 +183,18 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
   });
   // The fitting window and a design opened set the same air, and the corner menu the
   // template's positions.
+  // Only a new air is followed: the box shows it to a tenth, and an air of more digits would
+  // otherwise look new at every change of the bench.
+  airFollowed_ = bench_.AirTemperature();
   benchFollower_.emplace(bench_.Fitting(), [this] {
-    if (temperature_->value() != bench_.AirTemperature()) {
-      const QSignalBlocker quiet(temperature_);
-      temperature_->setValue(bench_.AirTemperature());
-      work_.Changed();
+    const double celsius = bench_.AirTemperature();
+    if (celsius != airFollowed_) {
+      airFollowed_ = celsius;
+      if (temperature_->value() != celsius) {
+        const QSignalBlocker quiet(temperature_);
+        temperature_->setValue(celsius);
+        work_.Changed();
+      }
     }
     ShowTemplatePositions();
   });

@@ -86,6 +86,8 @@ class TuningWindow : public QWidget {
   std::optional<CalculationFollower> follower_;
   std::optional<TuningSystemFollower> tuningFollower_;
   std::optional<FittingBenchFollower> benchFollower_;
+  // The bench's air when last followed.
+  double airFollowed_ = 0.0;
   // The reference the report's notes are named from; a new key or mode changes no name.
   double namedAt_ = 0.0;
 };
