@@ -53,9 +53,9 @@ void Enter(testing::FakeWindow& window, DesignState& design, const BenchDesign& 
 
 void BM_SolveHolePositions(benchmark::State& state) {
   testing::FakeWindow window;
-  DesignState design;
+  DesignState& design = window.design;
   Enter(window, design, DesignFor(static_cast<int>(state.range(0))));
-  CalculateResults(window, design);  // reads the entries into the design
+  CalculateResults(window.bench, window);  // reads the entries into the design
   for (auto _ : state) {
     HoleLayout layout;
     SolveHolePositions(design, SoundSpeed, layout);
@@ -66,14 +66,14 @@ BENCHMARK(BM_SolveHolePositions)->Arg(6)->Arg(11)->Unit(benchmark::kMicrosecond)
 
 void BM_WholeResultsCalculation(benchmark::State& state) {
   testing::FakeWindow window;
-  DesignState design;
+  DesignState& design = window.design;
   Enter(window, design, DesignFor(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     // A cleared sheet makes every run write every cell anew, as a changed design does.
     for (int row = 1; row <= 13; ++row) {
       window.sheets.StringGrid4.SetCell(3, row, "");
     }
-    CalculateResults(window, design);
+    CalculateResults(window.bench, window);
     benchmark::DoNotOptimize(window.sheets.StringGrid4.Cell(3, 1));
   }
 }

@@ -45,10 +45,9 @@ DesignEntries ElevenHoleDesign(const std::string& decimal) {
 
 void BM_SaveDesignText(benchmark::State& state) {
   testing::FakeWindow window;
-  DesignState design;
-  ApplyEntries(window, design, ElevenHoleDesign("."));
+  ApplyEntries(window.bench, window, ElevenHoleDesign("."));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(WriteDesignFile(CaptureEntries(window, design)));
+    benchmark::DoNotOptimize(WriteDesignFile(CaptureEntries(window.bench, window)));
   }
 }
 BENCHMARK(BM_SaveDesignText)->Unit(benchmark::kMicrosecond);
@@ -58,10 +57,9 @@ void BM_OpenDesignText(benchmark::State& state) {
   const std::string file = WriteDesignFile(ElevenHoleDesign(","));
   const ScopedSeparators point({".", ","});
   testing::FakeWindow window;
-  DesignState design;
   for (auto _ : state) {
     const auto read = ReadDesignFile(file);
-    ApplyEntries(window, design, std::get<DesignEntries>(read));
+    ApplyEntries(window.bench, window, std::get<DesignEntries>(read));
   }
 }
 BENCHMARK(BM_OpenDesignText)->Unit(benchmark::kMicrosecond);

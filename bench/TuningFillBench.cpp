@@ -19,23 +19,23 @@ constexpr const char* kScalaFile =
 
 void BM_FillFromTemperament(benchmark::State& state) {
   testing::FakeWindow window;
-  DesignState design;
+  DesignState& design = window.design;
   design.HoleCount = kMaxHoleCount;
   for (auto _ : state) {
     const TuningScale scale = TemperedScale(Temperament::kVallotti, 2, Mode::kChromatic, 415.0);
-    benchmark::DoNotOptimize(FillFrequenciesFromTuning(window, design, scale, 0, 415.0));
+    benchmark::DoNotOptimize(FillFrequenciesFromTuning(window.bench, window, scale, 0, 415.0));
   }
 }
 BENCHMARK(BM_FillFromTemperament)->Unit(benchmark::kMicrosecond);
 
 void BM_FillFromScalaFile(benchmark::State& state) {
   testing::FakeWindow window;
-  DesignState design;
+  DesignState& design = window.design;
   design.HoleCount = kMaxHoleCount;
   for (auto _ : state) {
     const ScalaReading<ScalaScale> reading = ReadScalaScale(kScalaFile);
     const TuningScale scale = ScalaTuningScale(*reading.value, 2, 440.0);
-    benchmark::DoNotOptimize(FillFrequenciesFromTuning(window, design, scale, 0, 440.0));
+    benchmark::DoNotOptimize(FillFrequenciesFromTuning(window.bench, window, scale, 0, 440.0));
   }
 }
 BENCHMARK(BM_FillFromScalaFile)->Unit(benchmark::kMicrosecond);

@@ -25,6 +25,8 @@ struct DesignState {
   std::array<double, kMaxHoleCount + 1> HoleFrequency{};  // Hz
 
   double EndFrequency = 0.0;  // Hz, the note with every tone hole closed
+
+  bool operator==(const DesignState&) const = default;
 };
 
 // Every hole of the design has a number down the tube, as the pages and the results sheet

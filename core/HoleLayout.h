@@ -42,6 +42,8 @@ struct HoleLayout {
   std::array<double, kMaxHoleCount + 2> Position{};
   // [k] cut-off frequency of tone hole k, Hz. [0] is unused.
   std::array<double, kMaxHoleCount + 1> Cutoff{};
+
+  bool operator==(const HoleLayout&) const = default;
 };
 
 // A tone hole whose position kept changing by Tolerance or more for kMaxPasses passes.

@@ -127,9 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           std::get<DesignEntries>(again) == entries);
 
   sorvel::testing::FakeWindow fake;
-  sorvel::DesignState design;
-  sorvel::ApplyEntries(fake, design, entries);
-  const DesignEntries opened = sorvel::CaptureEntries(fake, design);
+  sorvel::DesignState& design = fake.design;
+  sorvel::ApplyEntries(fake.bench, fake, entries);
+  const DesignEntries opened = sorvel::CaptureEntries(fake.bench, fake);
   Require(opened == sorvel::WithDecimalSeparator(entries, window));
   Require(opened.decimalSeparator == window);
   Require(fake.messages.empty());

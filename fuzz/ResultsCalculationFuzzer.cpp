@@ -259,14 +259,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The window as the maker left it: counts chosen, entries typed, frequencies perhaps picked.
   FakeWindow window;
-  DesignState design;
+  DesignState& design = window.design;
   design.FirstNote = setup.firstNote;
-  sorvel::RefreshNoteList(window, design);
+  sorvel::RefreshNoteList(window.bench, window);
   sorvel::SetSheetColumnWidths(window.sheets);
   sorvel::WriteSheetHeaders(window.sheets);
   if (setup.earlierItem >= 0) {
     window.holeCountItem = setup.earlierItem;
-    sorvel::ChooseHoleCount(window, design);
+    sorvel::ChooseHoleCount(window.bench, window);
   }
   window.boreText = fields[0];
   window.wallText = fields[1];
@@ -279,10 +279,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Once a count is chosen the selector never goes back to none.
   if (setup.holeCountItem >= 0) {
     window.holeCountItem = setup.holeCountItem;
-    sorvel::ChooseHoleCount(window, design);
+    sorvel::ChooseHoleCount(window.bench, window);
   }
   if (setup.autoPick && window.holeCountItem >= 0) {
-    sorvel::AutoPickScale(window, design);
+    sorvel::AutoPickScale(window.bench, window);
   }
   // Results of some earlier visit, so that a cell left alone can be told from one written.
   for (int row = 1; row < kSheetRowsSeen; ++row) {
@@ -303,7 +303,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::optional<std::string> fault;
   try {
-    sorvel::CalculateResults(window, design);
+    sorvel::CalculateResults(window.bench, window);
   } catch (const sorvel::EMathError& error) {
     fault = error.what();
   }

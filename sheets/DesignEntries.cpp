@@ -39,9 +39,10 @@ void ShapeSheetsAsAtStart(FormSheets& sheets) {
 
 }  // namespace
 
-DesignEntries CaptureEntries(Window& window, const DesignState& design) {
+DesignEntries CaptureEntries(Workbench& bench, Window& window) {
+  const DesignState& design = bench.Design();
   DesignEntries entries;
-  const FormSheets& sheets = window.Sheets();
+  const FormSheets& sheets = bench.Sheets();
   entries.bore = window.BoreText();
   entries.wall = window.WallText();
   const int item = window.HoleCountItem();
@@ -57,8 +58,9 @@ DesignEntries CaptureEntries(Window& window, const DesignState& design) {
   }
   entries.firstNote = design.FirstNote;
   entries.decimalSeparator = CurrentSeparators().decimal;
-  entries.tuning = window.Tuning().Current();
-  entries.fitting = window.Fitting().Entries();
+  entries.tuning = bench.Tuning().Current();
+  entries.fitting = bench.Fitting().Entries();
+  entries.chosen = bench.Chosen();
   return entries;
 }
 
@@ -95,13 +97,14 @@ DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& dec
   return entries;
 }
 
-void ApplyEntries(Window& window, DesignState& design, const DesignEntries& typed) {
+void ApplyEntries(Workbench& bench, Window& window, const DesignEntries& typed) {
+  DesignState& design = bench.Design();
   const DesignEntries entries = WithDecimalSeparator(typed, CurrentSeparators().decimal);
-  FormSheets& sheets = window.Sheets();
+  FormSheets& sheets = bench.Sheets();
 
   if (entries.holeCount) {
     window.SetHoleCountItem(*entries.holeCount - kMinHoleCount);
-    ChooseHoleCount(window, design);
+    ChooseHoleCount(bench, window);
   } else {
     window.SetHoleCountItem(-1);
     design.HoleCount = 0;
@@ -120,9 +123,11 @@ void ApplyEntries(Window& window, DesignState& design, const DesignEntries& type
   window.SetWallText(entries.wall);
 
   design.FirstNote = entries.firstNote;
-  RefreshNoteList(window, design);
-  window.Tuning().Choose(entries.tuning);
-  window.Fitting().Set(entries.fitting);
+  RefreshNoteList(bench, window);
+  bench.Tuning().Choose(entries.tuning);
+  // The drills a design was kept with are its own before the template follows the bench.
+  bench.SetChosen(entries.chosen);
+  bench.Fitting().Set(entries.fitting);
 
   // The maker sees the design they opened, and never the results of the one before it: the
   // results page shows what it worked out on its last visit until it is visited again.

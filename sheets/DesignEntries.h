@@ -14,6 +14,7 @@
 #include "sheets/FittingBench.h"
 #include "sheets/TuningSystem.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 namespace sorvel {
 
@@ -37,12 +38,15 @@ struct DesignEntries {
   // The tube fitted in «Подгонка по трубе», the air it was played in and the template's
   // positions; their defaults for a design kept before the fitting was.
   FittingEntries fitting;
+  // The drills applied from «Подбор диаметров», whose places the template prints as
+  // «подобранные»; none for a design kept before they were.
+  std::optional<ChosenLayout> chosen;
 
   bool operator==(const DesignEntries&) const = default;
 };
 
 // Every entry of the window, with the separator now in force.
-DesignEntries CaptureEntries(Window& window, const DesignState& design);
+DesignEntries CaptureEntries(Workbench& bench, Window& window);
 
 // The entries with every number text written with `decimal` in place of the separator they
 // were typed with. Only a text that reads as a number under its own separator is rewritten,
@@ -55,8 +59,9 @@ DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& dec
 // separator now in force: the hole count is chosen and ChooseHoleCount shapes the sheets (or
 // the choice is cleared and the sheets take their shape at start), every cell of the two entry
 // sheets and both edit boxes are written, the note list starts at the first note, the tuning
-// system is chosen, and the parameters page is shown. Nothing is calculated: the results page does
+// system is chosen, the drills the design was kept with are the template's «подобранные» again,
+// and the parameters page is shown. Nothing is calculated: the results page does
 // that on its next visit.
-void ApplyEntries(Window& window, DesignState& design, const DesignEntries& entries);
+void ApplyEntries(Workbench& bench, Window& window, const DesignEntries& entries);
 
 }  // namespace sorvel

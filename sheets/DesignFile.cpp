@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/HoleLayout.h"
 #include "core/acoustics/DrillSet.h"
 #include "core/tuning/Mode.h"
 #include "core/tuning/ScalaFile.h"
@@ -63,6 +64,17 @@ constexpr const char* kCommonField = "commonHoleLength";
 constexpr const char* kPerHoleField = "perHole";
 
 constexpr const char* kChoiceField = "diameterChoice";
+// The drills applied from «Подбор диаметров» and the places the model gave them.
+constexpr const char* kChosenField = "chosenLayout";
+constexpr const char* kChosenBoreField = "bore";
+constexpr const char* kChosenWallField = "wall";
+constexpr const char* kChosenBlowingHoleField = "blowingHole";
+constexpr const char* kChosenDrillsField = "toneHoleDiameters";
+constexpr const char* kChosenNotesField = "frequencies";
+constexpr const char* kChosenEndNoteField = "endFrequency";
+constexpr const char* kChosenBlowingPlaceField = "blowingHolePosition";
+constexpr const char* kChosenEndPlaceField = "endPosition";
+constexpr const char* kChosenPlacesField = "toneHolePositions";
 
 // The words the file gives drill sets, template sources, temperaments and modes: words a reader
 // of the file knows, never the numbers of this program's lists. Each is the one table of its
@@ -541,6 +553,96 @@ nlohmann::ordered_json ChoiceJson(const ChoiceEntries& entries) {
   return choice;
 }
 
+std::string ChosenFieldName(const char* name) {
+  return std::string(kChosenField) + "." + name;
+}
+
+// The drills applied and their places, as the template prints them: sizes and notes above
+// zero, places anywhere finite, one of each for every tone hole of a flute of 6 to 11.
+ChosenLayout ReadChosen(const Json& chosen) {
+  if (!chosen.is_object()) {
+    Refuse(DesignFileProblem::kBadField, kChosenField);
+  }
+  const auto field = [&chosen](const char* name) -> const Json& {
+    const auto found = chosen.find(name);
+    if (found == chosen.end()) {
+      Refuse(DesignFileProblem::kBadField, ChosenFieldName(name));
+    }
+    return *found;
+  };
+  const auto number = [](const Json& value, const char* name, bool aboveZero) {
+    if (!value.is_number() || !std::isfinite(value.get<double>()) ||
+        (aboveZero && !(value.get<double>() > 0.0))) {
+      Refuse(DesignFileProblem::kBadField, ChosenFieldName(name));
+    }
+    return value.get<double>();
+  };
+  const Json& drills = field(kChosenDrillsField);
+  if (!drills.is_array() || drills.size() < static_cast<std::size_t>(kMinHoleCount) ||
+      drills.size() > static_cast<std::size_t>(kMaxHoleCount)) {
+    Refuse(DesignFileProblem::kBadField, ChosenFieldName(kChosenDrillsField));
+  }
+  const int n = static_cast<int>(drills.size());
+  const auto holes = [&](const char* name) -> const Json& {
+    const Json& value = field(name);
+    if (!value.is_array() || value.size() != drills.size()) {
+      Refuse(DesignFileProblem::kBadField, ChosenFieldName(name));
+    }
+    return value;
+  };
+  const Json& notes = holes(kChosenNotesField);
+  const Json& places = holes(kChosenPlacesField);
+  ChosenLayout layout;
+  DesignState& design = layout.design;
+  design.HoleCount = n;
+  design.BoreDiameter = number(field(kChosenBoreField), kChosenBoreField, true);
+  design.WallThickness = number(field(kChosenWallField), kChosenWallField, false);
+  if (design.WallThickness < 0.0) {
+    Refuse(DesignFileProblem::kBadField, ChosenFieldName(kChosenWallField));
+  }
+  design.EmbouchureDiameter = number(field(kChosenBlowingHoleField), kChosenBlowingHoleField, true);
+  design.EndFrequency = number(field(kChosenEndNoteField), kChosenEndNoteField, true);
+  layout.layout.Position[kBlowingHolePosition] =
+      number(field(kChosenBlowingPlaceField), kChosenBlowingPlaceField, false);
+  layout.layout.Position[kOpenEndPosition] =
+      number(field(kChosenEndPlaceField), kChosenEndPlaceField, false);
+  // The file lists the holes as the pages do, from the blowing hole down.
+  for (int h = 1; h <= n; ++h) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    const auto k = static_cast<std::size_t>(SolverIndexOf(design, h));
+    design.HoleDiameter[k] = number(drills[i], kChosenDrillsField, true);
+    design.HoleFrequency[k] = number(notes[i], kChosenNotesField, true);
+    layout.layout.Position[static_cast<std::size_t>(ToneHolePosition(static_cast<int>(k)))] =
+        number(places[i], kChosenPlacesField, false);
+  }
+  return layout;
+}
+
+nlohmann::ordered_json ChosenJson(const ChosenLayout& chosen) {
+  const DesignState& design = chosen.design;
+  nlohmann::ordered_json json;
+  json[kChosenBoreField] = design.BoreDiameter;
+  json[kChosenWallField] = design.WallThickness;
+  json[kChosenBlowingHoleField] = design.EmbouchureDiameter;
+  json[kChosenEndNoteField] = design.EndFrequency;
+  json[kChosenBlowingPlaceField] = chosen.layout.Position[kBlowingHolePosition];
+  json[kChosenEndPlaceField] = chosen.layout.Position[kOpenEndPosition];
+  nlohmann::ordered_json drills = nlohmann::ordered_json::array();
+  nlohmann::ordered_json notes = nlohmann::ordered_json::array();
+  nlohmann::ordered_json places = nlohmann::ordered_json::array();
+  for (int h = 1; h <= design.HoleCount; ++h) {
+    const auto k = static_cast<std::size_t>(SolverIndexOf(design, h));
+    drills.push_back(design.HoleDiameter[k]);
+    notes.push_back(design.HoleFrequency[k]);
+    places.push_back(
+        chosen.layout.Position[static_cast<std::size_t>(ToneHolePosition(static_cast<int>(k)))]);
+  }
+  json[kChosenDrillsField] = std::move(drills);
+  json[kChosenNotesField] = std::move(notes);
+  json[kChosenPlacesField] = std::move(places);
+  return json;
+}
+
 FittingEntries ReadFitting(const Json& root) {
   FittingEntries entries;
   entries.airTemperature = Within(Field(root, kAirField), kAirField, kColdestAir, kWarmestAir);
@@ -690,6 +792,9 @@ DesignEntries ReadEntries(std::string_view bytes) {
     if (const auto choice = root.find(kChoiceField); choice != root.end()) {
       entries.fitting.diameterChoice = ReadChoice(*choice);
     }
+    if (const auto chosen = root.find(kChosenField); chosen != root.end()) {
+      entries.chosen = ReadChosen(*chosen);
+    }
   }
   return entries;
 }
@@ -699,7 +804,8 @@ DesignEntries ReadEntries(std::string_view bytes) {
 std::string WriteDesignFile(const DesignEntries& entries) {
   nlohmann::ordered_json root;
   root[kFormatField] = kDesignFileFormat;
-  const bool fitted = entries.fitting != FittingEntries{};
+  // Drills applied are kept by version 2 alone, as the fitting is.
+  const bool fitted = entries.fitting != FittingEntries{} || entries.chosen.has_value();
   root[kVersionField] = fitted ? kDesignFileVersion : kFirstDesignFileVersion;
   root[kSeparatorField] = entries.decimalSeparator;
   root[kBoreField] = entries.bore;
@@ -714,6 +820,9 @@ std::string WriteDesignFile(const DesignEntries& entries) {
   }
   if (fitted) {
     WriteFitting(root, entries.fitting);
+  }
+  if (entries.chosen) {
+    root[kChosenField] = ChosenJson(*entries.chosen);
   }
   // The window's texts are UTF-8 always; should a byte that is not reach here, the file still
   // gets written, with a replacement character for it.

@@ -17,9 +17,9 @@
 namespace sorvel {
 
 inline constexpr const char* kDesignFileFormat = "sorvel-design";
-// Version 2 keeps the tube fitted in «Подгонка по трубе», the air and the template's
-// positions; a design that has none of these is still written as version 1, which every
-// earlier Sorvel opens.
+// Version 2 keeps the tube fitted in «Подгонка по трубе», the air, the template's positions
+// and the drills applied from «Подбор диаметров»; a design that has none of these is still
+// written as version 1, which every earlier Sorvel opens.
 inline constexpr int kDesignFileVersion = 2;
 inline constexpr int kFirstDesignFileVersion = 1;
 inline constexpr const char* kDesignFileSuffix = ".sorvel";

@@ -164,7 +164,10 @@ void RestoreDiameterCells(Sheet& parameters, const DiameterCells& cells) {
 }
 
 bool ChoiceIsForDesign(const DiameterChoice& choice, const DesignState& design) {
-  const DesignState& chosen = choice.design;
+  return ChoiceIsForDesign(choice.design, design);
+}
+
+bool ChoiceIsForDesign(const DesignState& chosen, const DesignState& design) {
   if (chosen.HoleCount != design.HoleCount || chosen.HoleCount == 0 ||
       chosen.BoreDiameter != design.BoreDiameter || chosen.WallThickness != design.WallThickness ||
       chosen.EmbouchureDiameter != design.EmbouchureDiameter ||

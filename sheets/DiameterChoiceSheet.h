@@ -85,6 +85,8 @@ void RestoreDiameterCells(Sheet& parameters, const DiameterCells& cells);
 // Whether `choice` was made for `design` as it now stands: the same bore, wall, blowing hole and
 // notes, and the chosen drills in every tone hole. Only then are its places the design's.
 bool ChoiceIsForDesign(const acoustics::DiameterChoice& choice, const DesignState& design);
+// The same for the design `chosen` the drills were chosen for, their diameters in it.
+bool ChoiceIsForDesign(const DesignState& chosen, const DesignState& design);
 
 // The tube drilled at the places the model gave the chosen drills, from the blowing hole's
 // centre and from the cut the search put the open end at.

@@ -21,8 +21,9 @@ const std::array<std::array<int, 12>, 6> AutoPickRows = {{
     {14, 13, 11, 9, 7, 6, 5, 4, 3, 2, 1, 0},
 }};
 
-void RefreshNoteList(Window& window, const DesignState& design) {
-  Sheet& noteList = window.Sheets().StringGrid2;
+void RefreshNoteList(Workbench& bench, Window& /*window*/) {
+  const DesignState& design = bench.Design();
+  Sheet& noteList = bench.Sheets().StringGrid2;
   for (int row = 0; row < kNoteListRows; ++row) {
     const int note = design.FirstNote + row;
     noteList.SetCell(0, row, std::string(NoteName(note)));
@@ -30,22 +31,25 @@ void RefreshNoteList(Window& window, const DesignState& design) {
   }
 }
 
-void RaiseNoteList(Window& window, DesignState& design) {
+void RaiseNoteList(Workbench& bench, Window& window) {
+  DesignState& design = bench.Design();
   if (design.FirstNote < kHighestFirstNote) {
     ++design.FirstNote;
   }
-  RefreshNoteList(window, design);
+  RefreshNoteList(bench, window);
 }
 
-void LowerNoteList(Window& window, DesignState& design) {
+void LowerNoteList(Workbench& bench, Window& window) {
+  DesignState& design = bench.Design();
   if (design.FirstNote > kLowestFirstNote) {
     --design.FirstNote;
   }
-  RefreshNoteList(window, design);
+  RefreshNoteList(bench, window);
 }
 
-void PickNote(Window& window, const DesignState& design) {
-  FormSheets& sheets = window.Sheets();
+void PickNote(Workbench& bench, Window& window) {
+  const DesignState& design = bench.Design();
+  FormSheets& sheets = bench.Sheets();
   const Sheet& noteList = sheets.StringGrid2;
   Sheet& frequencies = sheets.StringGrid3;
   const int target = frequencies.SelectedRow();
@@ -76,26 +80,28 @@ void PickNote(Window& window, const DesignState& design) {
   frequencies.SetCell(1, target, pickedText);
 }
 
-void ClearFrequency(Window& window, const DesignState& /*design*/) {
-  Sheet& frequencies = window.Sheets().StringGrid3;
+void ClearFrequency(Workbench& bench, Window& /*window*/) {
+  Sheet& frequencies = bench.Sheets().StringGrid3;
   frequencies.SetCell(1, frequencies.SelectedRow(), "");
 }
 
-void AutoPickScale(Window& window, const DesignState& design) {
+void AutoPickScale(Workbench& bench, Window& window) {
+  const DesignState& design = bench.Design();
   const int holes = design.HoleCount;
   const int item = holes - kMinHoleCount;
   if (item < 0 || item >= static_cast<int>(AutoPickRows.size())) {
     window.ShowMessage(Render({MessageId::kNoHoleCount, {}}));
     return;
   }
-  FormSheets& sheets = window.Sheets();
+  FormSheets& sheets = bench.Sheets();
   for (int row = 0; row <= holes; ++row) {
     sheets.StringGrid3.SetCell(1, row, sheets.StringGrid2.Cell(1, AutoPickRows[item][row]));
   }
 }
 
-void ClearAllFrequencies(Window& window, const DesignState& design) {
-  Sheet& frequencies = window.Sheets().StringGrid3;
+void ClearAllFrequencies(Workbench& bench, Window& /*window*/) {
+  const DesignState& design = bench.Design();
+  Sheet& frequencies = bench.Sheets().StringGrid3;
   for (int row = 0; row <= design.HoleCount; ++row) {
     frequencies.SetCell(1, row, "");
   }

@@ -6,10 +6,11 @@
 #include "core/DesignState.h"
 #include "core/NoteScale.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 namespace sorvel {
 
-// The note list (kNoteListRows notes at a time, sheets/Window.h) moves no further than the
+// The note list (kNoteListRows notes at a time, sheets/Workbench.h) moves no further than the
 // names go: its first note runs from A3 to D5, where the list ends on F6.
 inline constexpr int kLowestFirstNote = kFirstNamedNote;
 inline constexpr int kHighestFirstNote = kLastNamedNote - kNoteListRows + 1;
@@ -19,19 +20,19 @@ inline constexpr int kHighestFirstNote = kLastNamedNote - kNoteListRows + 1;
 extern const std::array<std::array<int, 12>, 6> AutoPickRows;
 
 // Writes the kNoteListRows notes from FirstNote into the note list: name, then frequency.
-void RefreshNoteList(Window& window, const DesignState& design);
+void RefreshNoteList(Workbench& bench, Window& window);
 
-void RaiseNoteList(Window& window, DesignState& design);
-void LowerNoteList(Window& window, DesignState& design);
+void RaiseNoteList(Workbench& bench, Window& window);
+void LowerNoteList(Workbench& bench, Window& window);
 
 // Pick: copies the selected note into the selected frequency row, if the filled frequencies
 // still fall strictly from tone hole 1 to the open end; otherwise «Неверная частота !».
-void PickNote(Window& window, const DesignState& design);
+void PickNote(Workbench& bench, Window& window);
 // Clear the selected frequency row.
-void ClearFrequency(Window& window, const DesignState& design);
+void ClearFrequency(Workbench& bench, Window& window);
 // Auto-pick a whole scale from the first note of the list.
-void AutoPickScale(Window& window, const DesignState& design);
+void AutoPickScale(Workbench& bench, Window& window);
 // Clear every frequency row.
-void ClearAllFrequencies(Window& window, const DesignState& design);
+void ClearAllFrequencies(Workbench& bench, Window& window);
 
 }  // namespace sorvel

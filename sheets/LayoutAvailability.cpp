@@ -9,20 +9,26 @@ LayoutAvailability AvailabilityOf(const CalculationRecord& record) {
   return record.IsCurrent() ? LayoutAvailability::kCurrent : LayoutAvailability::kOutOfDate;
 }
 
-std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record) {
+std::optional<LayoutTextId> LayoutUnavailableId(const CalculationRecord& record) {
   const LayoutAvailability availability = AvailabilityOf(record);
   if (availability == LayoutAvailability::kCurrent) {
     return std::nullopt;
   }
-  const Language language = CurrentLanguage();
   // The failure's own message went up when it happened; this only says where to go on.
   if (record.LastFailure().has_value() && record.EntriesUnchanged()) {
-    return LayoutText(LayoutTextId::kLastRunFailed, language);
+    return LayoutTextId::kLastRunFailed;
   }
   if (availability == LayoutAvailability::kNone) {
-    return LayoutText(LayoutTextId::kNotCalculated, language);
+    return LayoutTextId::kNotCalculated;
   }
-  return LayoutText(LayoutTextId::kEntriesChanged, language);
+  return LayoutTextId::kEntriesChanged;
+}
+
+std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record) {
+  if (const auto id = LayoutUnavailableId(record)) {
+    return LayoutText(*id, CurrentLanguage());
+  }
+  return std::nullopt;
 }
 
 std::string OutOfDateDrawingNote() {
@@ -41,6 +47,8 @@ const char* Russian(LayoutTextId id) {
       return "Данные изменены после расчёта: откройте страницу результатов, чтобы пересчитать !";
     case LayoutTextId::kOutOfDateDrawing:
       return kOutOfDateDrawingNote;
+    case LayoutTextId::kNoRefinedPositions:
+      return "Уточнённых положений для этого расчёта нет: {1} Выберите положения по расчёту !";
   }
   return "";
 }
@@ -56,6 +64,9 @@ const char* English(LayoutTextId id) {
              "calculate again!";
     case LayoutTextId::kOutOfDateDrawing:
       return "Drawing from earlier entries: the results are out of date";
+    case LayoutTextId::kNoRefinedPositions:
+      return "There are no refined positions for this calculation: {1} Choose the positions as "
+             "calculated!";
   }
   return "";
 }

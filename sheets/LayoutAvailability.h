@@ -34,10 +34,16 @@ enum class LayoutTextId {
   kNotCalculated,
   kEntriesChanged,
   kOutOfDateDrawing,
+  // {1}: why the refinement found none (RefinementText).
+  kNoRefinedPositions,
 };
-inline constexpr int kLayoutTextIdCount = static_cast<int>(LayoutTextId::kOutOfDateDrawing) + 1;
+inline constexpr int kLayoutTextIdCount = static_cast<int>(LayoutTextId::kNoRefinedPositions) + 1;
 
 const char* LayoutText(LayoutTextId id, Language language);
+
+// Why a layout cannot be printed (kLastRunFailed, kNotCalculated or kEntriesChanged), or none
+// when it can.
+std::optional<LayoutTextId> LayoutUnavailableId(const CalculationRecord& record);
 
 // The line over a drawing of an earlier layout, in the current language.
 std::string OutOfDateDrawingNote();

@@ -68,8 +68,9 @@ constexpr EntryPlace InSheet(EntryPlace::Control sheet, int row) {
   return {sheet, 1, row};
 }
 
-std::optional<Stop> ReadDesign(Window& window, DesignState& design) {
-  const FormSheets& sheets = window.Sheets();
+std::optional<Stop> ReadDesign(Workbench& bench, Window& window) {
+  DesignState& design = bench.Design();
+  const FormSheets& sheets = bench.Sheets();
   const int n = design.HoleCount;
 
   const std::string bore = window.BoreText();
@@ -150,34 +151,35 @@ void WriteResults(Sheet& results, const DesignState& design, const HoleLayout& l
   }
 }
 
-void StopWith(Window& window, const std::string& message, int page) {
-  window.Calculation().RecordStop();
+void StopWith(Workbench& bench, Window& window, const std::string& message, int page) {
+  bench.Calculation().RecordStop();
   window.ShowMessage(message);
   window.SetActivePageIndex(page);
 }
 
 }  // namespace
 
-void CalculateResults(Window& window, DesignState& design) {
+void CalculateResults(Workbench& bench, Window& window) {
+  DesignState& design = bench.Design();
   if (window.ActivePageIndex() != kResultsPage) {
     return;
   }
-  CalculationRecord& record = window.Calculation();
+  CalculationRecord& record = bench.Calculation();
   // The hole count is the design's, set by the hole-count selector alone.
   if (design.HoleCount < kMinHoleCount || design.HoleCount > kMaxHoleCount) {
-    StopWith(window, Render({MessageId::kNoHoleCount, {}}), kParametersPage);
+    StopWith(bench, window, Render({MessageId::kNoHoleCount, {}}), kParametersPage);
     return;
   }
   std::optional<Stop> stop;
   try {
-    stop = ReadDesign(window, design);
+    stop = ReadDesign(bench, window);
   } catch (const EMathError& fault) {
     // An entry too large for a double: the error box says so, the record keeps the kind.
     record.RecordFailure({fault.what(), KindOf(fault), std::nullopt, 0, design});
     throw;
   }
   if (stop) {
-    StopWith(window, stop->message, stop->page);
+    StopWith(bench, window, stop->message, stop->page);
     window.FocusEntry(stop->place);
     return;
   }
@@ -202,7 +204,7 @@ void CalculateResults(Window& window, DesignState& design) {
   }
   // The distances of the sheet are checked too; a fault there is the calculation's as well.
   try {
-    WriteResults(window.Sheets().StringGrid4, design, layout);
+    WriteResults(bench.Sheets().StringGrid4, design, layout);
   } catch (const EMathError& fault) {
     record.RecordFailure({fault.what(), KindOf(fault), solver.Stage(), 0, design});
     throw;

@@ -5,6 +5,7 @@
 
 #include "core/DesignState.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 namespace sorvel {
 
@@ -17,6 +18,6 @@ inline constexpr const char* DashCell = "  -----------";
 // the results page. Either way the results sheet keeps its texts. A floating-point fault
 // (EMathError) leaves it for the error box, once the window's calculation record knows what
 // and where. A success puts the design and its layout, as numbers, in that record.
-void CalculateResults(Window& window, DesignState& design);
+void CalculateResults(Workbench& bench, Window& window);
 
 }  // namespace sorvel

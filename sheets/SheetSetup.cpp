@@ -80,7 +80,8 @@ void WriteSheetLabels(FormSheets& sheets, const DesignState& design) {
   }
 }
 
-void ChooseHoleCount(Window& window, DesignState& design) {
+void ChooseHoleCount(Workbench& bench, Window& window) {
+  DesignState& design = bench.Design();
   const int item = window.HoleCountItem();
   if (item < 0 || item > kMaxHoleCount - kMinHoleCount) {
     return;
@@ -88,7 +89,7 @@ void ChooseHoleCount(Window& window, DesignState& design) {
   const int holes = item + kMinHoleCount;
   design.HoleCount = holes;
 
-  FormSheets& sheets = window.Sheets();
+  FormSheets& sheets = bench.Sheets();
   // Rows beyond the new count keep their texts: a maker trying fewer holes and going back
   // finds the diameters and notes of the extra holes where they were.
   sheets.StringGrid1.SetRowCount(holes + 2);

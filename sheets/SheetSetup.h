@@ -5,6 +5,7 @@
 
 #include "core/DesignState.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 namespace sorvel {
 
@@ -35,6 +36,6 @@ void WriteSheetLabels(FormSheets& sheets, const DesignState& design);
 
 // The maker chose a hole count: sets HoleCount, gives the three design sheets their rows and
 // writes every row label in column 0. Texts in the other columns stay by row number.
-void ChooseHoleCount(Window& window, DesignState& design);
+void ChooseHoleCount(Workbench& bench, Window& window);
 
 }  // namespace sorvel

@@ -43,14 +43,15 @@ std::string CentsText(double cents) {
   return cents > 0.0 && text != FixedText(0.0, 5) ? "+" + text : text;
 }
 
-bool FillFrequenciesFromTuning(Window& window, const DesignState& design, const TuningScale& scale,
+bool FillFrequenciesFromTuning(Workbench& bench, Window& window, const TuningScale& scale,
                                int bottomDegree, double reference) {
+  const DesignState& design = bench.Design();
   const FrequencyFill fill = TuningFillTexts(scale, bottomDegree, reference, design.HoleCount);
   if (!fill.refusal.empty()) {
     window.ShowMessage(fill.refusal);
     return false;
   }
-  Sheet& frequencies = window.Sheets().StringGrid3;
+  Sheet& frequencies = bench.Sheets().StringGrid3;
   for (std::size_t row = 0; row < fill.texts.size(); ++row) {
     frequencies.SetCell(1, static_cast<int>(row), fill.texts[row]);
   }

@@ -10,6 +10,7 @@
 #include "core/DesignState.h"
 #include "core/tuning/TuningScale.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 namespace sorvel {
 
@@ -43,7 +44,7 @@ std::string CentsText(double cents);
 
 // Writes the fill into the frequency sheet, or shows the refusal and leaves the sheet as it is.
 // True when the sheet was written.
-bool FillFrequenciesFromTuning(Window& window, const DesignState& design, const TuningScale& scale,
+bool FillFrequenciesFromTuning(Workbench& bench, Window& window, const TuningScale& scale,
                                int bottomDegree, double reference);
 
 }  // namespace sorvel

@@ -1,4 +1,5 @@
-// What the page logic needs of the window, and nothing more.
+// What the page logic needs of the screen, and nothing more; the design itself is the
+// workbench's (sheets/Workbench.h).
 //
 // How a design flows: the maker types the bore and the wall into the edit boxes Edit1 and
 // Edit2 and the diameters into the parameters sheet StringGrid1; choosing the number of tone
@@ -9,18 +10,13 @@
 // (core/DesignState.h), turning the pages' tone-hole numbers (1 nearest the blowing hole)
 // into the calculation's (1 nearest the open end), hands it to SolveHolePositions
 // (core/HoleLayout.h), and writes the positions and cut-off frequencies into the results
-// sheet StringGrid4. Each of these steps is a handler of the window (ui/Main.h) taking the
-// window through this interface, so every page behaviour runs in a test without a real
-// window.
+// sheet StringGrid4. The sheets, the design state and the record are the workbench's; each of
+// these steps is a handler of the window (ui/Main.h) taking the workbench and the window
+// through this interface, so every page behaviour runs in a test without a real window.
 #pragma once
 
 #include <array>
 #include <string>
-
-#include "sheets/CalculationRecord.h"
-#include "sheets/FittingBench.h"
-#include "sheets/Sheet.h"
-#include "sheets/TuningSystem.h"
 
 namespace sorvel {
 
@@ -30,32 +26,6 @@ enum PageIndex : int {
   kFrequenciesPage = 1,
   kResultsPage = 2,
   kAboutPage = 3,
-};
-
-// The shapes of the four sheets as the window is designed; the page logic gives them their
-// row counts, column widths and labels.
-// Parameters: blowing hole and tone-hole diameters, with a header row.
-inline constexpr Sheet::Design kParameterSheetDesign{
-    .columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 110};
-// Note list: kNoteListRows notes, name and frequency, no header row.
-inline constexpr int kNoteListRows = 16;
-inline constexpr Sheet::Design kNoteListDesign{.columns = 2,
-                                               .rows = kNoteListRows,
-                                               .fixedColumns = 1,
-                                               .fixedRows = 0,
-                                               .defaultColumnWidth = 50};
-// Frequencies: one row per tone hole and one for the open end, no header row.
-inline constexpr Sheet::Design kFrequencySheetDesign{
-    .columns = 2, .rows = 2, .fixedColumns = 1, .fixedRows = 0, .defaultColumnWidth = 64};
-// Results: one row per hole and the open end, with a header row.
-inline constexpr Sheet::Design kResultsSheetDesign{
-    .columns = 6, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 64};
-
-struct FormSheets {
-  Sheet StringGrid1{kParameterSheetDesign};
-  Sheet StringGrid2{kNoteListDesign};
-  Sheet StringGrid3{kFrequencySheetDesign};
-  Sheet StringGrid4{kResultsSheetDesign};
 };
 
 // The controls of the pages by what they are for. The window names each control with the
@@ -118,15 +88,6 @@ struct EntryPlace {
 class Window {
  public:
   virtual ~Window() = default;
-
-  virtual FormSheets& Sheets() = 0;
-  // The last results as numbers, for everything beyond the results sheet.
-  virtual CalculationRecord& Calculation() = 0;
-  // The tuning system chosen for the design (sheets/TuningSystem.h).
-  virtual ChosenTuningSystem& Tuning() = 0;
-  // The tube fitted to its measured notes, the air and the template's positions
-  // (sheets/FittingBench.h).
-  virtual FittingBench& Fitting() = 0;
 
   virtual std::string BoreText() const = 0;  // the bore
   virtual std::string WallText() const = 0;  // the wall thickness

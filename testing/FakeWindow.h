@@ -1,4 +1,6 @@
-// A window for the page logic that records what it was asked to show.
+// A screen for the page logic that records what it was asked to show, with the workbench it
+// shows. The sheets, the record, the tuning, the bench and the design state are the workbench's;
+// the references beside it name them as the tests always have.
 #pragma once
 
 #include <optional>
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 namespace sorvel::testing {
 
@@ -17,14 +20,10 @@ class FakeWindow : public Window {
     bool operator==(const Message&) const = default;
   };
 
-  FakeWindow() { calculation.WatchEntries(sheets.StringGrid1, sheets.StringGrid3); }
+  FakeWindow() = default;
   FakeWindow(const FakeWindow&) = delete;
   FakeWindow& operator=(const FakeWindow&) = delete;
 
-  FormSheets& Sheets() override { return sheets; }
-  CalculationRecord& Calculation() override { return calculation; }
-  ChosenTuningSystem& Tuning() override { return tuning; }
-  FittingBench& Fitting() override { return fitting; }
   std::string BoreText() const override { return boreText; }
   std::string WallText() const override { return wallText; }
   void SetBoreText(const std::string& text) override {
@@ -47,10 +46,12 @@ class FakeWindow : public Window {
     messages.push_back({Message::kError, text});
   }
 
-  FormSheets sheets;
-  CalculationRecord calculation;  // declared after the sheets it watches, so it goes first
-  ChosenTuningSystem tuning;
-  FittingBench fitting;
+  Workbench bench;
+  FormSheets& sheets = bench.Sheets();
+  CalculationRecord& calculation = bench.Calculation();
+  ChosenTuningSystem& tuning = bench.Tuning();
+  FittingBench& fitting = bench.Fitting();
+  DesignState& design = bench.Design();
   std::optional<EntryPlace> focused;
   std::string boreText;
   std::string wallText;

@@ -15,9 +15,9 @@
 
 namespace sorvel::testing {
 
-inline void EnterWorkedWhistle(FakeWindow& window, DesignState& design) {
+inline void EnterWorkedWhistle(FakeWindow& window) {
   window.holeCountItem = 0;
-  ChooseHoleCount(window, design);
+  ChooseHoleCount(window.bench, window);
   window.boreText = kWorkedBore;
   window.wallText = kWorkedWall;
   window.sheets.StringGrid1.SetCell(1, 1, kWorkedBlowingHole);
@@ -34,9 +34,9 @@ inline void EnterWorkedWhistle(FakeWindow& window, DesignState& design) {
 // seven holes chosen, the seventh 8 mm like the others, and the scale auto-pick gives from C4
 // for seven holes. Tone hole 1 then stands a semitone above tone hole 2, and the calculation
 // gives up at it.
-inline void RetypeAsSevenHoleSemitone(FakeWindow& window, DesignState& design) {
+inline void RetypeAsSevenHoleSemitone(FakeWindow& window) {
   window.holeCountItem = 1;
-  ChooseHoleCount(window, design);
+  ChooseHoleCount(window.bench, window);
   const char* scale[] = {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
   for (int r = 0; r <= 7; ++r) {
     window.sheets.StringGrid3.SetCell(1, r, scale[r]);

@@ -98,11 +98,11 @@ class DesignFileActions::SheetWatch : private SheetObserver {
   DesignFileActions& actions_;
 };
 
-DesignFileActions::DesignFileActions(QWidget* widget, Window& window, DesignState& design)
+DesignFileActions::DesignFileActions(QWidget* widget, Workbench& bench, Window& window)
     : QObject(widget),
       widget_(widget),
+      bench_(bench),
       window_(window),
-      design_(design),
       plainTitle_(widget->windowTitle()) {
   setObjectName(QStringLiteral("DesignFileActions"));
   askOpenPath = [this](const QString& folder) {
@@ -115,7 +115,7 @@ DesignFileActions::DesignFileActions(QWidget* widget, Window& window, DesignStat
         widget_, Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Сохранить проект")), suggested,
         FileFilter());
   };
-  FormSheets& sheets = window_.Sheets();
+  FormSheets& sheets = bench_.Sheets();
   for (Sheet* sheet : {&sheets.StringGrid1, &sheets.StringGrid2, &sheets.StringGrid3}) {
     sheetWatches_.push_back(std::make_unique<SheetWatch>(*sheet, *this));
   }
@@ -124,8 +124,8 @@ DesignFileActions::DesignFileActions(QWidget* widget, Window& window, DesignStat
       connect(edit, &QLineEdit::textChanged, this, &DesignFileActions::FollowEntries);
     }
   }
-  tuningWatch_.emplace(window_.Tuning(), [this] { FollowEntries(); });
-  fittingWatch_.emplace(window_.Fitting(), [this] { FollowEntries(); });
+  tuningWatch_.emplace(bench_.Tuning(), [this] { FollowEntries(); });
+  fittingWatch_.emplace(bench_.Fitting(), [this] { FollowEntries(); });
 }
 
 DesignFileActions::~DesignFileActions() = default;
@@ -156,7 +156,7 @@ bool DesignFileActions::OpenNamed(const QByteArray& fileName, const std::string&
     return false;
   }
   const DesignEntries& entries = std::get<DesignEntries>(read);
-  ApplyEntries(window_, design_, entries);
+  ApplyEntries(bench_, window_, entries);
   return true;
 }
 
@@ -248,7 +248,7 @@ QString DesignFileActions::CurrentPath() const {
 }
 
 bool DesignFileActions::HasUnsavedChanges() const {
-  return savedEntries_ && CaptureEntries(window_, design_) != *savedEntries_;
+  return savedEntries_ && CaptureEntries(bench_, window_) != *savedEntries_;
 }
 
 QString DesignFileActions::LastDesignPath() const {
@@ -259,7 +259,7 @@ QString DesignFileActions::LastDesignPath() const {
 }
 
 bool DesignFileActions::WriteEntries(const QByteArray& fileName, bool quietly) const {
-  const std::string text = WriteDesignFile(CaptureEntries(window_, design_));
+  const std::string text = WriteDesignFile(CaptureEntries(bench_, window_));
   const std::optional<DesignSaveProblem> problem = ReplaceFileWhole(fileName, text);
   if (problem && !quietly) {
     window_.ShowMessage(SaveFailureText(NamedDesign(FileName(fileName)), *problem));
@@ -284,7 +284,7 @@ void DesignFileActions::SetCurrentFile(const QByteArray& fileName) {
 }
 
 void DesignFileActions::MarkSaved() {
-  savedEntries_ = CaptureEntries(window_, design_);
+  savedEntries_ = CaptureEntries(bench_, window_);
   widget_->setWindowModified(false);
 }
 

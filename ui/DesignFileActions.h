@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DesignState.h"
 #include "sheets/DesignEntries.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 class QWidget;
 
@@ -33,9 +33,10 @@ class DesignFileActions : public QObject {
 
  public:
   // `widget` is the window itself, over which the dialogs come up and whose title names the
-  // design; `window` and `design` are the page logic's view of it. Made once the parameters
-  // page is; owned by the widget, which takes it down before the sheets it watches.
-  DesignFileActions(QWidget* widget, Window& window, DesignState& design);
+  // design; `bench` is the open design and `window` the page logic's view of the screen. Made
+  // once the parameters page is; owned by the widget, which takes it down before the sheets it
+  // watches.
+  DesignFileActions(QWidget* widget, Workbench& bench, Window& window);
   ~DesignFileActions() override;
 
   // The file to open, or an empty path when the maker cancels. A file dialog unless a test
@@ -93,8 +94,8 @@ class DesignFileActions : public QObject {
   void FollowEntries();
 
   QWidget* widget_;
+  Workbench& bench_;
   Window& window_;
-  DesignState& design_;
   // The current file's name as the system has it.
   QByteArray currentFile_;
   QString lastFolder_;

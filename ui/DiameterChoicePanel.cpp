@@ -24,7 +24,7 @@
 #include "core/HoleLayout.h"
 #include "core/acoustics/DrillSet.h"
 #include "sheets/LengthUnits.h"
-#include "ui/LayoutActions.h"
+#include "sheets/Workbench.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"
 
@@ -72,8 +72,8 @@ const QColor kAtDrillEnd(255, 240, 190);
 
 }  // namespace
 
-DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
-    : QWidget(parent), layout_(layout) {
+DiameterChoicePanel::DiameterChoicePanel(Workbench& bench, QWidget* parent)
+    : QWidget(parent), bench_(bench) {
   setObjectName(QStringLiteral("DiameterChoicePanel"));
 
   status_ = StatusLine("DiameterStatus", this);
@@ -172,7 +172,7 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
   });
   connect(wideGapHole_, &QSpinBox::valueChanged, this,
           [this](int hole) { wideGap_->setEnabled(hole > 0); });
-  ShowEntries(layout_.Bench().Entries().diameterChoice);
+  ShowEntries(bench_.Fitting().Entries().diameterChoice);
   // Every setting goes to the bench as it is changed, so that the design file keeps it.
   for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, &DiameterChoicePanel::KeepEntries);
@@ -180,9 +180,9 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
   connect(wideGapHole_, &QSpinBox::valueChanged, this, &DiameterChoicePanel::KeepEntries);
   connect(drills_, &QComboBox::currentIndexChanged, this, &DiameterChoicePanel::KeepEntries);
   connect(ownDrills_, &QLineEdit::textEdited, this, &DiameterChoicePanel::KeepEntries);
-  benchFollower_.emplace(layout_.Bench(), [this] {
-    if (layout_.Bench().Entries().diameterChoice != Entries()) {
-      ShowEntries(layout_.Bench().Entries().diameterChoice);
+  benchFollower_.emplace(bench_.Fitting(), [this] {
+    if (bench_.Fitting().Entries().diameterChoice != Entries()) {
+      ShowEntries(bench_.Fitting().Entries().diameterChoice);
     }
   });
   connect(choose_, &QPushButton::clicked, this, &DiameterChoicePanel::Start);
@@ -191,7 +191,7 @@ DiameterChoicePanel::DiameterChoicePanel(LayoutActions& layout, QWidget* parent)
 
   outcomeText_ = [] { return ChoiceText(ChoiceTextId::kNotStarted); };
   ShowLine(summary_, {});
-  follower_.emplace(layout_.Record(), [this] { Follow(); });
+  follower_.emplace(bench_.Calculation(), [this] { Follow(); });
   FollowLanguage(this, [this] { SetTexts(); });
   FollowUnit(this, [this] { ShowUnit(); });
 }
@@ -234,7 +234,7 @@ void DiameterChoicePanel::ShowUnit() {
     const QSignalBlocker quiet(box);
     SetBoxUnit(box);
   }
-  ShowEntries(layout_.Bench().Entries().diameterChoice);
+  ShowEntries(bench_.Fitting().Entries().diameterChoice);
   ShowWorded();
 }
 
@@ -255,7 +255,7 @@ void DiameterChoicePanel::RenderSheet() {
   if (!choice_ && brokeShown_.empty()) {
     return;
   }
-  sheet_ = choice_ ? MakeChoiceSheet(*choice_, sheetLimits_, layout_.ReferencePitch())
+  sheet_ = choice_ ? MakeChoiceSheet(*choice_, sheetLimits_, bench_.ReferencePitch())
                    : DiameterChoiceSheet{};
   if (!brokeShown_.empty()) {
     sheet_.outcome = ChoiceBrokeText(brokeShown_);
@@ -287,7 +287,7 @@ DiameterChoicePanel::~DiameterChoicePanel() {
 
 ChoiceEntries DiameterChoicePanel::Entries() const {
   const int item = std::max(drills_->currentIndex(), 0);
-  const ChoiceEntries& kept = layout_.Bench().Entries().diameterChoice;
+  const ChoiceEntries& kept = bench_.Fitting().Entries().diameterChoice;
   return {.largestGap = BoxMillimetres(largestGap_, kept.largestGap),
           .wideGapHole = wideGapHole_->value(),
           .wideGap = BoxMillimetres(wideGap_, kept.wideGap),
@@ -323,14 +323,14 @@ void DiameterChoicePanel::ShowEntries(const ChoiceEntries& entries) {
 }
 
 void DiameterChoicePanel::KeepEntries() {
-  layout_.Bench().SetDiameterChoice(Entries());
+  bench_.Fitting().SetDiameterChoice(Entries());
 }
 
 void DiameterChoicePanel::Start() {
   if (worker_ != nullptr) {
     return;
   }
-  const ChoiceStart start = DesignForChoice(layout_.Record());
+  const ChoiceStart start = DesignForChoice(bench_.Calculation());
   const ChoiceLimits limits = LimitsOf(Entries());
   if (!start.design || !limits.limits) {
     // Worded again from the same entries and record after a switch of language.
@@ -349,7 +349,7 @@ void DiameterChoicePanel::Start() {
   done_ = 0.0;
   const DesignState design = *start.design;
   const acoustics::ReachLimits reach = limits_;
-  const acoustics::AirConditions air{layout_.AirTemperature()};
+  const acoustics::AirConditions air{bench_.AirTemperature()};
   // The blowing hole stands where the calculation puts it: its place reads the bore, the wall
   // and the blowing hole alone, so a design whose holes it cannot place has one too.
   const double blowingHole = BlowingHolePlace(design).value_or(0.0);
@@ -427,7 +427,7 @@ void DiameterChoicePanel::ShowSheet() {
 }
 
 void DiameterChoicePanel::Follow() {
-  const ChoiceStart start = DesignForChoice(layout_.Record());
+  const ChoiceStart start = DesignForChoice(bench_.Calculation());
   ShowLine(status_, start.status);
   // The wider gap lies between two tone holes of the design.
   if (start.design && start.design->HoleCount > 1) {
@@ -443,7 +443,7 @@ void DiameterChoicePanel::Apply() {
   if (!choice_) {
     return;
   }
-  layout_.ApplyChosenDiameters(*choice_);
+  bench_.ApplyChosenDiameters(*choice_);
 }
 
 }  // namespace sorvel

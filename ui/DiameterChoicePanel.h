@@ -36,14 +36,15 @@ class QThread;
 
 namespace sorvel {
 
-class LayoutActions;
+class Workbench;
 
 class DiameterChoicePanel : public QWidget {
   Q_OBJECT
 
  public:
-  // `layout` keeps the air and the record followed; it outlives the section.
-  explicit DiameterChoicePanel(LayoutActions& layout, QWidget* parent = nullptr);
+  // `bench` is the open design, which keeps the air and the record followed and takes the
+  // drills applied; it outlives the section.
+  explicit DiameterChoicePanel(Workbench& bench, QWidget* parent = nullptr);
   // Stops a search still running and waits for it.
   ~DiameterChoicePanel() override;
 
@@ -83,7 +84,7 @@ class DiameterChoicePanel : public QWidget {
   double BoxMillimetres(const QDoubleSpinBox* box, double keptMm) const;
   void ShowLength(QDoubleSpinBox* box, double mm);
 
-  LayoutActions& layout_;
+  Workbench& bench_;
   std::optional<acoustics::DiameterChoice> choice_;
   acoustics::ReachLimits limits_;
   acoustics::ReachLimits sheetLimits_;  // the limits the answer shown was found within

@@ -17,7 +17,7 @@
 
 #include "sheets/FittingTexts.h"
 #include "sheets/NumberText.h"
-#include "ui/LayoutActions.h"
+#include "sheets/Workbench.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"
@@ -35,8 +35,8 @@ const QColor kRefusedCell(255, 205, 205);
 
 }  // namespace
 
-FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
-    : QWidget(parent, Qt::Window), layout_(layout) {
+FittingWindow::FittingWindow(Workbench& bench, QWidget* parent)
+    : QWidget(parent, Qt::Window), bench_(bench) {
   setObjectName(QStringLiteral("FittingWindow"));
   setLayoutDirection(Qt::LeftToRight);
 
@@ -44,7 +44,7 @@ FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
 
   // The same air as the tuning check's: the notes were played in it.
   auto* temperatureLabel = new QLabel(this);
-  temperature_ = AirTemperatureBox(layout_.AirTemperature(), this);
+  temperature_ = AirTemperatureBox(bench_.AirTemperature(), this);
   temperatureLabel->setBuddy(temperature_);
 
   auto* toleranceLabel = new QLabel(this);
@@ -54,7 +54,7 @@ FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
   tolerance_->setDecimals(1);
   tolerance_->setSingleStep(0.5);
   tolerance_->setPrefix(QStringLiteral("± "));
-  tolerance_->setValue(layout_.Bench().Entries().toleranceCents);
+  tolerance_->setValue(bench_.Fitting().Entries().toleranceCents);
   tolerance_->setKeyboardTracking(false);
   toleranceLabel->setBuddy(tolerance_);
 
@@ -124,23 +124,25 @@ FittingWindow::FittingWindow(LayoutActions& layout, QWidget* parent)
   resize(kWishedSize);
 
   connect(temperature_, &QDoubleSpinBox::valueChanged, this,
-          [this](double celsius) { layout_.SetAirTemperature(celsius); });
-  connect(&layout_, &LayoutActions::AirTemperatureChanged, this, [this](double celsius) {
-    const QSignalBlocker quiet(temperature_);
-    temperature_->setValue(celsius);
-  });
+          [this](double celsius) { bench_.SetAirTemperature(celsius); });
   connect(tolerance_, &QDoubleSpinBox::valueChanged, this,
-          [this](double cents) { layout_.Bench().SetToleranceCents(cents); });
+          [this](double cents) { bench_.Fitting().SetToleranceCents(cents); });
   connect(nextTube_, &QPushButton::clicked, this, &FittingWindow::StartNextTube);
   connect(table_, &QTableWidget::itemChanged, this, &FittingWindow::CellTyped);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &FittingWindow::SelectedRowChanged);
 
-  follower_.emplace(layout_.Record(), [this] { work_.Changed(); });
-  benchFollower_.emplace(layout_.Bench(), [this] { work_.Changed(); });
-  tuningFollower_.emplace(layout_.Tuning(), [this] { work_.Changed(); });
-  // The template's positions are what an untyped cell shows.
-  connect(&layout_, &LayoutActions::TemplatePositionsChanged, this, [this] { work_.Changed(); });
+  follower_.emplace(bench_.Calculation(), [this] { work_.Changed(); });
+  // The template's positions are what an untyped cell shows; the air is the tuning check's too,
+  // and a design opened brings its own.
+  benchFollower_.emplace(bench_.Fitting(), [this] {
+    if (temperature_->value() != bench_.AirTemperature()) {
+      const QSignalBlocker quiet(temperature_);
+      temperature_->setValue(bench_.AirTemperature());
+    }
+    work_.Changed();
+  });
+  tuningFollower_.emplace(bench_.Tuning(), [this] { work_.Changed(); });
 }
 
 FittingWindow::~FittingWindow() = default;
@@ -184,22 +186,22 @@ void FittingWindow::showEvent(QShowEvent* event) {
 }
 
 void FittingWindow::Refresh() {
-  sheet_ = layout_.FittingSheetOfTube();
+  sheet_ = bench_.FittingSheetOfTube();
   ShowSheet();
 }
 
 void FittingWindow::CellTyped(QTableWidgetItem* item) {
-  if (showing_ || layout_.Record().LastSolved() == nullptr) {
+  if (showing_ || bench_.Calculation().LastSolved() == nullptr) {
     return;
   }
   const int holeCount = static_cast<int>(sheet_.rows.size()) - 1;
-  layout_.Bench().SetTube(WithTypedCell(layout_.Bench().Entries().tube, holeCount, item->row(),
-                                        static_cast<FittingColumn>(item->column()),
-                                        item->text().toStdString()));
+  bench_.Fitting().SetTube(WithTypedCell(bench_.Fitting().Entries().tube, holeCount, item->row(),
+                                         static_cast<FittingColumn>(item->column()),
+                                         item->text().toStdString()));
 }
 
 void FittingWindow::StartNextTube() {
-  layout_.Bench().Set(NextTubeEntries(layout_.Bench().Entries(), sheet_));
+  bench_.Fitting().Set(NextTubeEntries(bench_.Fitting().Entries(), sheet_));
 }
 
 void FittingWindow::ShowHeaders() {
@@ -214,9 +216,9 @@ void FittingWindow::ShowHeaders() {
 void FittingWindow::ShowSheet() {
   showing_ = true;
   const QSignalBlocker quietTolerance(tolerance_);
-  tolerance_->setValue(layout_.Bench().Entries().toleranceCents);
+  tolerance_->setValue(bench_.Fitting().Entries().toleranceCents);
   ShowLine(status_, sheet_.status);
-  const bool current = layout_.Record().IsCurrent();
+  const bool current = bench_.Calculation().IsCurrent();
 
   const int rows = static_cast<int>(sheet_.rows.size());
   if (table_->rowCount() != rows) {

@@ -3,7 +3,7 @@
 // A separate window beside the pages, as the tuning check is. The maker types, over the
 // template's positions and the parameters page's diameters, where each hole was really drilled
 // and how wide, and the notes the tube really plays (or a tuner writes them, WriteMeasured);
-// each cell is kept on the window's fitting bench as typed (sheets/FittingBench.h), so the
+// each cell is kept on the workbench's fitting bench as typed (sheets/FittingBench.h), so the
 // design file keeps it and the window can be closed and opened again. Everything shown comes
 // from the sheet that sheets/FittingSheet.h makes: the window only lays it out, marks a cell
 // that cannot be taken and says why in its tooltip. It follows every calculation, and works
@@ -34,7 +34,7 @@ class QTableWidgetItem;
 
 namespace sorvel {
 
-class LayoutActions;
+class Workbench;
 
 class FittingWindow : public QWidget {
   Q_OBJECT
@@ -42,8 +42,9 @@ class FittingWindow : public QWidget {
  public:
   static constexpr QSize kWishedSize{1480, 480};
 
-  // `layout` keeps the air, the template's positions and the bench; it outlives the window.
-  explicit FittingWindow(LayoutActions& layout, QWidget* parent = nullptr);
+  // `bench` is the open design: the air, the template's positions and the tube on the fitting
+  // bench; it outlives the window.
+  explicit FittingWindow(Workbench& bench, QWidget* parent = nullptr);
   ~FittingWindow() override;
 
   // Takes its wished size about `centre`, within the free part of the screen.
@@ -73,7 +74,7 @@ class FittingWindow : public QWidget {
   void StartNextTube();
   int SelectedRow() const;
 
-  LayoutActions& layout_;
+  Workbench& bench_;
   FittingSheet sheet_;
   WorkWhileShown work_{*this, [this] { Refresh(); }};
   // Set while the window writes the cells itself, so that only the maker's typing is taken.

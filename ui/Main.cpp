@@ -128,11 +128,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setFixedSize(ClientWidth, ClientHeight);
   move(376, 228);
 
-  calculation_.WatchEntries(sheets_.StringGrid1, sheets_.StringGrid3);
-  resultsFollower_.emplace(calculation_, [this] { FollowCalculation(); });
+  resultsFollower_.emplace(workbench_.Calculation(), [this] { FollowCalculation(); });
 
   CreatePageControl();
-  layout_ = new LayoutActions(this, *this, actions_);
+  layout_ = new LayoutActions(this, workbench_, actions_);
   CreateParametersPage();
   // The window opens on the parameters page; the others are built the first time they are
   // shown, over the sheets and figures that FormCreate has filled by then.
@@ -141,12 +140,14 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   about_.TabSheet4->BuildWhenFirstShown([this] { CreateAboutPage(); });
   ConnectHandlers();
   ConnectMenuActions();
-  designFile_ = new DesignFileActions(this, *this, design_);
+  designFile_ = new DesignFileActions(this, workbench_, *this);
 
   RunHandler([this] { FormCreate(); });
   // The labels and headers of the sheets follow the language; what the maker typed and the
   // results stay as they are.
-  FollowLanguage(this, [this] { RunHandler([this] { WriteSheetLabels(sheets_, design_); }); });
+  FollowLanguage(this, [this] {
+    RunHandler([this] { WriteSheetLabels(workbench_.Sheets(), workbench_.Design()); });
+  });
   // The maker's first keys go into the bore.
   parameters_.Edit1->setFocus(Qt::OtherFocusReason);
 }
@@ -209,9 +210,9 @@ void TMainForm::CreateParametersPage() {
         Translated(QT_TRANSLATE_NOOP("MainForm", " Количество тоновых отверстий ")));
   });
 
-  page.StringGrid1 =
-      Named(new SheetGrid(sheets_.StringGrid1, {.editable = true, .pasteColumn = 1}, sheet),
-            PageControl::kDiameterSheet);
+  page.StringGrid1 = Named(
+      new SheetGrid(workbench_.Sheets().StringGrid1, {.editable = true, .pasteColumn = 1}, sheet),
+      PageControl::kDiameterSheet);
   page.StringGrid1->setGeometry(0, 72, 594, 333);
   sheet->AlignControl(page.StringGrid1, TabSheet::Align::Bottom);
 
@@ -261,12 +262,13 @@ void TMainForm::CreateFrequenciesPage() {
     page.SpeedButtons[i] = button;
   }
 
-  page.StringGrid2 = Named(
-      new SheetGrid(sheets_.StringGrid2, {.highlightSelection = true, .wheelSteps = true}, sheet),
-      PageControl::kNoteList);
+  page.StringGrid2 = Named(new SheetGrid(workbench_.Sheets().StringGrid2,
+                                         {.highlightSelection = true, .wheelSteps = true}, sheet),
+                           PageControl::kNoteList);
   page.StringGrid2->setGeometry(176, 0, 105, 410);
-  page.StringGrid3 = Named(new SheetGrid(sheets_.StringGrid3, {.highlightSelection = true}, sheet),
-                           PageControl::kFrequencySheet);
+  page.StringGrid3 =
+      Named(new SheetGrid(workbench_.Sheets().StringGrid3, {.highlightSelection = true}, sheet),
+            PageControl::kFrequencySheet);
   page.StringGrid3->setGeometry(289, 0, 305, 405);
   sheet->AlignControl(page.StringGrid3, TabSheet::Align::Right);
 
@@ -290,9 +292,9 @@ void TMainForm::CreateFrequenciesPage() {
 }
 
 void TMainForm::CreateResultsPage() {
-  results_.StringGrid4 =
-      Named(new SheetGrid(sheets_.StringGrid4, {.rangeSelection = true}, results_.TabSheet3),
-            PageControl::kResultsSheet);
+  results_.StringGrid4 = Named(
+      new SheetGrid(workbench_.Sheets().StringGrid4, {.rangeSelection = true}, results_.TabSheet3),
+      PageControl::kResultsSheet);
   results_.StringGrid4->setGeometry(0, 0, 594, 405);
   results_.TabSheet3->AlignControl(results_.StringGrid4, TabSheet::Align::Client);
   // What the results are for, on the sheet itself.
@@ -361,7 +363,8 @@ void TMainForm::ConnectHandlers() {
   connect(parameters_.RadioGroup1, &RadioGroup::Clicked, this, &TMainForm::RadioGroup1Click);
   // The bore and the wall are entries too: results of other numbers are out of date.
   for (QLineEdit* edit : {parameters_.Edit1, parameters_.Edit2}) {
-    connect(edit, &QLineEdit::textChanged, this, [this] { calculation_.EntriesChanged(); });
+    connect(edit, &QLineEdit::textChanged, this,
+            [this] { workbench_.Calculation().EntriesChanged(); });
   }
 }
 
@@ -376,7 +379,7 @@ void TMainForm::ConnectMenuActions() {
       {actions_.PrintTemplate, [this] { PrintTemplate(); }},
       {actions_.ExportTemplatePdf, [this] { ExportTemplatePdf(); }},
       {actions_.TuningCheck, [this] { layout_->ShowTuningCheck(); }},
-      {actions_.TuningSystem, [this] { ShowTuningSystemDialog(this, *this, design_); }},
+      {actions_.TuningSystem, [this] { ShowTuningSystemDialog(this, workbench_, *this); }},
       {actions_.FitToTube, [this] { layout_->ShowFitting(); }},
       {actions_.Tuner, [this] { layout_->ShowTuner(); }},
   }};
@@ -475,11 +478,11 @@ void TMainForm::FocusEntry(const EntryPlace& place) {
       parameters_.Edit2->selectAll();
       return;
     case EntryPlace::kDiameterSheet:
-      sheets_.StringGrid1.Select(place.column, place.row);
+      workbench_.Sheets().StringGrid1.Select(place.column, place.row);
       parameters_.StringGrid1->setFocus(Qt::OtherFocusReason);
       return;
     case EntryPlace::kFrequencySheet:
-      sheets_.StringGrid3.Select(place.column, place.row);
+      workbench_.Sheets().StringGrid3.Select(place.column, place.row);
       if (frequencies_.StringGrid3 != nullptr) {
         frequencies_.StringGrid3->setFocus(Qt::OtherFocusReason);
       }
@@ -505,44 +508,44 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::FormCreate() {
   ShowMemoryFigures();
-  design_.FirstNote = kStartingFirstNote;
+  workbench_.Design().FirstNote = kStartingFirstNote;
   SetActivePageIndex(kParametersPage);
-  RefreshNoteList(*this, design_);
-  SetSheetColumnWidths(sheets_);
-  WriteSheetHeaders(sheets_);
+  RefreshNoteList(workbench_, *this);
+  SetSheetColumnWidths(workbench_.Sheets());
+  WriteSheetHeaders(workbench_.Sheets());
 }
 
 void TMainForm::PageControl1Change() {
-  RunHandler([this] { sorvel::CalculateResults(*this, design_); });
+  RunHandler([this] { sorvel::CalculateResults(workbench_, *this); });
   ShowDiagnosisNote();
 }
 
 void TMainForm::RadioGroup1Click() {
-  RunHandler([this] { sorvel::ChooseHoleCount(*this, design_); });
+  RunHandler([this] { sorvel::ChooseHoleCount(workbench_, *this); });
 }
 
 void TMainForm::SpinButton1UpClick() {
-  RunHandler([this] { sorvel::RaiseNoteList(*this, design_); });
+  RunHandler([this] { sorvel::RaiseNoteList(workbench_, *this); });
 }
 
 void TMainForm::SpinButton1DownClick() {
-  RunHandler([this] { sorvel::LowerNoteList(*this, design_); });
+  RunHandler([this] { sorvel::LowerNoteList(workbench_, *this); });
 }
 
 void TMainForm::SpeedButton1Click() {
-  RunHandler([this] { sorvel::PickNote(*this, design_); });
+  RunHandler([this] { sorvel::PickNote(workbench_, *this); });
 }
 
 void TMainForm::SpeedButton2Click() {
-  RunHandler([this] { sorvel::ClearFrequency(*this, design_); });
+  RunHandler([this] { sorvel::ClearFrequency(workbench_, *this); });
 }
 
 void TMainForm::SpeedButton3Click() {
-  RunHandler([this] { sorvel::AutoPickScale(*this, design_); });
+  RunHandler([this] { sorvel::AutoPickScale(workbench_, *this); });
 }
 
 void TMainForm::SpeedButton4Click() {
-  RunHandler([this] { sorvel::ClearAllFrequencies(*this, design_); });
+  RunHandler([this] { sorvel::ClearAllFrequencies(workbench_, *this); });
 }
 
 void TMainForm::Label6Click() {
@@ -561,14 +564,15 @@ void TMainForm::FollowCalculation() {
   if (results_.StringGrid4 == nullptr) {
     return;
   }
-  const ResultsSheetNotes notes = NotesForResultsSheet(calculation_, layout_->Review());
+  const ResultsSheetNotes notes =
+      NotesForResultsSheet(workbench_.Calculation(), workbench_.Review());
   std::map<int, QString> rowNotes;
   for (const auto& [row, note] : notes.rowNotes) {
     rowNotes[row] = QString::fromStdString(note);
   }
   results_.StringGrid4->Model()->SetNotes(notes.outOfDate, QString::fromStdString(notes.sheetNote),
                                           rowNotes);
-  if (!DiagnosisNoteText(calculation_, layout_->Review())) {
+  if (!DiagnosisNoteText(workbench_.Calculation(), workbench_.Review())) {
     diagnosisNote_->hide();
   }
 }
@@ -577,7 +581,7 @@ void TMainForm::ShowDiagnosisNote() {
   if (diagnosisNote_ == nullptr || ActivePageIndex() != kResultsPage) {
     return;
   }
-  if (const auto text = DiagnosisNoteText(calculation_, layout_->Review())) {
+  if (const auto text = DiagnosisNoteText(workbench_.Calculation(), workbench_.Review())) {
     diagnosisNote_->ShowText(QString::fromStdString(*text));
   }
 }
@@ -586,7 +590,7 @@ void TMainForm::RewordDiagnosisNote() {
   if (diagnosisNote_->isHidden()) {
     return;
   }
-  if (const auto text = DiagnosisNoteText(calculation_, layout_->Review())) {
+  if (const auto text = DiagnosisNoteText(workbench_.Calculation(), workbench_.Review())) {
     diagnosisNote_->ShowText(QString::fromStdString(*text));
   }
 }

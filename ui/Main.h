@@ -1,9 +1,10 @@
 // The window of Sorvel: TMainForm and its one instance, MainForm.
 //
 // How a design flows from the pages through the calculation to the results sheet is told
-// once, in sheets/Window.h. The grids here are views of the four sheets the window holds; the
-// page logic of sheets/ works on those sheets and on this window through the Window
-// interface, and every event of a control is one handler here that calls it, run through
+// once, in sheets/Window.h. The open design is the workbench the window holds
+// (sheets/Workbench.h), and the grids here are views of its four sheets; the page logic of
+// sheets/ works on the workbench and on this window through the Window interface, the screen,
+// and every event of a control is one handler here that calls it, run through
 // RunHandler so that an error ends the handler in the application-wide error box and never
 // reaches Qt's event loop.
 #pragma once
@@ -18,10 +19,10 @@
 #include <optional>
 #include <string>
 
-#include "core/DesignState.h"
 #include "sheets/CalculationRecord.h"
 #include "sheets/TubeMeasures.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 #include "ui/CornerMenu.h"
 
 class QFrame;
@@ -53,11 +54,13 @@ class TMainForm : public QWidget, public Window {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  // Window: what the page logic reads and sets.
-  FormSheets& Sheets() override { return sheets_; }
-  CalculationRecord& Calculation() override { return calculation_; }
-  ChosenTuningSystem& Tuning() override { return tuning_; }
-  FittingBench& Fitting() override { return fitting_; }
+  // The open design the window shows.
+  Workbench& Bench() { return workbench_; }
+  // The tube the template draws, with the positions chosen for it in the corner menu; nothing,
+  // after saying why, when there is no layout to print.
+  std::optional<TubeMeasures> TubeForTemplate();
+
+  // Window: what the page logic reads and sets on the screen.
   std::string BoreText() const override;
   std::string WallText() const override;
   void SetBoreText(const std::string& text) override;
@@ -69,8 +72,6 @@ class TMainForm : public QWidget, public Window {
   void FocusEntry(const EntryPlace& place) override;
   void ShowMessage(const std::string& text) override;
   void ShowErrorDialog(const std::string& text) override;
-
-  const DesignState& Design() const { return design_; }
 
   // The design named on the command line; a file that cannot be opened is told of, and the
   // window stays as it opens. The name as the system has it need not be UTF-8.
@@ -166,29 +167,18 @@ class TMainForm : public QWidget, public Window {
   void SaveDesignAs();
   void OpenLastDesign();
   // Printing the template (ui/MainTemplateActions.cpp); the drawing and the tuning check are
-  // the layout's own (ui/LayoutActions.h).
+  // windows of ui/LayoutActions.h.
   void PrintTemplate();
   void ExportTemplatePdf();
-  // The tube the template draws, as the layout's features give it.
-  std::optional<TubeMeasures> TubeForTemplate();
 
-  // The sheets and the design outlive every control: the grids observe the sheets until the
-  // page control, and with it every grid, is gone (see the destructor).
-  FormSheets sheets_;
-  DesignState design_;
-  // Watches the sheets of entries, so it is made after them and goes before them.
-  CalculationRecord calculation_;
-  // The design's tuning system, which the tuning dialog, the tuning check and the template read.
-  ChosenTuningSystem tuning_;
-  // The tube fitted in «Подгонка по трубе», the air and the template's positions.
-  FittingBench fitting_;
-
+  // The open design: made before every control and gone after them, for the grids observe its
+  // sheets until the page control, and with it every grid, is gone (see the destructor).
+  Workbench workbench_;
   QTabWidget* PageControl1_ = nullptr;
   MenuActions actions_;
   // The current file and the dialogs of keeping and opening designs; a child of the window.
   DesignFileActions* designFile_ = nullptr;
-  // The drawing, the tuning check, the template's positions and the air; a child of the
-  // window.
+  // The drawing, the tuning check, the fitting window and the tuner; a child of the window.
   LayoutActions* layout_ = nullptr;
   ParametersPage parameters_;
   FrequenciesPage frequencies_;

@@ -12,11 +12,11 @@ namespace sorvel {
 
 void TMainForm::CopyResults() {
   // A layout of earlier entries in a spreadsheet is as wrong as one on a template.
-  if (const auto reason = LayoutUnavailableReason(calculation_)) {
+  if (const auto reason = LayoutUnavailableReason(workbench_.Calculation())) {
     ShowMessage(*reason);
     return;
   }
-  const TextTable table = CopiedResultsTable(*calculation_.LastSolved());
+  const TextTable table = CopiedResultsTable(*workbench_.Calculation().LastSolved());
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(TabSeparatedText(table)));
   data->setHtml(QString::fromStdString(ClipboardHtml(table)));

@@ -1,9 +1,11 @@
-// The corner menu's actions that print the template; the positions it prints are chosen in
-// ui/LayoutActions.h.
+// The corner menu's actions that print the template; the positions it prints are the
+// workbench's (sheets/Workbench.h), chosen in the corner menu.
 #include <QString>
 
+#include <utility>
+
 #include "sheets/TubeMeasures.h"
-#include "ui/LayoutActions.h"
+#include "sheets/Workbench.h"
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TemplatePrinting.h"
@@ -11,7 +13,11 @@
 namespace sorvel {
 
 std::optional<TubeMeasures> TMainForm::TubeForTemplate() {
-  return layout_->TubeForTemplate();
+  TemplateTube outcome = workbench_.TubeForTemplate();
+  if (!outcome.tube) {
+    ShowMessage(TemplateTubeText(outcome));
+  }
+  return std::move(outcome.tube);
 }
 
 void TMainForm::PrintTemplate() {

@@ -540,18 +540,18 @@ void TuningSystemDialog::Fill() {
   window_.fill(*scale, bottomNotes_->currentData().toInt(), *reference);
 }
 
-TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Window& window, DesignState& design) {
+TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Workbench& bench, Window& window) {
   auto* dialog = parent->findChild<TuningSystemDialog*>(QStringLiteral("TuningSystemDialog"),
                                                         Qt::FindDirectChildrenOnly);
   if (dialog == nullptr) {
     TuningSystemDialog::WindowSide side;
-    side.holeCount = [&design] { return design.HoleCount; };
-    side.fill = [&window, &design](const TuningScale& scale, int bottomDegree, double reference) {
-      return FillFrequenciesFromTuning(window, design, scale, bottomDegree, reference);
+    side.holeCount = [&bench] { return bench.Design().HoleCount; };
+    side.fill = [&bench, &window](const TuningScale& scale, int bottomDegree, double reference) {
+      return FillFrequenciesFromTuning(bench, window, scale, bottomDegree, reference);
     };
     side.showMessage = [&window](const std::string& text) { window.ShowMessage(text); };
-    side.frequencySheet = &window.Sheets().StringGrid3;
-    side.tuning = &window.Tuning();
+    side.frequencySheet = &bench.Sheets().StringGrid3;
+    side.tuning = &bench.Tuning();
     dialog = new TuningSystemDialog(parent, std::move(side));
   }
   dialog->show();

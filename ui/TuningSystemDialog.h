@@ -20,6 +20,7 @@
 #include "core/tuning/TuningScale.h"
 #include "sheets/TuningSystem.h"
 #include "sheets/Window.h"
+#include "sheets/Workbench.h"
 
 class QComboBox;
 class QLabel;
@@ -127,6 +128,6 @@ class TuningSystemDialog : public QDialog {
 };
 
 // Opens the dialog beside the window, or brings it forward when it is open already.
-TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Window& window, DesignState& design);
+TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Workbench& bench, Window& window);
 
 }  // namespace sorvel

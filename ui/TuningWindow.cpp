@@ -18,10 +18,10 @@
 
 #include "sheets/DiameterChoiceTexts.h"
 #include "sheets/LengthUnits.h"
+#include "sheets/Workbench.h"
 #include "ui/CentsChart.h"
 #include "ui/CornerMenu.h"
 #include "ui/DiameterChoicePanel.h"
-#include "ui/LayoutActions.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"
@@ -122,8 +122,8 @@ const char* TemplatePositionsText(PositionSource source) {
 
 }  // namespace
 
-TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
-    : QWidget(parent, Qt::Window), layout_(layout) {
+TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
+    : QWidget(parent, Qt::Window), bench_(bench) {
   setObjectName(QStringLiteral("TuningWindow"));
   // Laid out left to right, as the main window is, whatever the language says.
   setLayoutDirection(Qt::LeftToRight);
@@ -132,7 +132,7 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
 
   auto* temperatureLabel = new QLabel(this);
   // The model runs only on a temperature typed whole (ui/WindowLines.h).
-  temperature_ = AirTemperatureBox(layout_.AirTemperature(), this);
+  temperature_ = AirTemperatureBox(bench_.AirTemperature(), this);
   temperatureLabel->setBuddy(temperature_);
   air_ = WrappedLabel("TuningAir", this);
 
@@ -158,7 +158,7 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   refinement_ = WrappedLabel("TuningRefinement", this);
   warnings_ = WrappedLabel("GeometryWarnings", this);
   diagnosis_ = WrappedLabel("PlacementDiagnosis", this);
-  diameters_ = new DiameterChoicePanel(layout_, this);
+  diameters_ = new DiameterChoicePanel(bench_, this);
 
   auto* airRow = new QHBoxLayout;
   airRow->addWidget(temperatureLabel);
@@ -199,19 +199,26 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   splitter_->setSizes({860, 300});
 
   connect(temperature_, &QDoubleSpinBox::valueChanged, this, [this](double celsius) {
-    layout_.SetAirTemperature(celsius);
+    bench_.SetAirTemperature(celsius);
     work_.Work();
   });
-  // The fitting window and a design opened set the same air.
-  connect(&layout_, &LayoutActions::AirTemperatureChanged, this, [this](double celsius) {
-    if (temperature_->value() != celsius) {
-      const QSignalBlocker quiet(temperature_);
-      temperature_->setValue(celsius);
-      work_.Changed();
+  // The fitting window and a design opened set the same air, and the corner menu the
+  // template's positions.
+  // Only a new air is followed: the box shows it to a tenth, and an air of more digits would
+  // otherwise look new at every change of the bench.
+  airFollowed_ = bench_.AirTemperature();
+  benchFollower_.emplace(bench_.Fitting(), [this] {
+    const double celsius = bench_.AirTemperature();
+    if (celsius != airFollowed_) {
+      airFollowed_ = celsius;
+      if (temperature_->value() != celsius) {
+        const QSignalBlocker quiet(temperature_);
+        temperature_->setValue(celsius);
+        work_.Changed();
+      }
     }
+    ShowTemplatePositions();
   });
-  connect(&layout_, &LayoutActions::TemplatePositionsChanged, this,
-          &TuningWindow::ShowTemplatePositions);
   FollowLanguage(this, [this, temperatureLabel] {
     setWindowTitle(QCoreApplication::translate("TuningWindow", "Проверка строя"));
     temperatureLabel->setText(QCoreApplication::translate("TuningWindow", "Температура воздуха:"));
@@ -245,11 +252,11 @@ TuningWindow::TuningWindow(LayoutActions& layout, QWidget* parent)
   // The drills applied from here are taken back with the key every editor takes back with.
   auto* undo = new QShortcut(QKeySequence::Undo, this);
   undo->setObjectName(QStringLiteral("UndoChosenDiameters"));
-  connect(undo, &QShortcut::activated, this, [this] { layout_.UndoChosenDiameters(); });
-  follower_.emplace(layout_.Record(), [this] { work_.Changed(); });
+  connect(undo, &QShortcut::activated, this, [this] { bench_.UndoChosenDiameters(); });
+  follower_.emplace(bench_.Calculation(), [this] { work_.Changed(); });
   // The notes' names follow the design's reference as it is chosen or opened.
-  tuningFollower_.emplace(layout_.Tuning(), [this] {
-    if (layout_.ReferencePitch() != namedAt_) {
+  tuningFollower_.emplace(bench_.Tuning(), [this] {
+    if (bench_.ReferencePitch() != namedAt_) {
       work_.Changed();
     }
   });
@@ -274,9 +281,9 @@ void TuningWindow::showEvent(QShowEvent* event) {
 }
 
 void TuningWindow::Refresh() {
-  namedAt_ = layout_.ReferencePitch();
-  report_ = MakeTuningReport(layout_.Record(), layout_.Review(), layout_.Refinements(),
-                             layout_.AirTemperature(), namedAt_);
+  namedAt_ = bench_.ReferencePitch();
+  report_ = MakeTuningReport(bench_.Calculation(), bench_.Review(), bench_.Refinements(),
+                             bench_.AirTemperature(), namedAt_);
   ShowReport();
 }
 
@@ -291,7 +298,7 @@ void TuningWindow::SetHeaders() {
 }
 
 void TuningWindow::ShowTemplatePositions() {
-  const PositionSource source = layout_.TemplatePositions();
+  const PositionSource source = bench_.TemplatePositions();
   // The submenu is named as the corner menu names it, in the language spoken.
   const QString menu = QCoreApplication::translate("CornerMenu", kTemplatePositionsMenu);
   templatePositions_->setText(

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "sheets/CalculationRecord.h"
+#include "sheets/FittingBench.h"
 #include "sheets/TuningReport.h"
 #include "sheets/TuningSystem.h"
 #include "ui/ScreenPlace.h"
@@ -31,7 +32,7 @@ namespace sorvel {
 
 class CentsChart;
 class DiameterChoicePanel;
-class LayoutActions;
+class Workbench;
 
 class TuningWindow : public QWidget {
   Q_OBJECT
@@ -40,8 +41,9 @@ class TuningWindow : public QWidget {
   // The size it opens at where the screen has room: the table and the chart side by side.
   static constexpr QSize kWishedSize{1180, 440};
 
-  // `layout` keeps the air, the review and the refinements it shows; it outlives the window.
-  explicit TuningWindow(LayoutActions& layout, QWidget* parent = nullptr);
+  // `bench` is the open design, which keeps the air, the review and the refinements it shows;
+  // it outlives the window.
+  explicit TuningWindow(Workbench& bench, QWidget* parent = nullptr);
   ~TuningWindow() override;
 
   // Takes its wished size about `centre`, within the free part of the screen.
@@ -65,7 +67,7 @@ class TuningWindow : public QWidget {
   // The table's headers in the language spoken, the lengths' in the unit chosen.
   void SetHeaders();
 
-  LayoutActions& layout_;
+  Workbench& bench_;
   TuningReport report_;
   WorkWhileShown work_{*this, [this] { Refresh(); }};
   QLabel* status_ = nullptr;
@@ -83,6 +85,9 @@ class TuningWindow : public QWidget {
   DiameterChoicePanel* diameters_ = nullptr;
   std::optional<CalculationFollower> follower_;
   std::optional<TuningSystemFollower> tuningFollower_;
+  std::optional<FittingBenchFollower> benchFollower_;
+  // The bench's air when last followed.
+  double airFollowed_ = 0.0;
   // The reference the report's notes are named from; a new key or mode changes no name.
   double namedAt_ = 0.0;
 };

@@ -61,9 +61,8 @@ TEST(ClipboardSpreadsheet, RussianLabelsArriveIntactInGnumeric) {
   }
 
   testing::FakeWindow window;
-  DesignState design;
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   ASSERT_NE(window.calculation.LastSolved(), nullptr);
 
   const ScratchFolder folder;

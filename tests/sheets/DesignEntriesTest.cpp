@@ -25,13 +25,13 @@ const NumberSeparators kComma{",", "\u00a0"};
 class DesignEntriesTest : public ::testing::Test {
  protected:
   DesignEntriesTest() {
-    RefreshNoteList(window_, design_);
+    RefreshNoteList(window_.bench, window_);
     WriteSheetHeaders(window_.sheets);
   }
 
   void Choose(int holes) {
     window_.holeCountItem = holes - kMinHoleCount;
-    ChooseHoleCount(window_, design_);
+    ChooseHoleCount(window_.bench, window_);
   }
 
   // Eleven holes, every cell typed, then six chosen: rows 7 to 12 of the parameters sheet and
@@ -52,14 +52,14 @@ class DesignEntriesTest : public ::testing::Test {
   }
 
   FakeWindow window_;
-  DesignState design_;
+  DesignState& design_ = window_.design;
 };
 
 TEST_F(DesignEntriesTest, CapturesEveryRowIncludingThoseAFewerHoleCountHides) {
   const ScopedSeparators comma(kComma);
   TypeElevenThenChooseSix();
 
-  const DesignEntries entries = CaptureEntries(window_, design_);
+  const DesignEntries entries = CaptureEntries(window_.bench, window_);
 
   EXPECT_EQ(entries.bore, "18,5");
   EXPECT_EQ(entries.wall, "2,75");
@@ -77,7 +77,7 @@ TEST_F(DesignEntriesTest, CapturesEveryRowIncludingThoseAFewerHoleCountHides) {
 
 TEST_F(DesignEntriesTest, CapturesNoHoleCountBeforeOneIsChosen) {
   window_.boreText = "19";
-  EXPECT_EQ(CaptureEntries(window_, design_).holeCount, std::nullopt);
+  EXPECT_EQ(CaptureEntries(window_.bench, window_).holeCount, std::nullopt);
 }
 
 DesignEntries SevenHoleDesign() {
@@ -98,9 +98,9 @@ TEST_F(DesignEntriesTest, OpenedOverAnotherDesignLeavesNothingOfIt) {
   const ScopedSeparators point(kPoint);
   TypeElevenThenChooseSix();
 
-  ApplyEntries(window_, design_, SevenHoleDesign());
+  ApplyEntries(window_.bench, window_, SevenHoleDesign());
 
-  EXPECT_EQ(CaptureEntries(window_, design_), SevenHoleDesign());
+  EXPECT_EQ(CaptureEntries(window_.bench, window_), SevenHoleDesign());
   EXPECT_EQ(window_.holeCountItem, 1);
   EXPECT_EQ(design_.HoleCount, 7);
   EXPECT_EQ(window_.sheets.StringGrid1.RowCount(), 9);
@@ -122,7 +122,7 @@ TEST_F(DesignEntriesTest, OpeningComputesNothingAndLeavesTheResultsOutOfDate) {
   const std::string resultsCell = "keep";
   window_.sheets.StringGrid4.SetCell(3, 2, resultsCell);
 
-  ApplyEntries(window_, design_, SevenHoleDesign());
+  ApplyEntries(window_.bench, window_, SevenHoleDesign());
 
   EXPECT_FALSE(window_.calculation.IsCurrent());
   EXPECT_EQ(window_.sheets.StringGrid4.Cell(3, 2), resultsCell);
@@ -135,7 +135,7 @@ TEST_F(DesignEntriesTest, NoHoleCountOverAChosenOneShapesTheSheetsAsAtStart) {
   DesignEntries entries = SevenHoleDesign();
   entries.holeCount.reset();
 
-  ApplyEntries(window_, design_, entries);
+  ApplyEntries(window_.bench, window_, entries);
 
   EXPECT_EQ(window_.holeCountItem, -1);
   EXPECT_EQ(design_.HoleCount, 0);
@@ -147,7 +147,7 @@ TEST_F(DesignEntriesTest, NoHoleCountOverAChosenOneShapesTheSheetsAsAtStart) {
   EXPECT_EQ(window_.sheets.StringGrid3.Cell(0, 1), "");
   EXPECT_EQ(window_.sheets.StringGrid4.Cell(0, 1), "");
   EXPECT_EQ(window_.sheets.StringGrid1.Cell(0, 0), "Тип отверстия");
-  EXPECT_EQ(CaptureEntries(window_, design_), entries);
+  EXPECT_EQ(CaptureEntries(window_.bench, window_), entries);
 
   // The texts of the design are there, hidden, for the count the maker chooses next.
   Choose(7);
@@ -215,28 +215,26 @@ class DesignBetweenLocales : public ::testing::TestWithParam<LocalePair> {};
 
 TEST_P(DesignBetweenLocales, OpensWithItsNumbersIntact) {
   FakeWindow typing;
-  DesignState typedDesign;
   DesignEntries saved;
   {
     const ScopedSeparators typed(GetParam().typedWith);
     const std::string& d = GetParam().typedWith.decimal;
-    RefreshNoteList(typing, typedDesign);
+    RefreshNoteList(typing.bench, typing);
     typing.holeCountItem = 0;
-    ChooseHoleCount(typing, typedDesign);
+    ChooseHoleCount(typing.bench, typing);
     typing.boreText = "19" + d + "5";
     typing.wallText = "3";
     typing.sheets.StringGrid1.SetCell(1, 1, "10" + d + "25");
     for (int row = 2; row <= 7; ++row) {
       typing.sheets.StringGrid1.SetCell(1, row, "7" + d + "5");
     }
-    AutoPickScale(typing, typedDesign);  // the C major scale from the note list
-    saved = CaptureEntries(typing, typedDesign);
+    AutoPickScale(typing.bench, typing);  // the C major scale from the note list
+    saved = CaptureEntries(typing.bench, typing);
   }
 
   FakeWindow opening;
-  DesignState openedDesign;
   const ScopedSeparators opened(GetParam().openedWith);
-  ApplyEntries(opening, openedDesign, saved);
+  ApplyEntries(opening.bench, opening, saved);
 
   EXPECT_EQ(opening.boreText, "19" + GetParam().openedWith.decimal + "5");
   EXPECT_EQ(TextToNumber(opening.boreText), 19.5L);

@@ -185,13 +185,12 @@ TEST(DesignFileFitting, OpenedUnderAnotherSeparatorTheNumbersTakeItAndTheRestSta
 
 TEST(DesignFileFitting, TheWindowsBenchIsWhatTheEntriesKeep) {
   testing::FakeWindow window;
-  DesignState design;
   DesignEntries entries = Read(kFittedDesign);
   entries.decimalSeparator = ".";
-  ApplyEntries(window, design, entries);
+  ApplyEntries(window.bench, window, entries);
   EXPECT_EQ(window.fitting.Entries(), FittedEntries());
-  EXPECT_EQ(CaptureEntries(window, design).fitting, FittedEntries());
-  ApplyEntries(window, design, DesignEntries{});
+  EXPECT_EQ(CaptureEntries(window.bench, window).fitting, FittedEntries());
+  ApplyEntries(window.bench, window, DesignEntries{});
   EXPECT_EQ(window.fitting.Entries(), FittingEntries{}) << "a design of its own, a tube of its own";
 }
 

@@ -314,18 +314,17 @@ TEST(DesignFileTuningTest, TheMessageNamesTheDamagedField) {
 // Opening a design chooses its tuning system for the window; keeping one takes the window's.
 TEST(DesignFileTuningTest, OpeningChoosesTheSystemAndCapturingTakesIt) {
   testing::FakeWindow window;
-  DesignState design;
   DesignEntries entries = Read(kDesignWithoutTuning);
   entries.tuning.reference = 415.0;
   entries.tuning.temperament = Temperament::kKirnbergerIII;
   int told = 0;
   TuningSystemFollower follower(window.tuning, [&told] { ++told; });
-  ApplyEntries(window, design, entries);
+  ApplyEntries(window.bench, window, entries);
   EXPECT_EQ(window.tuning.Current(), entries.tuning);
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(CaptureEntries(window, design).tuning, entries.tuning);
+  EXPECT_EQ(CaptureEntries(window.bench, window).tuning, entries.tuning);
 
-  ApplyEntries(window, design, Read(kDesignWithoutTuning));
+  ApplyEntries(window.bench, window, Read(kDesignWithoutTuning));
   EXPECT_EQ(window.tuning.Current(), TuningSystem{}) << "an older design is 440 equal again";
   EXPECT_EQ(told, 2);
 }

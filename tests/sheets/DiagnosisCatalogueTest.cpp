@@ -134,6 +134,11 @@ TEST(LayoutCatalogue, RussianIsWhatTheDrawingAndTheTemplateHaveAlwaysSaid) {
            {},
            "Данные изменены после расчёта: откройте страницу результатов, чтобы пересчитать !"},
           {L::kOutOfDateDrawing, {}, "Чертёж по прежним данным: результаты устарели"},
+          // Once the template's own, in the window's catalogue.
+          {L::kNoRefinedPositions,
+           {"Ноты не сходятся."},
+           "Уточнённых положений для этого расчёта нет: Ноты не сходятся. Выберите положения по "
+           "расчёту !"},
       });
 }
 

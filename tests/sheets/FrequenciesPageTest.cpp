@@ -43,14 +43,14 @@ class FrequenciesPageTest : public ::testing::Test {
   // The page as the window opens it: the list at C4, the sheets labelled from the start.
   void SetUp() override {
     design_.FirstNote = 48;
-    RefreshNoteList(fake_, design_);
+    RefreshNoteList(fake_.bench, fake_);
     SetSheetColumnWidths(fake_.sheets);
     WriteSheetHeaders(fake_.sheets);
   }
 
   void Choose(int holes) {
     fake_.holeCountItem = holes - 6;
-    ChooseHoleCount(fake_, design_);
+    ChooseHoleCount(fake_.bench, fake_);
   }
 
   // Selects the note-list row that shows the named note; the note must be in view.
@@ -67,7 +67,7 @@ class FrequenciesPageTest : public ::testing::Test {
   void Pick(const std::string& name, int frequencyRow) {
     SelectNote(name);
     Frequencies().Select(1, frequencyRow);
-    PickNote(fake_, design_);
+    PickNote(fake_.bench, fake_);
   }
 
   std::vector<std::string> FrequencyTexts() {
@@ -82,7 +82,7 @@ class FrequenciesPageTest : public ::testing::Test {
   Sheet& Frequencies() { return fake_.sheets.StringGrid3; }
 
   FakeWindow fake_;
-  DesignState design_;
+  DesignState& design_ = fake_.design;
 };
 
 const FakeWindow::Message kWrongFrequency{FakeWindow::Message::kError, "Неверная частота !"};
@@ -92,7 +92,7 @@ const FakeWindow::Message kWrongFrequency{FakeWindow::Message::kError, "Неве
 TEST_F(FrequenciesPageTest, EveryPlaceOfTheListShowsSixteenNamedNotes) {
   for (int first = kLowestFirstNote; first <= kHighestFirstNote; ++first) {
     design_.FirstNote = first;
-    RefreshNoteList(fake_, design_);
+    RefreshNoteList(fake_.bench, fake_);
     for (int row = 0; row < kNoteListRows; ++row) {
       SCOPED_TRACE("first note " + std::to_string(first) + ", row " + std::to_string(row));
       EXPECT_EQ(NoteList().Cell(0, row), Listed(first + row).name);
@@ -112,14 +112,14 @@ TEST_F(FrequenciesPageTest, AtStartTheListRunsFromC4ToD5Sharp) {
 
 TEST_F(FrequenciesPageTest, ThreePressesDownReachA3AndAFourthChangesNothing) {
   for (int press = 0; press < 3; ++press) {
-    LowerNoteList(fake_, design_);
+    LowerNoteList(fake_.bench, fake_);
   }
   EXPECT_EQ(design_.FirstNote, 45);
   EXPECT_EQ(NoteList().Cell(0, 0), "A3");
   EXPECT_EQ(NoteList().Cell(1, 0), "220");
   EXPECT_EQ(NoteList().Cell(0, 15), "C5");
 
-  LowerNoteList(fake_, design_);
+  LowerNoteList(fake_.bench, fake_);
   EXPECT_EQ(design_.FirstNote, 45);
   EXPECT_EQ(NoteList().Cell(0, 0), "A3");
   EXPECT_EQ(NoteList().Cell(0, 15), "C5");
@@ -127,14 +127,14 @@ TEST_F(FrequenciesPageTest, ThreePressesDownReachA3AndAFourthChangesNothing) {
 
 TEST_F(FrequenciesPageTest, FourteenPressesUpReachD5ToF6AndNoFurther) {
   for (int press = 0; press < 14; ++press) {
-    RaiseNoteList(fake_, design_);
+    RaiseNoteList(fake_.bench, fake_);
   }
   EXPECT_EQ(design_.FirstNote, 62);
   EXPECT_EQ(NoteList().Cell(0, 0), "D5");
   EXPECT_EQ(NoteList().Cell(0, 15), "F6");
   EXPECT_EQ(NoteList().Cell(1, 15), "1396.9");
 
-  RaiseNoteList(fake_, design_);
+  RaiseNoteList(fake_.bench, fake_);
   EXPECT_EQ(design_.FirstNote, 62);
   EXPECT_EQ(NoteList().Cell(0, 0), "D5");
   EXPECT_EQ(NoteList().Cell(0, 15), "F6");
@@ -147,9 +147,9 @@ TEST_F(FrequenciesPageTest, MovingTheListKeepsTheFrequenciesAndTheSelection) {
   Frequencies().Select(1, 3);
   const std::vector<std::string> before = FrequencyTexts();
 
-  RaiseNoteList(fake_, design_);
-  RaiseNoteList(fake_, design_);
-  LowerNoteList(fake_, design_);
+  RaiseNoteList(fake_.bench, fake_);
+  RaiseNoteList(fake_.bench, fake_);
+  LowerNoteList(fake_.bench, fake_);
 
   EXPECT_EQ(FrequencyTexts(), before);
   EXPECT_EQ(NoteList().SelectedRow(), 5);
@@ -244,7 +244,7 @@ TEST_F(FrequenciesPageTest, APickIntoARowMovedByFewerHolesLandsInTheOpenEnd) {
   ASSERT_EQ(Frequencies().SelectedRow(), 6);
 
   SelectNote("C4");
-  PickNote(fake_, design_);
+  PickNote(fake_.bench, fake_);
   EXPECT_EQ(Frequencies().Cell(1, 6), "261.63");
   EXPECT_EQ(Frequencies().Cell(1, 11), "");
 }
@@ -253,17 +253,17 @@ TEST_F(FrequenciesPageTest, APickIntoARowMovedByFewerHolesLandsInTheOpenEnd) {
 
 TEST_F(FrequenciesPageTest, ClearOneEmptiesTheSelectedRowOnly) {
   Choose(6);
-  AutoPickScale(fake_, design_);
+  AutoPickScale(fake_.bench, fake_);
   std::vector<std::string> expected = FrequencyTexts();
 
   Frequencies().Select(1, 4);
-  ClearFrequency(fake_, design_);
+  ClearFrequency(fake_.bench, fake_);
   expected[4] = "";
   EXPECT_EQ(FrequencyTexts(), expected);
 
   // Once cleared, the row no longer takes part in the rule: a note between its neighbours fits.
   SelectNote("E4");
-  PickNote(fake_, design_);
+  PickNote(fake_.bench, fake_);
   expected[4] = "329.63";
   EXPECT_EQ(FrequencyTexts(), expected);
   EXPECT_TRUE(fake_.messages.empty());
@@ -271,10 +271,10 @@ TEST_F(FrequenciesPageTest, ClearOneEmptiesTheSelectedRowOnly) {
 
 TEST_F(FrequenciesPageTest, ClearAllEmptiesTheRowsOfTheHoleCountOnly) {
   Choose(9);
-  AutoPickScale(fake_, design_);
+  AutoPickScale(fake_.bench, fake_);
   Choose(6);  // rows 7 to 9 are hidden, with their notes
 
-  ClearAllFrequencies(fake_, design_);
+  ClearAllFrequencies(fake_.bench, fake_);
   for (int row = 0; row <= 6; ++row) {
     EXPECT_EQ(Frequencies().Cell(1, row), "") << "row " << row;
   }
@@ -286,7 +286,7 @@ TEST_F(FrequenciesPageTest, ClearAllWithNoHoleCountEmptiesRowZeroAlone) {
   Frequencies().SetCell(1, 0, "440");
   Frequencies().SetCell(1, 1, "392");
 
-  ClearAllFrequencies(fake_, design_);
+  ClearAllFrequencies(fake_.bench, fake_);
   EXPECT_EQ(Frequencies().Cell(1, 0), "");
   EXPECT_EQ(Frequencies().Cell(1, 1), "392");
 }
@@ -295,7 +295,7 @@ TEST_F(FrequenciesPageTest, ClearAllWithNoHoleCountEmptiesRowZeroAlone) {
 
 TEST_F(FrequenciesPageTest, AutoPickFromC4WithSixHolesGivesAMajorScale) {
   Choose(6);
-  AutoPickScale(fake_, design_);
+  AutoPickScale(fake_.bench, fake_);
 
   // Tone hole 1 down: B4, A4, G4, F4, E4, D4, then C4 for the open end.
   EXPECT_EQ(FrequencyTexts(),
@@ -322,7 +322,7 @@ TEST_P(AutoPickTest, PicksTheSameRowsWhereverTheListStands) {
   for (int first : {48, 45, 53, 62}) {
     SCOPED_TRACE("first note " + std::to_string(first));
     design_.FirstNote = first;
-    RefreshNoteList(fake_, design_);
+    RefreshNoteList(fake_.bench, fake_);
     Choose(c.holes);
     // Whatever stood there before, out of order or not, is overwritten; the row past the open
     // end, hidden, is not touched.
@@ -330,7 +330,7 @@ TEST_P(AutoPickTest, PicksTheSameRowsWhereverTheListStands) {
       Frequencies().SetCell(1, row, "1");
     }
 
-    AutoPickScale(fake_, design_);
+    AutoPickScale(fake_.bench, fake_);
 
     for (int row = 0; row <= c.holes; ++row) {
       EXPECT_EQ(Frequencies().Cell(1, row), Listed(first + c.rows[row]).text) << "row " << row;
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(EveryHoleCount, AutoPickTest,
 TEST_F(FrequenciesPageTest, AutoPickWithNoHoleCountOnlyTellsTheMaker) {
   Frequencies().SetCell(1, 0, "440");
 
-  AutoPickScale(fake_, design_);
+  AutoPickScale(fake_.bench, fake_);
 
   EXPECT_EQ(fake_.messages,
             (std::vector<FakeWindow::Message>{
@@ -368,15 +368,15 @@ TEST_F(FrequenciesPageTest, AutoPickWithNoHoleCountOnlyTellsTheMaker) {
 
 TEST_F(FrequenciesPageTest, WithACommaEveryPickedTextReadsBack) {
   ScopedSeparators comma({.decimal = ",", .thousands = " "});
-  RefreshNoteList(fake_, design_);
+  RefreshNoteList(fake_.bench, fake_);
   EXPECT_EQ(NoteList().Cell(1, 0), "261,63");
   EXPECT_EQ(NoteList().Cell(1, 9), "440");
   EXPECT_EQ(NoteList().Cell(1, 15), "622,25");
 
   Choose(6);
-  AutoPickScale(fake_, design_);
+  AutoPickScale(fake_.bench, fake_);
   Frequencies().Select(1, 2);
-  ClearFrequency(fake_, design_);
+  ClearFrequency(fake_.bench, fake_);
   Pick("G4#", 2);  // compared against comma texts on both sides
   ASSERT_TRUE(fake_.messages.empty());
 
@@ -395,17 +395,17 @@ TEST_F(FrequenciesPageTest, APickThatMeetsATextOfOtherSeparatorsStopsUnhandled) 
   Choose(6);
   {
     ScopedSeparators comma({.decimal = ",", .thousands = " "});
-    RefreshNoteList(fake_, design_);
+    RefreshNoteList(fake_.bench, fake_);
     Pick("C4", 6);
     ASSERT_EQ(Frequencies().Cell(1, 6), "261,63");
   }
-  RefreshNoteList(fake_, design_);  // back to the point
+  RefreshNoteList(fake_.bench, fake_);  // back to the point
   SelectNote("B4");
   Frequencies().Select(1, 0);
   const std::vector<std::string> before = FrequencyTexts();
 
   try {
-    PickNote(fake_, design_);
+    PickNote(fake_.bench, fake_);
     ADD_FAILURE() << "the pick went through";
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'261,63' is not a valid floating point value");
@@ -418,7 +418,7 @@ TEST_F(FrequenciesPageTest, APickFromAListWrittenUnderOtherSeparatorsStopsUnhand
   Choose(6);
   {
     ScopedSeparators comma({.decimal = ",", .thousands = " "});
-    RefreshNoteList(fake_, design_);
+    RefreshNoteList(fake_.bench, fake_);
   }
   // The list was not refreshed after the change, so the candidate itself no longer reads.
   SelectNote("C4");
@@ -427,7 +427,7 @@ TEST_F(FrequenciesPageTest, APickFromAListWrittenUnderOtherSeparatorsStopsUnhand
   EXPECT_THROW(
       {
         try {
-          PickNote(fake_, design_);
+          PickNote(fake_.bench, fake_);
         } catch (const EConvertError& error) {
           EXPECT_STREQ(error.what(), "'261,63' is not a valid floating point value");
           throw;

@@ -83,12 +83,11 @@ class StopsInTheLanguageChosen : public ::testing::Test {
 TEST_F(StopsInTheLanguageChosen, WordTheBoreNotGiven) {
   EXPECT_EQ(CurrentLanguage(), Language::kRussian);
   testing::FakeWindow window;
-  DesignState design;
-  testing::EnterWorkedWhistle(window, design);
+  testing::EnterWorkedWhistle(window);
   window.boreText.clear();
   window.activePage = kResultsPage;
   SetCurrentLanguage(Language::kEnglish);
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0].text, "The bore of the tube is not given!");
 }

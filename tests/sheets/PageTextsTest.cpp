@@ -78,11 +78,11 @@ TEST(EnglishPageTexts, SayEveryTextWithItsArgumentsAndNoRussian) {
 // The worked whistle on the pages as the window opens them, with its note list, calculated.
 void CalculateWorkedWhistle(testing::FakeWindow& window, DesignState& design) {
   design.FirstNote = kStartingFirstNote;
-  RefreshNoteList(window, design);
+  RefreshNoteList(window.bench, window);
   SetSheetColumnWidths(window.sheets);
   WriteSheetHeaders(window.sheets);
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   ASSERT_TRUE(window.calculation.IsCurrent());
 }
 
@@ -108,7 +108,7 @@ class PagesInEnglish : public ::testing::Test {
   }
 
   testing::FakeWindow window_;
-  DesignState design_;
+  DesignState& design_ = window_.design;
 };
 
 TEST_F(PagesInEnglish, RelabellingWritesEveryLabelAndKeepsEntriesAndResults) {
@@ -175,7 +175,7 @@ TEST(CalculationRecordWatch, OnlyACellOfEntriesMakesTheResultsOld) {
   };
   for (const CellCase& c : cases) {
     testing::FakeWindow window;
-    DesignState design;
+    DesignState& design = window.design;
     CalculateWorkedWhistle(window, design);
     (window.sheets.*c.sheet).SetCell(c.column, c.row, "x");
     EXPECT_EQ(window.calculation.IsCurrent(), !c.entry) << c.name;
@@ -207,9 +207,10 @@ TEST_F(PagesInEnglish, TheFrequencyPagesRefusalsAreInEnglish) {
   // The open end's frequency is picked above tone hole 6's: the fall is broken.
   window_.sheets.StringGrid2.Select(1, 15);
   window_.sheets.StringGrid3.Select(1, 6);
-  PickNote(window_, design_);
-  DesignState none;
-  AutoPickScale(window_, none);
+  PickNote(window_.bench, window_);
+  // Then a design with no hole count chosen.
+  design_.HoleCount = 0;
+  AutoPickScale(window_.bench, window_);
   ASSERT_EQ(window_.messages.size(), 2u);
   EXPECT_EQ(window_.messages[0].kind, testing::FakeWindow::Message::kError);
   EXPECT_EQ(window_.messages[0].text,

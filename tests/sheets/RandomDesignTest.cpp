@@ -126,7 +126,7 @@ struct Outcome {
 class Session {
  public:
   Session() {
-    RefreshNoteList(window_, design_);
+    RefreshNoteList(window_.bench, window_);
     SetSheetColumnWidths(window_.sheets);
     WriteSheetHeaders(window_.sheets);
   }
@@ -136,7 +136,7 @@ class Session {
                                                  : NumberSeparators{".", ","});
     window_.activePage = kParametersPage;
     window_.holeCountItem = d.holes - kMinHoleCount;
-    ChooseHoleCount(window_, design_);
+    ChooseHoleCount(window_.bench, window_);
     window_.boreText = TenthsText(d.boreTenths, d.commaSeparator);
     window_.wallText = TenthsText(d.wallTenths, d.commaSeparator);
     Sheet& parameters = window_.sheets.StringGrid1;
@@ -147,9 +147,9 @@ class Session {
 
     window_.activePage = kFrequenciesPage;
     design_.FirstNote = d.firstNote;
-    RefreshNoteList(window_, design_);
+    RefreshNoteList(window_.bench, window_);
     if (d.typedTenthsHz.empty()) {
-      AutoPickScale(window_, design_);
+      AutoPickScale(window_.bench, window_);
     } else {
       for (int row = 0; row <= d.holes; ++row) {
         window_.sheets.StringGrid3.SetCell(
@@ -162,7 +162,7 @@ class Session {
     window_.activePage = kResultsPage;
     Outcome outcome;
     try {
-      CalculateResults(window_, design_);
+      CalculateResults(window_.bench, window_);
     } catch (const EMathError& fault) {
       outcome.kind = Outcome::kFault;
       outcome.text = fault.what();
@@ -202,7 +202,7 @@ class Session {
   }
 
   FakeWindow window_;
-  DesignState design_;
+  DesignState& design_ = window_.design;
 };
 
 // The design as the maker typed and picked it, at extended precision, in solver order.

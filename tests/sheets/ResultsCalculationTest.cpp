@@ -76,11 +76,11 @@ class ResultsCalculation : public ::testing::Test {
   Sheet& Results() { return window.sheets.StringGrid4; }
 
   FakeWindow window;
-  DesignState design;
+  DesignState& design = window.design;
 };
 
 TEST_F(ResultsCalculation, FillsTheResultsOfTheSixHoleWhistle) {
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(window.activePage, kResultsPage);
@@ -95,7 +95,7 @@ TEST_F(ResultsCalculation, FillsTheResultsOfTheSixHoleWhistle) {
 // (testing/WorkedDesign.h): they must be the very design the pages read from its texts, to the
 // last bit, or the core would be checked on another flute than the pages.
 TEST_F(ResultsCalculation, ReadsTheWorkedWhistleAsTheCoresTestsTakeIt) {
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
 
   ASSERT_NE(window.calculation.LastSolved(), nullptr);
   const DesignState& read = window.calculation.LastSolved()->design;
@@ -113,7 +113,7 @@ TEST_F(ResultsCalculation, WritesWithTheSeparatorInForce) {
   ScopedSeparators comma({.decimal = ",", .thousands = "\u00a0"});
   EnterDesign(std::vector<std::string>(6, "8"),
               {"493,88", "440", "392", "349,23", "329,63", "293,66", "261,63"});
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(ResultRow(1), Row({"10,0", kDash, "47,0/605,7", "272,6", kDash}));
@@ -130,7 +130,7 @@ TEST_F(ResultsCalculation, FillsElevenHolesThroughRow13AndNoFurther) {
   window.wallText = "2";
   Results().SetCell(1, 14, "hidden");
 
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(ResultRow(1), Row({"10.0", kDash, "25.7/627.5", "254.8", kDash}));
@@ -150,7 +150,7 @@ TEST_F(ResultsCalculation, KeepsATenthOfAMillimetreInGapsOfAMetre) {
   window.wallText = "4";
   Params().SetCell(1, 1, "12");
 
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
 
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(ResultRow(1), Row({"12.0", kDash, "85.6/4217.0", "744.3", kDash}));
@@ -162,7 +162,7 @@ TEST_F(ResultsCalculation, KeepsATenthOfAMillimetreInGapsOfAMetre) {
 
 TEST_F(ResultsCalculation, LeavesRowsOfALargerHoleCountAlone) {
   FillResultsWith("old", 14);
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   for (int row = 9; row <= 14; ++row) {
     EXPECT_EQ(ResultRow(row), Row({"old", "old", "old", "old", "old"})) << "row " << row;
   }
@@ -172,7 +172,7 @@ TEST_F(ResultsCalculation, DoesNothingOnAnyOtherPage) {
   FillResultsWith("old", 8);
   for (int page : {kParametersPage, kFrequenciesPage, kAboutPage}) {
     window.activePage = page;
-    CalculateResults(window, design);
+    CalculateResults(window.bench, window);
     EXPECT_EQ(window.activePage, page);
   }
   EXPECT_TRUE(window.messages.empty());
@@ -197,7 +197,7 @@ TEST_P(ResultsCalculationStop, ShowsTheEntryMessageAndItsPage) {
   FillResultsWith("old", 8);
   GetParam().spoil(window, design);
 
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
 
   EXPECT_EQ(window.messages,
             (std::vector<FakeWindow::Message>{{FakeWindow::Message::kPlain, GetParam().message}}));
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ResultsCalculationStop, ::testing::ValuesIn(kS
 
 TEST_F(ResultsCalculation, KeepsWhatItStoredBeforeAStop) {
   window.sheets.StringGrid1.SetCell(1, 3, "");
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_EQ(design.BoreDiameter, 19.0);
   EXPECT_EQ(design.WallThickness, 3.0);
   EXPECT_EQ(design.EmbouchureDiameter, 10.0);
@@ -321,7 +321,7 @@ TEST_P(ResultsCalculationFault, LeavesTheHandlerAndTheResults) {
   FillResultsWith("old", 8);
   GetParam().spoil(window);
   try {
-    CalculateResults(window, design);
+    CalculateResults(window.bench, window);
     FAIL() << "the calculation ended normally";
   } catch (const EMathError& fault) {
     EXPECT_STREQ(fault.what(), GetParam().message);
@@ -347,14 +347,14 @@ TEST_F(ResultsCalculation, SevenWideHolesFromC5CannotBePlaced) {
   EnterDesign(std::vector<std::string>(7, "8"),
               {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"});
   FillResultsWith("old", 9);
-  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
   ExpectResultsUntouched(9);
 }
 
 TEST_F(ResultsCalculation, ReportsAHoleThatNeverSettlesByItsPageNumber) {
   FillResultsWith("old", 8);
   window.sheets.StringGrid1.SetCell(1, 7, "0");  // tone hole 6, next to the open end
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_EQ(window.messages,
             (std::vector<FakeWindow::Message>{
                 {FakeWindow::Message::kPlain, "Расчёт не сходится для отверстия 6 !"}}));
@@ -364,16 +364,16 @@ TEST_F(ResultsCalculation, ReportsAHoleThatNeverSettlesByItsPageNumber) {
 
 TEST_F(ResultsCalculation, ReadsEntriesTooSmallForADoubleAsZero) {
   window.wallText = "1e-400";
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_EQ(design.WallThickness, 0.0);
   EXPECT_TRUE(window.messages.empty());
 }
 
 TEST_F(ResultsCalculation, RecomputesOnEveryVisit) {
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_EQ(Results().Cell(1, 1), "10.0");
   window.sheets.StringGrid1.SetCell(1, 1, "9");
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_EQ(Results().Cell(1, 1), "9.0");
 }
 
@@ -389,7 +389,7 @@ class ResultsCalculationFocus : public ResultsCalculation,
 
 TEST_P(ResultsCalculationFocus, PutsTheKeyboardOnTheEntry) {
   GetParam().spoil(window);
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   ASSERT_TRUE(window.focused.has_value());
   EXPECT_EQ(*window.focused, GetParam().place);
 }
@@ -416,14 +416,14 @@ INSTANTIATE_TEST_SUITE_P(Entries, ResultsCalculationFocus, ::testing::ValuesIn(k
 
 TEST_F(ResultsCalculation, NegativeZeroIsZeroNotNegative) {
   window.boreText = "-0";
-  EXPECT_THROW(CalculateResults(window, design), EZeroDivide);
+  EXPECT_THROW(CalculateResults(window.bench, window), EZeroDivide);
 }
 
 // The record of results: numbers for everything beyond the sheet, and whether they still
 // belong to the entries.
 
 TEST_F(ResultsCalculation, KeepsTheSolvedDesignAsNumbers) {
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   const SolvedDesign* solved = window.calculation.LastSolved();
   ASSERT_NE(solved, nullptr);
   EXPECT_TRUE(window.calculation.IsCurrent());
@@ -442,7 +442,7 @@ TEST_F(ResultsCalculation, KeepsTheSolvedDesignAsNumbers) {
 TEST_F(ResultsCalculation, ResultsGoOutOfDateAtTheFirstChangeOfAnEntry) {
   int changes = 0;
   const CalculationFollower follower(window.calculation, [&changes] { ++changes; });
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_EQ(changes, 1);
 
   window.sheets.StringGrid1.SetCell(1, 3, "7");
@@ -453,21 +453,21 @@ TEST_F(ResultsCalculation, ResultsGoOutOfDateAtTheFirstChangeOfAnEntry) {
   EXPECT_EQ(changes, 2) << "told once, not at every key";
 
   // The note list and the results sheet hold no entries.
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   window.sheets.StringGrid2.SetCell(1, 0, "277.18");
   window.sheets.StringGrid4.SetCell(1, 1, "x");
   EXPECT_TRUE(window.calculation.IsCurrent());
 }
 
 TEST_F(ResultsCalculation, AStopLeavesTheOldResultsOutOfDate) {
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   window.boreText.clear();
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_FALSE(window.calculation.IsCurrent());
   EXPECT_FALSE(window.calculation.LastFailure().has_value());
   window.boreText = testing::kWorkedBore;
   window.activePage = kResultsPage;
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_TRUE(window.calculation.IsCurrent());
 }
 
@@ -484,10 +484,10 @@ class ResultsCalculationFailure : public ResultsCalculation,
 
 // Each failure's hole and step worked by hand from the order of the calculation.
 TEST_P(ResultsCalculationFailure, RecordsWhatAndWhere) {
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   GetParam().spoil(*this);
   try {
-    CalculateResults(window, design);
+    CalculateResults(window.bench, window);
   } catch (const EMathError&) {
   }
   const auto& failure = window.calculation.LastFailure();
@@ -525,13 +525,13 @@ INSTANTIATE_TEST_SUITE_P(Designs, ResultsCalculationFailure, ::testing::ValuesIn
 
 TEST_F(ResultsCalculation, ASuccessClearsTheFailure) {
   window.boreText = "0";
-  EXPECT_THROW(CalculateResults(window, design), EZeroDivide);
+  EXPECT_THROW(CalculateResults(window.bench, window), EZeroDivide);
   ASSERT_TRUE(window.calculation.LastFailure().has_value());
   EXPECT_TRUE(window.calculation.EntriesUnchanged());
   window.SetBoreText(testing::kWorkedBore);
   EXPECT_TRUE(window.calculation.LastFailure().has_value()) << "kept while the maker mends";
   EXPECT_FALSE(window.calculation.EntriesUnchanged());
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_FALSE(window.calculation.LastFailure().has_value());
   EXPECT_TRUE(window.calculation.IsCurrent());
 }

@@ -27,12 +27,12 @@ using testing::FakeWindow;
 class WorkedWhistleResults : public ::testing::Test {
  protected:
   WorkedWhistleResults() {
-    testing::EnterWorkedWhistle(window, design);
-    CalculateResults(window, design);
+    testing::EnterWorkedWhistle(window);
+    CalculateResults(window.bench, window);
   }
 
   FakeWindow window;
-  DesignState design;
+  DesignState& design = window.design;
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -204,7 +204,7 @@ TEST_F(WorkedWhistleResults, SheetIsMarkedOutOfDateOnlyWhenItHoldsOldResults) {
 TEST_F(WorkedWhistleResults, RowsOfHolesHardToDrillHaveTheirWarning) {
   // Tone hole 6 as wide as a 20 mm drill in a 19 mm bore.
   window.sheets.StringGrid1.SetCell(1, 7, "20");
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   ASSERT_TRUE(window.calculation.IsCurrent());
   LayoutReviewCache review;
   const ResultsSheetNotes notes =
@@ -219,8 +219,8 @@ TEST_F(WorkedWhistleResults, AFailureSaysWhereAndWhichDiametersWouldPlaceIt) {
   // Seven equal 8 mm holes from C4: the calculation gives up at tone hole 1; only a narrower
   // hole 1 (up to 7.0 mm), a wider hole 2 (from 8.4 mm) or hole 3 between 5.3 and 6.9 mm
   // would place it.
-  testing::RetypeAsSevenHoleSemitone(window, design);
-  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  testing::RetypeAsSevenHoleSemitone(window);
+  EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
   LayoutReviewCache review;
   const ResultsSheetNotes notes =
       NotesForResultsSheet(window.calculation, review.Review(window.calculation));
@@ -240,20 +240,20 @@ TEST_F(WorkedWhistleResults, TheDiagnosisNoteLastsUntilAnEntryChangesOrTheDesign
   const CalculationRecord& record = window.calculation;
   EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "placed";
 
-  testing::RetypeAsSevenHoleSemitone(window, design);
-  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  testing::RetypeAsSevenHoleSemitone(window);
+  EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
   EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)),
             "Расчёт остановился на тоновом отверстии 1.\nCtrl+T — подробнее");
 
   window.sheets.StringGrid1.SetCell(1, 2, "7");  // tone hole 1 narrower, being typed
   EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "entry changed";
   window.sheets.StringGrid1.SetCell(1, 2, "8");
-  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
   ASSERT_NE(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "failed again";
 
   // A stop on a missing entry has no hole to diagnose.
   window.boreText = "";
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "stopped";
   EXPECT_EQ(window.messages.size(), 1u) << "the stop's own message";
 }

@@ -33,7 +33,7 @@ class SheetSetupTest : public ::testing::Test {
  protected:
   void Choose(int holes) {
     fake_.holeCountItem = holes - 6;
-    ChooseHoleCount(fake_, design_);
+    ChooseHoleCount(fake_.bench, fake_);
   }
 
   Sheet& Parameters() { return fake_.sheets.StringGrid1; }
@@ -41,7 +41,7 @@ class SheetSetupTest : public ::testing::Test {
   Sheet& Results() { return fake_.sheets.StringGrid4; }
 
   FakeWindow fake_;
-  DesignState design_;
+  DesignState& design_ = fake_.design;
 };
 
 TEST_F(SheetSetupTest, BeforeAnyChoiceTheSheetsHaveTwoRowsAndOnlyHeaders) {
@@ -82,7 +82,7 @@ TEST_F(SheetSetupTest, ColumnWidthsOfTheWindowDesign) {
 TEST_F(SheetSetupTest, NoItemSelectedChangesNothing) {
   WriteSheetHeaders(fake_.sheets);
   fake_.holeCountItem = -1;
-  ChooseHoleCount(fake_, design_);
+  ChooseHoleCount(fake_.bench, fake_);
 
   EXPECT_EQ(design_.HoleCount, 0);
   EXPECT_EQ(Parameters().RowCount(), 2);

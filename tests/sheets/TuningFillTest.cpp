@@ -49,7 +49,7 @@ class TuningFillTest : public ::testing::Test {
   }
   void Choose(int holes) {
     fake_.holeCountItem = holes - 6;
-    ChooseHoleCount(fake_, design_);
+    ChooseHoleCount(fake_.bench, fake_);
   }
   std::vector<std::string> FrequencyTexts() {
     std::vector<std::string> texts;
@@ -60,7 +60,7 @@ class TuningFillTest : public ::testing::Test {
   }
 
   FakeWindow fake_;
-  DesignState design_;
+  DesignState& design_ = fake_.design;
 };
 
 // A seven-hole D whistle in D major at A4 = 440, equal: the note list's own texts for D5 down
@@ -68,7 +68,7 @@ class TuningFillTest : public ::testing::Test {
 TEST_F(TuningFillTest, SevenHoleDWhistleInDMajor) {
   Choose(7);
   const TuningScale scale = TemperedScale(Temperament::kEqual, 2, Mode::kMajor, 440.0);
-  EXPECT_TRUE(FillFrequenciesFromTuning(fake_, design_, scale, 0, 440.0));
+  EXPECT_TRUE(FillFrequenciesFromTuning(fake_.bench, fake_, scale, 0, 440.0));
   EXPECT_EQ(FrequencyTexts(), (std::vector<std::string>{"587.33", "554.37", "493.88", "440", "392",
                                                         "369.99", "329.63", "293.66"}));
   EXPECT_TRUE(fake_.messages.empty());
@@ -76,7 +76,7 @@ TEST_F(TuningFillTest, SevenHoleDWhistleInDMajor) {
 
 TEST_F(TuningFillTest, NoHoleCountYetIsRefusedAsAutoPickRefusesIt) {
   const TuningScale scale = TemperedScale(Temperament::kEqual, 2, Mode::kMajor, 440.0);
-  EXPECT_FALSE(FillFrequenciesFromTuning(fake_, design_, scale, 0, 440.0));
+  EXPECT_FALSE(FillFrequenciesFromTuning(fake_.bench, fake_, scale, 0, 440.0));
   EXPECT_EQ(fake_.messages,
             (std::vector<FakeWindow::Message>{
                 {FakeWindow::Message::kPlain, "Не выбрано количество тоновых отверстий !"}}));
@@ -89,7 +89,7 @@ TEST_F(TuningFillTest, TooFewDegreesLeavesTheSheetAsItWas) {
   fake_.sheets.StringGrid3.SetCell(1, 2, "400");
   const std::vector<std::string> before = FrequencyTexts();
   const TuningScale scale = ScalaTuningScale(ScalaScale{"three", {300.0, 700.0, 1200.0}}, 2, 440);
-  EXPECT_FALSE(FillFrequenciesFromTuning(fake_, design_, scale, 0, 440.0));
+  EXPECT_FALSE(FillFrequenciesFromTuning(fake_.bench, fake_, scale, 0, 440.0));
   EXPECT_EQ(FrequencyTexts(), before);
   EXPECT_EQ(fake_.messages, (std::vector<FakeWindow::Message>{
                                 {FakeWindow::Message::kPlain,

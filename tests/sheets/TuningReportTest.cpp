@@ -33,7 +33,7 @@ class TuningReportTest : public ::testing::Test {
   }
 
   FakeWindow window;
-  DesignState design;
+  DesignState& design = window.design;
   LayoutReviewCache review;
   RefinementCache refinements;
 };
@@ -50,8 +50,8 @@ TEST_F(TuningReportTest, SaysThereIsNothingToCheckBeforeACalculation) {
 }
 
 TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   const TuningReport report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kCurrent);
   EXPECT_TRUE(report.status.empty());
@@ -97,8 +97,8 @@ class TuningReportInEnglishAndInches : public TuningReportTest {
 };
 
 TEST_F(TuningReportInEnglishAndInches, WordsTheKeptRefinementAndThePositionsAfresh) {
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   const TuningReport russian = Report();
   EXPECT_NE(russian.refinement.find("точнее"), std::string::npos) << russian.refinement;
 
@@ -131,8 +131,8 @@ TEST_F(TuningReportInEnglishAndInches, WordsTheKeptRefinementAndThePositionsAfre
 TEST_F(TuningReportInEnglishAndInches, SaysEachStateInEnglish) {
   SetCurrentLanguage(Language::kEnglish);
   EXPECT_EQ(Report().status, "No results of the calculation: open the “Results” page.");
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   window.sheets.StringGrid1.SetCell(1, 3, "9");
   EXPECT_EQ(Report().status,
             "The results belong to earlier entries. Open the “Results” page again to "
@@ -143,8 +143,8 @@ TEST_F(TuningReportInEnglishAndInches, SaysEachStateInEnglish) {
 // target, and the cut-off of its first open hole as the results sheet gives it, which lies
 // above every octave the whistle has (no more than 988 Hz and 50 cents).
 TEST_F(TuningReportTest, GivesEveryFingeringsSecondRegister) {
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   const TuningReport report = Report();
   ASSERT_EQ(report.rows.size(), 7u);
   for (std::size_t i = 0; i < report.rows.size(); ++i) {
@@ -228,8 +228,8 @@ TEST(SecondRegisterCells, AreWrittenAsTheOtherCellsAre) {
 }
 
 TEST_F(TuningReportTest, WarmerAirRaisesEveryNote) {
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   const TuningReport cool = Report(15.0);
   const TuningReport warm = Report(30.0);
   ASSERT_EQ(cool.rows.size(), warm.rows.size());
@@ -240,8 +240,8 @@ TEST_F(TuningReportTest, WarmerAirRaisesEveryNote) {
 }
 
 TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   window.sheets.StringGrid1.SetCell(1, 3, "9");
   TuningReport report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kOutOfDate);
@@ -249,9 +249,9 @@ TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
   EXPECT_EQ(report.rows.size(), 7u) << "the old layout is still there to read";
 
   // Seven equal holes from C4 cannot be placed; the report says where and what would.
-  testing::RetypeAsSevenHoleSemitone(window, design);
+  testing::RetypeAsSevenHoleSemitone(window);
   window.sheets.StringGrid1.SetCell(1, 3, "8");  // tone hole 2 back from 9 mm
-  EXPECT_THROW(CalculateResults(window, design), EInvalidOp);
+  EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
   report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kFailed);
   ASSERT_FALSE(report.diagnosis.empty());
@@ -261,8 +261,8 @@ TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
 // The tuning check and the template both ask for the refinement, the check again at every
 // change of the air; the model runs once for each calculation and temperature.
 TEST_F(TuningReportTest, RefinesOnceForEachCalculationAndTemperature) {
-  testing::EnterWorkedWhistle(window, design);
-  CalculateResults(window, design);
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
   Report(20.0);
   Report(20.0);
   refinements.Refined(window.calculation, 20.0);
@@ -278,7 +278,7 @@ TEST_F(TuningReportTest, RefinesOnceForEachCalculationAndTemperature) {
 
   // A new calculation of other entries is refined afresh, not shown the old design's positions.
   const HoleLayout before = *refinements.Refined(window.calculation, 20.0).layout;
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   const RefinedPositions& after = refinements.Refined(window.calculation, 20.0);
   EXPECT_EQ(refinements.RefinementsRun(), 3u);
   ASSERT_TRUE(after.layout.has_value());
@@ -291,12 +291,12 @@ TEST_F(TuningReportTest, RefinesOnceForEachCalculationAndTemperature) {
 // digits (465.82 … 246.76, each within 0.03 cents), but tone hole 1 at 473.96 Hz, 29.98 cents
 // over that B4 (1200 · log2(473.96 / 465.82)).
 TEST_F(TuningReportTest, NamesNotesFromTheDesignsReference) {
-  testing::EnterWorkedWhistle(window, design);
+  testing::EnterWorkedWhistle(window);
   const char* frequencies[] = {"473.96", "415", "369.72", "329.39", "310.9", "276.98", "246.76"};
   for (int row = 0; row <= 6; ++row) {
     window.sheets.StringGrid3.SetCell(1, row, frequencies[row]);
   }
-  CalculateResults(window, design);
+  CalculateResults(window.bench, window);
   const TuningReport at415 = MakeTuningReport(window.calculation, review.Review(window.calculation),
                                               refinements, kDefaultAirTemperature, 415.0);
   ASSERT_EQ(at415.rows.size(), 7u);

@@ -19,22 +19,22 @@ using testing::FakeWindow;
 // tuned to a C major scale from C4. Its results are the worked sheet of testing/WorkedWhistle.h.
 TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   FakeWindow fake;
-  DesignState design;
+  DesignState& design = fake.design;
   Sheet& parameters = fake.sheets.StringGrid1;
   Sheet& frequencies = fake.sheets.StringGrid3;
   Sheet& results = fake.sheets.StringGrid4;
 
   // The window opens.
   design.FirstNote = 48;
-  RefreshNoteList(fake, design);
+  RefreshNoteList(fake.bench, fake);
   SetSheetColumnWidths(fake.sheets);
   WriteSheetHeaders(fake.sheets);
 
   // Parameters page: the list is moved about and back before the count is even chosen.
-  RaiseNoteList(fake, design);
-  RaiseNoteList(fake, design);
+  RaiseNoteList(fake.bench, fake);
+  RaiseNoteList(fake.bench, fake);
   fake.holeCountItem = 0;
-  ChooseHoleCount(fake, design);
+  ChooseHoleCount(fake.bench, fake);
   ASSERT_EQ(design.HoleCount, 6);
   fake.boreText = testing::kWorkedBore;
   fake.wallText = testing::kWorkedWall;
@@ -45,11 +45,11 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
 
   // Frequencies page: back to C4 and one press of the auto-pick button.
   fake.activePage = kFrequenciesPage;
-  CalculateResults(fake, design);
-  LowerNoteList(fake, design);
-  LowerNoteList(fake, design);
+  CalculateResults(fake.bench, fake);
+  LowerNoteList(fake.bench, fake);
+  LowerNoteList(fake.bench, fake);
   ASSERT_EQ(fake.sheets.StringGrid2.Cell(0, 0), "C4");
-  AutoPickScale(fake, design);
+  AutoPickScale(fake.bench, fake);
   for (int row = 0; row <= 6; ++row) {
     ASSERT_EQ(frequencies.Cell(1, row), testing::kWorkedFrequencies[static_cast<std::size_t>(row)])
         << "row " << row;
@@ -57,7 +57,7 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
 
   // Results page.
   fake.activePage = kResultsPage;
-  CalculateResults(fake, design);
+  CalculateResults(fake.bench, fake);
 
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_EQ(fake.activePage, kResultsPage);

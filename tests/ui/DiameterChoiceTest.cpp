@@ -104,21 +104,21 @@ TEST_F(DiameterChoiceTest, TheTuningCheckHoldsItBesideItsTable) {
 
   // The settings are the design's: what the maker sets goes with it into the file, and a
   // design opened brings its own back into the boxes.
-  auto* layout = form_->findChild<LayoutActions*>("LayoutActions");
   InWindow<QDoubleSpinBox>("MaxGapEdit")->setValue(27.5);
   drills->setCurrentIndex(2);
-  EXPECT_EQ(layout->Bench().Entries().diameterChoice.largestGap, 27.5);
-  EXPECT_EQ(layout->Bench().Entries().diameterChoice.drills, acoustics::DrillKind::kFractionalInch);
-  FittingEntries opened = layout->Bench().Entries();
+  EXPECT_EQ(form_->Bench().Fitting().Entries().diameterChoice.largestGap, 27.5);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().diameterChoice.drills,
+            acoustics::DrillKind::kFractionalInch);
+  FittingEntries opened = form_->Bench().Fitting().Entries();
   opened.diameterChoice = {};
   opened.diameterChoice.smallestHole = 4.5;
   opened.diameterChoice.largestHole = 12.0;
-  layout->Bench().Set(opened);
+  form_->Bench().Fitting().Set(opened);
   EXPECT_EQ(InWindow<QDoubleSpinBox>("MaxGapEdit")->value(), 30.0);
   EXPECT_EQ(InWindow<QDoubleSpinBox>("SmallestHole")->value(), 4.5);
   EXPECT_EQ(InWindow<QDoubleSpinBox>("LargestHole")->value(), 12.0);
   EXPECT_EQ(drills->currentIndex(), 0);
-  layout->Bench().Set(FittingEntries{});
+  form_->Bench().Fitting().Set(FittingEntries{});
   EXPECT_EQ(InWindow<QDoubleSpinBox>("LargestHole")->text(), "85 % канала");
 
   // Before any calculation there is nothing to choose for.
@@ -262,8 +262,7 @@ TEST_F(DiameterChoiceTest, AppliedDrillsGoToTheTemplateAndAreTakenBackWithCtrlZ)
     if (!Messages().empty()) {
       BackFromMessage();
     }
-    auto* layout = form_->findChild<LayoutActions*>("LayoutActions");
-    const std::optional<TubeMeasures> tube = layout->TubeForTemplate();
+    const std::optional<TubeMeasures> tube = form_->TubeForTemplate();
     ASSERT_TRUE(tube);
     EXPECT_EQ(tube->source, PositionSource::kChosen);
     ASSERT_EQ(tube->holes.size(), 7u);
@@ -290,7 +289,7 @@ TEST_F(DiameterChoiceTest, AppliedDrillsGoToTheTemplateAndAreTakenBackWithCtrlZ)
       BackFromMessage();
     }
     const std::size_t shown = Messages().size();
-    EXPECT_FALSE(layout->TubeForTemplate());
+    EXPECT_FALSE(form_->TubeForTemplate());
     ASSERT_EQ(Messages().size(), shown + 1);
     EXPECT_EQ(Messages().back().text,
               "Подобранных положений для этого расчёта нет: подберите диаметры в окне «Проверка "

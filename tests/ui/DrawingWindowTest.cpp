@@ -413,7 +413,7 @@ class MainFormTemplateActionsTest : public ::testing::Test {
   }
 
   void Solve() {
-    form_->Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
+    form_->Bench().Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
   }
 
   // Exports the template, answering the question of file and paper with `path` and `paper`
@@ -455,10 +455,10 @@ TEST_F(MainFormTemplateActionsTest, DrawingFollowsTheWindowsCalculation) {
   EXPECT_TRUE(drawing->isWindow());
   EXPECT_EQ(drawing->Shown(), LayoutAvailability::kNone);
 
-  form_->Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
+  form_->Bench().Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
   EXPECT_EQ(drawing->Shown(), LayoutAvailability::kCurrent);
   // A change of an entry in a sheet makes the drawing old.
-  form_->Sheets().StringGrid1.SetCell(1, 1, "11");
+  form_->Bench().Sheets().StringGrid1.SetCell(1, 1, "11");
   EXPECT_EQ(drawing->Shown(), LayoutAvailability::kOutOfDate);
 
   drawing->close();
@@ -479,8 +479,8 @@ TEST_F(MainFormTemplateActionsTest, TemplateWithoutResultsSaysWhyAndPrintsNothin
 }
 
 TEST_F(MainFormTemplateActionsTest, TemplateOfOutOfDateResultsSaysWhy) {
-  form_->Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
-  form_->Sheets().StringGrid1.SetCell(1, 1, "11");
+  form_->Bench().Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
+  form_->Bench().Sheets().StringGrid1.SetCell(1, 1, "11");
   for (const char* action : {"ActionPrintTemplate", "ActionExportTemplatePdf"}) {
     recorder_.Clear();
     Trigger(action);
@@ -719,7 +719,7 @@ class EnglishDrawingTest : public testing::EnglishWindowTest {
     return form_->findChild<DrawingWindow*>(QStringLiteral("DrawingWindow"));
   }
   void Solve() {
-    form_->Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
+    form_->Bench().Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
   }
   TemplatePrinting& Printing() const { return TemplatePrinting::Of(form_.get()); }
 
@@ -765,7 +765,7 @@ TEST_F(EnglishDrawingTest, TheDrawingWindowSpeaksEnglishInEveryState) {
   EXPECT_EQ(RussianLeftIn(drawing), QStringList());
   EXPECT_TRUE(FigureTexts(*drawing).contains(QStringLiteral("No. 1: 272.6")));
 
-  form_->Sheets().StringGrid1.SetCell(1, 1, "11");
+  form_->Bench().Sheets().StringGrid1.SetCell(1, 1, "11");
   ASSERT_EQ(drawing->Shown(), LayoutAvailability::kOutOfDate);
   EXPECT_EQ(RussianLeftIn(drawing), QStringList()) << "results out of date";
 }

@@ -153,7 +153,7 @@ TEST_F(FittingEnglishTest, RussianComesBackUnchangedWithEveryTypedCellKept) {
   TypeIntoFitting(kDiameter, 4, "7,5");
   ClickCell("FittingTable", kMeasured, 1);
   const QStringList russian = testing::VisibleTexts(Fitting());
-  const DrilledEntries typed = Layout()->Bench().Entries().tube;
+  const DrilledEntries typed = form_->Bench().Fitting().Entries().tube;
 
   ChooseLanguage("ActionLanguageEnglish");
   EXPECT_EQ(Header(kDiameter), QStringLiteral("Drilled: diameter, mm"));
@@ -164,7 +164,7 @@ TEST_F(FittingEnglishTest, RussianComesBackUnchangedWithEveryTypedCellKept) {
       << "the table, its tooltips and the lines under it are worded again";
   ChooseLanguage("ActionLanguageRussian");
   EXPECT_EQ(testing::VisibleTexts(Fitting()), russian);
-  EXPECT_EQ(Layout()->Bench().Entries().tube, typed);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube, typed);
 }
 
 // 11.811 in × 25.4 = 299.9994 mm, worked by hand: typed in inches, the position is the very
@@ -188,7 +188,7 @@ TEST_F(FittingEnglishTest, APositionTypedInInchesFitsAsItsMillimetres) {
       << "8 mm with the nearest 1/64 drill";
 
   TypeIntoFitting(kPosition, 0, "11.811");
-  EXPECT_EQ(Layout()->Bench().Entries().tube.positions[0], "299.9994") << "kept in mm";
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.positions[0], "299.9994") << "kept in mm";
   EXPECT_EQ(Text(0, kPosition), QStringLiteral("11.811"));
   const QStringList inInches = FitTexts();
 

@@ -151,7 +151,7 @@ TEST_F(FittingWindowTest, TypedCellsAreKeptAndABadOneSaysWhyInItsTooltip) {
   TypeIntoFitting(kMeasured, 0, "500");
   // 1200·log2(500 / 493.88) = +21.32 cents, worked by hand.
   EXPECT_EQ(Text(0, kCents), "+21.3");
-  EXPECT_EQ(Layout()->Bench().Entries().tube.measured[0], "500");
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[0], "500");
 
   TypeIntoFitting(kPosition, 2, "abc");
   EXPECT_EQ(Text(2, kPosition), "abc");
@@ -188,17 +188,17 @@ TEST_F(FittingWindowTest, TheAirIsTheTuningChecksAir) {
   auto* fittingAir = Fitting()->findChild<QDoubleSpinBox*>("AirTemperature");
   auto* tuningAir = tuning->findChild<QDoubleSpinBox*>("AirTemperature");
   fittingAir->setValue(18.0);
-  EXPECT_EQ(Layout()->AirTemperature(), 18.0);
+  EXPECT_EQ(form_->Bench().AirTemperature(), 18.0);
   EXPECT_EQ(tuningAir->value(), 18.0);
   tuningAir->setValue(27.5);
   EXPECT_EQ(fittingAir->value(), 27.5);
-  EXPECT_EQ(Layout()->Bench().Entries().airTemperature, 27.5);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().airTemperature, 27.5);
 
   auto* tolerance = Fitting()->findChild<QDoubleSpinBox*>("FittingTolerance");
   ASSERT_NE(tolerance, nullptr);
   EXPECT_EQ(tolerance->value(), 3.0);
   tolerance->setValue(5.0);
-  EXPECT_EQ(Layout()->Bench().Entries().toleranceCents, 5.0);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().toleranceCents, 5.0);
 }
 
 TEST_F(FittingWindowTest, TheTemplatesThirdChoiceIsTheNextTubesPositions) {
@@ -212,17 +212,17 @@ TEST_F(FittingWindowTest, TheTemplatesThirdChoiceIsTheNextTubesPositions) {
   fitted->trigger();
   EXPECT_TRUE(fitted->isChecked());
   EXPECT_FALSE(Find<QAction>("ActionTemplateCalculated")->isChecked());
-  EXPECT_EQ(Layout()->TemplatePositions(), PositionSource::kFitted);
-  EXPECT_EQ(Layout()->Bench().Entries().templatePositions, PositionSource::kFitted);
+  EXPECT_EQ(form_->Bench().TemplatePositions(), PositionSource::kFitted);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().templatePositions, PositionSource::kFitted);
   EXPECT_TRUE(form_->findChild<QLabel*>("TuningTemplatePositions")
                   ->text()
                   .contains("положения по подгонке"));
 
   // The template prints the next tube's holes and cut, measured from the blowing hole's centre
   // as the fitting window's column gives them; the blowing hole stays where it is.
-  const fitting::NewTube next = Layout()->FittingSheetOfTube().newTube;
+  const fitting::NewTube next = form_->Bench().FittingSheetOfTube().newTube;
   ASSERT_TRUE(next.found);
-  const std::optional<TubeMeasures> tube = Layout()->TubeForTemplate();
+  const std::optional<TubeMeasures> tube = form_->TubeForTemplate();
   ASSERT_TRUE(tube.has_value());
   EXPECT_EQ(tube->source, PositionSource::kFitted);
   EXPECT_NEAR(tube->length, next.length, 1e-9);
@@ -238,11 +238,11 @@ TEST_F(FittingWindowTest, TheTemplatesThirdChoiceIsTheNextTubesPositions) {
   // nothing to print, and the maker is told.
   OpenFitting();
   TypeIntoFitting(kPosition, 2, "abc");
-  EXPECT_FALSE(Layout()->TubeForTemplate().has_value());
+  EXPECT_FALSE(form_->TubeForTemplate().has_value());
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, kNoFittedPositions);
   Trigger("ActionTemplateCalculated");
-  EXPECT_EQ(Layout()->Bench().Entries().templatePositions, PositionSource::kCalculated);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().templatePositions, PositionSource::kCalculated);
 }
 
 TEST_F(FittingWindowTest, ANewTubeKeepsWhatWasTaughtAndClearsTheNotes) {
@@ -252,7 +252,7 @@ TEST_F(FittingWindowTest, ANewTubeKeepsWhatWasTaughtAndClearsTheNotes) {
   TypeIntoFitting(kMeasured, 6, "262");
   const FittingSheet before = Fitting()->Sheet();
   QTest::mouseClick(Fitting()->findChild<QPushButton*>("NewTube"), Qt::LeftButton);
-  const FittingEntries& after = Layout()->Bench().Entries();
+  const FittingEntries& after = form_->Bench().Fitting().Entries();
   EXPECT_TRUE(Text(1, kMeasured).isEmpty());
   EXPECT_TRUE(Text(6, kMeasured).isEmpty());
   EXPECT_EQ(after.tube.measured, DrilledEntries{}.measured);
@@ -271,14 +271,14 @@ TEST_F(FittingWindowTest, ATunerReadsTheSelectedTargetAndWritesItsNote) {
   QSignalSpy selected(Fitting(), &FittingWindow::SelectedRowChanged);
   EXPECT_FALSE(Fitting()->SelectedTargetHz().has_value());
   Fitting()->WriteMeasured(440.0);
-  EXPECT_EQ(Layout()->Bench().Entries().tube, DrilledEntries{}) << "no row, nothing written";
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube, DrilledEntries{}) << "no row, nothing written";
 
   ClickCell("FittingTable", 0, 1);
   EXPECT_GE(selected.count(), 1);
   EXPECT_EQ(Fitting()->SelectedTargetHz(), 440.0);
   Fitting()->WriteMeasured(441.26);
   EXPECT_EQ(Text(1, kMeasured), "441.26") << "to a hundredth of a hertz, as the tuner heard it";
-  EXPECT_EQ(Layout()->Bench().Entries().tube.measured[1], "441.26");
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[1], "441.26");
   // 1200·log2(441.26 / 440) = +4.95 cents.
   EXPECT_EQ(Text(1, kCents), "+5.0");
 
@@ -339,15 +339,15 @@ TEST_F(FittingDesignFileTest, TheTubeGoesIntoTheFileAndComesBackFromIt) {
   recorder_.AnswerNextWith("Не сохранять");
   BackToForm();
   Trigger("ActionOpenDesign");
-  EXPECT_EQ(Layout()->Bench().Entries(), FittingEntries{});
+  EXPECT_EQ(form_->Bench().Fitting().Entries(), FittingEntries{});
   EXPECT_EQ(Fitting()->findChild<QDoubleSpinBox*>("AirTemperature")->value(),
             std::round(kDefaultAirTemperature * 10.0) / 10.0);
 
   openPath_ = savePath_;
   Trigger("ActionOpenDesign");
-  EXPECT_EQ(Layout()->Bench().Entries().tube.measured[0], "494.5");
-  EXPECT_EQ(Layout()->Bench().Entries().tube.diameters[5], "");
-  EXPECT_EQ(Layout()->AirTemperature(), 19.5);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[0], "494.5");
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.diameters[5], "");
+  EXPECT_EQ(form_->Bench().AirTemperature(), 19.5);
   EXPECT_EQ(Fitting()->findChild<QDoubleSpinBox*>("AirTemperature")->value(), 19.5);
 }
 
@@ -368,7 +368,7 @@ TEST_F(FittingDesignFileTest, ADamagedFittingIsRefusedAndChangesNothing) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text,
             "Не удалось открыть проект «bad.sorvel»: файл повреждён (поле «fitting.positions») !");
-  EXPECT_EQ(Layout()->Bench().Entries().tube.measured[0], "494.5");
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[0], "494.5");
 }
 
 // The maker plays the tube's second hole into the phone, opens the recording in the tuner and
@@ -409,10 +409,10 @@ TEST_F(FittingWindowTest, ThePositionsDrilledFromStayWhenTheFittedTemplateIsChos
   ASSERT_NE(refined, calculated);
   Trigger("ActionTemplateFitted");
   EXPECT_EQ(Text(0, kPosition), refined);
-  EXPECT_EQ(Layout()->Bench().Entries().drilledFrom, PositionSource::kRefined);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().drilledFrom, PositionSource::kRefined);
   // Nor do the chosen diameters' positions, which are for the next tube too.
   Trigger("ActionTemplateChosen");
-  EXPECT_EQ(Layout()->Bench().Entries().drilledFrom, PositionSource::kRefined);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().drilledFrom, PositionSource::kRefined);
 }
 
 // A calculation with another note for hole 2 gives the row another target: the tuner, which
@@ -423,7 +423,7 @@ TEST_F(FittingWindowTest, ANewCalculationTellsTheTunerTheChosenRowsNewTarget) {
   ASSERT_EQ(Fitting()->SelectedTargetHz(), 440.0);
   QSignalSpy selected(Fitting(), &FittingWindow::SelectedRowChanged);
   // Hole 2's note, as a note picked from the list writes it.
-  form_->Sheets().StringGrid3.SetCell(1, 1, "445");
+  form_->Bench().Sheets().StringGrid3.SetCell(1, 1, "445");
   Calculate();
   EXPECT_GE(selected.count(), 1);
   EXPECT_EQ(Fitting()->SelectedTargetHz(), 445.0);

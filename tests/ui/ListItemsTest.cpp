@@ -110,7 +110,7 @@ TEST_F(ListItemsTest, EveryTemplateSourceIsAnActionOfTheCornerMenuAndALineOfTheT
     SCOPED_TRACE(item);
     actions[item]->trigger();
     EXPECT_TRUE(actions[item]->isChecked());
-    EXPECT_EQ(form_->Fitting().Entries().templatePositions,
+    EXPECT_EQ(form_->Bench().Fitting().Entries().templatePositions,
               kPositionSources[static_cast<std::size_t>(item)]);
   }
   ExpectWordedInBothLanguages(
@@ -144,7 +144,7 @@ TEST_F(ListItemsTest, EveryDrillSetIsAnItemOfTheChoiceOfDiameters) {
   for (int item = 0; item < count; ++item) {
     SCOPED_TRACE(item);
     combo->setCurrentIndex(item);
-    EXPECT_EQ(form_->Fitting().Entries().diameterChoice.drills,
+    EXPECT_EQ(form_->Bench().Fitting().Entries().diameterChoice.drills,
               acoustics::kDrillKinds[static_cast<std::size_t>(item)]);
   }
   ExpectWordedInBothLanguages([&] { return Items(combo, count); }, count);

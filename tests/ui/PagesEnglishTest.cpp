@@ -173,7 +173,7 @@ TEST_F(PagesEnglishTest, RussianEnglishRussianLeavesTheFilledWindowAsItWas) {
   EnterWorkedDesign();
   ClickEveryPage();
   ASSERT_TRUE(Messages().empty());
-  ASSERT_TRUE(form_->Calculation().IsCurrent());
+  ASSERT_TRUE(form_->Bench().Calculation().IsCurrent());
   ClickCell("StringGrid3", 1, 2);
   ClickTab(kAboutPage);
   const Look russian = LookOfWindow();
@@ -187,9 +187,9 @@ TEST_F(PagesEnglishTest, RussianEnglishRussianLeavesTheFilledWindowAsItWas) {
   EXPECT_EQ(LookOfWindow(), russian);
   EXPECT_EQ(ActivePage(), kAboutPage);
   EXPECT_EQ(form_->HoleCountItem(), 0);
-  EXPECT_EQ(form_->Sheets().StringGrid3.SelectedRow(), 2);
-  EXPECT_TRUE(form_->Calculation().IsCurrent()) << "no entry changed";
-  EXPECT_TRUE(form_->Calculation().EntriesUnchanged());
+  EXPECT_EQ(form_->Bench().Sheets().StringGrid3.SelectedRow(), 2);
+  EXPECT_TRUE(form_->Bench().Calculation().IsCurrent()) << "no entry changed";
+  EXPECT_TRUE(form_->Bench().Calculation().EntriesUnchanged());
   EXPECT_FALSE(form_->isWindowModified());
   ClickTab(kResultsPage);
   EXPECT_EQ(Results(), kWorkedResultRows);

@@ -186,7 +186,7 @@ TEST_F(TuningEnglishTest, InInchesThePositionsAndDrillsAreInches) {
   auto* gap = InWindow<QDoubleSpinBox>("MaxGapEdit");
   EXPECT_EQ(gap->suffix(), QStringLiteral(" in"));
   EXPECT_DOUBLE_EQ(gap->value(), 1.181) << "30 mm";
-  EXPECT_EQ(Layout()->Bench().Entries().diameterChoice.largestGap, 30.0)
+  EXPECT_EQ(form_->Bench().Fitting().Entries().diameterChoice.largestGap, 30.0)
       << "showing a setting in inches changes nothing kept";
   InWindow<QComboBox>("DrillSetCombo")->setCurrentIndex(2);
   Choose();
@@ -209,7 +209,7 @@ TEST_F(TuningEnglishTest, InInchesThePositionsAndDrillsAreInches) {
 
   // A length typed in inches is kept in mm.
   gap->setValue(1.0);
-  EXPECT_DOUBLE_EQ(Layout()->Bench().Entries().diameterChoice.largestGap, 25.4);
+  EXPECT_DOUBLE_EQ(form_->Bench().Fitting().Entries().diameterChoice.largestGap, 25.4);
 
   // Russian names the inch as it is written after a number.
   ChooseLanguage("ActionLanguageRussian");

@@ -290,7 +290,7 @@ TEST_F(TuningSystemDialogTest, TheDesignKeepsTheTuningSystem) {
   Choose("KeyCombo", "G");
   Choose("ModeCombo", "миксолидийский");
   Combo("BottomNoteCombo")->setCurrentIndex(Combo("BottomNoteCombo")->findData(-3));
-  const TuningSystem chosen = form_->Tuning().Current();
+  const TuningSystem chosen = form_->Bench().Tuning().Current();
   EXPECT_EQ(chosen.reference, 415.0);
   EXPECT_EQ(chosen.temperament, Temperament::kQuarterCommaMeantone);
   EXPECT_EQ(chosen.key, 7);
@@ -303,7 +303,7 @@ TEST_F(TuningSystemDialogTest, TheDesignKeepsTheTuningSystem) {
   SaveAs(saved);
 
   OpenOlderDesign();
-  EXPECT_EQ(form_->Tuning().Current(), TuningSystem{});
+  EXPECT_EQ(form_->Bench().Tuning().Current(), TuningSystem{});
   EXPECT_EQ(Find<QLineEdit>("ReferencePitchEdit")->text(), "440");
   EXPECT_EQ(Combo("TemperamentCombo")->currentIndex(), 0);
   EXPECT_EQ(Combo("KeyCombo")->currentText(), "D");
@@ -311,7 +311,7 @@ TEST_F(TuningSystemDialogTest, TheDesignKeepsTheTuningSystem) {
   EXPECT_EQ(Combo("BottomNoteCombo")->currentText(), "D4");
 
   ASSERT_TRUE(Files()->Open(saved));
-  EXPECT_EQ(form_->Tuning().Current(), chosen);
+  EXPECT_EQ(form_->Bench().Tuning().Current(), chosen);
   EXPECT_EQ(Find<QLineEdit>("ReferencePitchEdit")->text(), "415");
   EXPECT_EQ(Combo("TemperamentCombo")->currentText(),
             QString::fromUtf8("Среднетоновая темперация (1/4 коммы)"));
@@ -373,8 +373,8 @@ TEST_F(TuningSystemDialogTest, ALatin1ScalaFileIsKeptAsUtf8) {
   Click("ScalaOpen");
   ASSERT_TRUE(Messages().empty());
   EXPECT_EQ(Find<QLabel>("ScalaName")->text(), QString::fromUtf8("latin.scl — Gamme tempérée"));
-  ASSERT_TRUE(form_->Tuning().Current().scala.has_value());
-  EXPECT_EQ(form_->Tuning().Current().scala->text,
+  ASSERT_TRUE(form_->Bench().Tuning().Current().scala.has_value());
+  EXPECT_EQ(form_->Bench().Tuning().Current().scala->text,
             "! latin.scl\nGamme temp\xc3\xa9"
             "r\xc3\xa9"
             "e\n1\n2/1\n");

@@ -35,7 +35,7 @@ class TuningWindowTest : public testing::WindowTest {
     return Tuning()->findChild<QDoubleSpinBox*>("AirTemperature");
   }
   LayoutActions* Layout() const { return form_->findChild<LayoutActions*>("LayoutActions"); }
-  unsigned long RefinementsRun() const { return Layout()->Refinements().RefinementsRun(); }
+  unsigned long RefinementsRun() const { return form_->Bench().Refinements().RefinementsRun(); }
 
   void Calculate() {
     form_->activateWindow();
@@ -125,12 +125,12 @@ TEST_F(TuningWindowTest, NotesAreNamedFromTheDesignsReference) {
   EXPECT_EQ(Table()->item(1, 1)->text(), "A4");
   TuningSystem at415;
   at415.reference = 415.0;
-  form_->Tuning().Choose(at415);
+  form_->Bench().Tuning().Choose(at415);
   EXPECT_EQ(Table()->item(1, 1)->text(), "A4# +1.3");
-  const std::optional<TubeMeasures> tube = Layout()->TubeForTemplate();
+  const std::optional<TubeMeasures> tube = form_->TubeForTemplate();
   ASSERT_TRUE(tube.has_value());
   EXPECT_EQ(tube->noteReference, 415.0);
-  form_->Tuning().Choose(TuningSystem{});
+  form_->Bench().Tuning().Choose(TuningSystem{});
   EXPECT_EQ(Table()->item(1, 1)->text(), "A4");
 }
 
@@ -157,7 +157,7 @@ TEST_F(TuningWindowTest, RefinesOnceForEachCalculationAndAirHoweverOftenAsked) {
   Temperature()->setValue(30.0);
   ExportTemplate(folder.filePath("третий.pdf"));
   EXPECT_EQ(RefinementsRun(), 3u) << "30 °C and 25 °C, each once";
-  EXPECT_EQ(Layout()->AirTemperature(), 30.0) << "the air the check was last run in";
+  EXPECT_EQ(form_->Bench().AirTemperature(), 30.0) << "the air the check was last run in";
 
   // A new calculation is refined again, once.
   Calculate();
@@ -184,12 +184,12 @@ TEST_F(TuningWindowTest, TypedTemperatureIsRefinedInOnceItIsWhole) {
 
   QTest::keyClick(Temperature(), Qt::Key_Return);
   EXPECT_EQ(RefinementsRun(), before + 1);
-  EXPECT_EQ(Layout()->AirTemperature(), 25.0);
+  EXPECT_EQ(form_->Bench().AirTemperature(), 25.0);
   EXPECT_NE(Tuning()->Report().air, airBefore);
 
   // Each step of the arrows is an air of its own.
   QTest::keyClick(Temperature(), Qt::Key_Up);
-  EXPECT_EQ(Layout()->AirTemperature(), 25.5);
+  EXPECT_EQ(form_->Bench().AirTemperature(), 25.5);
   EXPECT_EQ(RefinementsRun(), before + 2);
 }
 
@@ -421,7 +421,7 @@ TEST(LayoutActionsTest, RecordMayGoBeforeOrAfterTheWindows) {
     auto* pages = new QTabWidget(host.get());
     pages->addTab(new QWidget, QStringLiteral("Параметры и размеры"));
     const MenuActions menu = CreateCornerMenu(pages, host.get());
-    auto* layout = new LayoutActions(host.get(), *window, menu);
+    auto* layout = new LayoutActions(host.get(), window->bench, menu);
     layout->ShowDrawing();
     layout->ShowTuningCheck();
     if (recordFirst) {
@@ -430,9 +430,8 @@ TEST(LayoutActionsTest, RecordMayGoBeforeOrAfterTheWindows) {
     } else {
       delete layout;
       EXPECT_EQ(host->findChild<TuningWindow*>("TuningWindow"), nullptr);
-      DesignState design;
-      testing::EnterWorkedWhistle(*window, design);
-      CalculateResults(*window, design);
+      testing::EnterWorkedWhistle(*window);
+      CalculateResults(window->bench, *window);
       host.reset();
       window.reset();
     }

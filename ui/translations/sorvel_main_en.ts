@@ -128,13 +128,6 @@
     </message>
 </context>
 <context>
-    <name>LayoutActions</name>
-    <message>
-        <source>Уточнённых положений для этого расчёта нет: %1 Выберите положения по расчёту !</source>
-        <translation>There are no refined positions for this calculation: %1 Choose the positions as calculated!</translation>
-    </message>
-</context>
-<context>
     <name>MainForm</name>
     <message>
         <source>Параметры и размеры</source>
