@@ -41,12 +41,12 @@ void Enter(testing::FakeWindow& window, DesignState& design, const BenchDesign& 
   design.HoleCount = n;
   window.boreText = entries.bore;
   window.wallText = entries.wall;
-  window.sheets.StringGrid1.SetCell(1, 1, entries.embouchure);
+  window.sheets.diameters.SetCell(1, 1, entries.embouchure);
   for (int h = 1; h <= n; ++h) {
-    window.sheets.StringGrid1.SetCell(1, h + 1, entries.diameter);
+    window.sheets.diameters.SetCell(1, h + 1, entries.diameter);
   }
   for (int r = 0; r <= n; ++r) {
-    window.sheets.StringGrid3.SetCell(1, r, entries.frequencies[r]);
+    window.sheets.frequencies.SetCell(1, r, entries.frequencies[r]);
   }
   window.activePage = kResultsPage;
 }
@@ -71,10 +71,10 @@ void BM_WholeResultsCalculation(benchmark::State& state) {
   for (auto _ : state) {
     // A cleared sheet makes every run write every cell anew, as a changed design does.
     for (int row = 1; row <= 13; ++row) {
-      window.sheets.StringGrid4.SetCell(3, row, "");
+      window.sheets.results.SetCell(3, row, "");
     }
     CalculateResults(window.bench, window);
-    benchmark::DoNotOptimize(window.sheets.StringGrid4.Cell(3, 1));
+    benchmark::DoNotOptimize(window.sheets.results.Cell(3, 1));
   }
 }
 BENCHMARK(BM_WholeResultsCalculation)->Arg(6)->Arg(11)->Unit(benchmark::kMicrosecond);

@@ -32,7 +32,7 @@ void EnterWorkedWhistle(TMainForm& form) {
       ->setText(QString::fromUtf8(testing::kWorkedBore));
   form.findChild<QLineEdit*>(QStringLiteral("Edit2"))
       ->setText(QString::fromUtf8(testing::kWorkedWall));
-  Sheet& parameters = form.Bench().Sheets().StringGrid1;
+  Sheet& parameters = form.Bench().Sheets().diameters;
   parameters.SetCell(1, 1, testing::kWorkedBlowingHole);
   for (int hole = 1; hole <= 6; ++hole) {
     parameters.SetCell(1, hole + 1, testing::kWorkedToneHole);
@@ -58,7 +58,7 @@ void BM_SwitchLanguageEveryWindowOpen(benchmark::State& state) {
   QApplication::processEvents();
   // The results page holds the worked whistle's positions, or the switch would refill less
   // than a maker's window has.
-  if (form.Bench().Sheets().StringGrid4.Cell(3, 1).empty()) {
+  if (form.Bench().Sheets().results.Cell(3, 1).empty()) {
     state.SkipWithError("the worked whistle was not calculated");
     return;
   }

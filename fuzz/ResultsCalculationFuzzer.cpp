@@ -153,8 +153,8 @@ Expectation Expect(const FakeWindow& window, const DesignState& before, const Se
   };
   const int parametersPage = sorvel::kParametersPage;
   const int frequenciesPage = sorvel::kFrequenciesPage;
-  const Sheet& parameters = window.sheets.StringGrid1;
-  const Sheet& frequencies = window.sheets.StringGrid3;
+  const Sheet& parameters = window.sheets.diameters;
+  const Sheet& frequencies = window.sheets.frequencies;
   DesignState& d = expected.design;
   if (!read(
           window.boreText,
@@ -271,10 +271,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window.boreText = fields[0];
   window.wallText = fields[1];
   for (int row = 1; row <= 12; ++row) {
-    window.sheets.StringGrid1.SetCell(1, row, fields[static_cast<std::size_t>(row + 1)]);
+    window.sheets.diameters.SetCell(1, row, fields[static_cast<std::size_t>(row + 1)]);
   }
   for (int row = 0; row <= 11; ++row) {
-    window.sheets.StringGrid3.SetCell(1, row, fields[static_cast<std::size_t>(row + 14)]);
+    window.sheets.frequencies.SetCell(1, row, fields[static_cast<std::size_t>(row + 14)]);
   }
   // Once a count is chosen the selector never goes back to none.
   if (setup.holeCountItem >= 0) {
@@ -286,18 +286,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Results of some earlier visit, so that a cell left alone can be told from one written.
   for (int row = 1; row < kSheetRowsSeen; ++row) {
-    for (int column = 1; column < window.sheets.StringGrid4.ColumnCount(); ++column) {
-      window.sheets.StringGrid4.SetCell(column, row, "earlier " + std::to_string(row));
+    for (int column = 1; column < window.sheets.results.ColumnCount(); ++column) {
+      window.sheets.results.SetCell(column, row, "earlier " + std::to_string(row));
     }
   }
   window.messages.clear();
   window.activePage = setup.page;
 
   const Expectation expected = Expect(window, design, setup);
-  const SheetSnapshot parameters = Snapshot(window.sheets.StringGrid1);
-  const SheetSnapshot noteList = Snapshot(window.sheets.StringGrid2);
-  const SheetSnapshot frequencies = Snapshot(window.sheets.StringGrid3);
-  const SheetSnapshot results = Snapshot(window.sheets.StringGrid4);
+  const SheetSnapshot parameters = Snapshot(window.sheets.diameters);
+  const SheetSnapshot noteList = Snapshot(window.sheets.noteList);
+  const SheetSnapshot frequencies = Snapshot(window.sheets.frequencies);
+  const SheetSnapshot results = Snapshot(window.sheets.results);
   const std::string boreText = window.boreText;
   const std::string wallText = window.wallText;
 
@@ -308,13 +308,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fault = error.what();
   }
 
-  Require(Snapshot(window.sheets.StringGrid1) == parameters);
-  Require(Snapshot(window.sheets.StringGrid2) == noteList);
-  Require(Snapshot(window.sheets.StringGrid3) == frequencies);
+  Require(Snapshot(window.sheets.diameters) == parameters);
+  Require(Snapshot(window.sheets.noteList) == noteList);
+  Require(Snapshot(window.sheets.frequencies) == frequencies);
   Require(window.boreText == boreText && window.wallText == wallText);
   RequireStored(design, expected.design);
 
-  const bool resultsUnchanged = Snapshot(window.sheets.StringGrid4) == results;
+  const bool resultsUnchanged = Snapshot(window.sheets.results) == results;
   switch (expected.kind) {
     case Expectation::kNothing:
       Require(!fault && window.messages.empty() && window.activePage == setup.page);
@@ -366,7 +366,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Require(window.messages.empty());
-  RequireFullResults(window.sheets.StringGrid4, results, design);
-  Require(window.sheets.StringGrid4.RowCount() == results.rows);
+  RequireFullResults(window.sheets.results, results, design);
+  Require(window.sheets.results.RowCount() == results.rows);
   return 0;
 }

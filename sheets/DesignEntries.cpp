@@ -23,17 +23,17 @@ constexpr int kLastResultsRow = kMaxHoleCount + 2;
 // The sheets as the window opens them, before any hole count is chosen: the rows of their
 // design and no row labels.
 void ShapeSheetsAsAtStart(FormSheets& sheets) {
-  sheets.StringGrid1.SetRowCount(kParameterSheetDesign.rows);
-  sheets.StringGrid3.SetRowCount(kFrequencySheetDesign.rows);
-  sheets.StringGrid4.SetRowCount(kResultsSheetDesign.rows);
+  sheets.diameters.SetRowCount(kParameterSheetDesign.rows);
+  sheets.frequencies.SetRowCount(kFrequencySheetDesign.rows);
+  sheets.results.SetRowCount(kResultsSheetDesign.rows);
   for (int row = kBlowingHoleRow; row <= kLastParameterRow; ++row) {
-    sheets.StringGrid1.SetCell(0, row, "");
+    sheets.diameters.SetCell(0, row, "");
   }
   for (int row = 0; row <= kLastFrequencyRow; ++row) {
-    sheets.StringGrid3.SetCell(0, row, "");
+    sheets.frequencies.SetCell(0, row, "");
   }
   for (int row = 1; row <= kLastResultsRow; ++row) {
-    sheets.StringGrid4.SetCell(0, row, "");
+    sheets.results.SetCell(0, row, "");
   }
 }
 
@@ -49,12 +49,12 @@ DesignEntries CaptureEntries(Workbench& bench, Window& window) {
   if (item >= 0 && item <= kMaxHoleCount - kMinHoleCount) {
     entries.holeCount = item + kMinHoleCount;
   }
-  entries.blowingHole = sheets.StringGrid1.Cell(1, kBlowingHoleRow);
+  entries.blowingHole = sheets.diameters.Cell(1, kBlowingHoleRow);
   for (int hole = 1; hole <= kMaxHoleCount; ++hole) {
-    entries.toneHoleDiameters[hole - 1] = sheets.StringGrid1.Cell(1, kFirstToneHoleRow + hole - 1);
+    entries.toneHoleDiameters[hole - 1] = sheets.diameters.Cell(1, kFirstToneHoleRow + hole - 1);
   }
   for (int row = 0; row <= kLastFrequencyRow; ++row) {
-    entries.frequencyRows[row] = sheets.StringGrid3.Cell(1, row);
+    entries.frequencyRows[row] = sheets.frequencies.Cell(1, row);
   }
   entries.firstNote = design.FirstNote;
   entries.decimalSeparator = CurrentSeparators().decimal;
@@ -111,13 +111,12 @@ void ApplyEntries(Workbench& bench, Window& window, const DesignEntries& typed) 
     ShapeSheetsAsAtStart(sheets);
   }
 
-  sheets.StringGrid1.SetCell(1, kBlowingHoleRow, entries.blowingHole);
+  sheets.diameters.SetCell(1, kBlowingHoleRow, entries.blowingHole);
   for (int hole = 1; hole <= kMaxHoleCount; ++hole) {
-    sheets.StringGrid1.SetCell(1, kFirstToneHoleRow + hole - 1,
-                               entries.toneHoleDiameters[hole - 1]);
+    sheets.diameters.SetCell(1, kFirstToneHoleRow + hole - 1, entries.toneHoleDiameters[hole - 1]);
   }
   for (int row = 0; row <= kLastFrequencyRow; ++row) {
-    sheets.StringGrid3.SetCell(1, row, entries.frequencyRows[row]);
+    sheets.frequencies.SetCell(1, row, entries.frequencyRows[row]);
   }
   window.SetBoreText(entries.bore);
   window.SetWallText(entries.wall);

@@ -23,7 +23,7 @@ const std::array<std::array<int, 12>, 6> AutoPickRows = {{
 
 void RefreshNoteList(Workbench& bench, Window& /*window*/) {
   const DesignState& design = bench.Design();
-  Sheet& noteList = bench.Sheets().StringGrid2;
+  Sheet& noteList = bench.Sheets().noteList;
   for (int row = 0; row < kNoteListRows; ++row) {
     const int note = design.FirstNote + row;
     noteList.SetCell(0, row, std::string(NoteName(note)));
@@ -50,8 +50,8 @@ void LowerNoteList(Workbench& bench, Window& window) {
 void PickNote(Workbench& bench, Window& window) {
   const DesignState& design = bench.Design();
   FormSheets& sheets = bench.Sheets();
-  const Sheet& noteList = sheets.StringGrid2;
-  Sheet& frequencies = sheets.StringGrid3;
+  const Sheet& noteList = sheets.noteList;
+  Sheet& frequencies = sheets.frequencies;
   const int target = frequencies.SelectedRow();
   const std::string& pickedText = noteList.Cell(1, noteList.SelectedRow());
   const long double candidate = TextToNumber(pickedText);
@@ -81,7 +81,7 @@ void PickNote(Workbench& bench, Window& window) {
 }
 
 void ClearFrequency(Workbench& bench, Window& /*window*/) {
-  Sheet& frequencies = bench.Sheets().StringGrid3;
+  Sheet& frequencies = bench.Sheets().frequencies;
   frequencies.SetCell(1, frequencies.SelectedRow(), "");
 }
 
@@ -95,13 +95,13 @@ void AutoPickScale(Workbench& bench, Window& window) {
   }
   FormSheets& sheets = bench.Sheets();
   for (int row = 0; row <= holes; ++row) {
-    sheets.StringGrid3.SetCell(1, row, sheets.StringGrid2.Cell(1, AutoPickRows[item][row]));
+    sheets.frequencies.SetCell(1, row, sheets.noteList.Cell(1, AutoPickRows[item][row]));
   }
 }
 
 void ClearAllFrequencies(Workbench& bench, Window& /*window*/) {
   const DesignState& design = bench.Design();
-  Sheet& frequencies = bench.Sheets().StringGrid3;
+  Sheet& frequencies = bench.Sheets().frequencies;
   for (int row = 0; row <= design.HoleCount; ++row) {
     frequencies.SetCell(1, row, "");
   }

@@ -95,14 +95,14 @@ std::optional<Stop> ReadDesign(Workbench& bench, Window& window) {
                              design.WallThickness})) {
     return stop;
   }
-  if (auto stop = ReadEntry({sheets.StringGrid1.Cell(1, 1), MessageId::kBlowingHoleMissing,
+  if (auto stop = ReadEntry({sheets.diameters.Cell(1, 1), MessageId::kBlowingHoleMissing,
                              MessageId::kBlowingHoleMalformed, MessageId::kBlowingHoleNegative, 0,
                              kParametersPage, InSheet(EntryPlace::kDiameterSheet, 1),
                              design.EmbouchureDiameter})) {
     return stop;
   }
   for (int h = 1; h <= n; ++h) {
-    if (auto stop = ReadEntry({sheets.StringGrid1.Cell(1, h + 1), MessageId::kToneHoleMissing,
+    if (auto stop = ReadEntry({sheets.diameters.Cell(1, h + 1), MessageId::kToneHoleMissing,
                                MessageId::kToneHoleMalformed, MessageId::kToneHoleNegative, h,
                                kParametersPage, InSheet(EntryPlace::kDiameterSheet, h + 1),
                                design.HoleDiameter[SolverIndexOf(design, h)]})) {
@@ -111,14 +111,14 @@ std::optional<Stop> ReadDesign(Workbench& bench, Window& window) {
   }
   for (int h = 1; h <= n; ++h) {
     if (auto stop =
-            ReadEntry({sheets.StringGrid3.Cell(1, h - 1), MessageId::kHoleFrequencyMissing,
+            ReadEntry({sheets.frequencies.Cell(1, h - 1), MessageId::kHoleFrequencyMissing,
                        MessageId::kHoleFrequencyMalformed, MessageId::kHoleFrequencyNegative, h,
                        kFrequenciesPage, InSheet(EntryPlace::kFrequencySheet, h - 1),
                        design.HoleFrequency[SolverIndexOf(design, h)]})) {
       return stop;
     }
   }
-  return ReadEntry({sheets.StringGrid3.Cell(1, n), MessageId::kEndFrequencyMissing,
+  return ReadEntry({sheets.frequencies.Cell(1, n), MessageId::kEndFrequencyMissing,
                     MessageId::kEndFrequencyMalformed, MessageId::kEndFrequencyNegative, 0,
                     kFrequenciesPage, InSheet(EntryPlace::kFrequencySheet, n),
                     design.EndFrequency});
@@ -204,7 +204,7 @@ void CalculateResults(Workbench& bench, Window& window) {
   }
   // The distances of the sheet are checked too; a fault there is the calculation's as well.
   try {
-    WriteResults(bench.Sheets().StringGrid4, design, layout);
+    WriteResults(bench.Sheets().results, design, layout);
   } catch (const EMathError& fault) {
     record.RecordFailure({fault.what(), KindOf(fault), solver.Stage(), 0, design});
     throw;

@@ -20,19 +20,19 @@ constexpr std::array<int, 6> kResultsColumnWidths = {190, 60, 60, 90, 70, 115};
 // count keep their old labels until the count reaches them again and they are written anew.
 void WriteRowLabels(FormSheets& sheets, const DesignState& design) {
   const int holes = design.HoleCount;
-  sheets.StringGrid1.SetCell(0, 1, BlowingHoleLabel());
+  sheets.diameters.SetCell(0, 1, BlowingHoleLabel());
   for (int hole = 1; hole <= holes; ++hole) {
-    sheets.StringGrid1.SetCell(0, hole + 1, ToneHoleLabel(hole));
+    sheets.diameters.SetCell(0, hole + 1, ToneHoleLabel(hole));
   }
 
-  sheets.StringGrid3.SetCell(0, holes, PageText(PageTextId::kOpenEndFrequencyRow));
+  sheets.frequencies.SetCell(0, holes, PageText(PageTextId::kOpenEndFrequencyRow));
   for (int hole = 1; hole <= holes; ++hole) {
-    sheets.StringGrid3.SetCell(0, hole - 1,
+    sheets.frequencies.SetCell(0, hole - 1,
                                PageText(PageTextId::kToneHoleFrequencyRow, {std::to_string(hole)}));
   }
 
   for (int hole = kBlowingHoleNumber; hole <= OpenEndNumber(design); ++hole) {
-    sheets.StringGrid4.SetCell(0, ResultsRowOf(hole), HoleRowLabel(design, hole));
+    sheets.results.SetCell(0, ResultsRowOf(hole), HoleRowLabel(design, hole));
   }
 }
 
@@ -58,18 +58,18 @@ std::string HoleRowLabel(const DesignState& design, int hole) {
 }
 
 void SetSheetColumnWidths(FormSheets& sheets) {
-  sheets.StringGrid1.SetColumnWidth(0, 200);
-  sheets.StringGrid3.SetColumnWidth(0, 250);
+  sheets.diameters.SetColumnWidth(0, 200);
+  sheets.frequencies.SetColumnWidth(0, 250);
   for (int column = 0; column < static_cast<int>(kResultsColumnWidths.size()); ++column) {
-    sheets.StringGrid4.SetColumnWidth(column, kResultsColumnWidths[column]);
+    sheets.results.SetColumnWidth(column, kResultsColumnWidths[column]);
   }
 }
 
 void WriteSheetHeaders(FormSheets& sheets) {
-  sheets.StringGrid1.SetCell(0, 0, PageText(PageTextId::kHoleHeader));
-  sheets.StringGrid1.SetCell(1, 0, PageText(PageTextId::kDiameterHeader));
+  sheets.diameters.SetCell(0, 0, PageText(PageTextId::kHoleHeader));
+  sheets.diameters.SetCell(1, 0, PageText(PageTextId::kDiameterHeader));
   for (int column = 0; column < static_cast<int>(kResultsHeaders.size()); ++column) {
-    sheets.StringGrid4.SetCell(column, 0, PageText(kResultsHeaders[column]));
+    sheets.results.SetCell(column, 0, PageText(kResultsHeaders[column]));
   }
 }
 
@@ -92,9 +92,9 @@ void ChooseHoleCount(Workbench& bench, Window& window) {
   FormSheets& sheets = bench.Sheets();
   // Rows beyond the new count keep their texts: a maker trying fewer holes and going back
   // finds the diameters and notes of the extra holes where they were.
-  sheets.StringGrid1.SetRowCount(holes + 2);
-  sheets.StringGrid3.SetRowCount(holes + 1);
-  sheets.StringGrid4.SetRowCount(ResultsRowOf(OpenEndNumber(design)) + 1);
+  sheets.diameters.SetRowCount(holes + 2);
+  sheets.frequencies.SetRowCount(holes + 1);
+  sheets.results.SetRowCount(ResultsRowOf(OpenEndNumber(design)) + 1);
   WriteRowLabels(sheets, design);
 }
 

@@ -51,7 +51,7 @@ bool FillFrequenciesFromTuning(Workbench& bench, Window& window, const TuningSca
     window.ShowMessage(fill.refusal);
     return false;
   }
-  Sheet& frequencies = bench.Sheets().StringGrid3;
+  Sheet& frequencies = bench.Sheets().frequencies;
   for (std::size_t row = 0; row < fill.texts.size(); ++row) {
     frequencies.SetCell(1, static_cast<int>(row), fill.texts[row]);
   }

@@ -78,11 +78,11 @@ std::string TemplateTubeText(const TemplateTube& outcome) {
 }
 
 Workbench::Workbench() {
-  calculation_.WatchEntries(sheets_.StringGrid1, sheets_.StringGrid3);
+  calculation_.WatchEntries(sheets_.diameters, sheets_.frequencies);
 }
 
 void Workbench::ApplyChosenDiameters(const acoustics::DiameterChoice& choice) {
-  Sheet& parameters = sheets_.StringGrid1;
+  Sheet& parameters = sheets_.diameters;
   beforeChosen_ = KeepDiameterCells(parameters, choice);
   WriteChosenDiameters(parameters, choice);
   // Kept before the template follows, so that whoever follows the bench finds the new places.
@@ -94,7 +94,7 @@ bool Workbench::UndoChosenDiameters() {
   if (!beforeChosen_) {
     return false;
   }
-  RestoreDiameterCells(sheets_.StringGrid1, *beforeChosen_);
+  RestoreDiameterCells(sheets_.diameters, *beforeChosen_);
   beforeChosen_.reset();
   return true;
 }

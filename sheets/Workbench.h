@@ -50,11 +50,13 @@ inline constexpr Sheet::Design kFrequencySheetDesign{
 inline constexpr Sheet::Design kResultsSheetDesign{
     .columns = 6, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 64};
 
+// The four sheets by what they hold; the window shows each in the grid whose objectName is
+// given beside it (kPageControlNames in sheets/Window.h).
 struct FormSheets {
-  Sheet StringGrid1{kParameterSheetDesign};
-  Sheet StringGrid2{kNoteListDesign};
-  Sheet StringGrid3{kFrequencySheetDesign};
-  Sheet StringGrid4{kResultsSheetDesign};
+  Sheet diameters{kParameterSheetDesign};    // StringGrid1: the blowing hole and the tone holes
+  Sheet noteList{kNoteListDesign};           // StringGrid2: the notes to choose from
+  Sheet frequencies{kFrequencySheetDesign};  // StringGrid3: the note of every hole and the end
+  Sheet results{kResultsSheetDesign};        // StringGrid4: the calculated layout
 };
 
 // The drills applied from «Подбор диаметров»: the design they were chosen for, their diameters

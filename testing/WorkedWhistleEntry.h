@@ -20,12 +20,12 @@ inline void EnterWorkedWhistle(FakeWindow& window) {
   ChooseHoleCount(window.bench, window);
   window.boreText = kWorkedBore;
   window.wallText = kWorkedWall;
-  window.sheets.StringGrid1.SetCell(1, 1, kWorkedBlowingHole);
+  window.sheets.diameters.SetCell(1, 1, kWorkedBlowingHole);
   for (int h = 1; h <= 6; ++h) {
-    window.sheets.StringGrid1.SetCell(1, h + 1, kWorkedToneHole);
+    window.sheets.diameters.SetCell(1, h + 1, kWorkedToneHole);
   }
   for (int r = 0; r <= 6; ++r) {
-    window.sheets.StringGrid3.SetCell(1, r, kWorkedFrequencies[static_cast<std::size_t>(r)]);
+    window.sheets.frequencies.SetCell(1, r, kWorkedFrequencies[static_cast<std::size_t>(r)]);
   }
   window.activePage = kResultsPage;
 }
@@ -39,9 +39,9 @@ inline void RetypeAsSevenHoleSemitone(FakeWindow& window) {
   ChooseHoleCount(window.bench, window);
   const char* scale[] = {"523.25", "493.88", "440", "392", "349.23", "329.63", "293.66", "261.63"};
   for (int r = 0; r <= 7; ++r) {
-    window.sheets.StringGrid3.SetCell(1, r, scale[r]);
+    window.sheets.frequencies.SetCell(1, r, scale[r]);
   }
-  window.sheets.StringGrid1.SetCell(1, 8, "8");
+  window.sheets.diameters.SetCell(1, 8, "8");
 }
 
 }  // namespace sorvel::testing

@@ -116,7 +116,7 @@ DesignFileActions::DesignFileActions(QWidget* widget, Workbench& bench, Window& 
         FileFilter());
   };
   FormSheets& sheets = bench_.Sheets();
-  for (Sheet* sheet : {&sheets.StringGrid1, &sheets.StringGrid2, &sheets.StringGrid3}) {
+  for (Sheet* sheet : {&sheets.diameters, &sheets.noteList, &sheets.frequencies}) {
     sheetWatches_.push_back(std::make_unique<SheetWatch>(*sheet, *this));
   }
   for (PageControl box : {PageControl::kBore, PageControl::kWall}) {

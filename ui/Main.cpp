@@ -211,7 +211,7 @@ void TMainForm::CreateParametersPage() {
   });
 
   page.StringGrid1 = Named(
-      new SheetGrid(workbench_.Sheets().StringGrid1, {.editable = true, .pasteColumn = 1}, sheet),
+      new SheetGrid(workbench_.Sheets().diameters, {.editable = true, .pasteColumn = 1}, sheet),
       PageControl::kDiameterSheet);
   page.StringGrid1->setGeometry(0, 72, 594, 333);
   sheet->AlignControl(page.StringGrid1, TabSheet::Align::Bottom);
@@ -262,12 +262,12 @@ void TMainForm::CreateFrequenciesPage() {
     page.SpeedButtons[i] = button;
   }
 
-  page.StringGrid2 = Named(new SheetGrid(workbench_.Sheets().StringGrid2,
+  page.StringGrid2 = Named(new SheetGrid(workbench_.Sheets().noteList,
                                          {.highlightSelection = true, .wheelSteps = true}, sheet),
                            PageControl::kNoteList);
   page.StringGrid2->setGeometry(176, 0, 105, 410);
   page.StringGrid3 =
-      Named(new SheetGrid(workbench_.Sheets().StringGrid3, {.highlightSelection = true}, sheet),
+      Named(new SheetGrid(workbench_.Sheets().frequencies, {.highlightSelection = true}, sheet),
             PageControl::kFrequencySheet);
   page.StringGrid3->setGeometry(289, 0, 305, 405);
   sheet->AlignControl(page.StringGrid3, TabSheet::Align::Right);
@@ -293,7 +293,7 @@ void TMainForm::CreateFrequenciesPage() {
 
 void TMainForm::CreateResultsPage() {
   results_.StringGrid4 = Named(
-      new SheetGrid(workbench_.Sheets().StringGrid4, {.rangeSelection = true}, results_.TabSheet3),
+      new SheetGrid(workbench_.Sheets().results, {.rangeSelection = true}, results_.TabSheet3),
       PageControl::kResultsSheet);
   results_.StringGrid4->setGeometry(0, 0, 594, 405);
   results_.TabSheet3->AlignControl(results_.StringGrid4, TabSheet::Align::Client);
@@ -478,11 +478,11 @@ void TMainForm::FocusEntry(const EntryPlace& place) {
       parameters_.Edit2->selectAll();
       return;
     case EntryPlace::kDiameterSheet:
-      workbench_.Sheets().StringGrid1.Select(place.column, place.row);
+      workbench_.Sheets().diameters.Select(place.column, place.row);
       parameters_.StringGrid1->setFocus(Qt::OtherFocusReason);
       return;
     case EntryPlace::kFrequencySheet:
-      workbench_.Sheets().StringGrid3.Select(place.column, place.row);
+      workbench_.Sheets().frequencies.Select(place.column, place.row);
       if (frequencies_.StringGrid3 != nullptr) {
         frequencies_.StringGrid3->setFocus(Qt::OtherFocusReason);
       }

@@ -50,7 +50,7 @@ void EnterWorkedDesign(sorvel::TMainForm& form) {
       ->click();
   Find<QLineEdit>(form, "Edit1")->setText(QStringLiteral("19"));
   Find<QLineEdit>(form, "Edit2")->setText(QStringLiteral("3"));
-  sorvel::Sheet& parameters = form.Bench().Sheets().StringGrid1;
+  sorvel::Sheet& parameters = form.Bench().Sheets().diameters;
   parameters.SetCell(1, 1, "10");
   for (int hole = 1; hole <= 6; ++hole) {
     parameters.SetCell(1, hole + 1, "8");

@@ -550,7 +550,7 @@ TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Workbench& bench, Wi
       return FillFrequenciesFromTuning(bench, window, scale, bottomDegree, reference);
     };
     side.showMessage = [&window](const std::string& text) { window.ShowMessage(text); };
-    side.frequencySheet = &bench.Sheets().StringGrid3;
+    side.frequencySheet = &bench.Sheets().frequencies;
     side.tuning = &bench.Tuning();
     dialog = new TuningSystemDialog(parent, std::move(side));
   }

@@ -40,12 +40,12 @@ class DesignEntriesTest : public ::testing::Test {
     Choose(11);
     window_.boreText = "18,5";
     window_.wallText = "2,75";
-    window_.sheets.StringGrid1.SetCell(1, 1, "9,5");
+    window_.sheets.diameters.SetCell(1, 1, "9,5");
     for (int row = 2; row <= 12; ++row) {
-      window_.sheets.StringGrid1.SetCell(1, row, std::to_string(row) + ",5");
+      window_.sheets.diameters.SetCell(1, row, std::to_string(row) + ",5");
     }
     for (int row = 0; row <= 11; ++row) {
-      window_.sheets.StringGrid3.SetCell(1, row, std::to_string(900 - 10 * row) + ",25");
+      window_.sheets.frequencies.SetCell(1, row, std::to_string(900 - 10 * row) + ",25");
     }
     design_.FirstNote = 50;
     Choose(6);
@@ -103,15 +103,15 @@ TEST_F(DesignEntriesTest, OpenedOverAnotherDesignLeavesNothingOfIt) {
   EXPECT_EQ(CaptureEntries(window_.bench, window_), SevenHoleDesign());
   EXPECT_EQ(window_.holeCountItem, 1);
   EXPECT_EQ(design_.HoleCount, 7);
-  EXPECT_EQ(window_.sheets.StringGrid1.RowCount(), 9);
-  EXPECT_EQ(window_.sheets.StringGrid3.RowCount(), 8);
-  EXPECT_EQ(window_.sheets.StringGrid4.RowCount(), 10);
-  EXPECT_EQ(window_.sheets.StringGrid3.Cell(0, 7), "Частота для выходного отверстия");
-  EXPECT_EQ(window_.sheets.StringGrid1.Cell(0, 8), "Тоновое отверстие 7");
+  EXPECT_EQ(window_.sheets.diameters.RowCount(), 9);
+  EXPECT_EQ(window_.sheets.frequencies.RowCount(), 8);
+  EXPECT_EQ(window_.sheets.results.RowCount(), 10);
+  EXPECT_EQ(window_.sheets.frequencies.Cell(0, 7), "Частота для выходного отверстия");
+  EXPECT_EQ(window_.sheets.diameters.Cell(0, 8), "Тоновое отверстие 7");
   // D5 heads the note list, F6 ends it (A4 = 440 Hz: D5 = 587.33 Hz, F6 = 1396.9 Hz).
   EXPECT_EQ(design_.FirstNote, 62);
-  EXPECT_EQ(window_.sheets.StringGrid2.Cell(1, 0), "587.33");
-  EXPECT_EQ(window_.sheets.StringGrid2.Cell(1, 15), "1396.9");
+  EXPECT_EQ(window_.sheets.noteList.Cell(1, 0), "587.33");
+  EXPECT_EQ(window_.sheets.noteList.Cell(1, 15), "1396.9");
   EXPECT_TRUE(window_.messages.empty());
 }
 
@@ -120,12 +120,12 @@ TEST_F(DesignEntriesTest, OpeningComputesNothingAndLeavesTheResultsOutOfDate) {
   window_.activePage = kResultsPage;
   window_.calculation.RecordStop();
   const std::string resultsCell = "keep";
-  window_.sheets.StringGrid4.SetCell(3, 2, resultsCell);
+  window_.sheets.results.SetCell(3, 2, resultsCell);
 
   ApplyEntries(window_.bench, window_, SevenHoleDesign());
 
   EXPECT_FALSE(window_.calculation.IsCurrent());
-  EXPECT_EQ(window_.sheets.StringGrid4.Cell(3, 2), resultsCell);
+  EXPECT_EQ(window_.sheets.results.Cell(3, 2), resultsCell);
   EXPECT_EQ(window_.activePage, kParametersPage);
   EXPECT_EQ(design_.BoreDiameter, 0.0);
 }
@@ -139,20 +139,20 @@ TEST_F(DesignEntriesTest, NoHoleCountOverAChosenOneShapesTheSheetsAsAtStart) {
 
   EXPECT_EQ(window_.holeCountItem, -1);
   EXPECT_EQ(design_.HoleCount, 0);
-  EXPECT_EQ(window_.sheets.StringGrid1.RowCount(), 2);
-  EXPECT_EQ(window_.sheets.StringGrid3.RowCount(), 2);
-  EXPECT_EQ(window_.sheets.StringGrid4.RowCount(), 2);
-  EXPECT_EQ(window_.sheets.StringGrid1.Cell(0, 1), "");
-  EXPECT_EQ(window_.sheets.StringGrid3.Cell(0, 0), "");
-  EXPECT_EQ(window_.sheets.StringGrid3.Cell(0, 1), "");
-  EXPECT_EQ(window_.sheets.StringGrid4.Cell(0, 1), "");
-  EXPECT_EQ(window_.sheets.StringGrid1.Cell(0, 0), "Тип отверстия");
+  EXPECT_EQ(window_.sheets.diameters.RowCount(), 2);
+  EXPECT_EQ(window_.sheets.frequencies.RowCount(), 2);
+  EXPECT_EQ(window_.sheets.results.RowCount(), 2);
+  EXPECT_EQ(window_.sheets.diameters.Cell(0, 1), "");
+  EXPECT_EQ(window_.sheets.frequencies.Cell(0, 0), "");
+  EXPECT_EQ(window_.sheets.frequencies.Cell(0, 1), "");
+  EXPECT_EQ(window_.sheets.results.Cell(0, 1), "");
+  EXPECT_EQ(window_.sheets.diameters.Cell(0, 0), "Тип отверстия");
   EXPECT_EQ(CaptureEntries(window_.bench, window_), entries);
 
   // The texts of the design are there, hidden, for the count the maker chooses next.
   Choose(7);
-  EXPECT_EQ(window_.sheets.StringGrid1.Cell(1, 4), "6.5");
-  EXPECT_EQ(window_.sheets.StringGrid1.Cell(0, 8), "Тоновое отверстие 7");
+  EXPECT_EQ(window_.sheets.diameters.Cell(1, 4), "6.5");
+  EXPECT_EQ(window_.sheets.diameters.Cell(0, 8), "Тоновое отверстие 7");
 }
 
 struct SeparatorCase {
@@ -224,9 +224,9 @@ TEST_P(DesignBetweenLocales, OpensWithItsNumbersIntact) {
     ChooseHoleCount(typing.bench, typing);
     typing.boreText = "19" + d + "5";
     typing.wallText = "3";
-    typing.sheets.StringGrid1.SetCell(1, 1, "10" + d + "25");
+    typing.sheets.diameters.SetCell(1, 1, "10" + d + "25");
     for (int row = 2; row <= 7; ++row) {
-      typing.sheets.StringGrid1.SetCell(1, row, "7" + d + "5");
+      typing.sheets.diameters.SetCell(1, row, "7" + d + "5");
     }
     AutoPickScale(typing.bench, typing);  // the C major scale from the note list
     saved = CaptureEntries(typing.bench, typing);
@@ -238,20 +238,20 @@ TEST_P(DesignBetweenLocales, OpensWithItsNumbersIntact) {
 
   EXPECT_EQ(opening.boreText, "19" + GetParam().openedWith.decimal + "5");
   EXPECT_EQ(TextToNumber(opening.boreText), 19.5L);
-  EXPECT_EQ(TextToNumber(opening.sheets.StringGrid1.Cell(1, 1)), 10.25L);
+  EXPECT_EQ(TextToNumber(opening.sheets.diameters.Cell(1, 1)), 10.25L);
   for (int row = 2; row <= 7; ++row) {
-    EXPECT_EQ(TextToNumber(opening.sheets.StringGrid1.Cell(1, row)), 7.5L) << row;
+    EXPECT_EQ(TextToNumber(opening.sheets.diameters.Cell(1, row)), 7.5L) << row;
   }
   // Auto-pick from C4 gives B4 … C4; the note list writes them with five significant digits.
   const long double scale[] = {493.88L, 440.0L, 392.0L, 349.23L, 329.63L, 293.66L, 261.63L};
   for (int row = 0; row <= 6; ++row) {
-    const std::string& text = opening.sheets.StringGrid3.Cell(1, row);
+    const std::string& text = opening.sheets.frequencies.Cell(1, row);
     EXPECT_NEAR(static_cast<double>(TextToNumber(text)), static_cast<double>(scale[row]), 1e-9)
         << row << ": " << text;
   }
   // What the note list of the opening window writes, a pick copies: the opened texts and the
   // list's own agree byte for byte.
-  EXPECT_EQ(opening.sheets.StringGrid3.Cell(1, 6), opening.sheets.StringGrid2.Cell(1, 0));
+  EXPECT_EQ(opening.sheets.frequencies.Cell(1, 6), opening.sheets.noteList.Cell(1, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DesignBetweenLocales,

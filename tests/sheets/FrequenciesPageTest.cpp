@@ -78,8 +78,8 @@ class FrequenciesPageTest : public ::testing::Test {
     return texts;
   }
 
-  Sheet& NoteList() { return fake_.sheets.StringGrid2; }
-  Sheet& Frequencies() { return fake_.sheets.StringGrid3; }
+  Sheet& NoteList() { return fake_.sheets.noteList; }
+  Sheet& Frequencies() { return fake_.sheets.frequencies; }
 
   FakeWindow fake_;
   DesignState& design_ = fake_.design;

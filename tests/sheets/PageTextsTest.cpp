@@ -113,9 +113,9 @@ class PagesInEnglish : public ::testing::Test {
 
 TEST_F(PagesInEnglish, RelabellingWritesEveryLabelAndKeepsEntriesAndResults) {
   const FormSheets& sheets = window_.sheets;
-  auto parameters = Texts(sheets.StringGrid1);
-  auto frequencies = Texts(sheets.StringGrid3);
-  auto results = Texts(sheets.StringGrid4);
+  auto parameters = Texts(sheets.diameters);
+  auto frequencies = Texts(sheets.frequencies);
+  auto results = Texts(sheets.results);
 
   SetCurrentLanguage(Language::kEnglish);
   WriteSheetLabels(window_.sheets, design_);
@@ -133,9 +133,9 @@ TEST_F(PagesInEnglish, RelabellingWritesEveryLabelAndKeepsEntriesAndResults) {
   }
   results[8][0] = "Open end";
   frequencies[6][0] = "Frequency for the open end";
-  EXPECT_EQ(Texts(sheets.StringGrid1), parameters);
-  EXPECT_EQ(Texts(sheets.StringGrid3), frequencies);
-  EXPECT_EQ(Texts(sheets.StringGrid4), results);
+  EXPECT_EQ(Texts(sheets.diameters), parameters);
+  EXPECT_EQ(Texts(sheets.frequencies), frequencies);
+  EXPECT_EQ(Texts(sheets.results), results);
 
   // The labels are no entries: the same design in other words keeps its results current.
   EXPECT_TRUE(window_.calculation.IsCurrent());
@@ -143,16 +143,16 @@ TEST_F(PagesInEnglish, RelabellingWritesEveryLabelAndKeepsEntriesAndResults) {
 }
 
 TEST_F(PagesInEnglish, RelabellingBackToRussianGivesThePagesAsTheyWere) {
-  const auto parameters = Texts(window_.sheets.StringGrid1);
-  const auto frequencies = Texts(window_.sheets.StringGrid3);
-  const auto results = Texts(window_.sheets.StringGrid4);
+  const auto parameters = Texts(window_.sheets.diameters);
+  const auto frequencies = Texts(window_.sheets.frequencies);
+  const auto results = Texts(window_.sheets.results);
   SetCurrentLanguage(Language::kEnglish);
   WriteSheetLabels(window_.sheets, design_);
   SetCurrentLanguage(Language::kRussian);
   WriteSheetLabels(window_.sheets, design_);
-  EXPECT_EQ(Texts(window_.sheets.StringGrid1), parameters);
-  EXPECT_EQ(Texts(window_.sheets.StringGrid3), frequencies);
-  EXPECT_EQ(Texts(window_.sheets.StringGrid4), results);
+  EXPECT_EQ(Texts(window_.sheets.diameters), parameters);
+  EXPECT_EQ(Texts(window_.sheets.frequencies), frequencies);
+  EXPECT_EQ(Texts(window_.sheets.results), results);
 }
 
 // Only an entry makes the results old. The parameters sheet's header row is labels, while the
@@ -167,11 +167,11 @@ struct CellCase {
 
 TEST(CalculationRecordWatch, OnlyACellOfEntriesMakesTheResultsOld) {
   const CellCase cases[] = {
-      {"DiameterHeader", &FormSheets::StringGrid1, 1, 0, false},
-      {"ToneHoleLabel", &FormSheets::StringGrid1, 0, 3, false},
-      {"BlowingHoleDiameter", &FormSheets::StringGrid1, 1, 1, true},
-      {"FrequencyLabel", &FormSheets::StringGrid3, 0, 0, false},
-      {"FirstFrequency", &FormSheets::StringGrid3, 1, 0, true},
+      {"DiameterHeader", &FormSheets::diameters, 1, 0, false},
+      {"ToneHoleLabel", &FormSheets::diameters, 0, 3, false},
+      {"BlowingHoleDiameter", &FormSheets::diameters, 1, 1, true},
+      {"FrequencyLabel", &FormSheets::frequencies, 0, 0, false},
+      {"FirstFrequency", &FormSheets::frequencies, 1, 0, true},
   };
   for (const CellCase& c : cases) {
     testing::FakeWindow window;
@@ -205,8 +205,8 @@ TEST_F(PagesInEnglish, TheFrequencyPagesRefusalsAreInEnglish) {
   SetCurrentLanguage(Language::kEnglish);
   window_.messages.clear();
   // The open end's frequency is picked above tone hole 6's: the fall is broken.
-  window_.sheets.StringGrid2.Select(1, 15);
-  window_.sheets.StringGrid3.Select(1, 6);
+  window_.sheets.noteList.Select(1, 15);
+  window_.sheets.frequencies.Select(1, 6);
   PickNote(window_.bench, window_);
   // Then a design with no hole count chosen.
   design_.HoleCount = 0;

@@ -139,7 +139,7 @@ class Session {
     ChooseHoleCount(window_.bench, window_);
     window_.boreText = TenthsText(d.boreTenths, d.commaSeparator);
     window_.wallText = TenthsText(d.wallTenths, d.commaSeparator);
-    Sheet& parameters = window_.sheets.StringGrid1;
+    Sheet& parameters = window_.sheets.diameters;
     parameters.SetCell(1, 1, TenthsText(d.embouchureTenths, d.commaSeparator));
     for (int h = 1; h <= d.holes; ++h) {
       parameters.SetCell(1, h + 1, TenthsText(d.holeTenths[h], d.commaSeparator));
@@ -152,12 +152,12 @@ class Session {
       AutoPickScale(window_.bench, window_);
     } else {
       for (int row = 0; row <= d.holes; ++row) {
-        window_.sheets.StringGrid3.SetCell(
+        window_.sheets.frequencies.SetCell(
             1, row, TenthsText(d.typedTenthsHz[static_cast<std::size_t>(row)], d.commaSeparator));
       }
     }
 
-    const Sheet before = window_.sheets.StringGrid4;
+    const Sheet before = window_.sheets.results;
     window_.messages.clear();
     window_.activePage = kResultsPage;
     Outcome outcome;
@@ -176,13 +176,13 @@ class Session {
       outcome.text = window_.messages.front().text;
     }
     if (outcome.kind != Outcome::kResults) {
-      ExpectSameSheet(window_.sheets.StringGrid4, before);
+      ExpectSameSheet(window_.sheets.results, before);
       return outcome;
     }
     for (int row = 0; row <= d.holes + 2; ++row) {
       auto& cells = outcome.sheet.emplace_back();
       for (int column = 0; column < 6; ++column) {
-        cells.push_back(window_.sheets.StringGrid4.Cell(column, row));
+        cells.push_back(window_.sheets.results.Cell(column, row));
       }
     }
     return outcome;

@@ -71,9 +71,9 @@ class ResultsCalculation : public ::testing::Test {
     }
   }
 
-  Sheet& Params() { return window.sheets.StringGrid1; }
-  Sheet& Frequencies() { return window.sheets.StringGrid3; }
-  Sheet& Results() { return window.sheets.StringGrid4; }
+  Sheet& Params() { return window.sheets.diameters; }
+  Sheet& Frequencies() { return window.sheets.frequencies; }
+  Sheet& Results() { return window.sheets.results; }
 
   FakeWindow window;
   DesignState& design = window.design;
@@ -210,8 +210,8 @@ void ClearEverything(FakeWindow& w, DesignState& d) {
   w.boreText.clear();
   w.wallText.clear();
   for (int row = 0; row <= 13; ++row) {
-    w.sheets.StringGrid1.SetCell(1, row, "");
-    w.sheets.StringGrid3.SetCell(1, row, "");
+    w.sheets.diameters.SetCell(1, row, "");
+    w.sheets.frequencies.SetCell(1, row, "");
   }
 }
 
@@ -229,40 +229,40 @@ const StopCase kStops[] = {
      "Не задана толщина стенок трубы !", kParametersPage},
     {"WallWithComma", [](FakeWindow& w, DesignState&) { w.wallText = "3,5"; },
      "Ошибка при задании толщины стенок трубы !", kParametersPage},
-    {"NoBlowingHole", [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
+    {"NoBlowingHole", [](FakeWindow& w, DesignState&) { w.sheets.diameters.SetCell(1, 1, ""); },
      "Не задан диаметр отверстия свистка !", kParametersPage},
     {"BlowingHoleLoneMinus",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 1, "-"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.diameters.SetCell(1, 1, "-"); },
      "Ошибка при задании диаметра отверстия свистка !", kParametersPage},
     // Tone hole 1 of the page is the last in solver order, and is still reported as 1.
-    {"NoToneHole1", [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 2, ""); },
+    {"NoToneHole1", [](FakeWindow& w, DesignState&) { w.sheets.diameters.SetCell(1, 2, ""); },
      "Не задан диаметр отверстия 1 !", kParametersPage},
     {"FirstMissingHoleDecides",
      [](FakeWindow& w, DesignState&) {
-       w.sheets.StringGrid1.SetCell(1, 4, "");
-       w.sheets.StringGrid1.SetCell(1, 6, "");
+       w.sheets.diameters.SetCell(1, 4, "");
+       w.sheets.diameters.SetCell(1, 6, "");
      },
      "Не задан диаметр отверстия 3 !", kParametersPage},
     {"ToneHole6Malformed",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 7, "8..0"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.diameters.SetCell(1, 7, "8..0"); },
      "Ошибка при задании диаметра отверстия 6 !", kParametersPage},
     {"DiametersBeforeFrequencies",
      [](FakeWindow& w, DesignState&) {
-       w.sheets.StringGrid1.SetCell(1, 5, "");
-       w.sheets.StringGrid3.SetCell(1, 0, "");
+       w.sheets.diameters.SetCell(1, 5, "");
+       w.sheets.frequencies.SetCell(1, 0, "");
      },
      "Не задан диаметр отверстия 4 !", kParametersPage},
     {"NoFrequencyOfHole3",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 2, ""); },
+     [](FakeWindow& w, DesignState&) { w.sheets.frequencies.SetCell(1, 2, ""); },
      "Не задана частота для отверстия 3 !", kFrequenciesPage},
     {"FrequencyOfHole1Malformed",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 0, "E5"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.frequencies.SetCell(1, 0, "E5"); },
      "Ошибка при задании частоты для отверстия 1 !", kFrequenciesPage},
     {"NoOpenEndFrequency",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 6, ""); },
+     [](FakeWindow& w, DesignState&) { w.sheets.frequencies.SetCell(1, 6, ""); },
      "Не задана частота для выходного отверстия !", kFrequenciesPage},
     {"OpenEndFrequencyMalformed",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 6, "261.63 Hz"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.frequencies.SetCell(1, 6, "261.63 Hz"); },
      "Ошибка при задании частоты для выходного отверстия !", kFrequenciesPage},
     // Regression: negative entries were taken and gave a blowing hole above the acoustic top
     // and negative cut-off frequencies, reported as a layout.
@@ -271,21 +271,21 @@ const StopCase kStops[] = {
     {"NegativeWall", [](FakeWindow& w, DesignState&) { w.wallText = "-3"; },
      "Отрицательная толщина стенок трубы !", kParametersPage},
     {"NegativeBlowingHole",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 1, "-10"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.diameters.SetCell(1, 1, "-10"); },
      "Отрицательный диаметр отверстия свистка !", kParametersPage},
     {"NegativeToneHole3",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid1.SetCell(1, 4, "-8"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.diameters.SetCell(1, 4, "-8"); },
      "Отрицательный диаметр отверстия 3 !", kParametersPage},
     {"NegativeFrequencyOfHole2",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 1, "-440"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.frequencies.SetCell(1, 1, "-440"); },
      "Отрицательная частота для отверстия 2 !", kFrequenciesPage},
     {"NegativeOpenEndFrequency",
-     [](FakeWindow& w, DesignState&) { w.sheets.StringGrid3.SetCell(1, 6, "-261.63"); },
+     [](FakeWindow& w, DesignState&) { w.sheets.frequencies.SetCell(1, 6, "-261.63"); },
      "Отрицательная частота для выходного отверстия !", kFrequenciesPage},
     {"NegativeWallBeforeAMissingDiameter",
      [](FakeWindow& w, DesignState&) {
        w.wallText = "-0.5";
-       w.sheets.StringGrid1.SetCell(1, 3, "");
+       w.sheets.diameters.SetCell(1, 3, "");
      },
      "Отрицательная толщина стенок трубы !", kParametersPage},
 };
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ResultsCalculationStop, ::testing::ValuesIn(kS
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsCalculation, KeepsWhatItStoredBeforeAStop) {
-  window.sheets.StringGrid1.SetCell(1, 3, "");
+  window.sheets.diameters.SetCell(1, 3, "");
   CalculateResults(window.bench, window);
   EXPECT_EQ(design.BoreDiameter, 19.0);
   EXPECT_EQ(design.WallThickness, 3.0);
@@ -333,10 +333,10 @@ TEST_P(ResultsCalculationFault, LeavesTheHandlerAndTheResults) {
 
 const FaultCase kFaults[] = {
     {"ZeroBore", [](FakeWindow& w) { w.boreText = "0"; }, "Floating point division by zero"},
-    {"ZeroToneHole1", [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 2, "0"); },
+    {"ZeroToneHole1", [](FakeWindow& w) { w.sheets.diameters.SetCell(1, 2, "0"); },
      "Floating point division by zero"},
     {"BoreBeyondDouble", [](FakeWindow& w) { w.boreText = "1e4000"; }, "Floating point overflow"},
-    {"FrequencyBeyondDouble", [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 4, "-2E308"); },
+    {"FrequencyBeyondDouble", [](FakeWindow& w) { w.sheets.frequencies.SetCell(1, 4, "-2E308"); },
      "Floating point overflow"},
 };
 
@@ -353,7 +353,7 @@ TEST_F(ResultsCalculation, SevenWideHolesFromC5CannotBePlaced) {
 
 TEST_F(ResultsCalculation, ReportsAHoleThatNeverSettlesByItsPageNumber) {
   FillResultsWith("old", 8);
-  window.sheets.StringGrid1.SetCell(1, 7, "0");  // tone hole 6, next to the open end
+  window.sheets.diameters.SetCell(1, 7, "0");  // tone hole 6, next to the open end
   CalculateResults(window.bench, window);
   EXPECT_EQ(window.messages,
             (std::vector<FakeWindow::Message>{
@@ -372,7 +372,7 @@ TEST_F(ResultsCalculation, ReadsEntriesTooSmallForADoubleAsZero) {
 TEST_F(ResultsCalculation, RecomputesOnEveryVisit) {
   CalculateResults(window.bench, window);
   EXPECT_EQ(Results().Cell(1, 1), "10.0");
-  window.sheets.StringGrid1.SetCell(1, 1, "9");
+  window.sheets.diameters.SetCell(1, 1, "9");
   CalculateResults(window.bench, window);
   EXPECT_EQ(Results().Cell(1, 1), "9.0");
 }
@@ -398,16 +398,16 @@ const FocusCase kFocusCases[] = {
     {"Bore", [](FakeWindow& w) { w.boreText.clear(); }, {EntryPlace::kBore}},
     {"Wall", [](FakeWindow& w) { w.wallText = "x"; }, {EntryPlace::kWall}},
     {"BlowingHole",
-     [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 1, ""); },
+     [](FakeWindow& w) { w.sheets.diameters.SetCell(1, 1, ""); },
      {EntryPlace::kDiameterSheet, 1, 1}},
     {"ToneHole4",
-     [](FakeWindow& w) { w.sheets.StringGrid1.SetCell(1, 5, "-1"); },
+     [](FakeWindow& w) { w.sheets.diameters.SetCell(1, 5, "-1"); },
      {EntryPlace::kDiameterSheet, 1, 5}},
     {"FrequencyOfHole3",
-     [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 2, ""); },
+     [](FakeWindow& w) { w.sheets.frequencies.SetCell(1, 2, ""); },
      {EntryPlace::kFrequencySheet, 1, 2}},
     {"OpenEnd",
-     [](FakeWindow& w) { w.sheets.StringGrid3.SetCell(1, 6, "E"); },
+     [](FakeWindow& w) { w.sheets.frequencies.SetCell(1, 6, "E"); },
      {EntryPlace::kFrequencySheet, 1, 6}},
 };
 
@@ -445,8 +445,8 @@ TEST_F(ResultsCalculation, ResultsGoOutOfDateAtTheFirstChangeOfAnEntry) {
   CalculateResults(window.bench, window);
   EXPECT_EQ(changes, 1);
 
-  window.sheets.StringGrid1.SetCell(1, 3, "7");
-  window.sheets.StringGrid1.SetCell(1, 3, "7.5");
+  window.sheets.diameters.SetCell(1, 3, "7");
+  window.sheets.diameters.SetCell(1, 3, "7.5");
   window.SetBoreText("20");
   EXPECT_FALSE(window.calculation.IsCurrent());
   EXPECT_NE(window.calculation.LastSolved(), nullptr) << "the old layout is still there to read";
@@ -454,8 +454,8 @@ TEST_F(ResultsCalculation, ResultsGoOutOfDateAtTheFirstChangeOfAnEntry) {
 
   // The note list and the results sheet hold no entries.
   CalculateResults(window.bench, window);
-  window.sheets.StringGrid2.SetCell(1, 0, "277.18");
-  window.sheets.StringGrid4.SetCell(1, 1, "x");
+  window.sheets.noteList.SetCell(1, 0, "277.18");
+  window.sheets.results.SetCell(1, 1, "x");
   EXPECT_TRUE(window.calculation.IsCurrent());
 }
 

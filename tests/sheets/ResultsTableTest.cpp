@@ -81,7 +81,7 @@ TEST(ResultsTableText, HtmlHasHeadersAndEscapesEveryText) {
 
 TEST_F(WorkedWhistleResults, RangeTextIsTheShownTexts) {
   const std::string text = RangeText(
-      window.sheets.StringGrid4, {.firstColumn = 1, .firstRow = 1, .lastColumn = 3, .lastRow = 2});
+      window.sheets.results, {.firstColumn = 1, .firstRow = 1, .lastColumn = 3, .lastRow = 2});
   EXPECT_EQ(text, std::string("10.0\t") + DashCell + "\t47.0/605.7\n8.0\t493.9\t319.5/333.2\n");
 }
 
@@ -190,20 +190,20 @@ TEST_F(WorkedWhistleResults, SheetIsMarkedOutOfDateOnlyWhenItHoldsOldResults) {
   EXPECT_EQ(NotesForResultsSheet(record, review.Review(record)).sheetNote, "");
   EXPECT_TRUE(NotesForResultsSheet(record, review.Review(record)).rowNotes.empty())
       << "the worked whistle drills cleanly";
-  window.sheets.StringGrid3.SetCell(1, 0, "523.25");
+  window.sheets.frequencies.SetCell(1, 0, "523.25");
   const ResultsSheetNotes notes = NotesForResultsSheet(record, review.Review(record));
   EXPECT_TRUE(notes.outOfDate);
   EXPECT_EQ(notes.sheetNote, kResultsOutOfDateNote);
 
   FakeWindow fresh;
-  fresh.sheets.StringGrid1.SetCell(1, 1, "10");
+  fresh.sheets.diameters.SetCell(1, 1, "10");
   EXPECT_FALSE(NotesForResultsSheet(fresh.calculation, review.Review(fresh.calculation)).outOfDate)
       << "no results to mistake";
 }
 
 TEST_F(WorkedWhistleResults, RowsOfHolesHardToDrillHaveTheirWarning) {
   // Tone hole 6 as wide as a 20 mm drill in a 19 mm bore.
-  window.sheets.StringGrid1.SetCell(1, 7, "20");
+  window.sheets.diameters.SetCell(1, 7, "20");
   CalculateResults(window.bench, window);
   ASSERT_TRUE(window.calculation.IsCurrent());
   LayoutReviewCache review;
@@ -245,9 +245,9 @@ TEST_F(WorkedWhistleResults, TheDiagnosisNoteLastsUntilAnEntryChangesOrTheDesign
   EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)),
             "Расчёт остановился на тоновом отверстии 1.\nCtrl+T — подробнее");
 
-  window.sheets.StringGrid1.SetCell(1, 2, "7");  // tone hole 1 narrower, being typed
+  window.sheets.diameters.SetCell(1, 2, "7");  // tone hole 1 narrower, being typed
   EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "entry changed";
-  window.sheets.StringGrid1.SetCell(1, 2, "8");
+  window.sheets.diameters.SetCell(1, 2, "8");
   EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
   ASSERT_NE(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "failed again";
 

@@ -36,9 +36,9 @@ class SheetSetupTest : public ::testing::Test {
     ChooseHoleCount(fake_.bench, fake_);
   }
 
-  Sheet& Parameters() { return fake_.sheets.StringGrid1; }
-  Sheet& Frequencies() { return fake_.sheets.StringGrid3; }
-  Sheet& Results() { return fake_.sheets.StringGrid4; }
+  Sheet& Parameters() { return fake_.sheets.diameters; }
+  Sheet& Frequencies() { return fake_.sheets.frequencies; }
+  Sheet& Results() { return fake_.sheets.results; }
 
   FakeWindow fake_;
   DesignState& design_ = fake_.design;

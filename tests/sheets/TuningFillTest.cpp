@@ -53,8 +53,8 @@ class TuningFillTest : public ::testing::Test {
   }
   std::vector<std::string> FrequencyTexts() {
     std::vector<std::string> texts;
-    for (int row = 0; row < fake_.sheets.StringGrid3.RowCount(); ++row) {
-      texts.push_back(fake_.sheets.StringGrid3.Cell(1, row));
+    for (int row = 0; row < fake_.sheets.frequencies.RowCount(); ++row) {
+      texts.push_back(fake_.sheets.frequencies.Cell(1, row));
     }
     return texts;
   }
@@ -86,7 +86,7 @@ TEST_F(TuningFillTest, NoHoleCountYetIsRefusedAsAutoPickRefusesIt) {
 // maker's entries stay.
 TEST_F(TuningFillTest, TooFewDegreesLeavesTheSheetAsItWas) {
   Choose(6);
-  fake_.sheets.StringGrid3.SetCell(1, 2, "400");
+  fake_.sheets.frequencies.SetCell(1, 2, "400");
   const std::vector<std::string> before = FrequencyTexts();
   const TuningScale scale = ScalaTuningScale(ScalaScale{"three", {300.0, 700.0, 1200.0}}, 2, 440);
   EXPECT_FALSE(FillFrequenciesFromTuning(fake_.bench, fake_, scale, 0, 440.0));

@@ -133,7 +133,7 @@ TEST_F(TuningReportInEnglishAndInches, SaysEachStateInEnglish) {
   EXPECT_EQ(Report().status, "No results of the calculation: open the “Results” page.");
   testing::EnterWorkedWhistle(window);
   CalculateResults(window.bench, window);
-  window.sheets.StringGrid1.SetCell(1, 3, "9");
+  window.sheets.diameters.SetCell(1, 3, "9");
   EXPECT_EQ(Report().status,
             "The results belong to earlier entries. Open the “Results” page again to "
             "recalculate.");
@@ -242,7 +242,7 @@ TEST_F(TuningReportTest, WarmerAirRaisesEveryNote) {
 TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
   testing::EnterWorkedWhistle(window);
   CalculateResults(window.bench, window);
-  window.sheets.StringGrid1.SetCell(1, 3, "9");
+  window.sheets.diameters.SetCell(1, 3, "9");
   TuningReport report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kOutOfDate);
   EXPECT_FALSE(report.status.empty());
@@ -250,7 +250,7 @@ TEST_F(TuningReportTest, GreysOldResultsAndExplainsAFailure) {
 
   // Seven equal holes from C4 cannot be placed; the report says where and what would.
   testing::RetypeAsSevenHoleSemitone(window);
-  window.sheets.StringGrid1.SetCell(1, 3, "8");  // tone hole 2 back from 9 mm
+  window.sheets.diameters.SetCell(1, 3, "8");  // tone hole 2 back from 9 mm
   EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
   report = Report();
   EXPECT_EQ(report.state, TuningReport::State::kFailed);
@@ -272,7 +272,7 @@ TEST_F(TuningReportTest, RefinesOnceForEachCalculationAndTemperature) {
   EXPECT_EQ(refinements.RefinementsRun(), 2u) << "the air tried before is kept too";
 
   // Typing alone changes no refinement: it belongs to the calculation, which is still there.
-  window.sheets.StringGrid1.SetCell(1, 3, "9");
+  window.sheets.diameters.SetCell(1, 3, "9");
   Report(20.0);
   EXPECT_EQ(refinements.RefinementsRun(), 2u);
 
@@ -294,7 +294,7 @@ TEST_F(TuningReportTest, NamesNotesFromTheDesignsReference) {
   testing::EnterWorkedWhistle(window);
   const char* frequencies[] = {"473.96", "415", "369.72", "329.39", "310.9", "276.98", "246.76"};
   for (int row = 0; row <= 6; ++row) {
-    window.sheets.StringGrid3.SetCell(1, row, frequencies[row]);
+    window.sheets.frequencies.SetCell(1, row, frequencies[row]);
   }
   CalculateResults(window.bench, window);
   const TuningReport at415 = MakeTuningReport(window.calculation, review.Review(window.calculation),

@@ -20,9 +20,9 @@ using testing::FakeWindow;
 TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   FakeWindow fake;
   DesignState& design = fake.design;
-  Sheet& parameters = fake.sheets.StringGrid1;
-  Sheet& frequencies = fake.sheets.StringGrid3;
-  Sheet& results = fake.sheets.StringGrid4;
+  Sheet& parameters = fake.sheets.diameters;
+  Sheet& frequencies = fake.sheets.frequencies;
+  Sheet& results = fake.sheets.results;
 
   // The window opens.
   design.FirstNote = 48;
@@ -48,7 +48,7 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   CalculateResults(fake.bench, fake);
   LowerNoteList(fake.bench, fake);
   LowerNoteList(fake.bench, fake);
-  ASSERT_EQ(fake.sheets.StringGrid2.Cell(0, 0), "C4");
+  ASSERT_EQ(fake.sheets.noteList.Cell(0, 0), "C4");
   AutoPickScale(fake.bench, fake);
   for (int row = 0; row <= 6; ++row) {
     ASSERT_EQ(frequencies.Cell(1, row), testing::kWorkedFrequencies[static_cast<std::size_t>(row)])

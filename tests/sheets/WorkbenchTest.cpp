@@ -72,7 +72,7 @@ class WorkbenchTest : public ::testing::Test {
     window_.activePage = kResultsPage;
     CalculateResults(bench_, window_);
   }
-  std::string ToneHoleCell(int h) const { return window_.sheets.StringGrid1.Cell(1, h + 1); }
+  std::string ToneHoleCell(int h) const { return window_.sheets.diameters.Cell(1, h + 1); }
 
   FakeWindow window_;
   Workbench& bench_ = window_.bench;
@@ -98,7 +98,7 @@ const std::vector<RefusalCase> kRefusals = {
      [](FakeWindow& w) {
        testing::EnterWorkedWhistle(w);
        CalculateResults(w.bench, w);
-       w.sheets.StringGrid1.SetCell(1, 2, "7");
+       w.sheets.diameters.SetCell(1, 2, "7");
      },
      PositionSource::kCalculated, TemplateRefusal::kEntriesChanged,
      "Данные изменены после расчёта: откройте страницу результатов, чтобы пересчитать !"},
@@ -206,7 +206,7 @@ TEST_F(WorkbenchTest, AppliedDrillsGoIntoThePageAndComeBackOnce) {
   for (int h = 1; h <= 6; ++h) {
     EXPECT_EQ(ToneHoleCell(h), kChosenDrillTexts[static_cast<std::size_t>(h - 1)]) << h;
   }
-  EXPECT_EQ(window_.sheets.StringGrid1.Cell(1, 1), testing::kWorkedBlowingHole);
+  EXPECT_EQ(window_.sheets.diameters.Cell(1, 1), testing::kWorkedBlowingHole);
   EXPECT_EQ(bench_.TemplatePositions(), PositionSource::kChosen);
   EXPECT_EQ(changes, 1) << "the corner menu follows the bench";
   ASSERT_TRUE(bench_.Chosen().has_value());
@@ -215,7 +215,7 @@ TEST_F(WorkbenchTest, AppliedDrillsGoIntoThePageAndComeBackOnce) {
   for (int h = 1; h <= 6; ++h) {
     EXPECT_EQ(ToneHoleCell(h), testing::kWorkedToneHole) << h;
   }
-  window_.sheets.StringGrid1.SetCell(1, 2, "9");
+  window_.sheets.diameters.SetCell(1, 2, "9");
   EXPECT_FALSE(bench_.UndoChosenDiameters()) << "one undo only";
   EXPECT_EQ(ToneHoleCell(1), "9");
 }
@@ -238,11 +238,11 @@ TEST_F(WorkbenchTest, AppliedDrillsArePrintedWhileTheyAreTheDesigns) {
   }
 
   // Another drill typed over one of them: the places are no longer the design's.
-  window_.sheets.StringGrid1.SetCell(1, 4, "6");
+  window_.sheets.diameters.SetCell(1, 4, "6");
   Calculate();
   EXPECT_EQ(bench_.TubeForTemplate().refusal, TemplateRefusal::kNoChosenPositions);
   // Typed back, they are again.
-  window_.sheets.StringGrid1.SetCell(1, 4, "6.5");
+  window_.sheets.diameters.SetCell(1, 4, "6.5");
   Calculate();
   EXPECT_TRUE(bench_.TubeForTemplate().tube.has_value());
 }

@@ -429,7 +429,7 @@ TEST_P(DesignFileBetweenLocales, OpensWithItsNumbersIntact) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Utf8(FindIn<QLineEdit>(*other_, "Edit1")->text()), c.openedBore);
   EXPECT_EQ(EntriesOf(*other_).frequencyRows[6], c.openedFrequency);
-  EXPECT_EQ(EntriesOf(*other_).frequencyRows[6], other_->Bench().Sheets().StringGrid2.Cell(1, 0));
+  EXPECT_EQ(EntriesOf(*other_).frequencyRows[6], other_->Bench().Sheets().noteList.Cell(1, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -630,7 +630,7 @@ TEST_F(DesignFileWindowTest, BadFileNamedAtStartIsToldOfAndTheWindowOpensAsAlway
   EXPECT_EQ(FindIn<QLineEdit>(*other_, "Edit1")->text(), "");
   EXPECT_EQ(CheckedHoleCount(*other_), 0);
   EXPECT_EQ(other_->ActivePageIndex(), kParametersPage);
-  EXPECT_EQ(other_->Bench().Sheets().StringGrid2.Cell(0, 0), "C4");
+  EXPECT_EQ(other_->Bench().Sheets().noteList.Cell(0, 0), "C4");
   EXPECT_EQ(FindIn<QTableView>(*other_, "StringGrid1")->model()->rowCount(), 2);
 }
 

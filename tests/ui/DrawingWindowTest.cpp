@@ -458,7 +458,7 @@ TEST_F(MainFormTemplateActionsTest, DrawingFollowsTheWindowsCalculation) {
   form_->Bench().Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
   EXPECT_EQ(drawing->Shown(), LayoutAvailability::kCurrent);
   // A change of an entry in a sheet makes the drawing old.
-  form_->Bench().Sheets().StringGrid1.SetCell(1, 1, "11");
+  form_->Bench().Sheets().diameters.SetCell(1, 1, "11");
   EXPECT_EQ(drawing->Shown(), LayoutAvailability::kOutOfDate);
 
   drawing->close();
@@ -480,7 +480,7 @@ TEST_F(MainFormTemplateActionsTest, TemplateWithoutResultsSaysWhyAndPrintsNothin
 
 TEST_F(MainFormTemplateActionsTest, TemplateOfOutOfDateResultsSaysWhy) {
   form_->Bench().Calculation().RecordSolved(testing::WorkedDesign(), testing::WorkedLayout());
-  form_->Bench().Sheets().StringGrid1.SetCell(1, 1, "11");
+  form_->Bench().Sheets().diameters.SetCell(1, 1, "11");
   for (const char* action : {"ActionPrintTemplate", "ActionExportTemplatePdf"}) {
     recorder_.Clear();
     Trigger(action);
@@ -765,7 +765,7 @@ TEST_F(EnglishDrawingTest, TheDrawingWindowSpeaksEnglishInEveryState) {
   EXPECT_EQ(RussianLeftIn(drawing), QStringList());
   EXPECT_TRUE(FigureTexts(*drawing).contains(QStringLiteral("No. 1: 272.6")));
 
-  form_->Bench().Sheets().StringGrid1.SetCell(1, 1, "11");
+  form_->Bench().Sheets().diameters.SetCell(1, 1, "11");
   ASSERT_EQ(drawing->Shown(), LayoutAvailability::kOutOfDate);
   EXPECT_EQ(RussianLeftIn(drawing), QStringList()) << "results out of date";
 }

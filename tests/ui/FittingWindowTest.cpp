@@ -423,7 +423,7 @@ TEST_F(FittingWindowTest, ANewCalculationTellsTheTunerTheChosenRowsNewTarget) {
   ASSERT_EQ(Fitting()->SelectedTargetHz(), 440.0);
   QSignalSpy selected(Fitting(), &FittingWindow::SelectedRowChanged);
   // Hole 2's note, as a note picked from the list writes it.
-  form_->Bench().Sheets().StringGrid3.SetCell(1, 1, "445");
+  form_->Bench().Sheets().frequencies.SetCell(1, 1, "445");
   Calculate();
   EXPECT_GE(selected.count(), 1);
   EXPECT_EQ(Fitting()->SelectedTargetHz(), 445.0);

@@ -103,8 +103,7 @@ TEST_F(KeyboardTest, ArrowKeysChooseTheHoleCountAlsoWhenNoneIsChosen) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   EXPECT_EQ(form_->HoleCountItem(), 1);
   EXPECT_EQ(form_->Bench().Design().HoleCount, 7);
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid1.RowCount(), 9)
-      << "the sheets follow, as for a click";
+  EXPECT_EQ(form_->Bench().Sheets().diameters.RowCount(), 9) << "the sheets follow, as for a click";
   EXPECT_EQ(QApplication::focusWidget(), HoleCountItem(7));
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // 7 and 9 share a row
@@ -117,7 +116,7 @@ TEST_F(KeyboardTest, ArrowKeysChooseTheHoleCountAlsoWhenNoneIsChosen) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(form_->Bench().Design().HoleCount, 6) << "the first item holds";
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid1.RowCount(), 8);
+  EXPECT_EQ(form_->Bench().Sheets().diameters.RowCount(), 8);
 }
 
 // Regression: auto-pick and clear-all could not be reached without the mouse, the buttons
@@ -222,7 +221,7 @@ TEST_F(KeyboardTest, EveryControlThatTakesTheFocusShowsIt) {
 TEST_F(KeyboardTest, EnterInTheDiameterSheetKeepsTheDiameterAndGoesDown) {
   ChooseHoleCount(6);
   QTableView* grid = Grid("StringGrid1");
-  const Sheet& sheet = form_->Bench().Sheets().StringGrid1;
+  const Sheet& sheet = form_->Bench().Sheets().diameters;
   TypeIntoCell("StringGrid1", 1, 1, "10");
   EXPECT_EQ(sheet.Cell(1, 1), "10");
   EXPECT_EQ(sheet.SelectedRow(), 2);

@@ -375,7 +375,7 @@ TEST_F(MainFormTest, DiameterStillInItsEditorIsCalculatedWith) {
               Grid("StringGrid1")->isAncestorOf(focus))
       << "the cell editor must still be open when the tab is clicked";
   // Already the cell's text, keystroke by keystroke, with nothing committed yet.
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid1.Cell(1, 7), "7.5");
+  EXPECT_EQ(form_->Bench().Sheets().diameters.Cell(1, 7), "7.5");
 
   ClickTab(kResultsPage);
 
@@ -468,7 +468,7 @@ TEST_F(MainFormTest, FixedCellsAreNeverSelected) {
   ClickTab(kFrequenciesPage);
   ClickCell("StringGrid3", 1, 2);
   ClickCell("StringGrid3", 0, 4);
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid3.SelectedRow(), 2);
+  EXPECT_EQ(form_->Bench().Sheets().frequencies.SelectedRow(), 2);
   EXPECT_EQ(Grid("StringGrid3")->currentIndex().row(), 2);
   EXPECT_EQ(Grid("StringGrid3")->currentIndex().column(), 1);
 }
@@ -477,7 +477,7 @@ TEST_F(MainFormTest, SelectionFollowsTheSheetWhenRowsGo) {
   ChooseHoleCount(11);
   ClickTab(kFrequenciesPage);
   ClickCell("StringGrid3", 1, 11);
-  ASSERT_EQ(form_->Bench().Sheets().StringGrid3.SelectedRow(), 11);
+  ASSERT_EQ(form_->Bench().Sheets().frequencies.SelectedRow(), 11);
 
   ClickTab(kParametersPage);
   ChooseHoleCount(6);
@@ -485,7 +485,7 @@ TEST_F(MainFormTest, SelectionFollowsTheSheetWhenRowsGo) {
   // Seven rows are left, and the open end of six holes is selected, highlighted, in both.
   QTableView* view = Grid("StringGrid3");
   EXPECT_EQ(view->model()->rowCount(), 7);
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid3.SelectedRow(), 6);
+  EXPECT_EQ(form_->Bench().Sheets().frequencies.SelectedRow(), 6);
   EXPECT_EQ(view->currentIndex(), view->model()->index(6, 1));
   EXPECT_TRUE(view->selectionModel()->isSelected(view->model()->index(6, 1)));
   EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 1);
@@ -515,7 +515,7 @@ TEST_F(MainFormTest, PageFirstOpenedLateShowsItsSheetAsItIsThen) {
   ASSERT_EQ(frequencies->model()->rowCount(), 12);
   EXPECT_EQ(Cell("StringGrid3", 0, 10), "Частота для тонового отверстия 11");
   EXPECT_EQ(Cell("StringGrid3", 0, 11), "Частота для выходного отверстия");
-  const Sheet& sheet = form_->Bench().Sheets().StringGrid3;
+  const Sheet& sheet = form_->Bench().Sheets().frequencies;
   const QModelIndex selected =
       frequencies->model()->index(sheet.SelectedRow(), sheet.SelectedColumn());
   EXPECT_EQ(frequencies->currentIndex(), selected);

@@ -187,7 +187,7 @@ TEST_F(PagesEnglishTest, RussianEnglishRussianLeavesTheFilledWindowAsItWas) {
   EXPECT_EQ(LookOfWindow(), russian);
   EXPECT_EQ(ActivePage(), kAboutPage);
   EXPECT_EQ(form_->HoleCountItem(), 0);
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid3.SelectedRow(), 2);
+  EXPECT_EQ(form_->Bench().Sheets().frequencies.SelectedRow(), 2);
   EXPECT_TRUE(form_->Bench().Calculation().IsCurrent()) << "no entry changed";
   EXPECT_TRUE(form_->Bench().Calculation().EntriesUnchanged());
   EXPECT_FALSE(form_->isWindowModified());

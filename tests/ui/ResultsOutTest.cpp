@@ -80,8 +80,8 @@ TEST_F(ResultsOutTest, CtrlCCopiesTheSelectedRangeAsShown) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             Tsv({{rows[1][0], rows[1][1], rows[1][2]}, {rows[2][0], rows[2][1], rows[2][2]}}));
   // The page's own selected cell is the grid's current cell, where the range ended.
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid4.SelectedRow(), 3);
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid4.SelectedColumn(), 3);
+  EXPECT_EQ(form_->Bench().Sheets().results.SelectedRow(), 3);
+  EXPECT_EQ(form_->Bench().Sheets().results.SelectedColumn(), 3);
 
   QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
@@ -215,7 +215,7 @@ TEST_F(ResultsOutTest, PastedColumnFillsTheDiametersFromTheSelectedRow) {
   EXPECT_EQ(Cell("StringGrid1", 1, 2), "8");
   EXPECT_EQ(Cell("StringGrid1", 1, 3), "7.5");
   EXPECT_EQ(Cell("StringGrid1", 1, 4), "");
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid1.Cell(1, 3), "7.5");
+  EXPECT_EQ(form_->Bench().Sheets().diameters.Cell(1, 3), "7.5");
 }
 
 // Regression: diameters copied from a spreadsheet with decimal commas went in as "7,5", on
@@ -330,7 +330,7 @@ TEST_F(ResultsOutTest, StopPutsTheKeyboardOnTheEntry) {
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_Return);
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid1.Cell(1, 4), "8");
+  EXPECT_EQ(form_->Bench().Sheets().diameters.Cell(1, 4), "8");
 
   ClearEdit("Edit2");
   ClickTab(kResultsPage);
@@ -345,7 +345,7 @@ TEST_F(ResultsOutTest, StopPutsTheKeyboardOnTheEntry) {
   BackFromMessage();
   EXPECT_EQ(ActivePage(), kFrequenciesPage);
   EXPECT_EQ(QApplication::focusWidget(), Grid("StringGrid3"));
-  EXPECT_EQ(form_->Bench().Sheets().StringGrid3.SelectedRow(), 0);
+  EXPECT_EQ(form_->Bench().Sheets().frequencies.SelectedRow(), 0);
 }
 
 }  // namespace
