@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,9 +74,10 @@ class TMainForm : public QWidget, public Window {
   const DesignState& Design() const { return design_; }
 
   // The design named on the command line; a file that cannot be opened is told of, and the
-  // window stays as it opens. The name as the system has it need not be UTF-8.
+  // window stays as it opens. The name as the system has it (ui/SystemText.h) need not be
+  // UTF-8 on Linux.
   void OpenDesignAtStart(const QString& path);
-  void OpenDesignAtStart(const QByteArray& fileName);
+  void OpenDesignAtStart(const std::filesystem::path& fileName);
 
  protected:
   void changeEvent(QEvent* event) override;

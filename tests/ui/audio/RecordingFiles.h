@@ -3,7 +3,8 @@
 #pragma once
 
 #include <sndfile.h>
-#include <unistd.h>
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <fstream>
@@ -11,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "ui/audio/SoundFile.h"
+
 namespace sorvel::testing {
 
 class RecordingFolder {
  public:
   RecordingFolder() {
     folder_ = std::filesystem::temp_directory_path() /
-              ("sorvel-recordings-" + std::to_string(::getpid()) + "-" + std::to_string(next_++));
+              ("sorvel-recordings-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+               std::to_string(next_++));
     std::filesystem::create_directories(folder_);
   }
   ~RecordingFolder() {
@@ -38,7 +42,7 @@ class RecordingFolder {
     info.samplerate = rate;
     info.channels = channels;
     info.format = format;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    SNDFILE* file = OpenSoundFile(path, SFM_WRITE, &info);
     if (file == nullptr) {
       throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
     }
