@@ -478,7 +478,7 @@ TEST_F(MainFormTemplateActionsTest, ThePaperOfferedIsTheCountrysAndThePdfIsOnThe
   QLocale::setDefault(before);
 
   if (testing::PopplerTool("pdfinfo").isEmpty()) {
-    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+    if (testing::PopplerRequired()) {
       FAIL() << "pdfinfo (poppler-utils) is needed to read the paper back";
     }
     GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed: the paper is not read back";
@@ -535,7 +535,7 @@ struct PrintDialogCase {
 
 TEST_F(MainFormTemplateActionsTest, ThePrintDialogsRangeStaysInTheTemplateAndIsPrinted) {
   if (testing::PopplerTool("pdftotext").isEmpty()) {
-    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+    if (testing::PopplerRequired()) {
       FAIL() << "pdftotext (poppler-utils) is needed to read the printed sheets";
     }
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
