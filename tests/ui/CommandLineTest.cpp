@@ -102,7 +102,9 @@ TEST(CommandLineTest, AFileNamedInAnyAlphabetIsFound) {
   probe.start(QString::fromUtf8(SORVEL_ARGUMENT_PROBE), {QStringLiteral("--"), path});
   ASSERT_TRUE(probe.waitForFinished(30000));
   EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-  const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
+  // Windows ends the probe's lines in a carriage return and a line feed.
+  const QStringList lines =
+      QString::fromUtf8(probe.readAllStandardOutput()).remove('\r').split('\n');
   ASSERT_GE(lines.size(), 2);
   EXPECT_EQ(lines[0], QStringLiteral("found"));
   EXPECT_EQ(lines[1], path);

@@ -41,9 +41,7 @@
 #include "sheets/NumberSeparators.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/WorkedWhistle.h"
-#ifndef _WIN32
 #include "tests/ui/FullDisk.h"
-#endif
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/DesignFileActions.h"
@@ -56,8 +54,9 @@ namespace {
 const NumberSeparators kPoint{".", ","};
 const NumberSeparators kComma{",", "\u00a0"};
 
-// What Windows has not: the pipes, symbolic links and devices among files, the disk filled by
-// RLIMIT_FSIZE, and names that are bytes rather than UTF-16. Its own faults are tested below.
+// What Windows has not: the pipes, symbolic links and devices among files, and names that are
+// bytes rather than UTF-16 (the disk filled by RLIMIT_FSIZE is tests/ui/FullDisk.h's). Its own
+// faults are tested below.
 #ifdef _WIN32
 #define SKIP_ON_WINDOWS(why) GTEST_SKIP() << (why)
 #else
@@ -67,7 +66,10 @@ const NumberSeparators kComma{",", "\u00a0"};
 #ifdef _WIN32
 // Windows keeps who may write into a folder in its access list, which Wine, run as root,
 // does not hold to; where it does not, the test says so and is skipped.
-class HeldToFolderPermissions {};
+class HeldToFolderPermissions {
+ public:
+  HeldToFolderPermissions() {}  // user-provided, so that holding one is no unused variable
+};
 #else
 // Root writes into any folder whatever its permissions. For as long as this lives, the thread
 // is held to them as any other maker is; for anyone else it does nothing.
@@ -694,9 +696,6 @@ class SaveOntoAFullDisk : public DesignFileWindowTest,
                           public ::testing::WithParamInterface<FullDiskCase> {};
 
 TEST_P(SaveOntoAFullDisk, KeepsEveryFileAsItWasAndSaysSo) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the disk fills through RLIMIT_FSIZE, which a Windows program cannot set";
-#else
   const FullDiskCase& c = GetParam();
   EnterWorkedDesignOnParameters();
   savePath_ = Path("whistle.sorvel");
@@ -710,7 +709,7 @@ TEST_P(SaveOntoAFullDisk, KeepsEveryFileAsItWasAndSaysSo) {
   savePath_ = Path(QString::fromUtf8(c.target));
   {
     const testing::FullDisk full(100);
-    ASSERT_TRUE(full.Filled());
+    SORVEL_ASSERT_DISK_FILLED(full);
     Trigger(*form_, c.action);
   }
 
@@ -728,7 +727,6 @@ TEST_P(SaveOntoAFullDisk, KeepsEveryFileAsItWasAndSaysSo) {
   EXPECT_EQ(FileEntries(Path("whistle.sorvel")).bore, "25");
   EXPECT_EQ(ReadAll(Path("other.sorvel")), other);
   EXPECT_FALSE(form_->isWindowModified());
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -746,23 +744,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileWindowTest, ClosingOntoAFullDiskKeepsTheOlderLastDesign) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the disk fills through RLIMIT_FSIZE, which a Windows program cannot set";
-#else
   ASSERT_TRUE(QDir().mkpath(Path("data")));
   const std::string older = WriteDesignFile(WorkedEntries());
   WriteAll(Path("data/last.sorvel"), older);
   Retype("Edit1", "18");
   {
     const testing::FullDisk full(100);
-    ASSERT_TRUE(full.Filled());
+    SORVEL_ASSERT_DISK_FILLED(full);
     form_->close();
   }
   EXPECT_TRUE(Messages().empty());
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(ReadAll(Path("data/last.sorvel")), older);
   EXPECT_EQ(QDir(Path("data")).entryList(QDir::Files | QDir::Hidden), QStringList{"last.sorvel"});
-#endif
 }
 
 // What the name to save to is, and what the maker is told.
@@ -1007,15 +1001,11 @@ TEST_F(DesignFileWindowTest, ASaveThatFailsOnClosingKeepsTheWindowOpen) {
   Retype("Edit1", "21");
 
   recorder_.AnswerNextWith(QStringLiteral("Сохранить"));
-#ifdef _WIN32
-  GTEST_SKIP() << "the disk fills through RLIMIT_FSIZE, which a Windows program cannot set";
-#else
   {
     const testing::FullDisk full(100);
-    ASSERT_TRUE(full.Filled());
+    SORVEL_ASSERT_DISK_FILLED(full);
     form_->close();
   }
-#endif
 
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Utf8(Messages()[1].text),

@@ -251,7 +251,7 @@ TEST_F(DrawingWindowTest, SavingOntoAFullDiskKeepsTheEarlierFileAndSaysSo) {
     recorder_.Clear();
     {
       const testing::FullDisk disk(c.room);
-      ASSERT_TRUE(disk.Filled());
+      SORVEL_ASSERT_DISK_FILLED(disk);
       Action(path.endsWith(QStringLiteral(".svg")) ? "ActionSaveDrawingSvg"
                                                    : "ActionSaveDrawingPng")
           ->trigger();
@@ -407,7 +407,7 @@ TEST_F(MainFormTemplateActionsTest, ExportOntoAFullDiskKeepsTheEarlierPdfAndSays
     recorder_.Clear();
     {
       const testing::FullDisk disk(c.room);
-      ASSERT_TRUE(disk.Filled());
+      SORVEL_ASSERT_DISK_FILLED(disk);
       ExportPdf(path);
     }
     ASSERT_EQ(recorder_.Messages().size(), 1u);

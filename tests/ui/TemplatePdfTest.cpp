@@ -399,7 +399,7 @@ TEST_F(TemplatePrintRangeTest, PrintingToAFileOnAFullDiskKeepsTheEarlierFile) {
   PrintOutcome outcome;
   {
     const testing::FullDisk disk(4096);
-    ASSERT_TRUE(disk.Filled());
+    SORVEL_ASSERT_DISK_FILLED(disk);
     outcome = Print({"EverySheet", 0, 0, false, {}}, pdf);
   }
   EXPECT_EQ(outcome, PrintOutcome::kNotWritten);

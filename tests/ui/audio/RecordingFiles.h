@@ -3,6 +3,9 @@
 #pragma once
 
 #include <sndfile.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <QCoreApplication>
 
@@ -51,6 +54,17 @@ class RecordingFolder {
         static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels)));
     sf_close(file);
     return path;
+  }
+
+  // A pipe with no writer by that name, which opening would wait on for ever; false where the
+  // system has no pipes among its files, as Windows has none.
+  bool MakePipe(const std::string& name) const {
+#ifdef _WIN32
+    static_cast<void>(name);
+    return false;
+#else
+    return ::mkfifo(Path(name).c_str(), 0600) == 0;
+#endif
   }
 
   std::string WriteText(const std::string& name, const std::string& text) const {
