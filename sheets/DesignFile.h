@@ -62,6 +62,7 @@ enum class DesignSaveProblem {
   kDiskReadOnly,      // a file system mounted read-only
   kNoFolder,          // the folder is not there
   kWriteFailed,       // any other error of the disk
+  kFileInUse,         // another program holds the file open and shares it with none (Windows)
 };
 
 // What the maker is told, in the language the window speaks (sheets/DesignFileTexts.cpp). A
@@ -101,9 +102,10 @@ enum class DesignFileTextId {
   kSaveDiskReadOnly,
   kSaveNoFolder,
   kSaveWriteFailed,
+  kSaveFileInUse,
 };
 inline constexpr int kDesignFileTextIdCount =
-    static_cast<int>(DesignFileTextId::kSaveWriteFailed) + 1;
+    static_cast<int>(DesignFileTextId::kSaveFileInUse) + 1;
 
 // The pattern of a text in a language, its arguments written {1}, {2}.
 const char* DesignFilePattern(DesignFileTextId id, Language language);

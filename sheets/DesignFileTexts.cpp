@@ -53,6 +53,9 @@ const char* Russian(Id id) {
       return "Не удалось сохранить {1}: такой папки нет, прежний файл не изменён !";
     case Id::kSaveWriteFailed:
       return "Не удалось сохранить {1}: ошибка записи на диск, прежний файл не изменён !";
+    case Id::kSaveFileInUse:
+      return "Не удалось сохранить {1}: файл открыт в другой программе, прежний файл не "
+             "изменён !";
   }
   return "";
 }
@@ -102,6 +105,9 @@ const char* English(Id id) {
       return "Could not save {1}: there is no such folder; the previous file is unchanged!";
     case Id::kSaveWriteFailed:
       return "Could not save {1}: writing to the disk failed; the previous file is unchanged!";
+    case Id::kSaveFileInUse:
+      return "Could not save {1}: another program has the file open; the previous file is "
+             "unchanged!";
   }
   return "";
 }
@@ -146,6 +152,8 @@ Id SaveTextOf(DesignSaveProblem problem) {
       return Id::kSaveNoFolder;
     case DesignSaveProblem::kWriteFailed:
       return Id::kSaveWriteFailed;
+    case DesignSaveProblem::kFileInUse:
+      return Id::kSaveFileInUse;
   }
   return Id::kSaveWriteFailed;
 }

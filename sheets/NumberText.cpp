@@ -1,13 +1,11 @@
 #include "sheets/NumberText.h"
 
-#include <locale.h>  // newlocale and strtold_l: reading must not follow the process locale
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <new>
 
 #include "sheets/NumberSeparators.h"
 
@@ -188,15 +186,17 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-locale_t ReadingLocale() {
-  static const locale_t locale = [] {
-    const locale_t created = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    if (created == static_cast<locale_t>(nullptr)) {
-      throw std::bad_alloc();  // the "C" locale is built in; only memory can be short
-    }
-    return created;
-  }();
-  return locale;
+// Beyond this an exponent's own size no longer matters: 10^±1000000000 is far outside the
+// extended range whatever the digits before it, short of a text of a hundred million digits.
+constexpr long long kExponentBound = 1000000000;
+
+// The exponent's digits as a number, held at ±kExponentBound when they say more.
+long long BoundedExponent(std::string_view digits, bool negative) {
+  long long value = 0;
+  for (const char digit : digits) {
+    value = std::min(value * 10 + (digit - '0'), kExponentBound);
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace
@@ -318,10 +318,12 @@ long double TextToNumber(std::string_view text) {
     return at > start;
   };
 
-  // The number is copied as the "C" locale writes it, with a point, so that its value is
-  // read by the library whatever the separators are.
+  // The number is handed to the library as whole digits and a power of ten, with no decimal
+  // separator: strtold reads the point of the process locale, which Qt sets to the maker's on
+  // Linux, and MinGW's C library has no reading in a locale of one's choosing (strtold_l);
+  // digits and an exponent read alike in every locale, on every system.
   std::string normal;
-  normal.reserve(size + 2);
+  normal.reserve(size + 24);
   while (at < size && text[at] == ' ') {
     ++at;
   }
@@ -330,24 +332,27 @@ long double TextToNumber(std::string_view text) {
   }
   normal += '0';  // a number may start at its separator, or be the separator alone
   bool found = take_digits(normal);
+  long long fraction_digits = 0;
   if (!decimal.empty() && text.substr(at).starts_with(decimal)) {
     at += decimal.size();
-    normal += '.';
+    const std::size_t before = normal.size();
     take_digits(normal);
+    fraction_digits = static_cast<long long>(normal.size() - before);
     found = true;
   }
   if (!found) {
     Reject(text);
   }
+  long long exponent = 0;
   if (at < size && (text[at] == 'E' || text[at] == 'e')) {
     ++at;
-    std::string exponent = "e";
+    bool negative = false;
     if (at < size && (text[at] == '+' || text[at] == '-')) {
-      exponent += text[at++];
+      negative = text[at++] == '-';
     }
-    if (take_digits(exponent)) {
-      normal += exponent;
-    }
+    std::string digits;
+    take_digits(digits);
+    exponent = BoundedExponent(digits, negative);
   }
   while (at < size && text[at] == ' ') {
     ++at;
@@ -355,9 +360,11 @@ long double TextToNumber(std::string_view text) {
   if (at != size) {
     Reject(text);
   }
+  normal += 'e';
+  normal += std::to_string(exponent - fraction_digits);
 
   char* end = nullptr;
-  const long double number = strtold_l(normal.c_str(), &end, ReadingLocale());
+  const long double number = std::strtold(normal.c_str(), &end);
   // A value too small for the extended format reads as zero or a subnormal; one too
   // large reads as infinity, and no entry of a flute is that.
   if (end != normal.c_str() + normal.size() || std::isinf(number)) {

@@ -18,14 +18,6 @@ constexpr char kLanguageOption[] = "language";
 
 const char* const kInformationOptions[] = {"-h", "--help", "-?", "--help-all", "-v", "--version"};
 
-QStringList ArgumentTexts(int argc, const char* const* argv) {
-  QStringList texts;
-  for (int i = 0; i < argc; ++i) {
-    texts << QString::fromLocal8Bit(argv[i]);
-  }
-  return texts;
-}
-
 }  // namespace
 
 bool AsksOnlyForInformation(int argc, const char* const* argv) {
@@ -43,6 +35,10 @@ bool AsksOnlyForInformation(int argc, const char* const* argv) {
 }
 
 StartRequest ReadCommandLine(int argc, const char* const* argv) {
+  return ReadCommandLine(ArgvArguments(argc, argv));
+}
+
+StartRequest ReadCommandLine(const std::vector<ProgramArgument>& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QCoreApplication::translate(
       "CommandLine", "Sorvel — расчёт положения отверстия свистка и тоновых отверстий флейты."));
@@ -60,7 +56,11 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
       QCoreApplication::translate("CommandLine", "[ФАЙЛ]"));
 
   StartRequest request;
-  const QStringList texts = ArgumentTexts(argc, argv);
+  QStringList texts;
+  for (const ProgramArgument& argument : arguments) {
+    texts << argument.text;
+  }
+  const auto argc = static_cast<qsizetype>(arguments.size());
   if (!parser.parse(texts)) {
     request.exitNow = true;
     request.exitCode = 2;
@@ -100,10 +100,10 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
     return request;
   }
   if (files.size() == 1) {
-    // The parser gives the name back as text; the bytes are the argument that reads as it,
+    // The parser gives the name back as text; the name is the argument that reads as it,
     // the first one after the options ("--" ends them, and anything after it is a name).
     bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
+    for (qsizetype i = 1; i < argc; ++i) {
       if (!optionsEnded && texts[i] == QLatin1String("--")) {
         optionsEnded = true;
         continue;
@@ -116,7 +116,7 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
       if ((optionsEnded || !texts[i].startsWith(QLatin1Char('-')) ||
            texts[i] == QLatin1String("-")) &&
           texts[i] == files.front()) {
-        request.designFile = QByteArray(argv[i]);
+        request.designFile = arguments[static_cast<std::size_t>(i)].fileName;
         break;
       }
     }

@@ -6,17 +6,19 @@
 //   sorvel --language en|ru [FILE]   the window in English or Russian for this run only
 //
 // Qt takes its own options (-platform, -style, …) out of argv when the application starts;
-// what is left is read here. The design's name is kept as the bytes it was given as: a name
-// that is not UTF-8 would not survive the trip through text.
+// what is left is read here. The design's name is kept as the system gave it (ui/SystemText.h):
+// on Linux a name that is not UTF-8 would not survive the trip through text.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "sheets/Messages.h"
+#include "ui/SystemText.h"
 
 namespace sorvel {
 
@@ -27,7 +29,7 @@ struct StartRequest {
   int exitCode = 0;
   QString output;
   // The design to open, as given.
-  std::optional<QByteArray> designFile;
+  std::optional<std::filesystem::path> designFile;
   // The language asked for this run; without it, the kept choice.
   std::optional<Language> language;
 };
@@ -36,7 +38,10 @@ struct StartRequest {
 // `sorvel --help` works in a terminal with no desktop; the rest needs the application started.
 bool AsksOnlyForInformation(int argc, const char* const* argv);
 
-// `argv` as main() has it once the application has taken its own options out.
+// The arguments as main() has them once the application has taken its own options out
+// (ProgramArguments), the program's own name first.
+StartRequest ReadCommandLine(const std::vector<ProgramArgument>& arguments);
+// The same for an `argv` read as ArgvArguments reads it.
 StartRequest ReadCommandLine(int argc, const char* const* argv);
 
 }  // namespace sorvel

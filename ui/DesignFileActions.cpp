@@ -18,6 +18,7 @@
 #include "sheets/Sheet.h"
 #include "ui/AboutSettings.h"
 #include "ui/DesignFileBytes.h"
+#include "ui/SystemText.h"
 #include "ui/WholeFile.h"
 
 namespace sorvel {
@@ -43,11 +44,11 @@ QString SuggestedFile() {
 
 // The name as the window shows it; a byte of a name that is not UTF-8 shows as a replacement
 // character.
-QString ShownName(const QByteArray& fileName) {
-  return QFileInfo(QFile::decodeName(fileName)).fileName();
+QString ShownName(const std::filesystem::path& fileName) {
+  return QFileInfo(ShownFileName(fileName)).fileName();
 }
 
-std::string FileName(const QByteArray& fileName) {
+std::string FileName(const std::filesystem::path& fileName) {
   return ShownName(fileName).toStdString();
 }
 
@@ -131,10 +132,10 @@ DesignFileActions::DesignFileActions(QWidget* widget, Workbench& bench, Window& 
 DesignFileActions::~DesignFileActions() = default;
 
 bool DesignFileActions::Open(const QString& path) {
-  return Open(QFile::encodeName(path));
+  return Open(SystemFileName(path));
 }
 
-bool DesignFileActions::Open(const QByteArray& fileName) {
+bool DesignFileActions::Open(const std::filesystem::path& fileName) {
   if (!OpenNamed(fileName, NamedDesign(FileName(fileName)))) {
     return false;
   }
@@ -142,7 +143,8 @@ bool DesignFileActions::Open(const QByteArray& fileName) {
   return true;
 }
 
-bool DesignFileActions::OpenNamed(const QByteArray& fileName, const std::string& designName) {
+bool DesignFileActions::OpenNamed(const std::filesystem::path& fileName,
+                                  const std::string& designName) {
   auto bytes = ReadDesignFileBytes(fileName);
   if (const auto* problem = std::get_if<DesignFileProblem>(&bytes)) {
     window_.ShowMessage(OpenFailureText(designName, *problem));
@@ -172,7 +174,7 @@ void DesignFileActions::OpenAsked() {
 }
 
 bool DesignFileActions::Save() {
-  if (currentFile_.isEmpty()) {
+  if (currentFile_.empty()) {
     return SaveAs();
   }
   if (!WriteEntries(currentFile_, /*quietly=*/false)) {
@@ -184,7 +186,7 @@ bool DesignFileActions::Save() {
 
 bool DesignFileActions::SaveAs() {
   const QString suggested =
-      currentFile_.isEmpty() ? DialogFolder() + QLatin1Char('/') + SuggestedFile() : CurrentPath();
+      currentFile_.empty() ? DialogFolder() + QLatin1Char('/') + SuggestedFile() : CurrentPath();
   QString path = askSavePath(suggested);
   if (path.isEmpty()) {
     return false;
@@ -196,7 +198,7 @@ bool DesignFileActions::SaveAs() {
     path += QString::fromLatin1(kDesignFileSuffix);
   }
   // A file that could not be written is not the design's file: Save goes on to the old one.
-  const QByteArray fileName = QFile::encodeName(path);
+  const std::filesystem::path fileName = SystemFileName(path);
   if (!WriteEntries(fileName, /*quietly=*/false)) {
     return false;
   }
@@ -214,7 +216,7 @@ void DesignFileActions::OpenLast() {
     return;
   }
   // The last design is a copy kept by the program: saving it goes to a file the maker names.
-  if (OpenNamed(QFile::encodeName(path), LastDesignName())) {
+  if (OpenNamed(SystemFileName(path), LastDesignName())) {
     SetCurrentFile({});
   }
 }
@@ -222,7 +224,7 @@ void DesignFileActions::OpenLast() {
 void DesignFileActions::KeepLastDesign() {
   try {
     QDir().mkpath(QFileInfo(LastDesignPath()).path());
-    WriteEntries(QFile::encodeName(LastDesignPath()), /*quietly=*/true);
+    WriteEntries(SystemFileName(LastDesignPath()), /*quietly=*/true);
   } catch (...) {
     // Nothing is kept, and the window closes all the same.
   }
@@ -244,7 +246,7 @@ bool DesignFileActions::SettleChanges() {
 }
 
 QString DesignFileActions::CurrentPath() const {
-  return QFile::decodeName(currentFile_);
+  return ShownFileName(currentFile_);
 }
 
 bool DesignFileActions::HasUnsavedChanges() const {
@@ -258,7 +260,7 @@ QString DesignFileActions::LastDesignPath() const {
   return folder + QLatin1Char('/') + QString::fromLatin1(kLastDesignFile);
 }
 
-bool DesignFileActions::WriteEntries(const QByteArray& fileName, bool quietly) const {
+bool DesignFileActions::WriteEntries(const std::filesystem::path& fileName, bool quietly) const {
   const std::string text = WriteDesignFile(CaptureEntries(bench_, window_));
   const std::optional<DesignSaveProblem> problem = ReplaceFileWhole(fileName, text);
   if (problem && !quietly) {
@@ -267,9 +269,9 @@ bool DesignFileActions::WriteEntries(const QByteArray& fileName, bool quietly) c
   return !problem;
 }
 
-void DesignFileActions::SetCurrentFile(const QByteArray& fileName) {
+void DesignFileActions::SetCurrentFile(const std::filesystem::path& fileName) {
   currentFile_ = fileName;
-  if (currentFile_.isEmpty()) {
+  if (currentFile_.empty()) {
     savedEntries_.reset();
     widget_->setWindowModified(false);
     widget_->setWindowTitle(plainTitle_);
@@ -295,7 +297,7 @@ void DesignFileActions::FollowEntries() {
 }
 
 QString DesignFileActions::DialogFolder() const {
-  if (!currentFile_.isEmpty()) {
+  if (!currentFile_.empty()) {
     return QFileInfo(CurrentPath()).absolutePath();
   }
   if (!lastFolder_.isEmpty()) {
@@ -311,7 +313,7 @@ void DesignFileActions::RememberFolder(const QString& chosenPath) {
 }
 
 QString DesignFileActions::DesignBaseName() const {
-  if (currentFile_.isEmpty()) {
+  if (currentFile_.empty()) {
     return QFileInfo(SuggestedFile()).completeBaseName();
   }
   return QFileInfo(CurrentPath()).completeBaseName();

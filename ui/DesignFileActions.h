@@ -10,10 +10,10 @@
 // time the entries are compared afresh, so that typing a bore back as it was is no change.
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,9 +49,10 @@ class DesignFileActions : public QObject {
 
   // Opens the design in the file into the window and makes it the current file; when it cannot,
   // tells the maker why and changes nothing. True when it opened. The file is named as the
-  // system names it, which need not be UTF-8 (a name from the command line).
+  // system names it (ui/SystemText.h), which on Linux need not be UTF-8 (a name from the
+  // command line).
   bool Open(const QString& path);
-  bool Open(const QByteArray& fileName);
+  bool Open(const std::filesystem::path& fileName);
   void OpenAsked();
   // Into the current file, or as Save As does while there is none. True when the entries are
   // on the disk.
@@ -84,11 +85,11 @@ class DesignFileActions : public QObject {
  private:
   class SheetWatch;
 
-  bool OpenNamed(const QByteArray& fileName, const std::string& designName);
+  bool OpenNamed(const std::filesystem::path& fileName, const std::string& designName);
   // Writes the entries to the file; says why when it cannot, unless `quietly`.
-  bool WriteEntries(const QByteArray& fileName, bool quietly) const;
+  bool WriteEntries(const std::filesystem::path& fileName, bool quietly) const;
   // The file the window's design is now; empty for none.
-  void SetCurrentFile(const QByteArray& fileName);
+  void SetCurrentFile(const std::filesystem::path& fileName);
   // The design as it stands is the current file's, unchanged.
   void MarkSaved();
   void FollowEntries();
@@ -97,7 +98,7 @@ class DesignFileActions : public QObject {
   Workbench& bench_;
   Window& window_;
   // The current file's name as the system has it.
-  QByteArray currentFile_;
+  std::filesystem::path currentFile_;
   QString lastFolder_;
   // The window's title while no file is open.
   QString plainTitle_;

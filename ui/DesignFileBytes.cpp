@@ -26,7 +26,8 @@ DesignFileProblem OpenProblem(int error) {
 
 }  // namespace
 
-std::variant<QByteArray, DesignFileProblem> ReadDesignFileBytes(const QByteArray& fileName) {
+std::variant<QByteArray, DesignFileProblem> ReadDesignFileBytes(const std::filesystem::path& name) {
+  const QByteArray fileName = QByteArray::fromStdString(name.native());
   struct stat info {};
   if (::stat(fileName.constData(), &info) != 0) {
     return OpenProblem(errno);

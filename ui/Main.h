@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,9 +75,10 @@ class TMainForm : public QWidget, public Window {
   void ShowErrorDialog(const std::string& text) override;
 
   // The design named on the command line; a file that cannot be opened is told of, and the
-  // window stays as it opens. The name as the system has it need not be UTF-8.
+  // window stays as it opens. The name as the system has it (ui/SystemText.h) need not be
+  // UTF-8 on Linux.
   void OpenDesignAtStart(const QString& path);
-  void OpenDesignAtStart(const QByteArray& fileName);
+  void OpenDesignAtStart(const std::filesystem::path& fileName);
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -28,7 +28,7 @@ void TMainForm::OpenDesignAtStart(const QString& path) {
   RunHandler([this, &path] { designFile_->Open(path); });
 }
 
-void TMainForm::OpenDesignAtStart(const QByteArray& fileName) {
+void TMainForm::OpenDesignAtStart(const std::filesystem::path& fileName) {
   RunHandler([this, &fileName] { designFile_->Open(fileName); });
 }
 

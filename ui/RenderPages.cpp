@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -22,14 +23,14 @@
 #include <cstdio>
 #include <vector>
 
-#include <sndfile.h>
-
 #include "sheets/FittingSheet.h"
 #include "ui/AboutSettings.h"
 #include "ui/DiameterChoicePanel.h"
 #include "ui/Main.h"
+#include "ui/SystemText.h"
 #include "ui/TunerWindow.h"
 #include "ui/WindowLanguage.h"
+#include "ui/audio/SoundFile.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool WriteTone(const QString& path, double hz) {
   info.samplerate = kRate;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
+  SNDFILE* file = sorvel::OpenSoundFile(sorvel::SystemFileName(path), SFM_WRITE, &info);
   if (file == nullptr) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(sorvel::about::kApplicationTitle));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  // Qt's own arguments: on Windows argv is in the ANSI code page, which cannot name every folder.
+  const QString folder = QCoreApplication::arguments().value(1, QStringLiteral("."));
   if (!QDir().mkpath(folder)) {
     std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
     return 1;

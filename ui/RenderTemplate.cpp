@@ -4,6 +4,7 @@
 // pictures: a 19 mm bore with 3 mm walls, a 10 mm blowing hole, 8 mm tone holes and a C major
 // scale from C4.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -40,7 +41,8 @@ sorvel::DesignState WhistleDesign() {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  // Qt's own arguments: on Windows argv is in the ANSI code page, which cannot name every folder.
+  const QString folder = QCoreApplication::arguments().value(1, QStringLiteral("."));
   if (!QDir().mkpath(folder)) {
     std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
     return 1;

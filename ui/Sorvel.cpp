@@ -1,7 +1,6 @@
 // Sorvel: places the blowing hole and the tone holes along a flute tube. What it takes on the
 // command line is told in ui/CommandLine.h.
 #include <QApplication>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QStyleFactory>
 
@@ -12,12 +11,13 @@
 #include "ui/KeptChoices.h"
 #include "ui/Main.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SystemText.h"
 #include "ui/WindowLanguage.h"
 
 namespace {
 
 int Answer(const sorvel::StartRequest& request) {
-  std::fputs(request.output.toLocal8Bit().constData(), request.exitCode == 0 ? stdout : stderr);
+  sorvel::PrintToTerminal(request.output, request.exitCode == 0 ? stdout : stderr);
   return request.exitCode;
 }
 
@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(sorvel::about::kApplicationTitle));
     // The help is written in the language the window would speak.
-    const sorvel::StartRequest asked = sorvel::ReadCommandLine(argc, argv);
+    const auto arguments = sorvel::ProgramArguments(argc, argv);
+    const sorvel::StartRequest asked = sorvel::ReadCommandLine(arguments);
     sorvel::SpeakLanguage(asked.language.value_or(sorvel::KeptLanguage()));
-    return Answer(sorvel::ReadCommandLine(argc, argv));
+    return Answer(sorvel::ReadCommandLine(arguments));
   }
   QApplication application(argc, argv);
   // The name alone, not a display name: Qt would add a display name to every caption, and
@@ -42,13 +43,14 @@ int main(int argc, char** argv) {
   // cut captions off.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // Qt has taken its own options out of argv by now.
-  const sorvel::StartRequest request = sorvel::ReadCommandLine(argc, argv);
+  const auto arguments = sorvel::ProgramArguments(argc, argv);
+  const sorvel::StartRequest request = sorvel::ReadCommandLine(arguments);
   // The window, and the file, print and colour dialogs, speak the language asked for this
   // run or else the one kept; Russian when neither names one, whatever the system speaks.
   sorvel::SpeakLanguage(request.language.value_or(sorvel::KeptLanguage()));
   sorvel::MeasureIn(sorvel::KeptUnit());
   if (request.exitNow) {
-    return Answer(sorvel::ReadCommandLine(argc, argv));
+    return Answer(sorvel::ReadCommandLine(arguments));
   }
   sorvel::TMainForm MainForm;
   // A file that does not open is told of before the window shows, which then opens as it

@@ -24,6 +24,7 @@
 #include "sheets/TunerTexts.h"
 #include "sheets/TuningFill.h"
 #include "ui/MessageBoxes.h"
+#include "ui/SystemText.h"
 #include "ui/TunerStrip.h"
 #include "ui/WindowLanguage.h"
 #include "ui/audio/LiveInput.h"
@@ -240,7 +241,7 @@ bool TunerWindow::OpenRecording(const QString& path) {
   std::variant<PitchTrack, RecordingFault> heard = RecordingFault::kNotAudio;
   std::vector<SteadyNote> notes;
   try {
-    heard = HearRecording(QFile::encodeName(path).toStdString(), recordingLimits);
+    heard = HearRecording(SystemFileName(path), recordingLimits);
     if (const auto* track = std::get_if<PitchTrack>(&heard)) {
       notes = FindSteadyNotes(*track);
     }

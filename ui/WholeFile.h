@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,14 +19,17 @@ namespace sorvel {
 
 // Every byte goes into a new file beside the old one, which takes the old one's place only
 // once it is all on the disk; a write that fails at any step leaves the old file as it was and
-// nothing of the new one behind. Written with the system's own calls: in Qt 6.4 a QSaveFile
-// whose buffered write the disk refused still commits, and leaves an empty file in place.
+// nothing of the new one behind. Written with the system's own calls, each system's in a file
+// of its own (ui/WholeFilePosix.cpp, ui/WholeFileWindows.cpp): in Qt 6.4 a QSaveFile whose
+// buffered write the disk refused still commits, and leaves an empty file in place, and its
+// errors do not tell a full disk from a read-only file, which the maker is told apart.
 //
-// Puts `bytes` in place of the file by the name as the system has it (`fileName` need not be
-// UTF-8), or makes it; what went wrong when it could not. A name that is a symbolic link
-// replaces the file the link leads to, and the link stays. Anything but a plain file by that
-// name (a folder, a pipe, a device) is left alone.
-std::optional<DesignSaveProblem> ReplaceFileWhole(const QByteArray& fileName,
+// Puts `bytes` in place of the file by the name as the system has it (ui/SystemText.h; on
+// Linux it need not be UTF-8), or makes it; what went wrong when it could not. A name that is
+// a symbolic link replaces the file the link leads to, and the link stays. Anything but a
+// plain file by that name (a folder, a pipe, a device) is left alone. On Windows a file that
+// another program holds open without sharing it stays as it is too.
+std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& fileName,
                                                   std::string_view bytes);
 
 // The same for a name the window holds as text: `path` holds `bytes` afterwards; when false, it

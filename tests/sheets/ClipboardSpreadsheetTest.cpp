@@ -52,6 +52,10 @@ class ScratchFolder {
 };
 
 TEST(ClipboardSpreadsheet, RussianLabelsArriveIntactInGnumeric) {
+#ifdef _WIN32
+  GTEST_SKIP() << "ssconvert is a Linux program, which a Windows build cannot start; the Linux "
+                  "build reads the same HTML";
+#endif
   const std::string ssconvert = SORVEL_SSCONVERT;
   if (ssconvert.empty() || ssconvert.find("NOTFOUND") != std::string::npos) {
     if (std::getenv("CI") != nullptr) {

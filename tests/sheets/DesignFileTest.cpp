@@ -492,7 +492,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "не изменён !"},
         SaveMessageCase{"WriteFailed", S::kWriteFailed,
                         "Не удалось сохранить проект «x.sorvel»: ошибка записи на диск, прежний "
-                        "файл не изменён !"}),
+                        "файл не изменён !"},
+        SaveMessageCase{"FileInUse", S::kFileInUse,
+                        "Не удалось сохранить проект «x.sorvel»: файл открыт в другой программе, "
+                        "прежний файл не изменён !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

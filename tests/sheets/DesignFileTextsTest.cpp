@@ -76,6 +76,10 @@ TEST(DesignFileCatalogue, RussianIsWhatTheWindowHasAlwaysSaid) {
            {design},
            "Не удалось сохранить проект «x.sorvel»: ошибка записи на диск, прежний файл не "
            "изменён !"},
+          {F::kSaveFileInUse,
+           {design},
+           "Не удалось сохранить проект «x.sorvel»: файл открыт в другой программе, прежний "
+           "файл не изменён !"},
       });
 }
 
@@ -97,6 +101,9 @@ TEST(DesignFileCatalogue, EveryProblemHasItsOwnSentence) {
     save.insert(SaveFailureText("D", static_cast<DesignSaveProblem>(problem)));
   }
   EXPECT_EQ(save.size(), 7u);
+  // Windows' own problem, a file another program holds, comes after the others.
+  save.insert(SaveFailureText("D", DesignSaveProblem::kFileInUse));
+  EXPECT_EQ(save.size(), 8u);
 }
 
 TEST(DesignFileInEnglish, MessagesNameTheDesignInEnglish) {

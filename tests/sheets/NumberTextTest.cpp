@@ -23,6 +23,13 @@
 
 #include "sheets/NumberSeparators.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace sorvel {
 namespace {
 
@@ -381,7 +388,13 @@ TEST(ProcessLocaleTest, TextsIgnoreTheLocaleOfTheCLibrary) {
     ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
   } restore;
   bool switched = false;
-  for (const char* comma_locale : {"de_DE.UTF-8", "ru_RU.UTF-8", "bg_BG.UTF-8"}) {
+#ifdef _WIN32
+  // The C library of Windows names its locales by language and country.
+  const char* const comma_locales[] = {"German_Germany.1252", "Russian_Russia.1251"};
+#else
+  const char* const comma_locales[] = {"de_DE.UTF-8", "ru_RU.UTF-8", "bg_BG.UTF-8"};
+#endif
+  for (const char* comma_locale : comma_locales) {
     if (std::setlocale(LC_ALL, comma_locale) != nullptr) {
       switched = true;
       break;
@@ -416,24 +429,46 @@ TEST(ScopedSeparatorsTest, BringsBackTheEarlierSeparators) {
   EXPECT_EQ(FixedText(2.34, 4), "2,3");
 }
 
+// The C library's environment, which std::locale("") reads; MinGW has _putenv_s in place of
+// setenv and unsetenv, and an empty value there takes the variable away.
+void SetVariable(const char* name, const char* value) {
+#ifdef _WIN32
+  _putenv_s(name, value);
+#else
+  setenv(name, value, 1);
+#endif
+}
+
+void UnsetVariable(const char* name) {
+#ifdef _WIN32
+  _putenv_s(name, "");
+#else
+  unsetenv(name);
+#endif
+}
+
 // Sets the locale variables for one test and puts the maker's own back afterwards.
 class SeparatorsFromEnvironmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the separators from the user's regional settings, never "
+                    "from LC_ALL, LC_NUMERIC or LANG: UserRegionalSettingsTest checks them";
+#endif
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
       if (const char* value = std::getenv(kNames[i])) {
         saved_[i] = value;
       }
-      unsetenv(kNames[i]);
+      UnsetVariable(kNames[i]);
     }
   }
 
   void TearDown() override {
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
       if (saved_[i]) {
-        setenv(kNames[i], saved_[i]->c_str(), 1);
+        SetVariable(kNames[i], saved_[i]->c_str());
       } else {
-        unsetenv(kNames[i]);
+        UnsetVariable(kNames[i]);
       }
     }
   }
@@ -453,7 +488,7 @@ class SeparatorsFromEnvironmentTest : public ::testing::Test {
 };
 
 TEST_F(SeparatorsFromEnvironmentTest, CLocaleGivesThePointAndTheComma) {
-  setenv("LC_ALL", "C", 1);
+  SetVariable("LC_ALL", "C");
   const NumberSeparators separators = SeparatorsFromEnvironment();
   EXPECT_EQ(separators.decimal, ".");
   EXPECT_EQ(separators.thousands, ",");
@@ -464,7 +499,7 @@ TEST_F(SeparatorsFromEnvironmentTest, UnknownLocaleGivesThePointAndTheComma) {
   if (Installed(kNowhere)) {
     GTEST_SKIP() << kNowhere << " exists here";
   }
-  setenv("LC_ALL", kNowhere, 1);
+  SetVariable("LC_ALL", kNowhere);
   const NumberSeparators separators = SeparatorsFromEnvironment();
   EXPECT_EQ(separators.decimal, ".");
   EXPECT_EQ(separators.thousands, ",");
@@ -474,8 +509,8 @@ TEST_F(SeparatorsFromEnvironmentTest, NumericCategoryAloneDecides) {
   if (!Installed("de_DE.UTF-8")) {
     return LocaleMissing("de_DE.UTF-8 is not installed");
   }
-  setenv("LANG", "C", 1);
-  setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+  SetVariable("LANG", "C");
+  SetVariable("LC_NUMERIC", "de_DE.UTF-8");
   const NumberSeparators separators = SeparatorsFromEnvironment();
   EXPECT_EQ(separators.decimal, ",");
   EXPECT_EQ(separators.thousands, ".");
@@ -485,7 +520,7 @@ TEST_F(SeparatorsFromEnvironmentTest, RussianLocaleGroupsWithANoBreakSpace) {
   if (!Installed("ru_RU.UTF-8")) {
     return LocaleMissing("ru_RU.UTF-8 is not installed");
   }
-  setenv("LC_ALL", "ru_RU.UTF-8", 1);
+  SetVariable("LC_ALL", "ru_RU.UTF-8");
   const NumberSeparators separators = SeparatorsFromEnvironment();
   EXPECT_EQ(separators.decimal, ",");
   // Older C libraries give the no-break space, newer ones the narrow one.
@@ -498,11 +533,51 @@ TEST_F(SeparatorsFromEnvironmentTest, CommaLocaleWithoutGroupingGetsANoBreakSpac
   if (!Installed("bg_BG.UTF-8")) {
     return LocaleMissing("bg_BG.UTF-8 is not installed");
   }
-  setenv("LC_ALL", "bg_BG.UTF-8", 1);
+  SetVariable("LC_ALL", "bg_BG.UTF-8");
   const NumberSeparators separators = SeparatorsFromEnvironment();
   EXPECT_EQ(separators.decimal, ",");
   EXPECT_EQ(separators.thousands, "\u00a0");
 }
+
+#ifdef _WIN32
+// The separators of a user locale as Windows' own locale tables give them (LOCALE_SDECIMAL and
+// LOCALE_STHOUSAND), for the locales the ctest entries UserRegionalSettings.* run under:
+// Wine makes the user locale from LC_ALL, and SORVEL_USER_LOCALE names the Windows locale
+// expected of it. Run by hand without it, the test has nothing to hold the settings against.
+TEST(UserRegionalSettingsTest, SeparatorsAreThoseOfTheUserLocale) {
+  const char* expected = std::getenv("SORVEL_USER_LOCALE");
+  if (expected == nullptr || *expected == '\0') {
+    GTEST_SKIP() << "SORVEL_USER_LOCALE names no locale; the ctest entries set it";
+  }
+  struct Regional {
+    const char* locale;
+    const char* decimal;
+    const char* thousands;
+  };
+  const Regional kRegional[] = {
+      {"en-US", ".", ","},
+      {"de-DE", ",", "."},
+      {"ru-RU", ",", "\u00a0"},
+  };
+  wchar_t wide[LOCALE_NAME_MAX_LENGTH] = {};
+  ASSERT_GT(GetUserDefaultLocaleName(wide, LOCALE_NAME_MAX_LENGTH), 0);
+  std::string name;
+  for (const wchar_t* c = wide; *c != L'\0'; ++c) {
+    name += static_cast<char>(*c);  // locale names are ASCII
+  }
+  ASSERT_EQ(name, expected) << "the user locale is not the one LC_ALL named";
+  const Regional* regional = nullptr;
+  for (const Regional& candidate : kRegional) {
+    if (name == candidate.locale) {
+      regional = &candidate;
+    }
+  }
+  ASSERT_NE(regional, nullptr) << name << " has no row of its own";
+  const NumberSeparators separators = SeparatorsFromEnvironment();
+  EXPECT_EQ(separators.decimal, regional->decimal);
+  EXPECT_EQ(separators.thousands, regional->thousands);
+}
+#endif
 
 }  // namespace
 }  // namespace sorvel

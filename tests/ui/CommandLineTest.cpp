@@ -1,11 +1,16 @@
 // The command line as a maker types it in a terminal: help and the version without a desktop,
 // a wrong option refused before any window opens, and the design's name kept byte for byte.
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +87,29 @@ TEST(CommandLineTest, HelpInEnglishForOneRun) {
   }
 }
 
+// The name a terminal, a desktop or Explorer gives on the command line reaches the file: on
+// Windows argv has a Cyrillic or Greek name in the ANSI code page of a Western setting as
+// question marks. Read as the program reads it, by a program that starts as it does.
+TEST(CommandLineTest, AFileNamedInAnyAlphabetIsFound) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString name = QString::fromUtf8("флейта ёлка λ.sorvel");
+  const QString path = QDir(folder.path()).filePath(name);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  QProcess probe;
+  probe.start(QString::fromUtf8(SORVEL_ARGUMENT_PROBE), {QStringLiteral("--"), path});
+  ASSERT_TRUE(probe.waitForFinished(30000));
+  EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+  // Windows ends the probe's lines in a carriage return and a line feed.
+  const QStringList lines =
+      QString::fromUtf8(probe.readAllStandardOutput()).remove('\r').split('\n');
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[0], QStringLiteral("found"));
+  EXPECT_EQ(lines[1], path);
+}
+
 TEST(CommandLineTest, AnUnknownLanguageIsRefusedBeforeAnyWindow) {
   const auto answer = RunProgram({QStringLiteral("--language"), QStringLiteral("de")}, true);
   ASSERT_TRUE(answer) << "the window opened instead of refusing the language";
@@ -108,7 +136,19 @@ TEST_P(CommandLineArguments, NameTheDesignToOpen) {
   const StartRequest request = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
   EXPECT_EQ(request.exitNow, line.exitNow) << request.output.toStdString();
   EXPECT_EQ(request.exitCode, line.exitCode);
-  EXPECT_EQ(request.designFile, line.designFile);
+  // The table writes each name as argv's bytes.
+  std::optional<std::filesystem::path> expected;
+  if (line.designFile) {
+#ifdef _WIN32
+    if (std::any_of(line.designFile->begin(), line.designFile->end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+      GTEST_SKIP() << "argv's bytes are in the ANSI code page on Windows, and name no file there; "
+                      "CommandLineTest.AFileNamedInAnyAlphabetIsFound names one as Windows does";
+    }
+#endif
+    expected = std::filesystem::path(line.designFile->toStdString());
+  }
+  EXPECT_EQ(request.designFile, expected);
   EXPECT_EQ(request.language, line.language);
 }
 

@@ -152,7 +152,7 @@ TEST_F(DesignFileEnglishTest, ASaveOntoAFullDiskIsToldInEnglish) {
   savePath_ = Path("whistle.sorvel");
   {
     const FullDisk full(100);
-    ASSERT_TRUE(full.Filled());
+    SORVEL_ASSERT_DISK_FILLED(full);
     Trigger("ActionSaveDesignAs");
   }
   EXPECT_EQ(OnlyMessage(),

@@ -17,11 +17,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -46,6 +54,23 @@ namespace {
 const NumberSeparators kPoint{".", ","};
 const NumberSeparators kComma{",", "\u00a0"};
 
+// What Windows has not: the pipes, symbolic links and devices among files, and names that are
+// bytes rather than UTF-16 (the disk filled by RLIMIT_FSIZE is tests/ui/FullDisk.h's). Its own
+// faults are tested below.
+#ifdef _WIN32
+#define SKIP_ON_WINDOWS(why) GTEST_SKIP() << (why)
+#else
+#define SKIP_ON_WINDOWS(why) static_cast<void>(why)
+#endif
+
+#ifdef _WIN32
+// Windows keeps who may write into a folder in its access list, which Wine, run as root,
+// does not hold to; where it does not, the test says so and is skipped.
+class HeldToFolderPermissions {
+ public:
+  HeldToFolderPermissions() {}  // user-provided, so that holding one is no unused variable
+};
+#else
 // Root writes into any folder whatever its permissions. For as long as this lives, the thread
 // is held to them as any other maker is; for anyone else it does nothing.
 class HeldToFolderPermissions {
@@ -71,10 +96,24 @@ class HeldToFolderPermissions {
   __user_cap_data_struct saved_[2]{};
   bool dropped_ = false;
 };
+#endif
 
-bool IsPipe(const QString& path) {
+bool IsPipe([[maybe_unused]] const QString& path) {
+#ifdef _WIN32
+  return false;
+#else
   struct stat info {};
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+#endif
+}
+
+// A pipe by that name, where the system has them.
+bool MakePipe([[maybe_unused]] const QString& path) {
+#ifdef _WIN32
+  return false;
+#else
+  return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+#endif
 }
 
 std::string ReadAll(const QString& path) {
@@ -455,10 +494,13 @@ TEST_P(BadDesignFile, IsToldOfAndChangesNothing) {
   Trigger(*form_, "ActionSaveDesignAs");
   const DesignEntries before = EntriesOf(*form_);
   const QString path = Path(QString::fromUtf8(c.file));
+  if (c.contents == "<pipe>" || c.contents.starts_with("<link")) {
+    SKIP_ON_WINDOWS("Windows has no pipes among files, and QFile::link makes a shortcut there");
+  }
   if (c.contents == "<folder>") {
     ASSERT_TRUE(QDir().mkpath(path));
   } else if (c.contents == "<pipe>") {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    ASSERT_TRUE(MakePipe(path));
   } else if (c.contents == "<link to itself>") {
     ASSERT_TRUE(QFile::link(path, path));
   } else if (c.contents == "<link to a device>") {
@@ -549,6 +591,14 @@ TEST_F(DesignFileWindowTest, FailedSaveIntoAFolderThatCannotBeWrittenKeepsTheOld
 
   Retype("Edit1", "25");
   ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+#ifdef _WIN32
+  if (QFile probe(folder + "/probe"); probe.open(QIODevice::WriteOnly)) {
+    probe.close();
+    probe.remove();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    GTEST_SKIP() << "this Windows writes into the folder all the same (Wine run as root)";
+  }
+#endif
   {
     const HeldToFolderPermissions held;
     Trigger(*form_, "ActionSaveDesign");
@@ -659,7 +709,7 @@ TEST_P(SaveOntoAFullDisk, KeepsEveryFileAsItWasAndSaysSo) {
   savePath_ = Path(QString::fromUtf8(c.target));
   {
     const testing::FullDisk full(100);
-    ASSERT_TRUE(full.Filled());
+    SORVEL_ASSERT_DISK_FILLED(full);
     Trigger(*form_, c.action);
   }
 
@@ -700,7 +750,7 @@ TEST_F(DesignFileWindowTest, ClosingOntoAFullDiskKeepsTheOlderLastDesign) {
   Retype("Edit1", "18");
   {
     const testing::FullDisk full(100);
-    ASSERT_TRUE(full.Filled());
+    SORVEL_ASSERT_DISK_FILLED(full);
     form_->close();
   }
   EXPECT_TRUE(Messages().empty());
@@ -729,7 +779,8 @@ TEST_P(UnsavableFile, IsLeftAsItWasAndToldOf) {
     WriteAll(path, old);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
   } else if (std::string_view(c.makes) == "<pipe>") {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    SKIP_ON_WINDOWS("Windows has no pipes among files");
+    ASSERT_TRUE(MakePipe(path));
   } else {
     ASSERT_TRUE(QDir().mkpath(path));
   }
@@ -772,8 +823,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DesignFileWindowTest, APipeWhereTheLastDesignIsKeptNeverHoldsTheWindow) {
+  SKIP_ON_WINDOWS("Windows has no pipes among files");
   ASSERT_TRUE(QDir().mkpath(Path("data")));
-  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("data/last.sorvel")).constData(), 0644), 0);
+  ASSERT_TRUE(MakePipe(Path("data/last.sorvel")));
   EnterWorkedDesignOnParameters();
 
   Trigger(*form_, "ActionOpenLastDesign");
@@ -788,7 +840,8 @@ TEST_F(DesignFileWindowTest, APipeWhereTheLastDesignIsKeptNeverHoldsTheWindow) {
 }
 
 TEST_F(DesignFileWindowTest, APipeNamedAtStartIsToldOf) {
-  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.sorvel")).constData(), 0644), 0);
+  SKIP_ON_WINDOWS("Windows has no pipes among files");
+  ASSERT_TRUE(MakePipe(Path("pipe.sorvel")));
   other_ = MakeForm();
   other_->OpenDesignAtStart(Path("pipe.sorvel"));
   ASSERT_EQ(Messages().size(), 1u);
@@ -798,13 +851,14 @@ TEST_F(DesignFileWindowTest, APipeNamedAtStartIsToldOf) {
 
 // A name from the command line is bytes; as text, one that is not UTF-8 named no file.
 TEST_F(DesignFileWindowTest, FileNamedAtStartInBytesThatAreNotUtf8Opens) {
+  SKIP_ON_WINDOWS("Windows names files in UTF-16, never in bytes");
   const QByteArray name = QFile::encodeName(folder_.path()) + "/fl\xf6te.sorvel";
   {
     std::ofstream file(name.toStdString(), std::ios::binary);
     file << WriteDesignFile(WorkedEntries());
   }
   other_ = MakeForm();
-  other_->OpenDesignAtStart(name);
+  other_->OpenDesignAtStart(std::filesystem::path(name.toStdString()));
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(EntriesOf(*other_), WorkedEntries());
   EXPECT_EQ(other_->windowTitle(), QStringLiteral("fl\ufffdte.sorvel[*] — Sorvel"));
@@ -821,7 +875,8 @@ TEST_F(DesignFileWindowTest, FileNamedAtStartInBytesThatAreNotUtf8Opens) {
   EXPECT_EQ(std::get<DesignEntries>(ReadDesignFile(saved)), expected);
 
   // A name like it that is not there is told of as missing, shown as best it can be.
-  other_->OpenDesignAtStart(QFile::encodeName(folder_.path()) + "/gone\xf6.sorvel");
+  other_->OpenDesignAtStart(std::filesystem::path(
+      (QFile::encodeName(folder_.path()) + "/gone\xf6.sorvel").toStdString()));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text,
             QStringLiteral("Не удалось открыть проект «gone\ufffd.sorvel»: такого файла нет !"));
@@ -948,7 +1003,7 @@ TEST_F(DesignFileWindowTest, ASaveThatFailsOnClosingKeepsTheWindowOpen) {
   recorder_.AnswerNextWith(QStringLiteral("Сохранить"));
   {
     const testing::FullDisk full(100);
-    ASSERT_TRUE(full.Filled());
+    SORVEL_ASSERT_DISK_FILLED(full);
     form_->close();
   }
 
@@ -1020,6 +1075,7 @@ TEST_F(DesignFileWindowTest, DialogsStartWhereTheMakerLastWas) {
 // the link stays: a maker who keeps designs in one folder and links to them from another
 // found the link replaced by a plain file when it led to a file not made yet.
 TEST_F(DesignFileWindowTest, SavingThroughALinkWritesWhereItLeadsAndKeepsTheLink) {
+  SKIP_ON_WINDOWS("QFile::link makes a shortcut on Windows, which no program follows as a link");
   ASSERT_TRUE(QDir().mkpath(Path("kept")));
   WriteAll(Path("kept/made.sorvel"), WriteDesignFile(DesignEntries{}));
   ASSERT_TRUE(QFile::link(QStringLiteral("kept/made.sorvel"), Path("made.sorvel")));
@@ -1036,6 +1092,120 @@ TEST_F(DesignFileWindowTest, SavingThroughALinkWritesWhereItLeadsAndKeepsTheLink
               WorkedEntries().bore);
   }
 }
+
+TEST_F(DesignFileWindowTest, SaveIntoAFolderThatIsNotThereMakesNothing) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("gone/whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text),
+            "Не удалось сохранить проект «whistle.sorvel»: такой папки нет, прежний файл не "
+            "изменён !");
+  EXPECT_FALSE(QFileInfo::exists(Path("gone")));
+  EXPECT_EQ(form_->windowTitle(), "Sorvel");
+}
+
+// A maker's names are in their own alphabet; on Windows a name that went through the ANSI
+// code page came out as question marks, and the design went into another file or none.
+TEST_F(DesignFileWindowTest, ANameInAnyAlphabetIsSavedAndOpenedByThatName) {
+  const QString name = QString::fromUtf8("флейта ёлка λ.sorvel");
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path(name);
+  Trigger(*form_, "ActionSaveDesignAs");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  EXPECT_EQ(FileEntries(Path(name)), WorkedEntries());
+  EXPECT_EQ(form_->windowTitle(), name + QStringLiteral("[*] — Sorvel"));
+
+  other_ = MakeForm();
+  other_->OpenDesignAtStart(Path(name));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(EntriesOf(*other_), WorkedEntries());
+  EXPECT_EQ(other_->windowTitle(), name + QStringLiteral("[*] — Sorvel"));
+}
+
+// The file is the same on every system, to the byte: written in the order and layout
+// docs/design-file.md gives, lines ending in a line feed alone, with none of the carriage
+// returns a file opened as text gets on Windows.
+TEST_F(DesignFileWindowTest, SavedBytesAreTheSameOnEverySystem) {
+  const std::string expected = R"({
+  "format": "sorvel-design",
+  "version": 1,
+  "decimalSeparator": ".",
+  "bore": "19",
+  "wall": "3",
+  "holeCount": 6,
+  "blowingHole": "10",
+  "toneHoleDiameters": [
+    "8",
+    "8",
+    "8",
+    "8",
+    "8",
+    "8",
+    "",
+    "",
+    "",
+    "",
+    ""
+  ],
+  "frequencyRows": [
+    "493.88",
+    "440",
+    "392",
+    "349.23",
+    "329.63",
+    "293.66",
+    "261.63",
+    "",
+    "",
+    "",
+    "",
+    ""
+  ],
+  "firstNote": 48
+}
+)";
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  form_->close();
+  const std::string saved = ReadAll(savePath_);
+  EXPECT_EQ(saved.find('\r'), std::string::npos);
+  EXPECT_EQ(saved, expected);
+  EXPECT_EQ(ReadAll(Path("data/last.sorvel")), expected);
+}
+
+#ifdef _WIN32
+// Another program holds the design open and shares it with nobody, as a spreadsheet or a
+// backup program may: the save must leave the file whole, say why, and leave nothing beside it.
+TEST_F(DesignFileWindowTest, AFileAnotherProgramHoldsStaysAsItWas) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("held.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  const std::string old = ReadAll(savePath_);
+  Retype("Edit1", "25");
+  const HANDLE held =
+      CreateFileW(QDir::toNativeSeparators(savePath_).toStdWString().c_str(), GENERIC_READ, 0,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Trigger(*form_, "ActionSaveDesign");
+  CloseHandle(held);
+
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text),
+            "Не удалось сохранить проект «held.sorvel»: файл открыт в другой программе, прежний "
+            "файл не изменён !");
+  EXPECT_EQ(ReadAll(savePath_), old);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"held.sorvel"});
+  EXPECT_TRUE(form_->isWindowModified());
+
+  // Once it is let go, the same save goes through.
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(FileEntries(savePath_).bore, "25");
+}
+#endif
 
 }  // namespace
 }  // namespace sorvel

@@ -364,7 +364,7 @@ TEST_F(DrawingWindowTest, SavingOntoAFullDiskKeepsTheEarlierFileAndSaysSo) {
     recorder_.Clear();
     {
       const testing::FullDisk disk(c.room);
-      ASSERT_TRUE(disk.Filled());
+      SORVEL_ASSERT_DISK_FILLED(disk);
       Action(path.endsWith(QStringLiteral(".svg")) ? "ActionSaveDrawingSvg"
                                                    : "ActionSaveDrawingPng")
           ->trigger();
@@ -520,7 +520,7 @@ TEST_F(MainFormTemplateActionsTest, ExportOntoAFullDiskKeepsTheEarlierPdfAndSays
     recorder_.Clear();
     {
       const testing::FullDisk disk(c.room);
-      ASSERT_TRUE(disk.Filled());
+      SORVEL_ASSERT_DISK_FILLED(disk);
       ExportPdf(path);
     }
     ASSERT_EQ(recorder_.Messages().size(), 1u);
@@ -591,7 +591,7 @@ TEST_F(MainFormTemplateActionsTest, ThePaperOfferedIsTheCountrysAndThePdfIsOnThe
   QLocale::setDefault(before);
 
   if (testing::PopplerTool("pdfinfo").isEmpty()) {
-    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+    if (testing::PopplerRequired()) {
       FAIL() << "pdfinfo (poppler-utils) is needed to read the paper back";
     }
     GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed: the paper is not read back";
@@ -648,7 +648,7 @@ struct PrintDialogCase {
 
 TEST_F(MainFormTemplateActionsTest, ThePrintDialogsRangeStaysInTheTemplateAndIsPrinted) {
   if (testing::PopplerTool("pdftotext").isEmpty()) {
-    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+    if (testing::PopplerRequired()) {
       FAIL() << "pdftotext (poppler-utils) is needed to read the printed sheets";
     }
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";

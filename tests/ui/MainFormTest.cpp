@@ -40,6 +40,15 @@
 #include "ui/MessageBoxes.h"
 #include "ui/SpinButton.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After <windows.h>, which it needs.
+#include <psapi.h>
+#endif
+
 namespace sorvel {
 namespace {
 
@@ -678,7 +687,18 @@ TEST_F(MainFormTest, LinkThatCannotOpenSaysNothing) {
   EXPECT_EQ(ActivePage(), kAboutPage);
 }
 
+// The computer's memory as the system tells it another way than the about page asks: Linux's
+// /proc/meminfo read here, Windows' count of physical pages (the about page asks
+// GlobalMemoryStatusEx).
 std::uint64_t MemTotalKilobytes() {
+#ifdef _WIN32
+  PERFORMANCE_INFORMATION performance{};
+  performance.cb = sizeof(performance);
+  if (!K32GetPerformanceInfo(&performance, sizeof(performance))) {
+    return 0;
+  }
+  return static_cast<std::uint64_t>(performance.PhysicalTotal) * performance.PageSize / 1024;
+#endif
   std::ifstream meminfo("/proc/meminfo");
   std::string key;
   std::uint64_t value = 0;

@@ -12,9 +12,24 @@
 
 namespace sorvel::testing {
 
-// Where poppler's `tool` is; empty when poppler-utils is not installed.
-inline QString PopplerTool(const char* tool) {
+// Whether a test that reads a PDF back must fail without poppler rather than skip: on CI, but
+// never in a Windows build, which Wine runs and which cannot start poppler's Linux programs;
+// the Linux build reads the same PDFs.
+inline bool PopplerRequired() {
+#ifdef _WIN32
+  return false;
+#else
+  return qEnvironmentVariable("CI") == QStringLiteral("true");
+#endif
+}
+
+// Where poppler's `tool` is; empty when poppler-utils is not installed, and on Windows.
+inline QString PopplerTool([[maybe_unused]] const char* tool) {
+#ifdef _WIN32
+  return {};
+#else
   return QStandardPaths::findExecutable(QString::fromLatin1(tool));
+#endif
 }
 
 // What the tool printed; empty when it failed.

@@ -71,9 +71,9 @@ std::vector<double> DarkRuns(const QImage& page, double acrossMm, double fromMm,
 class TemplatePdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString pdftoppm = testing::PopplerTool("pdftoppm");
     if (pdftoppm.isEmpty()) {
-      if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+      if (testing::PopplerRequired()) {
         FAIL() << "pdftoppm (poppler-utils) is needed to measure the printed template";
       }
       GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF is not measured";
@@ -299,7 +299,7 @@ TEST_F(TemplatePdfTest, InchPagesPutTheHolesWhereTheMillimetrePagesDo) {
 
 TEST_F(TemplatePdfTest, AnEnglishTemplateReadsInEnglish) {
   if (testing::PopplerTool("pdftotext").isEmpty()) {
-    if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+    if (testing::PopplerRequired()) {
       FAIL() << "pdftotext (poppler-utils) is needed to read the template's words";
     }
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -334,7 +334,7 @@ class TemplatePrintRangeTest : public ::testing::TestWithParam<PrintRangeCase> {
  protected:
   void SetUp() override {
     if (testing::PopplerTool("pdftotext").isEmpty()) {
-      if (qEnvironmentVariable("CI") == QStringLiteral("true")) {
+      if (testing::PopplerRequired()) {
         FAIL() << "pdftotext (poppler-utils) is needed to read the printed sheets";
       }
       GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -399,7 +399,7 @@ TEST_F(TemplatePrintRangeTest, PrintingToAFileOnAFullDiskKeepsTheEarlierFile) {
   PrintOutcome outcome;
   {
     const testing::FullDisk disk(4096);
-    ASSERT_TRUE(disk.Filled());
+    SORVEL_ASSERT_DISK_FILLED(disk);
     outcome = Print({"EverySheet", 0, 0, false, {}}, pdf);
   }
   EXPECT_EQ(outcome, PrintOutcome::kNotWritten);

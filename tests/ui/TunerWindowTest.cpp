@@ -141,7 +141,11 @@ TEST_F(TunerWindowTest, ARecordingThatCannotBeReadChangesNothing) {
   ASSERT_EQ(Notes()->rowCount(), 2);
   window_->recordingLimits.maxSeconds = 1.0;
   std::filesystem::create_directory(folder_.Path("folder.wav"));
-  ASSERT_EQ(::mkfifo(folder_.Path("pipe.wav").c_str(), 0600), 0);
+  // Windows has no pipes among files; everywhere else the pipe is made.
+  const bool pipe = folder_.MakePipe("pipe.wav");
+#ifndef _WIN32
+  ASSERT_TRUE(pipe);
+#endif
   const struct {
     std::string path;
     const char* message;
@@ -160,6 +164,9 @@ TEST_F(TunerWindowTest, ARecordingThatCannotBeReadChangesNothing) {
        "Не удалось прочитать запись «long.wav»: она длиннее 0.016667 мин !"},
   };
   for (const auto& refused : kRefused) {
+    if (!pipe && refused.path == folder_.Path("pipe.wav")) {
+      continue;
+    }
     recorder_.Clear();
     Open(refused.path);
     ASSERT_EQ(recorder_.Messages().size(), 1u) << refused.path;

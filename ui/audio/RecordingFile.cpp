@@ -1,7 +1,5 @@
 #include "ui/audio/RecordingFile.h"
 
-#include <sndfile.h>
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -10,6 +8,7 @@
 #include <system_error>
 
 #include "ui/audio/PitchDetector.h"
+#include "ui/audio/SoundFile.h"
 
 namespace sorvel {
 
@@ -28,7 +27,7 @@ struct OpenedFile {
 // Frames read at a time: a second or so, whatever the rate.
 constexpr sf_count_t kChunkFrames = 65536;
 
-std::variant<OpenedFile, RecordingFault> Open(const std::string& path,
+std::variant<OpenedFile, RecordingFault> Open(const std::filesystem::path& path,
                                               const RecordingLimits& limits) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -49,7 +48,7 @@ std::variant<OpenedFile, RecordingFault> Open(const std::string& path,
     return RecordingFault::kTooLarge;
   }
   OpenedFile opened;
-  opened.file.reset(sf_open(path.c_str(), SFM_READ, &opened.info));
+  opened.file.reset(OpenSoundFile(path, SFM_READ, &opened.info));
   if (!opened.file) {
     return sf_error(nullptr) == SF_ERR_SYSTEM ? RecordingFault::kUnreadable
                                               : RecordingFault::kNotAudio;
@@ -109,7 +108,7 @@ std::optional<RecordingFault> ReadMono(OpenedFile& opened,
 
 }  // namespace
 
-std::variant<Recording, RecordingFault> ReadRecording(const std::string& path,
+std::variant<Recording, RecordingFault> ReadRecording(const std::filesystem::path& path,
                                                       const RecordingLimits& limits) {
   auto opened = Open(path, limits);
   if (auto* fault = std::get_if<RecordingFault>(&opened)) {
@@ -127,7 +126,7 @@ std::variant<Recording, RecordingFault> ReadRecording(const std::string& path,
   return recording;
 }
 
-std::variant<PitchTrack, RecordingFault> HearRecording(const std::string& path,
+std::variant<PitchTrack, RecordingFault> HearRecording(const std::filesystem::path& path,
                                                        const RecordingLimits& limits) {
   auto opened = Open(path, limits);
   if (auto* fault = std::get_if<RecordingFault>(&opened)) {

@@ -2,7 +2,7 @@
 // number of channels mixed to one, as libsndfile reads them.
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <variant>
 #include <vector>
 
@@ -17,15 +17,15 @@ struct Recording {
   std::vector<float> samples;
 };
 
-// The recording at `path`, or why there is none to tune by. A path that is no regular file (a
-// folder, or a pipe that would wait for a writer for ever) is refused before it is opened, and
-// the length and size are checked before a sample is read.
-std::variant<Recording, RecordingFault> ReadRecording(const std::string& path,
+// The recording at `path` (the system's name for it, ui/SystemText.h), or why there is none to tune
+// by. A path that is no regular file (a folder, or a pipe that would wait for a writer for ever) is
+// refused before it is opened, and the length and size are checked before a sample is read.
+std::variant<Recording, RecordingFault> ReadRecording(const std::filesystem::path& path,
                                                       const RecordingLimits& limits = {});
 
 // The pitch track of the recording at `path`, heard a chunk at a time as it is read, so that a
 // half-hour recording never lies in memory whole; refused as ReadRecording refuses.
-std::variant<PitchTrack, RecordingFault> HearRecording(const std::string& path,
+std::variant<PitchTrack, RecordingFault> HearRecording(const std::filesystem::path& path,
                                                        const RecordingLimits& limits = {});
 
 }  // namespace sorvel

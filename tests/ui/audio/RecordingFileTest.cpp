@@ -1,7 +1,6 @@
 #include "ui/audio/RecordingFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -109,8 +108,16 @@ TEST(RecordingFile, RefusesWhatIsNoRecordingToTuneBy) {
   // A folder that looks like a recording.
   std::filesystem::create_directory(folder.Path("folder.wav"));
   EXPECT_EQ(FaultOf(folder.Path("folder.wav")), RecordingFault::kNotAFile);
-  // A pipe with no writer: opening it would wait for ever.
-  ASSERT_EQ(::mkfifo(folder.Path("pipe.wav").c_str(), 0600), 0);
+}
+
+TEST(RecordingFile, RefusesAPipeThatWouldWaitForEver) {
+  RecordingFolder folder;
+  if (!folder.MakePipe("pipe.wav")) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no pipes among files";
+#endif
+    FAIL() << "no pipe could be made";
+  }
   EXPECT_EQ(FaultOf(folder.Path("pipe.wav")), RecordingFault::kNotAFile);
 }
 

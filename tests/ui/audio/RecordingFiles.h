@@ -3,7 +3,11 @@
 #pragma once
 
 #include <sndfile.h>
-#include <unistd.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <fstream>
@@ -11,13 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "ui/audio/SoundFile.h"
+
 namespace sorvel::testing {
 
 class RecordingFolder {
  public:
   RecordingFolder() {
     folder_ = std::filesystem::temp_directory_path() /
-              ("sorvel-recordings-" + std::to_string(::getpid()) + "-" + std::to_string(next_++));
+              ("sorvel-recordings-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+               std::to_string(next_++));
     std::filesystem::create_directories(folder_);
   }
   ~RecordingFolder() {
@@ -38,7 +45,7 @@ class RecordingFolder {
     info.samplerate = rate;
     info.channels = channels;
     info.format = format;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    SNDFILE* file = OpenSoundFile(path, SFM_WRITE, &info);
     if (file == nullptr) {
       throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
     }
@@ -47,6 +54,17 @@ class RecordingFolder {
         static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels)));
     sf_close(file);
     return path;
+  }
+
+  // A pipe with no writer by that name, which opening would wait on for ever; false where the
+  // system has no pipes among its files, as Windows has none.
+  bool MakePipe(const std::string& name) const {
+#ifdef _WIN32
+    static_cast<void>(name);
+    return false;
+#else
+    return ::mkfifo(Path(name).c_str(), 0600) == 0;
+#endif
   }
 
   std::string WriteText(const std::string& name, const std::string& text) const {
