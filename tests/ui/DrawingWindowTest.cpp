@@ -83,8 +83,8 @@ QStringList FilesIn(const QString& folder) {
 struct FullDiskCase {
   const char* name;
   const char* file;
-  rlim_t room;       // bytes a file may grow to
-  bool earlierFile;  // a file of the same name is there already
+  unsigned long long room;  // bytes a file may grow to
+  bool earlierFile;         // a file of the same name is there already
 };
 
 // The earlier file is kept whatever the new one would have been.
