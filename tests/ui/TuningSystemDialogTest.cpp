@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
+#include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/DesignFileActions.h"
 #include "ui/TuningSystemDialog.h"
@@ -29,7 +30,7 @@ class TuningSystemDialogTest : public testing::WindowTest {
   }
 
   QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
-  QTableWidget* Preview() const { return Find<QTableWidget>("TuningPreview"); }
+  QTableView* Preview() const { return Find<QTableView>("TuningPreview"); }
 
   void Choose(const char* combo, const char* text) {
     QComboBox* box = Combo(combo);
@@ -57,7 +58,7 @@ class TuningSystemDialogTest : public testing::WindowTest {
   std::vector<QString> PreviewRow(int row) const {
     std::vector<QString> texts;
     for (int column = 0; column < 3; ++column) {
-      texts.push_back(Preview()->item(row, column)->text());
+      texts.push_back(testing::CellText(*Preview(), row, column));
     }
     return texts;
   }
@@ -122,7 +123,7 @@ TEST_F(TuningSystemDialogTest, FillsTheWorkedWhistleInDMajor) {
   Choose("KeyCombo", "D");
   Choose("ModeCombo", "мажор (ионийский)");
   Choose("BottomNoteCombo", "D4");
-  ASSERT_EQ(Preview()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Preview()), 7);
   EXPECT_EQ(PreviewRow(0), (std::vector<QString>{"D4", "293.66", "0.0"}));
   EXPECT_EQ(PreviewRow(6), (std::vector<QString>{"C5#", "554.37", "0.0"}));
   Click("FillFrequencies");
@@ -142,7 +143,7 @@ TEST_F(TuningSystemDialogTest, MeantoneAt415HangsFromA) {
   Choose("KeyCombo", "D");
   Choose("ModeCombo", "мажор (ионийский)");
   Choose("BottomNoteCombo", "D4 +3.4");
-  ASSERT_EQ(Preview()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Preview()), 7);
   EXPECT_EQ(PreviewRow(0), (std::vector<QString>{"D4", "277.53", "+3.4"}));
   EXPECT_EQ(PreviewRow(4), (std::vector<QString>{"A4", "415", "0.0"}));
 }
@@ -151,11 +152,11 @@ TEST_F(TuningSystemDialogTest, MeantoneAt415HangsFromA) {
 // once nine holes are chosen, the ten notes the sheet will take, D4 up to F♯5.
 TEST_F(TuningSystemDialogTest, PreviewFollowsTheHoleCount) {
   Open();
-  EXPECT_EQ(Preview()->rowCount(), 8);
+  EXPECT_EQ(testing::RowCount(*Preview()), 8);
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   ChooseHoleCount(9);
-  EXPECT_EQ(Preview()->rowCount(), 10);
+  EXPECT_EQ(testing::RowCount(*Preview()), 10);
   EXPECT_EQ(PreviewRow(9), (std::vector<QString>{"F5#", "739.99", "0.0"}));
 }
 
