@@ -29,11 +29,11 @@
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace sorvel {
 
+class CellTableModel;
 class LayoutActions;
 
 class FittingWindow : public QWidget {
@@ -69,20 +69,20 @@ class FittingWindow : public QWidget {
   void ShowSheet();
   // The columns' headers in the language and unit shown.
   void ShowHeaders();
-  void CellTyped(QTableWidgetItem* item);
+  // What the maker typed into a cell, or the tuner wrote there, taken onto the bench.
+  void CellTyped(int row, int column, const QString& text);
   void StartNextTube();
   int SelectedRow() const;
 
   LayoutActions& layout_;
   FittingSheet sheet_;
   WorkWhileShown work_{*this, [this] { Refresh(); }};
-  // Set while the window writes the cells itself, so that only the maker's typing is taken.
-  bool showing_ = false;
   QLabel* status_ = nullptr;
   QDoubleSpinBox* temperature_ = nullptr;
   QDoubleSpinBox* tolerance_ = nullptr;
   QPushButton* nextTube_ = nullptr;
-  QTableWidget* table_ = nullptr;
+  CellTableModel* rows_ = nullptr;
+  QTableView* table_ = nullptr;
   QLabel* blowingEnd_ = nullptr;
   QLabel* summary_ = nullptr;
   QLabel* divergence_ = nullptr;
