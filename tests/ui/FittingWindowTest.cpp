@@ -4,6 +4,7 @@
 // all.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <sndfile.h>
 
 #include "sheets/FittingTexts.h"
+#include "tests/ui/ModelTesterReports.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
@@ -177,6 +179,45 @@ TEST_F(FittingWindowTest, TypedCellsAreKeptAndABadOneSaysWhyInItsTooltip) {
   OpenFitting();
   EXPECT_EQ(Text(0, kMeasured), "500");
   EXPECT_EQ(Text(4, kDiameter), "20");
+}
+
+// The design's diameter typed over with the same text is no typing: the cell stays the
+// design's, grey, and follows the parameters page. A table that took every closed editor as
+// typed would keep the old diameter for good.
+TEST_F(FittingWindowTest, TheDesignsValueTypedAgainStaysTheDesigns) {
+  FittingTheWorkedWhistle();
+  ASSERT_EQ(Text(1, kDiameter), "8.0");
+  TypeIntoFitting(kDiameter, 1, "8.0");
+  EXPECT_FALSE(Layout()->Bench().Entries().tube.diameters[1].has_value());
+  EXPECT_EQ(testing::CellForeground(*Table(), 1, kDiameter).color(), QColor(Qt::gray));
+  TypeIntoFitting(kDiameter, 1, "7.5");
+  EXPECT_EQ(Layout()->Bench().Entries().tube.diameters[1], "7.5");
+  EXPECT_EQ(testing::CellForeground(*Table(), 1, kDiameter), QBrush()) << "typed: black";
+}
+
+// The table's model kept to Qt's rules through what the window does to it: filled by the
+// calculation, typed into, a cell refused and taken again, the tuner's note written, and the
+// rows made again for the next tube.
+TEST_F(FittingWindowTest, ItsTableKeepsQtsModelRules) {
+  testing::TesterReports reports;
+  testing::TesterReports::Reports().clear();
+  OpenFitting();
+  QAbstractItemModelTester tester(Table()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Warning);
+  BackToForm();
+  EnterWorkedDesign();
+  Calculate();
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
+  TypeIntoFitting(kMeasured, 0, "500");
+  TypeIntoFitting(kPosition, 2, "abc");
+  EmptyFittingCell(kPosition, 2);
+  Table()->selectRow(3);
+  Fitting()->WriteMeasured(440.0);
+  EXPECT_EQ(Text(3, kMeasured), "440");
+  QTest::mouseClick(Fitting()->findChild<QPushButton*>("NewTube"), Qt::LeftButton);
+  EXPECT_TRUE(testing::TesterReports::Reports().empty())
+      << (testing::TesterReports::Reports().empty() ? ""
+                                                    : testing::TesterReports::Reports().front());
 }
 
 TEST_F(FittingWindowTest, TheAirIsTheTuningChecksAir) {

@@ -1,6 +1,7 @@
 // «Строй и высота…» as a maker opens it from the corner menu and fills the frequency sheet.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "tests/ui/ModelTesterReports.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/DesignFileActions.h"
@@ -158,6 +160,31 @@ TEST_F(TuningSystemDialogTest, PreviewFollowsTheHoleCount) {
   ChooseHoleCount(9);
   EXPECT_EQ(testing::RowCount(*Preview()), 10);
   EXPECT_EQ(PreviewRow(9), (std::vector<QString>{"F5#", "739.99", "0.0"}));
+}
+
+// The preview's model kept to Qt's rules through what the dialog does to it: filled, filled again
+// for more holes and for fewer, emptied by a reference out of range and filled once it is whole.
+TEST_F(TuningSystemDialogTest, ThePreviewKeepsQtsModelRules) {
+  testing::TesterReports reports;
+  testing::TesterReports::Reports().clear();
+  Open();
+  QAbstractItemModelTester tester(Preview()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Warning);
+  EXPECT_EQ(testing::RowCount(*Preview()), 8);
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ChooseHoleCount(9);
+  EXPECT_EQ(testing::RowCount(*Preview()), 10);
+  ChooseHoleCount(6);
+  EXPECT_EQ(testing::RowCount(*Preview()), 7);
+  Open();
+  SetReference("500");
+  EXPECT_EQ(testing::RowCount(*Preview()), 0);
+  SetReference("415");
+  EXPECT_EQ(testing::RowCount(*Preview()), 7);
+  EXPECT_TRUE(testing::TesterReports::Reports().empty())
+      << (testing::TesterReports::Reports().empty() ? ""
+                                                    : testing::TesterReports::Reports().front());
 }
 
 TEST_F(TuningSystemDialogTest, ReferenceOutsideItsRangeFillsNothing) {

@@ -2,6 +2,7 @@
 // the drilling template.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include "sheets/ResultsCalculation.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"
+#include "tests/ui/ModelTesterReports.h"
 #include "tests/ui/SaveDialogAnswer.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
@@ -94,6 +96,32 @@ TEST_F(TuningWindowTest, CtrlTOpensItBesideThePagesAndItFollowsTheCalculation) {
   EXPECT_FALSE(Tuning()->findChild<QLabel*>("TuningStatus")->isHidden());
   EXPECT_EQ(testing::CellForeground(*Table(), 0, 0).color(), QColor(Qt::gray));
   EXPECT_TRUE(Messages().empty());
+}
+
+// The table's model kept to Qt's rules through what the window does to it: filled by the
+// calculation, worded again in other air and greyed for entries changed, with the maker's row
+// selected throughout.
+TEST_F(TuningWindowTest, ItsTableKeepsQtsModelRules) {
+  testing::TesterReports reports;
+  testing::TesterReports::Reports().clear();
+  QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_NE(Tuning(), nullptr);
+  QAbstractItemModelTester tester(Table()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Warning);
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  EnterWorkedDesign();
+  ClickTab(kResultsPage);
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
+  Table()->selectRow(2);
+  Tuning()->findChild<QDoubleSpinBox*>("AirTemperature")->setValue(30.0);
+  ClickTab(kParametersPage);
+  TypeInto("Edit1", "0");
+  EXPECT_EQ(testing::CellForeground(*Table(), 0, 0).color(), QColor(Qt::gray));
+  EXPECT_EQ(Table()->currentIndex().row(), 2) << "the row the maker selected";
+  EXPECT_TRUE(testing::TesterReports::Reports().empty())
+      << (testing::TesterReports::Reports().empty() ? ""
+                                                    : testing::TesterReports::Reports().front());
 }
 
 TEST_F(TuningWindowTest, TemplateTakesTheRefinedPositionsWhenChosen) {
