@@ -73,7 +73,7 @@ TableRows TuningTableRows(const TuningReport& report) {
   const bool outOfDate = report.state != TuningReport::State::kCurrent;
   TableRows rows;
   for (const TuningRow& tuning : report.rows) {
-    const std::array<const std::string*, 13> texts = {
+    const std::array<const std::string*, kTuningColumnCount> texts = {
         &tuning.hole,       &tuning.note,           &tuning.targetHz, &tuning.predictedHz,
         &tuning.cents,      &tuning.centsAfterTrim, &tuning.position, &tuning.refinedPosition,
         &tuning.shift,      &tuning.octaveCents,    &tuning.octaveHz, &tuning.cutoffHz,

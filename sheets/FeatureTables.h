@@ -20,7 +20,10 @@ namespace sorvel {
 std::vector<TableHeader> FittingTableHeaders();
 TableRows FittingTableRows(const FittingSheet& sheet, bool current);
 
-// The tuning check, in the report's order; grey while the report is not the current entries'.
+// The tuning check, in the report's order (the hole, the note, the target, the model's note, its
+// cents, after the trim, the three positions, the second register's four); grey while the report
+// is not the current entries'.
+inline constexpr int kTuningColumnCount = 13;
 TableRows TuningTableRows(const TuningReport& report);
 
 // «Подбор диаметров»: a gap over its limit and a drill at the end of the set stand out.

@@ -41,7 +41,7 @@ struct Column {
 };
 
 // In the report's order; the table shows the positions first (kShownOrder).
-constexpr std::array<Column, 13> kColumns = {{
+constexpr std::array<Column, kTuningColumnCount> kColumns = {{
     {QT_TRANSLATE_NOOP("TuningWindow", "Отверстие"),
      QT_TRANSLATE_NOOP("TuningWindow",
                        "Тоновое отверстие, считая от свистка; последняя строка — выходное "
@@ -89,7 +89,8 @@ constexpr std::array<Column, 13> kColumns = {{
 
 // The hole and the positions a maker drills from come first, so that a narrow window scrolls
 // the model's figures out of view and never the positions; the overblown notes come last.
-constexpr std::array<int, 13> kShownOrder = {0, 6, 7, 8, 1, 2, 3, 4, 5, 9, 10, 11, 12};
+constexpr std::array<int, kTuningColumnCount> kShownOrder = {0, 6, 7, 8,  1,  2, 3,
+                                                             4, 5, 9, 10, 11, 12};
 
 QString Translated(const char* text) {
   return QCoreApplication::translate("TuningWindow", text);
