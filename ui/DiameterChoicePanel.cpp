@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -23,8 +23,10 @@
 
 #include "core/HoleLayout.h"
 #include "core/acoustics/DrillSet.h"
+#include "sheets/FeatureTables.h"
 #include "sheets/LengthUnits.h"
 #include "sheets/Workbench.h"
+#include "ui/CellTableModel.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"
 
@@ -65,10 +67,6 @@ QLabel* LabelFor(QWidget* buddy, QWidget* parent) {
   label->setBuddy(buddy);
   return label;
 }
-
-// A gap longer than its limit and a hole held by the end of the drills stand out.
-const QColor kOverLimit(255, 205, 205);
-const QColor kAtDrillEnd(255, 240, 190);
 
 }  // namespace
 
@@ -111,11 +109,10 @@ DiameterChoicePanel::DiameterChoicePanel(Workbench& bench, QWidget* parent)
   progress_->setValue(0);
 
   outcome_ = WrappedLabel("ChoiceOutcome", this);
-  table_ = new QTableWidget(0, kChoiceColumnCount, this);
+  rows_ = new CellTableModel(std::vector<TableHeader>(kChoiceColumnCount), this);
+  table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("DiameterFitTable"));
-  for (int column = 0; column < kChoiceColumnCount; ++column) {
-    table_->setHorizontalHeaderItem(column, new QTableWidgetItem);
-  }
+  table_->setModel(rows_);
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -239,12 +236,7 @@ void DiameterChoicePanel::ShowUnit() {
 }
 
 void DiameterChoicePanel::ShowWorded() {
-  const std::array<ChoiceColumnText, kChoiceColumnCount> columns = ChoiceColumnTexts();
-  for (int column = 0; column < kChoiceColumnCount; ++column) {
-    QTableWidgetItem* header = table_->horizontalHeaderItem(column);
-    header->setText(QString::fromStdString(columns[static_cast<std::size_t>(column)].header));
-    header->setToolTip(QString::fromStdString(columns[static_cast<std::size_t>(column)].toolTip));
-  }
+  rows_->SetHeaders(ChoiceTableHeaders());
   RenderSheet();
   ShowSheet();
   ShowLine(outcome_, outcomeText_());
@@ -405,25 +397,7 @@ void DiameterChoicePanel::Finish() {
 
 void DiameterChoicePanel::ShowSheet() {
   ShowLine(summary_, sheet_.summary);
-  const int rows = static_cast<int>(sheet_.rows.size());
-  table_->setRowCount(rows);
-  for (int row = 0; row < rows; ++row) {
-    const ChosenRow& chosen = sheet_.rows[static_cast<std::size_t>(row)];
-    const std::array<const std::string*, kChoiceColumnCount> texts = {
-        &chosen.hole,     &chosen.note, &chosen.diameter, &chosen.fromBlowingHole,
-        &chosen.gapBelow, &chosen.cents};
-    for (std::size_t column = 0; column < texts.size(); ++column) {
-      auto* item = new QTableWidgetItem(QString::fromStdString(*texts[column]));
-      item->setTextAlignment(column <= 1 ? Qt::AlignLeft | Qt::AlignVCenter
-                                         : Qt::AlignRight | Qt::AlignVCenter);
-      if (column == 4 && chosen.gapOverLimit) {
-        item->setBackground(kOverLimit);
-      } else if (column == 2 && chosen.drillAtLimit) {
-        item->setBackground(kAtDrillEnd);
-      }
-      table_->setItem(row, static_cast<int>(column), item);
-    }
-  }
+  rows_->SetRows(ChoiceTableRows(sheet_));
 }
 
 void DiameterChoicePanel::Follow() {

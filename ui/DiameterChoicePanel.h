@@ -31,11 +31,12 @@ class QLineEdit;
 class QProgressBar;
 class QSpinBox;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QThread;
 
 namespace sorvel {
 
+class CellTableModel;
 class Workbench;
 
 class DiameterChoicePanel : public QWidget {
@@ -123,7 +124,8 @@ class DiameterChoicePanel : public QWidget {
   QPushButton* stopButton_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* outcome_ = nullptr;
-  QTableWidget* table_ = nullptr;
+  CellTableModel* rows_ = nullptr;
+  QTableView* table_ = nullptr;
   QLabel* summary_ = nullptr;
   QPushButton* apply_ = nullptr;
   std::optional<CalculationFollower> follower_;

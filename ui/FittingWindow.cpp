@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <array>
+#include <vector>
 
-#include "sheets/FittingTexts.h"
+#include "sheets/FeatureTables.h"
 #include "sheets/NumberText.h"
 #include "sheets/Workbench.h"
+#include "ui/CellTableModel.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"
@@ -29,9 +29,6 @@ namespace {
 constexpr int Column(FittingColumn column) {
   return static_cast<int>(column);
 }
-
-// A cell that cannot be taken stands out, as a wrong entry would on paper.
-const QColor kRefusedCell(255, 205, 205);
 
 }  // namespace
 
@@ -61,11 +58,10 @@ FittingWindow::FittingWindow(Workbench& bench, QWidget* parent)
   nextTube_ = new QPushButton(this);
   nextTube_->setObjectName(QStringLiteral("NewTube"));
 
-  table_ = new QTableWidget(0, kFittingColumnCount, this);
+  rows_ = new CellTableModel(std::vector<TableHeader>(kFittingColumnCount), this);
+  table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("FittingTable"));
-  for (int column = 0; column < kFittingColumnCount; ++column) {
-    table_->setHorizontalHeaderItem(column, new QTableWidgetItem);
-  }
+  table_->setModel(rows_);
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -128,7 +124,7 @@ FittingWindow::FittingWindow(Workbench& bench, QWidget* parent)
   connect(tolerance_, &QDoubleSpinBox::valueChanged, this,
           [this](double cents) { bench_.Fitting().SetToleranceCents(cents); });
   connect(nextTube_, &QPushButton::clicked, this, &FittingWindow::StartNextTube);
-  connect(table_, &QTableWidget::itemChanged, this, &FittingWindow::CellTyped);
+  connect(rows_, &CellTableModel::CellTyped, this, &FittingWindow::CellTyped);
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &FittingWindow::SelectedRowChanged);
 
@@ -165,14 +161,14 @@ std::optional<double> FittingWindow::SelectedTargetHz() {
 void FittingWindow::WriteMeasured(double hz) {
   work_.CatchUp();
   const int row = SelectedRow();
-  if (row < 0 || row >= table_->rowCount()) {
+  if (row < 0 || row >= rows_->rowCount()) {
     return;
   }
   // Written as the maker would type it, with the separator in force, to five figures (a
   // hundredth of a hertz below 1 kHz, a tenth above: under a tenth of a cent), so that
   // the tuner's reading is not rounded away.
-  table_->item(row, Column(FittingColumn::kMeasured))
-      ->setText(QString::fromStdString(GeneralText(hz)));
+  rows_->setData(rows_->index(row, Column(FittingColumn::kMeasured)),
+                 QString::fromStdString(GeneralText(hz)));
 }
 
 int FittingWindow::SelectedRow() const {
@@ -190,14 +186,13 @@ void FittingWindow::Refresh() {
   ShowSheet();
 }
 
-void FittingWindow::CellTyped(QTableWidgetItem* item) {
-  if (showing_ || bench_.Calculation().LastSolved() == nullptr) {
+void FittingWindow::CellTyped(int row, int column, const QString& text) {
+  if (bench_.Calculation().LastSolved() == nullptr) {
     return;
   }
   const int holeCount = static_cast<int>(sheet_.rows.size()) - 1;
-  bench_.Fitting().SetTube(WithTypedCell(bench_.Fitting().Entries().tube, holeCount, item->row(),
-                                         static_cast<FittingColumn>(item->column()),
-                                         item->text().toStdString()));
+  bench_.Fitting().SetTube(WithTypedCell(bench_.Fitting().Entries().tube, holeCount, row,
+                                         static_cast<FittingColumn>(column), text.toStdString()));
 }
 
 void FittingWindow::StartNextTube() {
@@ -205,69 +200,20 @@ void FittingWindow::StartNextTube() {
 }
 
 void FittingWindow::ShowHeaders() {
-  for (int column = 0; column < kFittingColumnCount; ++column) {
-    QTableWidgetItem* header = table_->horizontalHeaderItem(column);
-    header->setText(QString::fromStdString(FittingHeader(static_cast<FittingColumn>(column))));
-    header->setToolTip(
-        QString::fromStdString(FittingHeaderTip(static_cast<FittingColumn>(column))));
-  }
+  rows_->SetHeaders(FittingTableHeaders());
 }
 
 void FittingWindow::ShowSheet() {
-  showing_ = true;
   const QSignalBlocker quietTolerance(tolerance_);
   tolerance_->setValue(bench_.Fitting().Entries().toleranceCents);
   ShowLine(status_, sheet_.status);
-  const bool current = bench_.Calculation().IsCurrent();
-
-  const int rows = static_cast<int>(sheet_.rows.size());
-  if (table_->rowCount() != rows) {
-    table_->setRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < kFittingColumnCount; ++column) {
-        table_->setItem(row, column, new QTableWidgetItem);
-      }
-    }
-  }
-  for (int row = 0; row < rows; ++row) {
-    const FittingRow& fitting = sheet_.rows[static_cast<std::size_t>(row)];
-    const std::array<const std::string*, kFittingColumnCount> texts = {
-        &fitting.hole,          &fitting.note,          &fitting.targetHz, &fitting.position.text,
-        &fitting.diameter.text, &fitting.measured.text, &fitting.model,    &fitting.cents,
-        &fitting.ownCorrection, &fitting.advice,        &fitting.newTube};
-    for (int column = 0; column < kFittingColumnCount; ++column) {
-      QTableWidgetItem* item = table_->item(row, column);
-      item->setText(QString::fromStdString(*texts[static_cast<std::size_t>(column)]));
-      const FittingCell* cell = column == Column(FittingColumn::kPosition)   ? &fitting.position
-                                : column == Column(FittingColumn::kDiameter) ? &fitting.diameter
-                                : column == Column(FittingColumn::kMeasured) ? &fitting.measured
-                                                                             : nullptr;
-      Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-      if (cell != nullptr && cell->editable) {
-        flags |= Qt::ItemIsEditable;
-      }
-      item->setFlags(flags);
-      item->setTextAlignment(column <= Column(FittingColumn::kNote) ||
-                                     column == Column(FittingColumn::kAdvice)
-                                 ? Qt::AlignLeft | Qt::AlignVCenter
-                                 : Qt::AlignRight | Qt::AlignVCenter);
-      const bool refused = cell != nullptr && cell->problem != CellProblem::kNone;
-      item->setToolTip(refused ? QString::fromStdString(cell->reason) : QString());
-      item->setBackground(refused ? QBrush(kRefusedCell) : QBrush());
-      // A cell that shows the design's value, not one typed, and the rows of earlier entries,
-      // are grey.
-      const bool grey = !current || (cell != nullptr && cell->editable && !cell->typed &&
-                                     column != Column(FittingColumn::kMeasured));
-      item->setForeground(grey ? QBrush(QColor(Qt::gray)) : QBrush());
-    }
-  }
+  rows_->SetRows(FittingTableRows(sheet_, bench_.Calculation().IsCurrent()));
   ShowLine(blowingEnd_, sheet_.blowingEnd);
   ShowLine(summary_, sheet_.fitSummary);
   ShowLine(divergence_, sheet_.divergence);
   // A next tube is only started from positions the model has found: otherwise the button would
   // clear the notes measured and leave nothing in their place.
   nextTube_->setEnabled(sheet_.newTube.found);
-  showing_ = false;
   // The rows may have changed under the selection: the tuner hears against the row now there.
   emit SelectedRowChanged();
 }

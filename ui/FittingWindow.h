@@ -5,9 +5,10 @@
 // and how wide, and the notes the tube really plays (or a tuner writes them, WriteMeasured);
 // each cell is kept on the workbench's fitting bench as typed (sheets/FittingBench.h), so the
 // design file keeps it and the window can be closed and opened again. Everything shown comes
-// from the sheet that sheets/FittingSheet.h makes: the window only lays it out, marks a cell
-// that cannot be taken and says why in its tooltip. It follows every calculation, and works
-// the model only while it can be seen: a hidden window catches up when it is shown again.
+// from the sheet that sheets/FittingSheet.h makes, laid out as a table by sheets/FeatureTables.h
+// (a cell that cannot be taken marked, with the reason in its tooltip); the window only shows
+// it. It follows every calculation, and works the model only while it can be seen: a hidden
+// window catches up when it is shown again.
 //
 // A change of language or unit makes the sheet again from the bench: the typed cells are kept
 // there in mm, so a position typed as 300 mm shows 11.811 in inches and 300 again in mm, and
@@ -29,11 +30,11 @@
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace sorvel {
 
+class CellTableModel;
 class Workbench;
 
 class FittingWindow : public QWidget {
@@ -70,20 +71,20 @@ class FittingWindow : public QWidget {
   void ShowSheet();
   // The columns' headers in the language and unit shown.
   void ShowHeaders();
-  void CellTyped(QTableWidgetItem* item);
+  // What the maker typed into a cell, or the tuner wrote there, taken onto the bench.
+  void CellTyped(int row, int column, const QString& text);
   void StartNextTube();
   int SelectedRow() const;
 
   Workbench& bench_;
   FittingSheet sheet_;
   WorkWhileShown work_{*this, [this] { Refresh(); }};
-  // Set while the window writes the cells itself, so that only the maker's typing is taken.
-  bool showing_ = false;
   QLabel* status_ = nullptr;
   QDoubleSpinBox* temperature_ = nullptr;
   QDoubleSpinBox* tolerance_ = nullptr;
   QPushButton* nextTube_ = nullptr;
-  QTableWidget* table_ = nullptr;
+  CellTableModel* rows_ = nullptr;
+  QTableView* table_ = nullptr;
   QLabel* blowingEnd_ = nullptr;
   QLabel* summary_ = nullptr;
   QLabel* divergence_ = nullptr;

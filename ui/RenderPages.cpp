@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -185,14 +185,15 @@ int main(int argc, char** argv) {
   Find<QAction>(form, "ActionFitToTube")->trigger();
   QApplication::processEvents();
   auto* fitting = Find<QWidget>(form, "FittingWindow");
-  auto* table = fitting->findChild<QTableWidget*>(QStringLiteral("FittingTable"));
+  auto* table = fitting->findChild<QTableView*>(QStringLiteral("FittingTable"));
+  QAbstractItemModel* cells = table->model();
   const double centsOff[] = {-22.0, -14.0, +6.0, -9.0, -18.0, -12.0, -38.0};
-  for (int row = 0; row < table->rowCount() && row < 7; ++row) {
+  for (int row = 0; row < cells->rowCount() && row < 7; ++row) {
     const double target =
-        table->item(row, static_cast<int>(sorvel::FittingColumn::kTargetHz))->text().toDouble();
+        cells->index(row, static_cast<int>(sorvel::FittingColumn::kTargetHz)).data().toDouble();
     const double measured = target * std::exp2(centsOff[row] / 1200.0);
-    table->item(row, static_cast<int>(sorvel::FittingColumn::kMeasured))
-        ->setText(QString::number(measured, 'f', 1));
+    cells->setData(cells->index(row, static_cast<int>(sorvel::FittingColumn::kMeasured)),
+                   QString::number(measured, 'f', 1));
   }
   QApplication::processEvents();
   if (!Save(fitting, folder + "/fitting.png")) {
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   auto* tuner = form.findChild<sorvel::TunerWindow*>(QStringLiteral("TunerWindow"));
   const double target =
-      table->item(1, static_cast<int>(sorvel::FittingColumn::kTargetHz))->text().toDouble();
+      cells->index(1, static_cast<int>(sorvel::FittingColumn::kTargetHz)).data().toDouble();
   const QTemporaryDir phone;
   // Named as a maker of the window's language would name it.
   const QString recording =

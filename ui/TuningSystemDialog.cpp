@@ -12,17 +12,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "core/tuning/ReferencePitch.h"
+#include "sheets/FeatureTables.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
 #include "sheets/TuningFill.h"
 #include "sheets/TuningMessages.h"
+#include "ui/CellTableModel.h"
 #include "ui/WindowLanguage.h"
 
 namespace sorvel {
@@ -145,6 +148,17 @@ QString ScalaNameText(const ScalaText& file, const ScalaScale& scale) {
          (scale.description.empty() ? QString() : " — " + FromUtf8(scale.description));
 }
 
+// The preview's headers in the language spoken; the table's model turns them back at its border.
+std::vector<TableHeader> PreviewHeaders() {
+  std::vector<TableHeader> headers;
+  for (const QString& text : {QCoreApplication::translate("TuningSystemDialog", "Нота"),
+                              QCoreApplication::translate("TuningSystemDialog", "Гц"),
+                              QCoreApplication::translate("TuningSystemDialog", "Центы")}) {
+    headers.push_back({text.toStdString(), {}});
+  }
+  return headers;
+}
+
 }  // namespace
 
 TuningSystemDialog::TuningSystemDialog(QWidget* parent, WindowSide window)
@@ -223,7 +237,9 @@ void TuningSystemDialog::CreateControls() {
   bottomNotes_ = Named(new QComboBox(this), "BottomNoteCombo");
   grid->addWidget(bottomNotes_, row++, 1);
 
-  preview_ = Named(new QTableWidget(0, 3, this), "TuningPreview");
+  previewModel_ = new CellTableModel(PreviewHeaders(), this);
+  preview_ = Named(new QTableView(this), "TuningPreview");
+  preview_->setModel(previewModel_);
   preview_->verticalHeader()->hide();
   preview_->horizontalHeader()->setStretchLastSection(true);
   // Room for the twelve notes of eleven holes and the open end without scrolling.
@@ -299,9 +315,7 @@ void TuningSystemDialog::SetTexts() {
     }
   }
   scalaOpen_->setText(QCoreApplication::translate("TuningSystemDialog", "Открыть…"));
-  preview_->setHorizontalHeaderLabels({QCoreApplication::translate("TuningSystemDialog", "Нота"),
-                                       QCoreApplication::translate("TuningSystemDialog", "Гц"),
-                                       QCoreApplication::translate("TuningSystemDialog", "Центы")});
+  previewModel_->SetHeaders(PreviewHeaders());
   fill_->setText(QCoreApplication::translate("TuningSystemDialog", "Заполнить"));
   ShowStatus();
 }
@@ -423,7 +437,7 @@ void TuningSystemDialog::Refresh() {
   const std::optional<double> reference = ChosenReference();
   ShowStatus();
   fill_->setEnabled(scale.has_value());
-  preview_->setRowCount(0);
+  previewModel_->SetRows({});
   if (!scale) {
     // A reference half typed lists no notes; the open end's note is kept for when it is whole.
     if (const QVariant listed = bottomNotes_->currentData(); listed.isValid()) {
@@ -456,14 +470,7 @@ void TuningSystemDialog::Refresh() {
   const int holes = window_.holeCount();
   const int count = holes >= kMinHoleCount ? holes + 1 : perPeriod + 1;
   const std::vector<PreviewRow> rows = TuningPreviewRows(*scale, bottom, count, *reference);
-  preview_->setRowCount(static_cast<int>(rows.size()));
-  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-    const PreviewRow& note = rows[static_cast<std::size_t>(row)];
-    int column = 0;
-    for (const std::string* text : {&note.name, &note.hertz, &note.cents}) {
-      preview_->setItem(row, column++, new QTableWidgetItem(FromUtf8(*text)));
-    }
-  }
+  previewModel_->SetRows(PreviewTableRows(rows));
   refreshing_ = false;
   if (window_.tuning != nullptr) {
     window_.tuning->Choose(ChosenSystem());

@@ -26,9 +26,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace sorvel {
+
+class CellTableModel;
 
 class TuningSystemDialog : public QDialog {
   Q_OBJECT
@@ -107,7 +109,9 @@ class TuningSystemDialog : public QDialog {
   QComboBox* keys_ = nullptr;
   QComboBox* modes_ = nullptr;
   QComboBox* bottomNotes_ = nullptr;
-  QTableWidget* preview_ = nullptr;
+  // The notes the sheet would take, one row each.
+  CellTableModel* previewModel_ = nullptr;
+  QTableView* preview_ = nullptr;
   QLabel* status_ = nullptr;
   QPushButton* fill_ = nullptr;
 

@@ -10,15 +10,19 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "sheets/DiameterChoiceTexts.h"
+#include "sheets/FeatureTables.h"
 #include "sheets/LengthUnits.h"
 #include "sheets/Workbench.h"
+#include "ui/CellTableModel.h"
 #include "ui/CentsChart.h"
 #include "ui/CornerMenu.h"
 #include "ui/DiameterChoicePanel.h"
@@ -37,7 +41,7 @@ struct Column {
 };
 
 // In the report's order; the table shows the positions first (kShownOrder).
-constexpr std::array<Column, 13> kColumns = {{
+constexpr std::array<Column, kTuningColumnCount> kColumns = {{
     {QT_TRANSLATE_NOOP("TuningWindow", "Отверстие"),
      QT_TRANSLATE_NOOP("TuningWindow",
                        "Тоновое отверстие, считая от свистка; последняя строка — выходное "
@@ -85,7 +89,8 @@ constexpr std::array<Column, 13> kColumns = {{
 
 // The hole and the positions a maker drills from come first, so that a narrow window scrolls
 // the model's figures out of view and never the positions; the overblown notes come last.
-constexpr std::array<int, 13> kShownOrder = {0, 6, 7, 8, 1, 2, 3, 4, 5, 9, 10, 11, 12};
+constexpr std::array<int, kTuningColumnCount> kShownOrder = {0, 6, 7, 8,  1,  2, 3,
+                                                             4, 5, 9, 10, 11, 12};
 
 QString Translated(const char* text) {
   return QCoreApplication::translate("TuningWindow", text);
@@ -136,11 +141,10 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
   temperatureLabel->setBuddy(temperature_);
   air_ = WrappedLabel("TuningAir", this);
 
-  table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
+  rows_ = new CellTableModel(std::vector<TableHeader>(kColumns.size()), this);
+  table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("TuningTable"));
-  for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
-    table_->setHorizontalHeaderItem(column, new QTableWidgetItem);
-  }
+  table_->setModel(rows_);
   QHeaderView* header = table_->horizontalHeader();
   for (int shown = 0; shown < static_cast<int>(kShownOrder.size()); ++shown) {
     header->moveSection(header->visualIndex(kShownOrder[shown]), shown);
@@ -289,12 +293,13 @@ void TuningWindow::Refresh() {
 
 void TuningWindow::SetHeaders() {
   const QString unit = QString::fromUtf8(UnitSymbol(CurrentLengthUnit()));
-  for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
-    const Column& texts = kColumns[static_cast<std::size_t>(column)];
-    QTableWidgetItem* header = table_->horizontalHeaderItem(column);
-    header->setText(texts.length ? Translated(texts.header).arg(unit) : Translated(texts.header));
-    header->setToolTip(Translated(texts.toolTip));
+  std::vector<TableHeader> headers;
+  for (const Column& texts : kColumns) {
+    const QString header =
+        texts.length ? Translated(texts.header).arg(unit) : Translated(texts.header);
+    headers.push_back({header.toStdString(), Translated(texts.toolTip).toStdString()});
   }
+  rows_->SetHeaders(std::move(headers));
 }
 
 void TuningWindow::ShowTemplatePositions() {
@@ -311,24 +316,10 @@ void TuningWindow::ShowReport() {
   status_->setVisible(!report_.status.empty());
   air_->setText(QString::fromStdString(report_.air));
 
-  table_->setRowCount(static_cast<int>(report_.rows.size()));
+  rows_->SetRows(TuningTableRows(report_));
   std::vector<CentsChart::Bar> bars;
   for (int row = 0; row < static_cast<int>(report_.rows.size()); ++row) {
     const TuningRow& tuning = report_.rows[static_cast<std::size_t>(row)];
-    const std::array<const std::string*, kColumns.size()> cells = {
-        &tuning.hole,       &tuning.note,           &tuning.targetHz, &tuning.predictedHz,
-        &tuning.cents,      &tuning.centsAfterTrim, &tuning.position, &tuning.refinedPosition,
-        &tuning.shift,      &tuning.octaveCents,    &tuning.octaveHz, &tuning.cutoffHz,
-        &tuning.aboveCutoff};
-    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-      auto* item = new QTableWidgetItem(QString::fromStdString(*cells[column]));
-      item->setTextAlignment(column <= 1 ? Qt::AlignLeft | Qt::AlignVCenter
-                                         : Qt::AlignRight | Qt::AlignVCenter);
-      if (outOfDate) {
-        item->setForeground(QColor(Qt::gray));
-      }
-      table_->setItem(row, column, item);
-    }
     // Under a bar there is room for a hole's number; the open end goes by a short name.
     const bool toneHole = row + 1 < static_cast<int>(report_.rows.size());
     bars.push_back({toneHole ? QString::fromStdString(tuning.hole)

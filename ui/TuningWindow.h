@@ -26,10 +26,11 @@ class QDoubleSpinBox;
 class QLabel;
 class QSplitter;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 
 namespace sorvel {
 
+class CellTableModel;
 class CentsChart;
 class DiameterChoicePanel;
 class Workbench;
@@ -75,7 +76,8 @@ class TuningWindow : public QWidget {
   QLabel* air_ = nullptr;
   QTabWidget* views_ = nullptr;
   QSplitter* splitter_ = nullptr;
-  QTableWidget* table_ = nullptr;
+  CellTableModel* rows_ = nullptr;
+  QTableView* table_ = nullptr;
   CentsChart* chart_ = nullptr;
   QLabel* legend_ = nullptr;
   QLabel* templatePositions_ = nullptr;

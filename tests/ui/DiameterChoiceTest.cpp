@@ -18,12 +18,13 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
 
 #include "sheets/DiameterChoiceTexts.h"
+#include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/DiameterChoicePanel.h"
 #include "ui/LayoutActions.h"
@@ -44,18 +45,20 @@ class DiameterChoiceTest : public testing::WindowTest {
     EXPECT_NE(control, nullptr) << "no control " << name;
     return control;
   }
-  QTableWidget* Table() const { return InWindow<QTableWidget>("DiameterFitTable"); }
+  QTableView* Table() const { return InWindow<QTableView>("DiameterFitTable"); }
   QString Outcome() const { return InWindow<QLabel>("ChoiceOutcome")->text(); }
   // The column whose header holds `word`, as a script finds it; -1 for none.
   int ColumnOf(const char* word) const {
-    for (int column = 0; column < Table()->columnCount(); ++column) {
-      if (Table()->horizontalHeaderItem(column)->text().contains(QString::fromUtf8(word))) {
+    for (int column = 0; column < testing::ColumnCount(*Table()); ++column) {
+      if (testing::HeaderText(*Table(), column).contains(QString::fromUtf8(word))) {
         return column;
       }
     }
     return -1;
   }
-  double Number(int row, int column) const { return Table()->item(row, column)->text().toDouble(); }
+  double Number(int row, int column) const {
+    return testing::CellText(*Table(), row, column).toDouble();
+  }
 
   void OpenDiameters() {
     BackToForm();
@@ -81,7 +84,7 @@ TEST_F(DiameterChoiceTest, TheTuningCheckHoldsItBesideItsTable) {
       << "no separate window any more";
   OpenDiameters();
   EXPECT_FALSE(Diameters()->isWindow());
-  EXPECT_NE(Tuning()->findChild<QTableWidget*>("TuningTable"), nullptr);
+  EXPECT_NE(Tuning()->findChild<QTableView*>("TuningTable"), nullptr);
   EXPECT_EQ(InWindow<QPushButton>("FitDiametersButton")->text(), "Подобрать диаметры");
   EXPECT_EQ(InWindow<QPushButton>("ApplyFittedDiameters")->text(), "Применить");
   EXPECT_EQ(Outcome(), "Задайте пределы и свёрла и нажмите «Подобрать диаметры».");
@@ -124,7 +127,7 @@ TEST_F(DiameterChoiceTest, TheTuningCheckHoldsItBesideItsTable) {
   // Before any calculation there is nothing to choose for.
   Choose();
   EXPECT_EQ(Outcome(), "Нет расчёта: откройте страницу «Результаты», подбор возьмёт её данные.");
-  EXPECT_EQ(Table()->rowCount(), 0);
+  EXPECT_EQ(testing::RowCount(*Table()), 0);
   EXPECT_FALSE(InWindow<QPushButton>("ApplyFittedDiameters")->isEnabled());
   EXPECT_TRUE(Messages().empty());
 }
@@ -163,10 +166,10 @@ TEST_F(DiameterChoiceTest, EveryDrillSetGivesDrillsOfItsOwnWithinTheReach) {
     InWindow<QComboBox>("DrillSetCombo")->setCurrentIndex(drillSet.item);
     Choose();
     EXPECT_TRUE(Outcome().startsWith("Все ноты модели в строю")) << Outcome().toStdString();
-    ASSERT_EQ(Table()->rowCount(), 7);
+    ASSERT_EQ(testing::RowCount(*Table()), 7);
     for (int row = 0; row < 6; ++row) {
       EXPECT_TRUE(drillSet.inSet(Number(row, diameter)))
-          << "row " << row << ": " << Table()->item(row, diameter)->text().toStdString();
+          << "row " << row << ": " << testing::CellText(*Table(), row, diameter).toStdString();
     }
     for (int row = 0; row < 5; ++row) {
       EXPECT_GT(Number(row, gap), 0.0) << "row " << row;
@@ -186,20 +189,21 @@ TEST_F(DiameterChoiceTest, ChosenDrillsKeepTheReachAndGoToTheParametersPage) {
   OpenDiameters();
   Choose();
   EXPECT_TRUE(Outcome().startsWith("Все ноты модели в строю")) << Outcome().toStdString();
-  ASSERT_EQ(Table()->rowCount(), 7);
-  for (int row = 0; row + 2 < Table()->rowCount(); ++row) {
-    const double gap = Table()->item(row, ColumnOf("зазор"))->text().toDouble();
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
+  for (int row = 0; row + 2 < testing::RowCount(*Table()); ++row) {
+    const double gap = testing::CellText(*Table(), row, ColumnOf("зазор")).toDouble();
     EXPECT_GT(gap, 0.0) << "row " << row;
     EXPECT_LE(gap, 30.0) << "row " << row;
   }
-  EXPECT_EQ(Table()->item(6, 0)->text(), "Выходное отверстие");
+  EXPECT_EQ(testing::CellText(*Table(), 6, 0), "Выходное отверстие");
   EXPECT_EQ(InWindow<QProgressBar>("ChoiceProgress")->value(), 100);
 
   auto* apply = InWindow<QPushButton>("ApplyFittedDiameters");
   ASSERT_TRUE(apply->isEnabled());
   QTest::mouseClick(apply, Qt::LeftButton);
   for (int h = 1; h <= 6; ++h) {
-    EXPECT_EQ(Cell("StringGrid1", 1, h + 1), Table()->item(h - 1, ColumnOf("диаметр"))->text())
+    EXPECT_EQ(Cell("StringGrid1", 1, h + 1),
+              testing::CellText(*Table(), h - 1, ColumnOf("диаметр")))
         << h;
   }
   EXPECT_EQ(Cell("StringGrid1", 1, 1), testing::kWorkedBlowingHole) << "the blowing hole stays";
@@ -245,10 +249,10 @@ TEST_F(DiameterChoiceTest, AppliedDrillsGoToTheTemplateAndAreTakenBackWithCtrlZ)
     SCOPED_TRACE(fromMainWindow ? "Ctrl+Z in the main window" : "Ctrl+Z in the tuning check");
     // A choice is applied to the entries it was made for, so it is made again each time.
     Choose();
-    ASSERT_EQ(Table()->rowCount(), 7);
+    ASSERT_EQ(testing::RowCount(*Table()), 7);
     QTest::mouseClick(InWindow<QPushButton>("ApplyFittedDiameters"), Qt::LeftButton);
     for (int h = 1; h <= 6; ++h) {
-      EXPECT_EQ(Cell("StringGrid1", 1, h + 1), Table()->item(h - 1, diameter)->text()) << h;
+      EXPECT_EQ(Cell("StringGrid1", 1, h + 1), testing::CellText(*Table(), h - 1, diameter)) << h;
     }
     EXPECT_TRUE(chosenAction->isChecked());
     EXPECT_TRUE(Tuning()
@@ -268,7 +272,8 @@ TEST_F(DiameterChoiceTest, AppliedDrillsGoToTheTemplateAndAreTakenBackWithCtrlZ)
     ASSERT_EQ(tube->holes.size(), 7u);
     for (int h = 1; h <= 6; ++h) {
       EXPECT_NEAR(tube->holes[h].fromBlowing, Number(h - 1, place), 0.05) << h;
-      EXPECT_EQ(QString::number(tube->holes[h].diameter), Table()->item(h - 1, diameter)->text())
+      EXPECT_EQ(QString::number(tube->holes[h].diameter),
+                testing::CellText(*Table(), h - 1, diameter))
           << h;
     }
 
@@ -318,7 +323,7 @@ TEST_F(DiameterChoiceTest, ADesignTheCalculationCannotPlaceGetsItsDrills) {
   OpenDiameters();
   Choose();
   EXPECT_TRUE(Outcome().startsWith("Все ноты модели в строю")) << Outcome().toStdString();
-  EXPECT_EQ(Table()->rowCount(), 8);
+  EXPECT_EQ(testing::RowCount(*Table()), 8);
   EXPECT_TRUE(InWindow<QPushButton>("ApplyFittedDiameters")->isEnabled());
 }
 
@@ -336,7 +341,7 @@ TEST_F(DiameterChoiceTest, AWiderGapBetweenTheHandsIsAllowedWhereChosen) {
   Choose();
   EXPECT_TRUE(Outcome().startsWith("Все пределы сразу не выполнить: промежуток между "))
       << Outcome().toStdString();
-  ASSERT_EQ(Table()->rowCount(), 7) << "the nearest layout";
+  ASSERT_EQ(testing::RowCount(*Table()), 7) << "the nearest layout";
 
   // 5 mm is less than any two 3 mm holes and the wall between them need: the limit that binds
   // is named, and the nearest layout is still shown.
@@ -344,7 +349,7 @@ TEST_F(DiameterChoiceTest, AWiderGapBetweenTheHandsIsAllowedWhereChosen) {
   Choose();
   EXPECT_TRUE(Outcome().startsWith("Все пределы сразу не выполнить: промежуток между "))
       << Outcome().toStdString();
-  ASSERT_EQ(Table()->rowCount(), 7) << "the nearest layout";
+  ASSERT_EQ(testing::RowCount(*Table()), 7) << "the nearest layout";
   // By how much: the longest gap of the nearest layout, less the 5 mm allowed.
   double longest = 0.0;
   for (int row = 0; row < 5; ++row) {
@@ -360,9 +365,9 @@ TEST_F(DiameterChoiceTest, AWiderGapBetweenTheHandsIsAllowedWhereChosen) {
   EXPECT_EQ(InWindow<QDoubleSpinBox>("WideGap")->value(), 45.0);
   Choose();
   EXPECT_TRUE(Outcome().startsWith("Все ноты модели в строю")) << Outcome().toStdString();
-  ASSERT_EQ(Table()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
   for (int row = 0; row < 5; ++row) {
-    const double gap = Table()->item(row, ColumnOf("зазор"))->text().toDouble();
+    const double gap = testing::CellText(*Table(), row, ColumnOf("зазор")).toDouble();
     EXPECT_LE(gap, row == 2 ? 45.0 : 25.0) << "row " << row;
     EXPECT_EQ(row == 2, gap > 25.0) << "row " << row;
   }
@@ -380,7 +385,7 @@ TEST_F(DiameterChoiceTest, OwnDrillsThatDoNotReadAreRefusedWithTheirReason) {
   own->setText(QStringLiteral("5 6 сверло"));
   Choose();
   EXPECT_EQ(Outcome(), "Ошибка при задании своих свёрл: «сверло» — не число !");
-  EXPECT_EQ(Table()->rowCount(), 0);
+  EXPECT_EQ(testing::RowCount(*Table()), 0);
 
   // A box of drills in half millimetres to 6 mm and whole ones above keeps 30 mm too.
   own->setText(QStringLiteral("3 3.5 4 4.5 5 5.5 6 7 8 9 10 11 12"));
@@ -388,7 +393,7 @@ TEST_F(DiameterChoiceTest, OwnDrillsThatDoNotReadAreRefusedWithTheirReason) {
   EXPECT_TRUE(Outcome().startsWith("Все ноты модели в строю")) << Outcome().toStdString();
   const QStringList box = own->text().split(' ');
   for (int row = 0; row < 6; ++row) {
-    EXPECT_TRUE(box.contains(Table()->item(row, ColumnOf("диаметр"))->text())) << row;
+    EXPECT_TRUE(box.contains(testing::CellText(*Table(), row, ColumnOf("диаметр")))) << row;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 
 #include "sheets/FittingSheet.h"
 #include "tests/ui/EnglishWindow.h"
+#include "tests/ui/TableCells.h"
 #include "tests/ui/audio/RecordingFiles.h"
 #include "tests/ui/audio/Tones.h"
 #include "ui/FittingWindow.h"
@@ -33,10 +35,10 @@ class FittingEnglishTest : public testing::EnglishWindowTest {
  protected:
   FittingWindow* Fitting() const { return form_->findChild<FittingWindow*>("FittingWindow"); }
   TunerWindow* Tuner() const { return form_->findChild<TunerWindow*>("TunerWindow"); }
-  QTableWidget* Table() const { return Fitting()->findChild<QTableWidget*>("FittingTable"); }
+  QTableView* Table() const { return Fitting()->findChild<QTableView*>("FittingTable"); }
   LayoutActions* Layout() const { return form_->findChild<LayoutActions*>("LayoutActions"); }
-  QString Text(int row, int column) const { return Table()->item(row, column)->text(); }
-  QString Header(int column) const { return Table()->horizontalHeaderItem(column)->text(); }
+  QString Text(int row, int column) const { return testing::CellText(*Table(), row, column); }
+  QString Header(int column) const { return testing::HeaderText(*Table(), column); }
 
   // Off screen no window manager moves the activation between the windows; the test does, as
   // the maker's click would.
@@ -51,7 +53,7 @@ class FittingEnglishTest : public testing::EnglishWindowTest {
     EnterWorkedDesign();
     Calculate();
     OpenFitting();
-    ASSERT_EQ(Table()->rowCount(), 7);
+    ASSERT_EQ(testing::RowCount(*Table()), 7);
   }
 
   void TypeIntoFitting(int column, int row, const QString& text) {
@@ -72,7 +74,7 @@ class FittingEnglishTest : public testing::EnglishWindowTest {
   // advice and the next tube, row by row, and the lines under the table.
   QStringList FitTexts() const {
     QStringList texts;
-    for (int row = 0; row < Table()->rowCount(); ++row) {
+    for (int row = 0; row < testing::RowCount(*Table()); ++row) {
       for (int column = static_cast<int>(FittingColumn::kModel);
            column < static_cast<int>(FittingColumn::kNewTube) + 1; ++column) {
         texts << Text(row, column);
@@ -114,7 +116,7 @@ TEST_F(FittingEnglishTest, TheFittingWindowSpeaksEnglishInEveryState) {
   Activate(form_.get());
   EnterWorkedDesign();
   Calculate();
-  ASSERT_EQ(Table()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
   EXPECT_EQ(Header(kPosition), QStringLiteral("Drilled: position, mm"));
   EXPECT_EQ(Text(6, 0), QStringLiteral("Open end"));
   EXPECT_EQ(testing::CyrillicTexts(Fitting()), QStringList()) << "filled from the template";
@@ -125,11 +127,11 @@ TEST_F(FittingEnglishTest, TheFittingWindowSpeaksEnglishInEveryState) {
 
   // Each kind of bad cell says why in English.
   TypeIntoFitting(kPosition, 2, "abc");
-  EXPECT_EQ(Table()->item(2, kPosition)->toolTip(), QStringLiteral("“abc” is not a number."));
+  EXPECT_EQ(testing::CellTip(*Table(), 2, kPosition), QStringLiteral("“abc” is not a number."));
   TypeIntoFitting(kPosition, 3, "1000");
   TypeIntoFitting(kPosition, 4, "-1");
   TypeIntoFitting(kDiameter, 5, "20");
-  EXPECT_EQ(Table()->item(5, kDiameter)->toolTip(),
+  EXPECT_EQ(testing::CellTip(*Table(), 5, kDiameter),
             QStringLiteral("The hole is wider than the bore of the tube (19.0 mm)."));
   EXPECT_EQ(Fitting()->findChild<QLabel*>("FittingStatus")->text(),
             QStringLiteral("The model waits until the marked cells are corrected: the reason is in "

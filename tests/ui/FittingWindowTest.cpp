@@ -4,6 +4,7 @@
 // all.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -11,7 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -19,6 +20,8 @@
 #include <sndfile.h>
 
 #include "sheets/FittingTexts.h"
+#include "tests/ui/ModelTesterReports.h"
+#include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
 #include "tests/ui/audio/Tones.h"
@@ -39,9 +42,9 @@ constexpr int kCents = static_cast<int>(FittingColumn::kCents);
 class FittingWindowTest : public testing::WindowTest {
  protected:
   FittingWindow* Fitting() const { return form_->findChild<FittingWindow*>("FittingWindow"); }
-  QTableWidget* Table() const { return Fitting()->findChild<QTableWidget*>("FittingTable"); }
+  QTableView* Table() const { return Fitting()->findChild<QTableView*>("FittingTable"); }
   LayoutActions* Layout() const { return form_->findChild<LayoutActions*>("LayoutActions"); }
-  QString Text(int row, int column) const { return Table()->item(row, column)->text(); }
+  QString Text(int row, int column) const { return testing::CellText(*Table(), row, column); }
 
   void OpenFitting() {
     BackToForm();
@@ -56,7 +59,7 @@ class FittingWindowTest : public testing::WindowTest {
     EnterWorkedDesign();
     Calculate();
     OpenFitting();
-    ASSERT_EQ(Table()->rowCount(), 7);
+    ASSERT_EQ(testing::RowCount(*Table()), 7);
   }
 
   void TypeIntoFitting(int column, int row, const QString& text) {
@@ -102,7 +105,7 @@ TEST_F(FittingWindowTest, CtrlMOpensItBesideThePagesWithTheTemplatesTube) {
   OpenFitting();
   EXPECT_TRUE(Fitting()->isWindow());
   EXPECT_EQ(Fitting()->windowTitle(), "Подгонка по трубе");
-  EXPECT_EQ(Table()->rowCount(), 0);
+  EXPECT_EQ(testing::RowCount(*Table()), 0);
   EXPECT_EQ(Fitting()->findChild<QLabel*>("FittingStatus")->text(), kFittingNoResults);
 
   // Each column found by the word its header carries, and by none other's.
@@ -110,9 +113,8 @@ TEST_F(FittingWindowTest, CtrlMOpensItBesideThePagesWithTheTemplatesTube) {
                              "диаметр",   "измерено", "модель",         "Центы",
                              "Поправка",  "совет",    "для новой трубы"};
   for (int column = 0; column < words.size(); ++column) {
-    for (int other = 0; other < Table()->columnCount(); ++other) {
-      EXPECT_EQ(Table()->horizontalHeaderItem(other)->text().contains(words[column]),
-                other == column)
+    for (int other = 0; other < testing::ColumnCount(*Table()); ++other) {
+      EXPECT_EQ(testing::HeaderText(*Table(), other).contains(words[column]), other == column)
           << words[column].toStdString() << " in column " << other;
     }
   }
@@ -120,7 +122,7 @@ TEST_F(FittingWindowTest, CtrlMOpensItBesideThePagesWithTheTemplatesTube) {
   BackToForm();
   EnterWorkedDesign();
   Calculate();
-  ASSERT_EQ(Table()->rowCount(), 7) << "it follows the calculation";
+  ASSERT_EQ(testing::RowCount(*Table()), 7) << "it follows the calculation";
   EXPECT_EQ(Text(0, 0), "1");
   EXPECT_EQ(Text(0, 1), "B4");
   EXPECT_EQ(Text(6, 0), "Выходное отверстие");
@@ -133,16 +135,16 @@ TEST_F(FittingWindowTest, CtrlMOpensItBesideThePagesWithTheTemplatesTube) {
     EXPECT_NEAR(Text(hole - 1, kPosition).toDouble(), ResultNumber(3, hole + 1) - blowing, 0.11);
     EXPECT_EQ(Text(hole - 1, kDiameter), "8.0") << "the parameters page's diameter";
     EXPECT_TRUE(Text(hole - 1, kMeasured).isEmpty());
-    EXPECT_TRUE(Table()->item(hole - 1, kPosition)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(testing::CellFlags(*Table(), hole - 1, kPosition) & Qt::ItemIsEditable);
   }
   EXPECT_NEAR(Text(6, kPosition).toDouble(), ResultNumber(3, 1, 1), 0.11) << "to the cut";
-  EXPECT_FALSE(Table()->item(6, kDiameter)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(testing::CellFlags(*Table(), 6, kDiameter) & Qt::ItemIsEditable);
   EXPECT_TRUE(Fitting()->findChild<QLabel*>("FittingStatus")->isHidden());
 
   ClickTab(kParametersPage);
   TypeInto("Edit1", "0");
   EXPECT_EQ(Fitting()->findChild<QLabel*>("FittingStatus")->text(), kFittingOutOfDate);
-  EXPECT_EQ(Table()->item(0, 0)->foreground().color(), QColor(Qt::gray));
+  EXPECT_EQ(testing::CellForeground(*Table(), 0, 0).color(), QColor(Qt::gray));
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -155,21 +157,21 @@ TEST_F(FittingWindowTest, TypedCellsAreKeptAndABadOneSaysWhyInItsTooltip) {
 
   TypeIntoFitting(kPosition, 2, "abc");
   EXPECT_EQ(Text(2, kPosition), "abc");
-  EXPECT_EQ(Table()->item(2, kPosition)->toolTip(), "«abc» — не число.");
-  EXPECT_NE(Table()->item(2, kPosition)->background(), QBrush());
+  EXPECT_EQ(testing::CellTip(*Table(), 2, kPosition), "«abc» — не число.");
+  EXPECT_NE(testing::CellBackground(*Table(), 2, kPosition), QBrush());
   EXPECT_EQ(Fitting()->findChild<QLabel*>("FittingStatus")->text(), kFittingBadCells);
   EXPECT_TRUE(Fitting()->isVisible()) << "a bad cell never stops the window";
 
   TypeIntoFitting(kPosition, 2, "1000");
-  EXPECT_TRUE(Table()->item(2, kPosition)->toolTip().startsWith("Отверстие за пределами трубы"));
+  EXPECT_TRUE(testing::CellTip(*Table(), 2, kPosition).startsWith("Отверстие за пределами трубы"));
   TypeIntoFitting(kPosition, 3, "-1");
-  EXPECT_EQ(Table()->item(3, kPosition)->toolTip(), "Число не может быть меньше нуля.");
+  EXPECT_EQ(testing::CellTip(*Table(), 3, kPosition), "Число не может быть меньше нуля.");
   TypeIntoFitting(kPosition, 2, "380");
-  EXPECT_TRUE(Table()->item(2, kPosition)->toolTip().isEmpty());
-  EXPECT_EQ(Table()->item(2, kPosition)->background(), QBrush());
+  EXPECT_TRUE(testing::CellTip(*Table(), 2, kPosition).isEmpty());
+  EXPECT_EQ(testing::CellBackground(*Table(), 2, kPosition), QBrush());
 
   TypeIntoFitting(kDiameter, 4, "20");
-  EXPECT_EQ(Table()->item(4, kDiameter)->toolTip(), "Отверстие шире канала трубы (19.0 мм).");
+  EXPECT_EQ(testing::CellTip(*Table(), 4, kDiameter), "Отверстие шире канала трубы (19.0 мм).");
   EXPECT_TRUE(Messages().empty());
 
   // Closed and opened again, the window shows the bench as typed.
@@ -177,6 +179,45 @@ TEST_F(FittingWindowTest, TypedCellsAreKeptAndABadOneSaysWhyInItsTooltip) {
   OpenFitting();
   EXPECT_EQ(Text(0, kMeasured), "500");
   EXPECT_EQ(Text(4, kDiameter), "20");
+}
+
+// The design's diameter typed over with the same text is no typing: the cell stays the
+// design's, grey, and follows the parameters page. A table that took every closed editor as
+// typed would keep the old diameter for good.
+TEST_F(FittingWindowTest, TheDesignsValueTypedAgainStaysTheDesigns) {
+  FittingTheWorkedWhistle();
+  ASSERT_EQ(Text(1, kDiameter), "8.0");
+  TypeIntoFitting(kDiameter, 1, "8.0");
+  EXPECT_FALSE(form_->Bench().Fitting().Entries().tube.diameters[1].has_value());
+  EXPECT_EQ(testing::CellForeground(*Table(), 1, kDiameter).color(), QColor(Qt::gray));
+  TypeIntoFitting(kDiameter, 1, "7.5");
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.diameters[1], "7.5");
+  EXPECT_EQ(testing::CellForeground(*Table(), 1, kDiameter), QBrush()) << "typed: black";
+}
+
+// The table's model kept to Qt's rules through what the window does to it: filled by the
+// calculation, typed into, a cell refused and taken again, the tuner's note written, and the
+// rows made again for the next tube.
+TEST_F(FittingWindowTest, ItsTableKeepsQtsModelRules) {
+  testing::TesterReports reports;
+  testing::TesterReports::Reports().clear();
+  OpenFitting();
+  QAbstractItemModelTester tester(Table()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Warning);
+  BackToForm();
+  EnterWorkedDesign();
+  Calculate();
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
+  TypeIntoFitting(kMeasured, 0, "500");
+  TypeIntoFitting(kPosition, 2, "abc");
+  EmptyFittingCell(kPosition, 2);
+  Table()->selectRow(3);
+  Fitting()->WriteMeasured(440.0);
+  EXPECT_EQ(Text(3, kMeasured), "440");
+  QTest::mouseClick(Fitting()->findChild<QPushButton*>("NewTube"), Qt::LeftButton);
+  EXPECT_TRUE(testing::TesterReports::Reports().empty())
+      << (testing::TesterReports::Reports().empty() ? ""
+                                                    : testing::TesterReports::Reports().front());
 }
 
 TEST_F(FittingWindowTest, TheAirIsTheTuningChecksAir) {

@@ -8,29 +8,13 @@
 #include <vector>
 
 #include "sheets/Sheet.h"
+#include "tests/ui/ModelTesterReports.h"
 #include "ui/SheetModel.h"
 
 namespace sorvel {
 namespace {
 
-// Collects what the model tester reports instead of letting it pass by as a warning.
-class TesterReports {
- public:
-  TesterReports() { previous_ = qInstallMessageHandler(&TesterReports::Handle); }
-  ~TesterReports() { qInstallMessageHandler(previous_); }
-  static std::vector<std::string>& Reports() {
-    static std::vector<std::string> reports;
-    return reports;
-  }
-
- private:
-  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtDebugMsg && QByteArray(context.category) == "qt.modeltest") {
-      Reports().push_back(text.toStdString());
-    }
-  }
-  QtMessageHandler previous_;
-};
+using testing::TesterReports;
 
 class SheetModelTest : public ::testing::Test {
  protected:

@@ -13,12 +13,13 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cmath>
 
 #include "tests/ui/EnglishWindow.h"
+#include "tests/ui/TableCells.h"
 #include "ui/CentsChart.h"
 #include "ui/DiameterChoicePanel.h"
 #include "ui/LayoutActions.h"
@@ -56,10 +57,10 @@ class TuningEnglishTest : public testing::EnglishWindowTest {
   // The tuning check's texts still in Russian, for the message of a failed check.
   QStringList RussianLeft() const { return testing::CyrillicTexts(Tuning()); }
 
-  QTableWidget* Table(const char* name) const { return InWindow<QTableWidget>(name); }
+  QTableView* Table(const char* name) const { return InWindow<QTableView>(name); }
   int ColumnOf(const char* table, const QString& word) const {
-    for (int column = 0; column < Table(table)->columnCount(); ++column) {
-      if (Table(table)->horizontalHeaderItem(column)->text().contains(word)) {
+    for (int column = 0; column < testing::ColumnCount(*Table(table)); ++column) {
+      if (testing::HeaderText(*Table(table), column).contains(word)) {
         return column;
       }
     }
@@ -76,8 +77,8 @@ TEST_F(TuningEnglishTest, TheTuningCheckSpeaksEnglishInEveryState) {
 
   EnterWorkedDesign();
   Calculate();
-  ASSERT_EQ(Table("TuningTable")->rowCount(), 7);
-  EXPECT_EQ(Table("TuningTable")->item(6, 0)->text(), QStringLiteral("Open end"));
+  ASSERT_EQ(testing::RowCount(*Table("TuningTable")), 7);
+  EXPECT_EQ(testing::CellText(*Table("TuningTable"), 6, 0), QStringLiteral("Open end"));
   EXPECT_EQ(RussianLeft(), QStringList()) << "the worked design checked";
   for (const QString& legend : CentsChart::LegendTexts()) {
     EXPECT_FALSE(testing::HasCyrillic(legend)) << legend.toStdString();
@@ -156,10 +157,10 @@ TEST_F(TuningEnglishTest, RussianComesBackUnchangedWithNothingLost) {
   EXPECT_EQ(InWindow<QDoubleSpinBox>("MaxGapEdit")->value(), 32.0);
   EXPECT_EQ(InWindow<QDoubleSpinBox>("AirTemperature")->value(), 25.0);
   EXPECT_EQ(InWindow<QTabWidget>("TuningViews")->currentIndex(), 1);
-  EXPECT_EQ(Table("DiameterFitTable")->rowCount(), 7) << "the layout chosen is still shown";
-  EXPECT_EQ(Table("TuningTable")->currentRow(), 2) << "the row the maker selected";
+  EXPECT_EQ(testing::RowCount(*Table("DiameterFitTable")), 7) << "the layout chosen is still shown";
+  EXPECT_EQ(Table("TuningTable")->currentIndex().row(), 2) << "the row the maker selected";
   EXPECT_EQ(Table("TuningTable")->selectionModel()->selectedRows().size(), 1);
-  EXPECT_EQ(Table("DiameterFitTable")->currentRow(), 4);
+  EXPECT_EQ(Table("DiameterFitTable")->currentIndex().row(), 4);
   EXPECT_EQ(Table("DiameterFitTable")->selectionModel()->selectedRows().size(), 1);
 
   ChooseLanguage("ActionLanguageRussian");
@@ -180,8 +181,8 @@ TEST_F(TuningEnglishTest, InInchesThePositionsAndDrillsAreInches) {
   EXPECT_GE(ColumnOf("TuningTable", QStringLiteral("Shift, in")), 0);
   // Tone hole 1 and the cut, tests/core/HoleLayoutReference.h: 319.526 mm / 25.4 = 12.5798 in,
   // 652.704 mm / 25.4 = 25.6970 in, worked by hand.
-  EXPECT_EQ(Table("TuningTable")->item(0, position)->text(), QStringLiteral("12.580"));
-  EXPECT_EQ(Table("TuningTable")->item(6, position)->text(), QStringLiteral("25.697"));
+  EXPECT_EQ(testing::CellText(*Table("TuningTable"), 0, position), QStringLiteral("12.580"));
+  EXPECT_EQ(testing::CellText(*Table("TuningTable"), 6, position), QStringLiteral("25.697"));
 
   auto* gap = InWindow<QDoubleSpinBox>("MaxGapEdit");
   EXPECT_EQ(gap->suffix(), QStringLiteral(" in"));
@@ -192,12 +193,12 @@ TEST_F(TuningEnglishTest, InInchesThePositionsAndDrillsAreInches) {
   Choose();
   const int drill = ColumnOf("DiameterFitTable", QStringLiteral("diameter, in"));
   ASSERT_GE(drill, 0);
-  ASSERT_EQ(Table("DiameterFitTable")->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Table("DiameterFitTable")), 7);
   // "0.281 (9/32 +0.00 mm)": the drills of the set are whole 64ths, so each is its own fraction.
   const QRegularExpression drillText(
       QStringLiteral(R"(^(\d+\.\d{3}) \((?:(\d+) )?(\d+)/(\d+) [+-]0\.00 mm\)$)"));
   for (int row = 0; row < 6; ++row) {
-    const QString text = Table("DiameterFitTable")->item(row, drill)->text();
+    const QString text = testing::CellText(*Table("DiameterFitTable"), row, drill);
     const QRegularExpressionMatch match = drillText.match(text);
     ASSERT_TRUE(match.hasMatch()) << text.toStdString();
     const double fraction =
@@ -219,8 +220,9 @@ TEST_F(TuningEnglishTest, InInchesThePositionsAndDrillsAreInches) {
   ChooseLanguage("ActionLanguageEnglish");
 
   ChooseUnit("ActionUnitsMillimetres");
-  EXPECT_EQ(Table("TuningTable")->item(0, ColumnOf("TuningTable", "As calculated, mm"))->text(),
-            QStringLiteral("319.5"));
+  EXPECT_EQ(
+      testing::CellText(*Table("TuningTable"), 0, ColumnOf("TuningTable", "As calculated, mm")),
+      QStringLiteral("319.5"));
   EXPECT_EQ(gap->suffix(), QStringLiteral(" mm"));
   EXPECT_DOUBLE_EQ(gap->value(), 25.4);
 }

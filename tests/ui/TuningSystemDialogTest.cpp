@@ -1,15 +1,18 @@
 // «Строй и высота…» as a maker opens it from the corner menu and fills the frequency sheet.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
+#include "tests/ui/ModelTesterReports.h"
+#include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/DesignFileActions.h"
 #include "ui/TuningSystemDialog.h"
@@ -29,7 +32,7 @@ class TuningSystemDialogTest : public testing::WindowTest {
   }
 
   QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
-  QTableWidget* Preview() const { return Find<QTableWidget>("TuningPreview"); }
+  QTableView* Preview() const { return Find<QTableView>("TuningPreview"); }
 
   void Choose(const char* combo, const char* text) {
     QComboBox* box = Combo(combo);
@@ -57,7 +60,7 @@ class TuningSystemDialogTest : public testing::WindowTest {
   std::vector<QString> PreviewRow(int row) const {
     std::vector<QString> texts;
     for (int column = 0; column < 3; ++column) {
-      texts.push_back(Preview()->item(row, column)->text());
+      texts.push_back(testing::CellText(*Preview(), row, column));
     }
     return texts;
   }
@@ -122,7 +125,7 @@ TEST_F(TuningSystemDialogTest, FillsTheWorkedWhistleInDMajor) {
   Choose("KeyCombo", "D");
   Choose("ModeCombo", "мажор (ионийский)");
   Choose("BottomNoteCombo", "D4");
-  ASSERT_EQ(Preview()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Preview()), 7);
   EXPECT_EQ(PreviewRow(0), (std::vector<QString>{"D4", "293.66", "0.0"}));
   EXPECT_EQ(PreviewRow(6), (std::vector<QString>{"C5#", "554.37", "0.0"}));
   Click("FillFrequencies");
@@ -142,7 +145,7 @@ TEST_F(TuningSystemDialogTest, MeantoneAt415HangsFromA) {
   Choose("KeyCombo", "D");
   Choose("ModeCombo", "мажор (ионийский)");
   Choose("BottomNoteCombo", "D4 +3.4");
-  ASSERT_EQ(Preview()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Preview()), 7);
   EXPECT_EQ(PreviewRow(0), (std::vector<QString>{"D4", "277.53", "+3.4"}));
   EXPECT_EQ(PreviewRow(4), (std::vector<QString>{"A4", "415", "0.0"}));
 }
@@ -151,12 +154,37 @@ TEST_F(TuningSystemDialogTest, MeantoneAt415HangsFromA) {
 // once nine holes are chosen, the ten notes the sheet will take, D4 up to F♯5.
 TEST_F(TuningSystemDialogTest, PreviewFollowsTheHoleCount) {
   Open();
-  EXPECT_EQ(Preview()->rowCount(), 8);
+  EXPECT_EQ(testing::RowCount(*Preview()), 8);
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   ChooseHoleCount(9);
-  EXPECT_EQ(Preview()->rowCount(), 10);
+  EXPECT_EQ(testing::RowCount(*Preview()), 10);
   EXPECT_EQ(PreviewRow(9), (std::vector<QString>{"F5#", "739.99", "0.0"}));
+}
+
+// The preview's model kept to Qt's rules through what the dialog does to it: filled, filled again
+// for more holes and for fewer, emptied by a reference out of range and filled once it is whole.
+TEST_F(TuningSystemDialogTest, ThePreviewKeepsQtsModelRules) {
+  testing::TesterReports reports;
+  testing::TesterReports::Reports().clear();
+  Open();
+  QAbstractItemModelTester tester(Preview()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Warning);
+  EXPECT_EQ(testing::RowCount(*Preview()), 8);
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  ChooseHoleCount(9);
+  EXPECT_EQ(testing::RowCount(*Preview()), 10);
+  ChooseHoleCount(6);
+  EXPECT_EQ(testing::RowCount(*Preview()), 7);
+  Open();
+  SetReference("500");
+  EXPECT_EQ(testing::RowCount(*Preview()), 0);
+  SetReference("415");
+  EXPECT_EQ(testing::RowCount(*Preview()), 7);
+  EXPECT_TRUE(testing::TesterReports::Reports().empty())
+      << (testing::TesterReports::Reports().empty() ? ""
+                                                    : testing::TesterReports::Reports().front());
 }
 
 TEST_F(TuningSystemDialogTest, ReferenceOutsideItsRangeFillsNothing) {

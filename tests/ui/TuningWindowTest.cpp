@@ -2,11 +2,12 @@
 // the drilling template.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -16,7 +17,9 @@
 #include "sheets/ResultsCalculation.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"
+#include "tests/ui/ModelTesterReports.h"
 #include "tests/ui/SaveDialogAnswer.h"
+#include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/CentsChart.h"
 #include "ui/DrawingWindow.h"
@@ -29,7 +32,7 @@ namespace {
 class TuningWindowTest : public testing::WindowTest {
  protected:
   TuningWindow* Tuning() const { return form_->findChild<TuningWindow*>("TuningWindow"); }
-  QTableWidget* Table() const { return Tuning()->findChild<QTableWidget*>("TuningTable"); }
+  QTableView* Table() const { return Tuning()->findChild<QTableView*>("TuningTable"); }
   QString Status() const { return Tuning()->findChild<QLabel*>("TuningStatus")->text(); }
   QDoubleSpinBox* Temperature() const {
     return Tuning()->findChild<QDoubleSpinBox*>("AirTemperature");
@@ -65,18 +68,19 @@ TEST_F(TuningWindowTest, CtrlTOpensItBesideThePagesAndItFollowsTheCalculation) {
   ASSERT_NE(Tuning(), nullptr);
   EXPECT_TRUE(Tuning()->isVisible());
   EXPECT_TRUE(Tuning()->isWindow());
-  EXPECT_EQ(Table()->rowCount(), 0);
+  EXPECT_EQ(testing::RowCount(*Table()), 0);
   EXPECT_FALSE(Status().isEmpty()) << "says there is nothing to check yet";
 
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   EnterWorkedDesign();
   ClickTab(kResultsPage);
-  ASSERT_EQ(Table()->rowCount(), 7);
-  EXPECT_EQ(Table()->item(0, 1)->text(), "B4");
-  EXPECT_EQ(Table()->item(6, 1)->text(), "C4");
-  EXPECT_EQ(Table()->item(0, 6)->text(), "319.5") << "the calculation's position, as on the sheet";
-  EXPECT_EQ(Table()->item(6, 5)->text(), "0.0") << "the bottom note, tuned by the length";
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
+  EXPECT_EQ(testing::CellText(*Table(), 0, 1), "B4");
+  EXPECT_EQ(testing::CellText(*Table(), 6, 1), "C4");
+  EXPECT_EQ(testing::CellText(*Table(), 0, 6), "319.5")
+      << "the calculation's position, as on the sheet";
+  EXPECT_EQ(testing::CellText(*Table(), 6, 5), "0.0") << "the bottom note, tuned by the length";
   EXPECT_EQ(Tuning()->findChild<CentsChart*>("TuningChart")->Bars().size(), 7u);
   EXPECT_TRUE(Tuning()->findChild<QLabel*>("TuningStatus")->isHidden());
 
@@ -90,8 +94,34 @@ TEST_F(TuningWindowTest, CtrlTOpensItBesideThePagesAndItFollowsTheCalculation) {
   TypeInto("Edit1", "0");
   EXPECT_EQ(Tuning()->Report().state, TuningReport::State::kOutOfDate);
   EXPECT_FALSE(Tuning()->findChild<QLabel*>("TuningStatus")->isHidden());
-  EXPECT_EQ(Table()->item(0, 0)->foreground().color(), QColor(Qt::gray));
+  EXPECT_EQ(testing::CellForeground(*Table(), 0, 0).color(), QColor(Qt::gray));
   EXPECT_TRUE(Messages().empty());
+}
+
+// The table's model kept to Qt's rules through what the window does to it: filled by the
+// calculation, worded again in other air and greyed for entries changed, with the maker's row
+// selected throughout.
+TEST_F(TuningWindowTest, ItsTableKeepsQtsModelRules) {
+  testing::TesterReports reports;
+  testing::TesterReports::Reports().clear();
+  QTest::keyClick(form_.get(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_NE(Tuning(), nullptr);
+  QAbstractItemModelTester tester(Table()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Warning);
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  EnterWorkedDesign();
+  ClickTab(kResultsPage);
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
+  Table()->selectRow(2);
+  Tuning()->findChild<QDoubleSpinBox*>("AirTemperature")->setValue(30.0);
+  ClickTab(kParametersPage);
+  TypeInto("Edit1", "0");
+  EXPECT_EQ(testing::CellForeground(*Table(), 0, 0).color(), QColor(Qt::gray));
+  EXPECT_EQ(Table()->currentIndex().row(), 2) << "the row the maker selected";
+  EXPECT_TRUE(testing::TesterReports::Reports().empty())
+      << (testing::TesterReports::Reports().empty() ? ""
+                                                    : testing::TesterReports::Reports().front());
 }
 
 TEST_F(TuningWindowTest, TemplateTakesTheRefinedPositionsWhenChosen) {
@@ -121,17 +151,17 @@ TEST_F(TuningWindowTest, NotesAreNamedFromTheDesignsReference) {
   EnterWorkedDesign();
   Trigger("ActionTuningCheck");
   Calculate();
-  ASSERT_EQ(Table()->rowCount(), 7);
-  EXPECT_EQ(Table()->item(1, 1)->text(), "A4");
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
+  EXPECT_EQ(testing::CellText(*Table(), 1, 1), "A4");
   TuningSystem at415;
   at415.reference = 415.0;
   form_->Bench().Tuning().Choose(at415);
-  EXPECT_EQ(Table()->item(1, 1)->text(), "A4# +1.3");
+  EXPECT_EQ(testing::CellText(*Table(), 1, 1), "A4# +1.3");
   const std::optional<TubeMeasures> tube = form_->TubeForTemplate();
   ASSERT_TRUE(tube.has_value());
   EXPECT_EQ(tube->noteReference, 415.0);
   form_->Bench().Tuning().Choose(TuningSystem{});
-  EXPECT_EQ(Table()->item(1, 1)->text(), "A4");
+  EXPECT_EQ(testing::CellText(*Table(), 1, 1), "A4");
 }
 
 // The check and the template both ask for the refined positions; the model refines each
@@ -140,7 +170,7 @@ TEST_F(TuningWindowTest, RefinesOnceForEachCalculationAndAirHoweverOftenAsked) {
   Trigger("ActionTuningCheck");
   EnterWorkedDesign();
   Calculate();
-  ASSERT_EQ(Table()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
   EXPECT_EQ(RefinementsRun(), 1u);
 
   QTemporaryDir folder;
@@ -202,16 +232,16 @@ TEST_F(TuningWindowTest, HiddenCheckDoesNoWorkUntilShownAgain) {
   EXPECT_TRUE(Tuning()->Report().rows.empty()) << "still the report it was closed with";
 
   Trigger("ActionTuningCheck");
-  EXPECT_EQ(Table()->rowCount(), 7) << "catches up with the calculation it missed";
+  EXPECT_EQ(testing::RowCount(*Table()), 7) << "catches up with the calculation it missed";
   EXPECT_EQ(Tuning()->Report().state, TuningReport::State::kCurrent);
   EXPECT_EQ(RefinementsRun(), 1u);
 }
 
 TEST_F(TuningWindowTest, ExplainsItsColumnsAndWhatTheTemplatePrints) {
   Trigger("ActionTuningCheck");
-  for (int column = 0; column < Table()->columnCount(); ++column) {
-    EXPECT_FALSE(Table()->horizontalHeaderItem(column)->toolTip().isEmpty())
-        << Table()->horizontalHeaderItem(column)->text().toStdString();
+  for (int column = 0; column < testing::ColumnCount(*Table()); ++column) {
+    EXPECT_FALSE(testing::HeaderTip(*Table(), column).isEmpty())
+        << testing::HeaderText(*Table(), column).toStdString();
   }
   const QString legend = Tuning()->findChild<QLabel*>("TuningLegend")->text();
   EXPECT_TRUE(legend.contains(QStringLiteral("Отрицательные центы — нота ниже цели")))
@@ -229,9 +259,9 @@ TEST_F(TuningWindowTest, ExplainsItsColumnsAndWhatTheTemplatePrints) {
 }
 
 // The column whose header names it, or −1.
-int ColumnHeaded(const QTableWidget& table, const QString& first, const QString& second) {
-  for (int column = 0; column < table.columnCount(); ++column) {
-    const QString header = table.horizontalHeaderItem(column)->text();
+int ColumnHeaded(const QTableView& table, const QString& first, const QString& second) {
+  for (int column = 0; column < testing::ColumnCount(table); ++column) {
+    const QString header = testing::HeaderText(table, column);
     if (header.contains(first) && header.contains(second)) {
       return column;
     }
@@ -245,7 +275,7 @@ TEST_F(TuningWindowTest, EveryRowShowsItsSecondRegisterAfterTheOtherColumns) {
   Trigger("ActionTuningCheck");
   EnterWorkedDesign();
   Calculate();
-  ASSERT_EQ(Table()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
   const int cents = ColumnHeaded(*Table(), QStringLiteral("октава"), QStringLiteral("центы"));
   const int hz = ColumnHeaded(*Table(), QStringLiteral("октава"), QStringLiteral("Гц"));
   ASSERT_GE(cents, 0);
@@ -255,15 +285,15 @@ TEST_F(TuningWindowTest, EveryRowShowsItsSecondRegisterAfterTheOtherColumns) {
     EXPECT_GE(column, 9) << "after the nine columns the check had";
     EXPECT_GE(header->visualIndex(column), 9) << "and shown after them too";
   }
-  EXPECT_EQ(Table()->horizontalHeaderItem(8)->text(), QStringLiteral("Сдвиг, мм"));
+  EXPECT_EQ(testing::HeaderText(*Table(), 8), QStringLiteral("Сдвиг, мм"));
   EXPECT_EQ(header->visualIndex(8), 3) << "the shift still beside the positions";
 
   const double twiceTargets[] = {987.76, 880, 784, 698.46, 659.26, 587.32, 523.26};
   const auto& bars = Tuning()->findChild<CentsChart*>("TuningChart")->Bars();
   ASSERT_EQ(bars.size(), 7u);
   for (int row = 0; row < 7; ++row) {
-    const QString centsText = Table()->item(row, cents)->text();
-    const QString hzText = Table()->item(row, hz)->text();
+    const QString centsText = testing::CellText(*Table(), row, cents);
+    const QString hzText = testing::CellText(*Table(), row, hz);
     const TuningRow& reported = Tuning()->Report().rows[static_cast<std::size_t>(row)];
     EXPECT_EQ(centsText.toStdString(), reported.octaveCents) << row;
     EXPECT_EQ(hzText.toStdString(), reported.octaveHz) << row;
@@ -276,8 +306,8 @@ TEST_F(TuningWindowTest, EveryRowShowsItsSecondRegisterAfterTheOtherColumns) {
   }
   const int above = ColumnHeaded(*Table(), QStringLiteral("Выше"), QStringLiteral("отсечки"));
   ASSERT_GE(above, 0);
-  EXPECT_EQ(Table()->item(0, above)->text(), QStringLiteral("нет"));
-  EXPECT_EQ(Table()->item(6, above)->text(), QStringLiteral("—")) << "no hole open";
+  EXPECT_EQ(testing::CellText(*Table(), 0, above), QStringLiteral("нет"));
+  EXPECT_EQ(testing::CellText(*Table(), 6, above), QStringLiteral("—")) << "no hole open";
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -333,7 +363,7 @@ TEST_F(TuningWindowTest, OnASmallScreenKeepsThePositionsAndTheChartInView) {
   for (int column : {0, 6, 7, 8}) {
     EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
               Table()->viewport()->width())
-        << Table()->horizontalHeaderItem(column)->text().toStdString();
+        << testing::HeaderText(*Table(), column).toStdString();
   }
   const auto* chart = Tuning()->findChild<CentsChart*>("TuningChart");
   EXPECT_TRUE(chart->isVisible());
@@ -402,7 +432,7 @@ TEST_F(TuningWindowTest, WindowsTakenDownFirstLeaveTheFormWhole) {
 
   Trigger("ActionTuningCheck");
   ASSERT_NE(Tuning(), nullptr) << "opened afresh";
-  EXPECT_EQ(Table()->rowCount(), 7);
+  EXPECT_EQ(testing::RowCount(*Table()), 7);
 }
 
 TEST_F(TuningWindowTest, FormTakenDownWithItsWindowsOpen) {
@@ -410,7 +440,7 @@ TEST_F(TuningWindowTest, FormTakenDownWithItsWindowsOpen) {
   Calculate();
   Trigger("ActionTuningCheck");
   Trigger("ActionShowDrawing");
-  ASSERT_EQ(Table()->rowCount(), 7);
+  ASSERT_EQ(testing::RowCount(*Table()), 7);
   form_.reset();
 }
 
