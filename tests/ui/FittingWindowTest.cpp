@@ -19,9 +19,9 @@
 #include <sndfile.h>
 
 #include "sheets/FittingTexts.h"
+#include "tests/core/pitch/Tones.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
-#include "tests/ui/audio/Tones.h"
 #include "ui/DesignFileActions.h"
 #include "ui/FittingWindow.h"
 #include "ui/LayoutActions.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <system_error>
 
-#include "ui/audio/PitchDetector.h"
+#include "core/pitch/PitchDetector.h"
 
 namespace sorvel {
 
