@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/acoustics/AirConditions.h"
+#include "core/acoustics/ModelChoices.h"
 #include "core/fitting/DrilledTube.h"
 #include "core/fitting/TubeAdvice.h"
 #include "core/fitting/TubeFit.h"
@@ -105,9 +106,11 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
 void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
              const std::vector<fitting::Advice>& advice, const fitting::NewTube& newTube);
 
-// The whole sheet: read, then fitted, advised and placed by the core for a tube it can take.
+// The whole sheet: read, then fitted, advised and placed by the core for a tube it can take,
+// heard with `choices`, the physics the rest of the design hears (sheets/DesignModel.h).
 FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,
-                              const FittingEntries& entries, double reference = kA4Frequency);
+                              const FittingEntries& entries, const acoustics::ModelChoices& choices,
+                              double reference = kA4Frequency);
 
 // The next tube of the same make: what this one taught is kept, the measured notes are
 // cleared, and the holes and the cut go where «для новой трубы» says, at the parameters page's

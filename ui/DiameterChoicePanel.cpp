@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
+#include "sheets/DesignModel.h"
 #include "sheets/LengthUnits.h"
 #include "ui/LayoutActions.h"
 #include "ui/WindowLanguage.h"
@@ -354,11 +355,13 @@ void DiameterChoicePanel::Start() {
   worker_ = QThread::create([this, design, blowingHole, reach, air] {
     // Nothing may leave the thread: a fault there would end the program.
     try {
-      answer_ = acoustics::ChooseDiameters(design, blowingHole, reach, air, [this](double done) {
-        done_ = done;
-        QMetaObject::invokeMethod(this, &DiameterChoicePanel::ShowProgress, Qt::QueuedConnection);
-        return !stop_;
-      });
+      answer_ = acoustics::ChooseDiameters(
+          design, blowingHole, kDesignModelChoices, reach, air, [this](double done) {
+            done_ = done;
+            QMetaObject::invokeMethod(this, &DiameterChoicePanel::ShowProgress,
+                                      Qt::QueuedConnection);
+            return !stop_;
+          });
     } catch (const std::exception& error) {
       broke_ = error.what();
     }

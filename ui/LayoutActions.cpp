@@ -9,6 +9,7 @@
 #include <array>
 #include <utility>
 
+#include "sheets/DesignModel.h"
 #include "sheets/DiameterChoiceSheet.h"
 #include "sheets/FittingTexts.h"
 #include "sheets/LayoutAvailability.h"
@@ -106,7 +107,8 @@ FittingSheet LayoutActions::FittingSheetOfTube() {
   if (Record().LastSolved() == nullptr) {
     return ReadFittingSheet(Record(), {}, {}, ReferencePitch());
   }
-  return MakeFittingSheet(Record(), DrilledFromTemplate(), Bench().Entries(), ReferencePitch());
+  return MakeFittingSheet(Record(), DrilledFromTemplate(), Bench().Entries(), kDesignModelChoices,
+                          ReferencePitch());
 }
 
 void LayoutActions::ShowTuner() {

@@ -134,7 +134,7 @@ struct Search {
       DiameterOf(trial.design, h) = diameters[static_cast<std::size_t>(h - 1)];
       trial.cost += Cost(h, diameters[static_cast<std::size_t>(h - 1)]);
     }
-    trial.refined = RefinePositions(trial.design, start, conditions, choices);
+    trial.refined = RefinePositions(trial.design, start, choices, conditions);
     if (trial.refined.converged) {
       Measure(trial);
     }
@@ -249,7 +249,7 @@ void Report(const Search& search, const Trial& best, DiameterChoice& choice) {
   choice.largestGap = best.largestGap;
   choice.thinnestRimWall = best.thinnestWall;
   const TuningPrediction tuning =
-      PredictTuning(design, choice.layout, search.conditions, search.choices);
+      PredictTuning(design, choice.layout, search.choices, search.conditions);
   choice.worstCents = 0.0;
   for (const NotePrediction& note : tuning.notes) {
     if (std::abs(note.cents) > std::abs(choice.worstCents)) {
@@ -303,8 +303,8 @@ double LargestHoleOf(const ReachLimits& limits, const DesignState& design) {
 }
 
 DiameterChoice ChooseDiameters(const DesignState& design, double blowingHole,
-                               const ReachLimits& limits, const AirConditions& conditions,
-                               const ChoiceProgress& progress, const ModelChoices& choices) {
+                               const ModelChoices& choices, const ReachLimits& limits,
+                               const AirConditions& conditions, const ChoiceProgress& progress) {
   DiameterChoice choice;
   choice.design = design;
   if (!IsDesign(design)) {

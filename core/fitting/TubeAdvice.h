@@ -54,8 +54,8 @@ struct Advice {
 // The bottom note's advice first, then hole N up to hole 1.
 std::vector<Advice> AdviseTube(const DrilledTube& tube, const TubeFit& fit,
                                const acoustics::AirConditions& conditions,
-                               const AdviceLimits& limits = {},
-                               const acoustics::ModelChoices& choices = {});
+                               const acoustics::ModelChoices& choices,
+                               const AdviceLimits& limits = {});
 
 // Where to drill every hole at the design's diameters, and where to cut, on a new tube of the
 // same make, so that every note is on target in the fitted model. Before any tone hole is
@@ -70,6 +70,6 @@ struct NewTube {
 // `designDiameters`: the parameters page's tone-hole diameters, page order.
 NewTube PlaceNewTube(const DrilledTube& tube, const std::vector<double>& designDiameters,
                      const TubeFit& fit, const acoustics::AirConditions& conditions,
-                     const acoustics::ModelChoices& choices = {});
+                     const acoustics::ModelChoices& choices);
 
 }  // namespace sorvel::fitting

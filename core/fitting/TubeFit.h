@@ -80,8 +80,7 @@ inline constexpr double kDivergingCents = 10.0;
 // `calculatedBlowingEnd`: mm from the calculation's acoustic top to the blowing hole's centre,
 // the blowing end used until the bottom note is measured (unless `taught` gives one).
 TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
-                const acoustics::AirConditions& conditions,
-                const std::optional<TubeCorrections>& taught = std::nullopt,
-                const acoustics::ModelChoices& choices = {});
+                const acoustics::AirConditions& conditions, const acoustics::ModelChoices& choices,
+                const std::optional<TubeCorrections>& taught = std::nullopt);
 
 }  // namespace sorvel::fitting
