@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/fitting/NewTube.h"
 #include "core/fitting/TubeAdvice.h"
 #include "core/fitting/TubeFit.h"
 #include "testing/DrilledTubes.h"

@@ -5,9 +5,10 @@
 // each hole was drilled, how wide, and the note each fingering sounds. This reads every cell as
 // the pages read their entries (the separator in force), says why a cell cannot be taken, and
 // makes of the rest the tube as drilled (core/fitting/DrilledTube.h). The fitted model
-// (core/fitting/TubeFit.h) and its advice (core/fitting/TubeAdvice.h) then fill the remaining
-// columns: the model's note, the cents off target, what to do to each hole, and where to drill
-// on the next tube. Every text is sheets/FittingTexts.h's.
+// (core/fitting/TubeFit.h), its advice (core/fitting/TubeAdvice.h) and the next tube
+// (core/fitting/NewTube.h) then fill the remaining columns: the model's note, the cents off
+// target, what to do to each hole, and where to drill on the next tube. Every text is
+// sheets/FittingTexts.h's.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@
 #include "core/acoustics/AirConditions.h"
 #include "core/acoustics/ModelChoices.h"
 #include "core/fitting/DrilledTube.h"
+#include "core/fitting/NewTube.h"
 #include "core/fitting/TubeAdvice.h"
 #include "core/fitting/TubeFit.h"
 #include "sheets/CalculationRecord.h"

@@ -1,3 +1,5 @@
+#include "core/fitting/NewTube.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/SoundingFrequency.h"
-#include "core/fitting/TubeAdvice.h"
 #include "testing/DrilledTubes.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"

@@ -10,6 +10,7 @@
 
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/SoundingFrequency.h"
+#include "core/fitting/NewTube.h"
 #include "testing/DrilledTubes.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
