@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/HoleLayout.h"
+#include "core/fitting/NewTube.h"
+#include "core/fitting/TubeAdvice.h"
+#include "core/fitting/TubeFit.h"
 #include "sheets/FittingTexts.h"
 #include "sheets/NoteNames.h"
 #include "sheets/NumberText.h"

@@ -15,46 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "core/acoustics/AirConditions.h"
 #include "core/acoustics/ModelChoices.h"
 #include "core/fitting/DrilledTube.h"
-#include "core/fitting/NewTube.h"
-#include "core/fitting/TubeAdvice.h"
-#include "core/fitting/TubeFit.h"
+#include "core/fitting/FittingResults.h"
 #include "sheets/CalculationRecord.h"
 #include "sheets/FittingBench.h"
+#include "sheets/FittingColumns.h"
 #include "sheets/LengthUnits.h"
 #include "sheets/TubeMeasures.h"
 
 namespace sorvel {
-
-// The table's columns, left to right.
-enum class FittingColumn {
-  kHole,
-  kNote,
-  kTargetHz,
-  kPosition,
-  kDiameter,
-  kMeasured,
-  kModel,
-  kCents,
-  kOwnCorrection,
-  kAdvice,
-  kNewTube,
-};
-inline constexpr int kFittingColumnCount = 11;
-
-// Why the text of a cell cannot be taken.
-enum class CellProblem {
-  kNone,
-  kNotNumber,         // not a number under the separator in force
-  kNegative,          // below zero
-  kNotPositive,       // zero, where only more than nothing makes sense
-  kMeetsBlowingHole,  // a tone hole whose rim reaches the blowing hole's
-  kPastCut,           // a tone hole at or below the cut
-  kOutOfOrder,        // no farther from the blowing hole than the hole above it
-  kWiderThanBore,     // a hole wider than the bore it is drilled into
-};
 
 // A cell the maker types into.
 struct FittingCell {

@@ -10,19 +10,9 @@
 #include "core/acoustics/AirConditions.h"
 #include "core/acoustics/ModelChoices.h"
 #include "core/fitting/DrilledTube.h"
-#include "core/fitting/TubeFit.h"
+#include "core/fitting/FittingResults.h"
 
 namespace sorvel::fitting {
-
-// Where to drill every hole at the design's diameters, and where to cut, on a new tube of the
-// same make, so that every note is on target in the fitted model. Before any tone hole is
-// drilled this is the answer for this very tube.
-struct NewTube {
-  bool found = false;
-  double length = 0.0;            // mm from the blowing hole's centre to the cut
-  std::vector<double> positions;  // mm from the blowing hole's centre, page order
-  double worstCents = 0.0;        // the farthest note from target with these positions
-};
 
 // `designDiameters`: the parameters page's tone-hole diameters, page order.
 NewTube PlaceNewTube(const DrilledTube& tube, const std::vector<double>& designDiameters,

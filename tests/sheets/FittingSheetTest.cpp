@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/fitting/NewTube.h"
+#include "core/fitting/TubeFit.h"
 #include "sheets/FittingTexts.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/SheetSetup.h"

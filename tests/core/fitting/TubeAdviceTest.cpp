@@ -11,6 +11,7 @@
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/SoundingFrequency.h"
 #include "core/fitting/NewTube.h"
+#include "core/fitting/TubeFit.h"
 #include "testing/DrilledTubes.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
