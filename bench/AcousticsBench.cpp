@@ -31,7 +31,8 @@ void BM_PredictTuning(benchmark::State& state) {
   HoleLayout layout;
   SolveHolePositions(design, SoundSpeed, layout);
   for (auto _ : state) {
-    acoustics::TuningPrediction prediction = acoustics::PredictTuning(design, layout);
+    acoustics::TuningPrediction prediction =
+        acoustics::PredictTuning(design, layout, acoustics::ModelChoices{});
     benchmark::DoNotOptimize(prediction);
   }
 }
@@ -44,8 +45,10 @@ void BM_SecondRegisters(benchmark::State& state) {
   const DesignState& design = DesignFor(static_cast<int>(state.range(0)));
   HoleLayout layout;
   SolveHolePositions(design, SoundSpeed, layout);
-  const acoustics::TuningPrediction prediction = acoustics::PredictTuning(design, layout);
-  const acoustics::AirColumn column = acoustics::DescribeAirColumn(design, layout);
+  const acoustics::TuningPrediction prediction =
+      acoustics::PredictTuning(design, layout, acoustics::ModelChoices{});
+  const acoustics::AirColumn column =
+      acoustics::DescribeAirColumn(design, layout, acoustics::ModelChoices{});
   const acoustics::AirProperties air = acoustics::AirAt({});
   for (auto _ : state) {
     for (const acoustics::NotePrediction& note : prediction.notes) {
@@ -62,7 +65,8 @@ void BM_RefinePositions(benchmark::State& state) {
   HoleLayout layout;
   SolveHolePositions(design, SoundSpeed, layout);
   for (auto _ : state) {
-    acoustics::Refinement refinement = acoustics::RefinePositions(design, layout);
+    acoustics::Refinement refinement =
+        acoustics::RefinePositions(design, layout, acoustics::ModelChoices{});
     benchmark::DoNotOptimize(refinement);
   }
 }
@@ -76,7 +80,8 @@ void BM_RefineFromLowStart(benchmark::State& state) {
     layout.Position[static_cast<std::size_t>(i)] += 10.0;
   }
   for (auto _ : state) {
-    acoustics::Refinement refinement = acoustics::RefinePositions(design, layout);
+    acoustics::Refinement refinement =
+        acoustics::RefinePositions(design, layout, acoustics::ModelChoices{});
     benchmark::DoNotOptimize(refinement);
   }
 }

@@ -37,8 +37,8 @@ void BM_ChooseDiameters(benchmark::State& state) {
   limits.drills = kSets[state.range(1)];
   limits.largestGap = static_cast<double>(state.range(2));
   for (auto _ : state) {
-    acoustics::DiameterChoice choice =
-        acoustics::ChooseDiameters(design, sorvel::BlowingHolePlace(design).value_or(0.0), limits);
+    acoustics::DiameterChoice choice = acoustics::ChooseDiameters(
+        design, sorvel::BlowingHolePlace(design).value_or(0.0), acoustics::ModelChoices{}, limits);
     benchmark::DoNotOptimize(choice);
   }
 }
@@ -53,7 +53,8 @@ void BM_ChooseDiametersWideBore(benchmark::State& state) {
   limits.drills = kSets[state.range(0)];
   for (auto _ : state) {
     acoustics::DiameterChoice choice = acoustics::ChooseDiameters(
-        kElevenHolesWideBore, sorvel::BlowingHolePlace(kElevenHolesWideBore).value_or(0.0), limits);
+        kElevenHolesWideBore, sorvel::BlowingHolePlace(kElevenHolesWideBore).value_or(0.0),
+        acoustics::ModelChoices{}, limits);
     benchmark::DoNotOptimize(choice);
   }
 }

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
+#include "core/pitch/PitchDetector.h"
 #include "core/pitch/SteadyNotes.h"
-#include "ui/audio/PitchDetector.h"
 
 namespace sorvel {
 namespace {

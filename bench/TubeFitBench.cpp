@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/fitting/NewTube.h"
 #include "core/fitting/TubeAdvice.h"
 #include "core/fitting/TubeFit.h"
 #include "testing/DrilledTubes.h"
@@ -27,7 +28,8 @@ testing::PlacedTube MeasuredElevenHoles() {
 void BM_FitTube(benchmark::State& state) {
   const testing::PlacedTube placed = MeasuredElevenHoles();
   for (auto _ : state) {
-    fitting::TubeFit fit = fitting::FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+    fitting::TubeFit fit =
+        fitting::FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
     benchmark::DoNotOptimize(fit);
   }
 }
@@ -35,11 +37,14 @@ BENCHMARK(BM_FitTube)->Unit(benchmark::kMillisecond);
 
 void BM_AdviceAndNewTube(benchmark::State& state) {
   const testing::PlacedTube placed = MeasuredElevenHoles();
-  const fitting::TubeFit fit = fitting::FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const fitting::TubeFit fit =
+      fitting::FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   const std::vector<double> sizes(placed.tube.holes.size(), 8.0);
   for (auto _ : state) {
-    std::vector<fitting::Advice> advice = fitting::AdviseTube(placed.tube, fit, {});
-    fitting::NewTube next = fitting::PlaceNewTube(placed.tube, sizes, fit, {});
+    std::vector<fitting::Advice> advice =
+        fitting::AdviseTube(placed.tube, fit, {}, acoustics::ModelChoices{});
+    fitting::NewTube next =
+        fitting::PlaceNewTube(placed.tube, sizes, fit, {}, acoustics::ModelChoices{});
     benchmark::DoNotOptimize(advice);
     benchmark::DoNotOptimize(next);
   }

@@ -1,12 +1,11 @@
 #include "core/DiameterRanges.h"
 
 #include <algorithm>
-#include <atomic>
-#include <system_error>
-#include <thread>
+#include <cstddef>
 #include <vector>
 
 #include "core/HoleLayout.h"
+#include "core/ParallelEach.h"
 #include "core/PlacementFailure.h"
 
 namespace sorvel {
@@ -74,29 +73,9 @@ DiameterSearch FindDiameterRanges(const DesignState& design, double soundSpeed) 
   search.grid = DiameterGridOf(design);
   const int n = std::max(0, std::min(design.HoleCount, kMaxHoleCount));
   search.holes.resize(static_cast<std::size_t>(n));
-  std::atomic<int> next{1};
-  const auto work = [&] {
-    for (int h = next++; h <= n; h = next++) {
-      search.holes[static_cast<std::size_t>(h - 1)] =
-          SearchHole(design, soundSpeed, h, search.grid);
-    }
-  };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const int helpers = std::min(n, static_cast<int>(cores)) - 1;
-  std::vector<std::thread> threads;
-  threads.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
-  for (int i = 0; i < helpers; ++i) {
-    // A system out of threads gets the search on fewer of them, down to this one alone.
-    try {
-      threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;
-    }
-  }
-  work();
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
+  ParallelEach(search.holes.size(), [&](std::size_t i) {
+    search.holes[i] = SearchHole(design, soundSpeed, static_cast<int>(i) + 1, search.grid);
+  });
   return search;
 }
 

@@ -15,7 +15,7 @@
 
 #include "core/DesignState.h"
 #include "core/acoustics/AirConditions.h"
-#include "core/fitting/TubeFit.h"
+#include "core/fitting/FittingResults.h"
 #include "sheets/ChoiceEntries.h"
 #include "sheets/Followers.h"
 #include "sheets/TubeMeasures.h"

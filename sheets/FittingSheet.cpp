@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/HoleLayout.h"
+#include "core/fitting/NewTube.h"
+#include "core/fitting/TubeAdvice.h"
+#include "core/fitting/TubeFit.h"
 #include "sheets/FittingTexts.h"
 #include "sheets/NoteNames.h"
 #include "sheets/NumberText.h"
@@ -266,7 +269,8 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
 }
 
 FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,
-                              const FittingEntries& entries, double reference) {
+                              const FittingEntries& entries, const acoustics::ModelChoices& choices,
+                              double reference) {
   FittingSheet sheet = ReadFittingSheet(record, drilledFrom, entries.tube, reference);
   if (!sheet.tube) {
     return sheet;
@@ -277,11 +281,11 @@ FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasure
   const double calculatedBlowingEnd =
       DistanceAlongTube(0.0, solved.layout.Position[kBlowingHolePosition]);
   const fitting::TubeFit fit =
-      fitting::FitTube(*sheet.tube, calculatedBlowingEnd, air, entries.taught);
+      fitting::FitTube(*sheet.tube, calculatedBlowingEnd, air, choices, entries.taught);
   fitting::AdviceLimits limits;
   limits.toleranceCents = entries.toleranceCents;
-  ShowFit(sheet, fit, fitting::AdviseTube(*sheet.tube, fit, air, limits),
-          fitting::PlaceNewTube(*sheet.tube, sheet.designDiameters, fit, air));
+  ShowFit(sheet, fit, fitting::AdviseTube(*sheet.tube, fit, air, choices, limits),
+          fitting::PlaceNewTube(*sheet.tube, sheet.designDiameters, fit, air, choices));
   return sheet;
 }
 

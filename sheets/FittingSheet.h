@@ -5,53 +5,26 @@
 // each hole was drilled, how wide, and the note each fingering sounds. This reads every cell as
 // the pages read their entries (the separator in force), says why a cell cannot be taken, and
 // makes of the rest the tube as drilled (core/fitting/DrilledTube.h). The fitted model
-// (core/fitting/TubeFit.h) and its advice (core/fitting/TubeAdvice.h) then fill the remaining
-// columns: the model's note, the cents off target, what to do to each hole, and where to drill
-// on the next tube. Every text is sheets/FittingTexts.h's.
+// (core/fitting/TubeFit.h), its advice (core/fitting/TubeAdvice.h) and the next tube
+// (core/fitting/NewTube.h) then fill the remaining columns: the model's note, the cents off
+// target, what to do to each hole, and where to drill on the next tube. Every text is
+// sheets/FittingTexts.h's.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/acoustics/AirConditions.h"
+#include "core/acoustics/ModelChoices.h"
 #include "core/fitting/DrilledTube.h"
-#include "core/fitting/TubeAdvice.h"
-#include "core/fitting/TubeFit.h"
+#include "core/fitting/FittingResults.h"
 #include "sheets/CalculationRecord.h"
 #include "sheets/FittingBench.h"
+#include "sheets/FittingColumns.h"
 #include "sheets/LengthUnits.h"
 #include "sheets/TubeMeasures.h"
 
 namespace sorvel {
-
-// The table's columns, left to right.
-enum class FittingColumn {
-  kHole,
-  kNote,
-  kTargetHz,
-  kPosition,
-  kDiameter,
-  kMeasured,
-  kModel,
-  kCents,
-  kOwnCorrection,
-  kAdvice,
-  kNewTube,
-};
-inline constexpr int kFittingColumnCount = 11;
-
-// Why the text of a cell cannot be taken.
-enum class CellProblem {
-  kNone,
-  kNotNumber,         // not a number under the separator in force
-  kNegative,          // below zero
-  kNotPositive,       // zero, where only more than nothing makes sense
-  kMeetsBlowingHole,  // a tone hole whose rim reaches the blowing hole's
-  kPastCut,           // a tone hole at or below the cut
-  kOutOfOrder,        // no farther from the blowing hole than the hole above it
-  kWiderThanBore,     // a hole wider than the bore it is drilled into
-};
 
 // A cell the maker types into.
 struct FittingCell {
@@ -105,9 +78,11 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
 void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
              const std::vector<fitting::Advice>& advice, const fitting::NewTube& newTube);
 
-// The whole sheet: read, then fitted, advised and placed by the core for a tube it can take.
+// The whole sheet: read, then fitted, advised and placed by the core for a tube it can take,
+// heard with `choices`, the physics the rest of the design hears (sheets/DesignModel.h).
 FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,
-                              const FittingEntries& entries, double reference = kA4Frequency);
+                              const FittingEntries& entries, const acoustics::ModelChoices& choices,
+                              double reference = kA4Frequency);
 
 // The next tube of the same make: what this one taught is kept, the measured notes are
 // cleared, and the holes and the cut go where «для новой трубы» says, at the parameters page's

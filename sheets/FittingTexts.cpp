@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "sheets/FittingSheet.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
 

@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/fitting/TubeAdvice.h"
-#include "core/fitting/TubeFit.h"
+#include "core/fitting/FittingResults.h"
+#include "sheets/FittingColumns.h"
 #include "sheets/LengthUnits.h"
 #include "sheets/Messages.h"
 
 namespace sorvel {
-
-enum class CellProblem;
-enum class FittingColumn;
 
 // Every text of the fitting window's catalogue. A catalogue that leaves one out does not
 // build: each language renders them in a switch with no default.

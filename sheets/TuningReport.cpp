@@ -8,6 +8,7 @@
 #include "core/acoustics/AirConditions.h"
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/TuningPrediction.h"
+#include "sheets/DesignModel.h"
 #include "sheets/DiagnosisText.h"
 #include "sheets/GeometryWarningText.h"
 #include "sheets/LengthUnits.h"
@@ -96,7 +97,7 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPosi
   const DesignState& design = solved.design;
   const acoustics::AirConditions air{temperatureCelsius};
   const acoustics::TuningPrediction prediction =
-      acoustics::PredictTuning(design, solved.layout, air);
+      acoustics::PredictTuning(design, solved.layout, kDesignModelChoices, air);
   // Worded afresh, not kept: the refinement outlives a change of the window's language.
   report.refinement = RefinementText(refined);
   report.refinedLayout = refined.layout;
@@ -158,8 +159,8 @@ void FillSecondRegister(TuningRow& row, const acoustics::NotePrediction& note,
 }
 
 RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatureCelsius) {
-  const acoustics::Refinement refinement =
-      acoustics::RefinePositions(solved.design, solved.layout, {temperatureCelsius});
+  const acoustics::Refinement refinement = acoustics::RefinePositions(
+      solved.design, solved.layout, kDesignModelChoices, {temperatureCelsius});
   RefinedPositions refined{
       std::nullopt, RefinementLine(refinement.stop, refinement.pageHole, refinement.worstCents),
       refinement.stop, refinement.pageHole, refinement.worstCents};

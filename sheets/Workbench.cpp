@@ -1,5 +1,6 @@
 #include "sheets/Workbench.h"
 
+#include "sheets/DesignModel.h"
 #include "sheets/FittingTexts.h"
 #include "sheets/LayoutAvailability.h"
 #include "sheets/Messages.h"
@@ -115,7 +116,7 @@ FittingSheet Workbench::FittingSheetOfTube() {
     return ReadFittingSheet(calculation_, {}, {}, ReferencePitch());
   }
   return MakeFittingSheet(calculation_, DrilledFromTemplate(), fitting_.Entries(),
-                          ReferencePitch());
+                          kDesignModelChoices, ReferencePitch());
 }
 
 TemplateTube Workbench::TubeForTemplate() {

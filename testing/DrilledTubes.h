@@ -68,7 +68,7 @@ inline acoustics::AirColumn HearingColumn(const DrilledTube& tube, const HeardBy
     }
     const acoustics::ToneHoleGeometry g{column.boreRadius, *tube.holes[i].diameter / 2000.0,
                                         tube.wall / 1000.0};
-    acoustics::ToneHoleLengths lengths = acoustics::ToneHoleLengthsOf(g);
+    acoustics::ToneHoleLengths lengths = acoustics::ToneHoleLengthsOf(g, acoustics::ModelChoices{});
     const double own = i < model.own.size() ? model.own[i] : 0.0;
     lengths.radiation += (model.common + own) / 1000.0;
     column.holes.push_back({static_cast<int>(i) + 1,

@@ -2,7 +2,7 @@
 // are tested from: what to do and the figures it names.
 #pragma once
 
-#include "core/fitting/TubeAdvice.h"
+#include "core/fitting/FittingResults.h"
 
 namespace sorvel::testing {
 

@@ -68,7 +68,7 @@ inline std::vector<std::pair<DesignState, HoleLayout>> PlacedDesigns(int wanted)
     if (TryPlaceHoles(design, SoundSpeed, layout)) {
       continue;
     }
-    if (acoustics::PredictTuning(design, layout).inOrder) {
+    if (acoustics::PredictTuning(design, layout, acoustics::ModelChoices{}).inOrder) {
       placed.emplace_back(design, layout);
     }
   }

@@ -23,6 +23,7 @@
 
 #include "core/HoleLayout.h"
 #include "core/acoustics/DrillSet.h"
+#include "sheets/DesignModel.h"
 #include "sheets/FeatureTables.h"
 #include "sheets/LengthUnits.h"
 #include "sheets/Workbench.h"
@@ -348,11 +349,13 @@ void DiameterChoicePanel::Start() {
   worker_ = QThread::create([this, design, blowingHole, reach, air] {
     // Nothing may leave the thread: a fault there would end the program.
     try {
-      answer_ = acoustics::ChooseDiameters(design, blowingHole, reach, air, [this](double done) {
-        done_ = done;
-        QMetaObject::invokeMethod(this, &DiameterChoicePanel::ShowProgress, Qt::QueuedConnection);
-        return !stop_;
-      });
+      answer_ = acoustics::ChooseDiameters(
+          design, blowingHole, kDesignModelChoices, reach, air, [this](double done) {
+            done_ = done;
+            QMetaObject::invokeMethod(this, &DiameterChoicePanel::ShowProgress,
+                                      Qt::QueuedConnection);
+            return !stop_;
+          });
     } catch (const std::exception& error) {
       broke_ = error.what();
     }

@@ -36,7 +36,7 @@ struct AirColumn {
 // Reads the design's bore, wall and tone holes and the layout's positions. A hole count
 // outside 0..kMaxHoleCount gives a column that is not in order.
 AirColumn DescribeAirColumn(const DesignState& design, const HoleLayout& layout,
-                            const ModelChoices& choices = {});
+                            const ModelChoices& choices);
 
 // Every hole strictly inside the tube, below the top and above the cut end, each below the
 // one before it; and every dimension positive and finite. A column that is not in order has

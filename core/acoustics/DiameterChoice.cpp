@@ -1,15 +1,13 @@
 #include "core/acoustics/DiameterChoice.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <set>
-#include <system_error>
-#include <thread>
 
 #include "core/FloatFaults.h"
+#include "core/ParallelEach.h"
 #include "core/acoustics/AirColumn.h"
 #include "core/acoustics/DrillChain.h"
 #include "core/acoustics/DrillPlaces.h"
@@ -134,7 +132,7 @@ struct Search {
       DiameterOf(trial.design, h) = diameters[static_cast<std::size_t>(h - 1)];
       trial.cost += Cost(h, diameters[static_cast<std::size_t>(h - 1)]);
     }
-    trial.refined = RefinePositions(trial.design, start, conditions, choices);
+    trial.refined = RefinePositions(trial.design, start, choices, conditions);
     if (trial.refined.converged) {
       Measure(trial);
     }
@@ -177,35 +175,15 @@ struct Search {
     const AirColumn column = DescribeAirColumn(trial.design, trial.refined.layout, choices);
     const double blowingEdge = (blowingHole + 0.5 * design.EmbouchureDiameter) * kMetresPerMm;
     std::vector<std::vector<DrillOption>> options(column.holes.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-      for (std::size_t i = next++; i < column.holes.size(); i = next++) {
-        const int pageHole = column.holes[i].pageHole;
-        for (const DrillPlace& place : PlacesByDrill(column, i, TargetFrequency(design, pageHole),
-                                                     drills, blowingEdge, air)) {
-          options[i].push_back(DrillOption{.diameter = place.diameter,
-                                           .position = place.position,
-                                           .cost = Cost(pageHole, place.diameter)});
-        }
+    ParallelEach(column.holes.size(), [&](std::size_t i) {
+      const int pageHole = column.holes[i].pageHole;
+      for (const DrillPlace& place :
+           PlacesByDrill(column, i, TargetFrequency(design, pageHole), drills, blowingEdge, air)) {
+        options[i].push_back(DrillOption{.diameter = place.diameter,
+                                         .position = place.position,
+                                         .cost = Cost(pageHole, place.diameter)});
       }
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    // The threads beside this one: none for a single hole (or none at all).
-    const std::size_t helpers = std::max<std::size_t>(std::min(column.holes.size(), cores), 1) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i) {
-      // A system out of threads gets the work on fewer of them, down to this one alone.
-      try {
-        threads.emplace_back(work);
-      } catch (const std::system_error&) {
-        break;
-      }
-    }
-    work();
-    for (std::thread& thread : threads) {
-      thread.join();
-    }
+    });
     return options;
   }
 };
@@ -249,7 +227,7 @@ void Report(const Search& search, const Trial& best, DiameterChoice& choice) {
   choice.largestGap = best.largestGap;
   choice.thinnestRimWall = best.thinnestWall;
   const TuningPrediction tuning =
-      PredictTuning(design, choice.layout, search.conditions, search.choices);
+      PredictTuning(design, choice.layout, search.choices, search.conditions);
   choice.worstCents = 0.0;
   for (const NotePrediction& note : tuning.notes) {
     if (std::abs(note.cents) > std::abs(choice.worstCents)) {
@@ -303,8 +281,8 @@ double LargestHoleOf(const ReachLimits& limits, const DesignState& design) {
 }
 
 DiameterChoice ChooseDiameters(const DesignState& design, double blowingHole,
-                               const ReachLimits& limits, const AirConditions& conditions,
-                               const ChoiceProgress& progress, const ModelChoices& choices) {
+                               const ModelChoices& choices, const ReachLimits& limits,
+                               const AirConditions& conditions, const ChoiceProgress& progress) {
   DiameterChoice choice;
   choice.design = design;
   if (!IsDesign(design)) {

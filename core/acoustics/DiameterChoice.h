@@ -132,8 +132,8 @@ using ChoiceProgress = std::function<bool(double done)>;
 // placed where a tone hole's rim would meet the blowing hole's. Heard with the model's
 // `choices`, as the prediction and the refinement are.
 DiameterChoice ChooseDiameters(const DesignState& design, double blowingHole,
-                               const ReachLimits& limits = {}, const AirConditions& conditions = {},
-                               const ChoiceProgress& progress = {},
-                               const ModelChoices& choices = {});
+                               const ModelChoices& choices, const ReachLimits& limits = {},
+                               const AirConditions& conditions = {},
+                               const ChoiceProgress& progress = {});
 
 }  // namespace sorvel::acoustics

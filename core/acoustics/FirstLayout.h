@@ -32,6 +32,6 @@ struct FirstLayout {
 FirstLayout PlaceFromTheEndUp(const DesignState& design, double blowingHole,
                               const std::vector<double>& drills, const std::vector<double>& wanted,
                               double rimWall, const AirProperties& air,
-                              const ModelChoices& choices = {});
+                              const ModelChoices& choices);
 
 }  // namespace sorvel::acoustics

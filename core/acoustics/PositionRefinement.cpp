@@ -236,7 +236,7 @@ ColumnRefinement RefineColumn(AirColumn& column, const ColumnTargets& targets,
 }
 
 Refinement RefinePositions(const DesignState& design, const HoleLayout& start,
-                           const AirConditions& conditions, const ModelChoices& choices) {
+                           const ModelChoices& choices, const AirConditions& conditions) {
   Refinement result;
   result.layout = start;
   AirColumn column = DescribeAirColumn(design, start, choices);

@@ -46,7 +46,7 @@ struct Refinement {
 };
 
 Refinement RefinePositions(const DesignState& design, const HoleLayout& start,
-                           const AirConditions& conditions = {}, const ModelChoices& choices = {});
+                           const ModelChoices& choices, const AirConditions& conditions = {});
 
 // The same refinement over any air column, not only one described from a design: a tube whose
 // holes carry lengths of their own (a maker's tube the model was corrected by) is refined just

@@ -44,7 +44,7 @@ struct ToneHoleLengths {
 
 // The lengths as the model's choices have them (ModelChoices.h): the tone-hole network (the
 // series lengths, or none), the hole mouth's flange and the matching volume.
-ToneHoleLengths ToneHoleLengthsOf(const ToneHoleGeometry& hole, const ModelChoices& choices = {});
+ToneHoleLengths ToneHoleLengthsOf(const ToneHoleGeometry& hole, const ModelChoices& choices);
 
 // The series impedance Z_a (split in two halves about the hole) and shunt impedance Z_s, with
 // the shunt's admittance 1/Z_s, worked out once for the many evaluations that reuse it.

@@ -74,7 +74,7 @@ std::optional<double> TrimmedLength(const AirColumn& column, double endHz, const
 }
 
 TuningPrediction PredictTuning(const DesignState& design, const HoleLayout& layout,
-                               const AirConditions& conditions, const ModelChoices& choices) {
+                               const ModelChoices& choices, const AirConditions& conditions) {
   TuningPrediction prediction;
   prediction.trimmedEndPosition = layout.Position[kOpenEndPosition];
   AirColumn column = DescribeAirColumn(design, layout, choices);

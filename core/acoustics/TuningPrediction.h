@@ -36,10 +36,9 @@ struct TuningPrediction {
   double trimmedEndPosition = 0.0;    // mm from the acoustic top; the layout's end if not trimmed
 };
 
-// Heard with the model's choices (ModelChoices.h), its own by default.
+// Heard with the model's choices (ModelChoices.h), those the rest of the design hears.
 TuningPrediction PredictTuning(const DesignState& design, const HoleLayout& layout,
-                               const AirConditions& conditions = {},
-                               const ModelChoices& choices = {});
+                               const ModelChoices& choices, const AirConditions& conditions = {});
 
 // The note of one fingering (pageHole as in NotePrediction) against its target, in cents;
 // the search starts from `startCents`, where the note was before the column last changed.

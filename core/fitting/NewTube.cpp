@@ -1,12 +1,13 @@
 // The next tube's positions: the refinement the design's own positions get, over the fitted
 // model of this make of tube instead of the bare model.
+#include "core/fitting/NewTube.h"
+
 #include <cmath>
 #include <cstddef>
 
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/Radiation.h"
 #include "core/fitting/DrilledColumn.h"
-#include "core/fitting/TubeAdvice.h"
 
 namespace sorvel::fitting {
 

@@ -342,7 +342,7 @@ bool Alike(const std::vector<Advice>& a, const std::vector<Advice>& b) {
 // when each step's turn comes, the steps below done and nothing above changed yet.
 std::vector<Advice> AdviseTube(const DrilledTube& tube, const TubeFit& fit,
                                const acoustics::AirConditions& conditions,
-                               const AdviceLimits& limits, const acoustics::ModelChoices& choices) {
+                               const acoustics::ModelChoices& choices, const AdviceLimits& limits) {
   if (!fit.usable || fit.holes.size() != tube.holes.size() || !TubeInOrder(tube)) {
     return {};
   }

@@ -6,12 +6,12 @@
 // The advice is numbers, not words: the sheets say it in the maker's language.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/acoustics/AirConditions.h"
+#include "core/acoustics/ModelChoices.h"
 #include "core/fitting/DrilledTube.h"
-#include "core/fitting/TubeFit.h"
+#include "core/fitting/FittingResults.h"
 
 namespace sorvel::fitting {
 
@@ -21,55 +21,10 @@ struct AdviceLimits {
   double rimWall = 1.5;         // mm of wall kept between neighbouring holes' rims
 };
 
-enum class AdviceKind {
-  kInTune,        // within the tolerance
-  kNotDrilled,    // the hole has no diameter yet: drill it (see the new tube's positions)
-  kNoNote,        // the model finds no note for this fingering
-  kEnlarge,       // flat: open the hole up to `diameter`, gaining `centsGained`
-  kEnlargeShort,  // flat even at the largest hole the limits allow: `diameter`, `remainingCents`
-                  // left, and a new hole at `newPosition` (after filling this one) would fix it;
-                  // the new hole is as wide as `diameter` and has no own correction yet, and
-                  // `newPosition` is 0 where no place within the limits would do
-  kFill,          // sharp: fill `fill` mm on the blowing-hole side of the hole (`remainingCents`
-                  // left when filling to the last millimetre of hole is not enough)
-  kCutEnd,        // the bottom note flat: cut `length` mm off the end (`remainingCents` left
-                  // where the cut may go no nearer the lowest hole than the rim wall)
-  kTubeShort,     // the bottom note sharp: the tube is `length` mm short
-};
-
-struct Advice {
-  AdviceKind kind = AdviceKind::kInTune;
-  int pageHole = 0;  // 1..N, 0 the bottom note (the cut end)
-  // The note now against target, measured or the model's, as it stands when this step's turn
-  // comes: with the steps below it done (the model tells how they move a measured note).
-  double cents = 0.0;
-  double diameter = 0.0;  // mm, to 0.1 mm (or the hole as it is, if already past the limits)
-  double centsGained = 0.0;
-  double remainingCents = 0.0;
-  double newPosition = 0.0;  // mm from the blowing hole's centre
-  double fill = 0.0;         // mm
-  double length = 0.0;       // mm, to cut off or that the tube is short
-};
-
 // The bottom note's advice first, then hole N up to hole 1.
 std::vector<Advice> AdviseTube(const DrilledTube& tube, const TubeFit& fit,
                                const acoustics::AirConditions& conditions,
-                               const AdviceLimits& limits = {},
-                               const acoustics::ModelChoices& choices = {});
-
-// Where to drill every hole at the design's diameters, and where to cut, on a new tube of the
-// same make, so that every note is on target in the fitted model. Before any tone hole is
-// drilled this is the answer for this very tube.
-struct NewTube {
-  bool found = false;
-  double length = 0.0;            // mm from the blowing hole's centre to the cut
-  std::vector<double> positions;  // mm from the blowing hole's centre, page order
-  double worstCents = 0.0;        // the farthest note from target with these positions
-};
-
-// `designDiameters`: the parameters page's tone-hole diameters, page order.
-NewTube PlaceNewTube(const DrilledTube& tube, const std::vector<double>& designDiameters,
-                     const TubeFit& fit, const acoustics::AirConditions& conditions,
-                     const acoustics::ModelChoices& choices = {});
+                               const acoustics::ModelChoices& choices,
+                               const AdviceLimits& limits = {});
 
 }  // namespace sorvel::fitting

@@ -63,9 +63,8 @@ FittedNote NoteOf(const acoustics::AirColumn& column, int pageHole, double targe
 }  // namespace
 
 TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
-                const acoustics::AirConditions& conditions,
-                const std::optional<TubeCorrections>& taught,
-                const acoustics::ModelChoices& choices) {
+                const acoustics::AirConditions& conditions, const acoustics::ModelChoices& choices,
+                const std::optional<TubeCorrections>& taught) {
   TubeFit fit;
   const std::size_t n = tube.holes.size();
   fit.holes.resize(n);

@@ -1,6 +1,6 @@
 // The pitch of a played note as the tuner hears it: one point for each step of the detector.
 //
-// The detector (ui/audio/PitchDetector.h) writes a point every few milliseconds of sound,
+// The detector (core/pitch/PitchDetector.h) writes a point every few milliseconds of sound,
 // whether from the microphone or from a recording; the steady-note finder (SteadyNotes.h)
 // reads only these points, so it knows nothing of samples, files or sound cards.
 #pragma once

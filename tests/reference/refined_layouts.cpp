@@ -102,7 +102,8 @@ void PrintPieces(const DesignState& design, const acoustics::AirProperties& air)
         .holeRadius = PageHoleRadius(design, h),
         .chimney = design.WallThickness * kMetresPerMm,
     };
-    const acoustics::ToneHoleLengths lengths = acoustics::ToneHoleLengthsOf(geometry);
+    const acoustics::ToneHoleLengths lengths =
+        acoustics::ToneHoleLengthsOf(geometry, acoustics::ModelChoices{});
     std::vector<Complex> seriesOpen, shuntOpen, seriesClosed, shuntClosed;
     for (double f : frequencies) {
       const auto open = acoustics::ToneHoleImpedance(geometry, lengths, true, f, air,
@@ -129,7 +130,8 @@ void PrintPieces(const DesignState& design, const acoustics::AirProperties& air)
 void PrintFlute(const Flute& flute, const HoleLayout& layout, bool placed,
                 const acoustics::AirProperties& air, bool pieces, bool first) {
   const DesignState& design = flute.design;
-  const acoustics::TuningPrediction heard = acoustics::PredictTuning(design, layout);
+  const acoustics::TuningPrediction heard =
+      acoustics::PredictTuning(design, layout, acoustics::ModelChoices{});
   std::vector<double> radii, positions, targets, cents;
   for (int h = 1; h <= design.HoleCount; ++h) {
     radii.push_back(PageHoleRadius(design, h));
@@ -178,7 +180,8 @@ int Export(int randomFlutes, int flutesWithPieces) {
   }
   int written = 0;
   for (const Flute& flute : flutes) {
-    const acoustics::Refinement refined = acoustics::RefinePositions(flute.design, flute.layout);
+    const acoustics::Refinement refined =
+        acoustics::RefinePositions(flute.design, flute.layout, acoustics::ModelChoices{});
     if (!refined.converged) {
       continue;
     }

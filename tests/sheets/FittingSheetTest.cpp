@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/fitting/NewTube.h"
+#include "core/fitting/TubeFit.h"
 #include "sheets/FittingTexts.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/SheetSetup.h"
@@ -365,6 +368,41 @@ TEST_F(FittingSheetTest, AGivenFitFillsTheModelTheCentsTheAdviceAndTheNextTube) 
   EXPECT_EQ(printed->holes[6].fromBlowing, 491.04);
   EXPECT_DOUBLE_EQ(printed->holes[6].fromCut, 110.4);
   EXPECT_EQ(printed->holes[6].diameter, 8.0);
+}
+
+// The sheet fits, advises and places the next tube with the physics it is given, the design's,
+// not the model's defaults: a tube fitted with other physics than the design was refined with
+// would teach corrections for a flute the maker never designed. The expectation is the core's
+// own fit and placement of the same tube with the same choices; the default physics fit it
+// differently, so a sheet that fell back to them would not match.
+TEST_F(FittingSheetTest, FitsWithTheChoicesItIsGivenNotTheModelsDefaults) {
+  FittingEntries entries;
+  const FittingSheet read = Read();
+  for (std::size_t i = 0; i < 6; ++i) {
+    // Each note some 25 cents flat of its target, as a first tube from the template plays.
+    entries.tube.measured[i] = std::to_string(std::lround(read.rows[i].target * 0.9857));
+  }
+  entries.tube.bottomMeasured = std::to_string(std::lround(read.rows[6].target * 0.9857));
+  const acoustics::ModelChoices choices{.toneHole = acoustics::ToneHoleModel::kShuntOnly,
+                                        .holeMouth = acoustics::HoleMouthRadiation::kUnflanged};
+
+  const FittingSheet sheet = MakeFittingSheet(record_, template_, entries, choices);
+  ASSERT_TRUE(sheet.tube.has_value());
+  ASSERT_TRUE(sheet.fit.has_value());
+
+  const acoustics::AirConditions air{entries.airTemperature};
+  const fitting::TubeFit fit = fitting::FitTube(*sheet.tube, kBlowingFromTop, air, choices);
+  const fitting::TubeFit byDefault =
+      fitting::FitTube(*sheet.tube, kBlowingFromTop, air, acoustics::ModelChoices{});
+  ASSERT_TRUE(fit.usable);
+  ASSERT_NE(fit.corrections, byDefault.corrections) << "the choices must matter to this tube";
+  EXPECT_EQ(sheet.fit->corrections, fit.corrections);
+  EXPECT_EQ(sheet.fit->rmsCommon, fit.rmsCommon);
+  const fitting::NewTube next =
+      fitting::PlaceNewTube(*sheet.tube, sheet.designDiameters, fit, air, choices);
+  EXPECT_EQ(sheet.newTube.found, next.found);
+  EXPECT_EQ(sheet.newTube.positions, next.positions);
+  EXPECT_EQ(sheet.newTube.length, next.length);
 }
 
 // A hole emptied of its diameter is not drilled: the model has no note for it, and a note typed

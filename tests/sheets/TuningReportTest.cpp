@@ -172,7 +172,8 @@ TEST_F(TuningReportTest, GivesEveryFingeringsSecondRegister) {
 TEST(SecondRegisterWeakness, FollowsTheFirstOpenHolesCutoff) {
   const DesignState design = testing::WorkedDesign();
   HoleLayout layout = testing::PlacedByTheHoleCalculation(design);
-  const acoustics::TuningPrediction prediction = acoustics::PredictTuning(design, layout);
+  const acoustics::TuningPrediction prediction =
+      acoustics::PredictTuning(design, layout, acoustics::ModelChoices{});
   layout.Cutoff[4] = 700.0;  // tone hole 3 of the pages
   for (const acoustics::NotePrediction& note : prediction.notes) {
     TuningRow row;

@@ -16,10 +16,10 @@
 #include <sndfile.h>
 
 #include "sheets/FittingSheet.h"
+#include "tests/core/pitch/Tones.h"
 #include "tests/ui/EnglishWindow.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/audio/RecordingFiles.h"
-#include "tests/ui/audio/Tones.h"
 #include "ui/FittingWindow.h"
 #include "ui/LayoutActions.h"
 #include "ui/TunerWindow.h"

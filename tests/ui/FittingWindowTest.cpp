@@ -20,11 +20,11 @@
 #include <sndfile.h>
 
 #include "sheets/FittingTexts.h"
+#include "tests/core/pitch/Tones.h"
 #include "tests/ui/ModelTesterReports.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
-#include "tests/ui/audio/Tones.h"
 #include "ui/DesignFileActions.h"
 #include "ui/FittingWindow.h"
 #include "ui/LayoutActions.h"

@@ -17,10 +17,10 @@
 
 #include "core/tuning/ReferencePitch.h"
 #include "sheets/NumberSeparators.h"
+#include "tests/core/pitch/Tones.h"
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
-#include "tests/ui/audio/Tones.h"
 #include "ui/TunerWindow.h"
 #include "ui/audio/LiveInput.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/audio/PitchDetector.h"
+#include "core/pitch/PitchDetector.h"
 
 namespace sorvel {
 

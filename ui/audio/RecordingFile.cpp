@@ -7,7 +7,7 @@
 #include <span>
 #include <system_error>
 
-#include "ui/audio/PitchDetector.h"
+#include "core/pitch/PitchDetector.h"
 #include "ui/audio/SoundFile.h"
 
 namespace sorvel {

@@ -32,7 +32,7 @@ AirColumn Tube(double length, std::vector<AirColumnHole> holes = {}) {
 
 AirColumnHole Hole(double position, double radius, double chimney) {
   const ToneHoleGeometry geometry{kBoreRadius, radius, chimney};
-  return AirColumnHole{1, position, geometry, ToneHoleLengthsOf(geometry)};
+  return AirColumnHole{1, position, geometry, ToneHoleLengthsOf(geometry, ModelChoices{})};
 }
 
 // The lowest note of a tube open at both ends, without wall losses: half a wavelength fits
@@ -99,7 +99,7 @@ TEST(OpenTubeWithLosses, FallsByTheBoundaryLayersDelay) {
 TEST(OneOpenHole, SoundsWhereItsTNetworkPutsTheMinimum) {
   const double length = 0.6, position = 0.45;
   const ToneHoleGeometry geometry{kBoreRadius, 0.004, 0.003};
-  const ToneHoleLengths lengths = ToneHoleLengthsOf(geometry);
+  const ToneHoleLengths lengths = ToneHoleLengthsOf(geometry, ModelChoices{});
   const double zc = kAir.density * kAir.soundSpeed / (kPi * kBoreRadius * kBoreRadius);
   const Complex j(0.0, 1.0);
   const auto line = [&](double k, double l, Complex load) {

@@ -17,7 +17,7 @@ TEST(DescribeAirColumn, ListsTheHolesFromTheBlowingEndInMetres) {
   design.HoleDiameter[6] = 7.0;  // tone hole 1 on the pages
   design.HoleDiameter[1] = 9.0;  // tone hole 6
   const HoleLayout layout = testing::PlacedByTheHoleCalculation(testing::WorkedDesign());
-  const AirColumn column = DescribeAirColumn(design, layout);
+  const AirColumn column = DescribeAirColumn(design, layout, ModelChoices{});
   EXPECT_DOUBLE_EQ(column.boreRadius, 0.0095);
   EXPECT_DOUBLE_EQ(column.length, layout.Position[1] / 1000.0);
   ASSERT_EQ(column.holes.size(), 6u);
@@ -35,7 +35,8 @@ TEST(DescribeAirColumn, ListsTheHolesFromTheBlowingEndInMetres) {
 
 TEST(NoteFingering, OpensTheHoleAndEveryHoleBelowIt) {
   const DesignState design = testing::WorkedDesign();
-  const AirColumn column = DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design));
+  const AirColumn column =
+      DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design), ModelChoices{});
   EXPECT_EQ(NoteFingering(column, 1), std::vector<bool>(6, true));
   EXPECT_EQ(NoteFingering(column, 3), (std::vector<bool>{false, false, true, true, true, true}));
   EXPECT_EQ(NoteFingering(column, 6), (std::vector<bool>{false, false, false, false, false, true}));

@@ -107,7 +107,7 @@ void ExpectHeldInTheModel(const DesignState& asked, const ReachLimits& limits,
   EXPECT_EQ(design.HoleFrequency, asked.HoleFrequency);
   EXPECT_EQ(design.EndFrequency, asked.EndFrequency);
 
-  const TuningPrediction heard = PredictTuning(design, choice.layout);
+  const TuningPrediction heard = PredictTuning(design, choice.layout, ModelChoices{});
   ASSERT_TRUE(heard.inOrder);
   double worst = 0.0;
   for (const NotePrediction& note : heard.notes) {
@@ -174,13 +174,14 @@ TEST(WorkedWhistleDiameters, BringEveryGapWithinThirtyMillimetres) {
   const DesignState design = WorkedDesign();
   EXPECT_GT(testing::WorkedNumber(testing::kWorkedResults[3][3]), 60.0);  // hole 3 to 4
   EXPECT_GT(testing::WorkedNumber(testing::kWorkedResults[5][3]), 60.0);  // hole 5 to 6
-  const Refinement asTyped = RefinePositions(design, testing::PlacedByTheHoleCalculation(design));
+  const Refinement asTyped =
+      RefinePositions(design, testing::PlacedByTheHoleCalculation(design), ModelChoices{});
   ASSERT_TRUE(asTyped.converged);
   EXPECT_GT(Measure(design, asTyped.layout, {}).largestGap, 60.0);
 
   const ReachLimits limits;
   const DiameterChoice choice =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   ASSERT_EQ(choice.outcome, ChoiceOutcome::kWithinLimits);
   ExpectHeldInTheModel(design, limits, choice);
   EXPECT_LE(choice.largestGap, 30.0);
@@ -210,7 +211,7 @@ TEST_P(EveryDrillSet, KeepsEveryLimitWithDrillsOfTheSet) {
   limits.largestGap = c.largestGap;
   limits.drills = c.drills;
   const DiameterChoice choice =
-      ChooseDiameters(c.design, BlowingHolePlace(c.design).value_or(0.0), limits);
+      ChooseDiameters(c.design, BlowingHolePlace(c.design).value_or(0.0), ModelChoices{}, limits);
   EXPECT_EQ(choice.outcome, ChoiceOutcome::kWithinLimits);
   ExpectHeldInTheModel(c.design, limits, choice);
 }
@@ -243,7 +244,7 @@ TEST(CalculationCannotPlace, SevenHoleSemitoneGetsDiametersAndPlaces) {
   EXPECT_THROW(testing::PlacedByTheHoleCalculation(design), EMathError);
   const ReachLimits limits;
   const DiameterChoice choice =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   ASSERT_EQ(choice.outcome, ChoiceOutcome::kWithinLimits);
   ExpectHeldInTheModel(design, limits, choice);
 }
@@ -254,12 +255,13 @@ TEST(CalculationCannotPlace, SevenHoleSemitoneGetsDiametersAndPlaces) {
 TEST(CalculationCannotPlace, TopNoteOutOfReachOfTheMakersHoleGetsAWiderOne) {
   DesignState design = WorkedDesign();
   design.HoleFrequency[6] = 650.0;
-  const Refinement asTyped = RefinePositions(design, testing::PlacedByTheHoleCalculation(design));
+  const Refinement asTyped =
+      RefinePositions(design, testing::PlacedByTheHoleCalculation(design), ModelChoices{});
   EXPECT_FALSE(asTyped.converged);
   ReachLimits limits;
   limits.wideGaps = {{1, 150.0}};
   const DiameterChoice choice =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   ASSERT_EQ(choice.outcome, ChoiceOutcome::kWithinLimits);
   ExpectHeldInTheModel(design, limits, choice);
   EXPECT_GT(choice.holes[0].diameter, 8.0);
@@ -273,7 +275,7 @@ TEST(NoLayoutKeepsTheLimits, GivesTheBindingGapAndTheNearestLayout) {
   ReachLimits limits;
   limits.largestGap = 5.0;
   const DiameterChoice nearest =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   ASSERT_EQ(nearest.outcome, ChoiceOutcome::kLimitBinds);
   EXPECT_EQ(nearest.binding, BindingLimit::kLargestGap);
   ExpectHeldInTheModel(design, limits, nearest);
@@ -285,13 +287,13 @@ TEST(NoLayoutKeepsTheLimits, GivesTheBindingGapAndTheNearestLayout) {
 
   limits.largestGap = nearest.largestGap + 0.01;
   const DiameterChoice kept =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   EXPECT_EQ(kept.outcome, ChoiceOutcome::kWithinLimits);
   ExpectHeldInTheModel(design, limits, kept);
 
   limits.largestGap = nearest.largestGap - 0.1;
   const DiameterChoice tighter =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   EXPECT_EQ(tighter.outcome, ChoiceOutcome::kLimitBinds);
   ExpectHeldInTheModel(design, limits, tighter);
 }
@@ -302,11 +304,12 @@ TEST(WiderGapAllowed, IsUsedWhereGivenAndNowhereElse) {
   const DesignState design = WorkedDesign();
   ReachLimits limits;
   limits.largestGap = 25.0;
-  EXPECT_EQ(ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits).outcome,
+  EXPECT_EQ(ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits)
+                .outcome,
             ChoiceOutcome::kLimitBinds);
   limits.wideGaps = {{3, 45.0}};
   const DiameterChoice choice =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   ASSERT_EQ(choice.outcome, ChoiceOutcome::kWithinLimits);
   ExpectHeldInTheModel(design, limits, choice);
   EXPECT_GT(choice.holes[3].fromTop - choice.holes[2].fromTop, 25.0);
@@ -330,7 +333,7 @@ TEST(NoLayoutKeepsTheLimits, NearestLayoutIsTheBestOfEveryCombination) {
       trial.HoleDiameter[static_cast<std::size_t>(7 - h)] =
           box[pick[static_cast<std::size_t>(h - 1)]];
     }
-    const Refinement refined = RefinePositions(trial, start);
+    const Refinement refined = RefinePositions(trial, start, ModelChoices{});
     if (refined.converged) {
       const Measured m = Measure(trial, refined.layout, limits);
       if (m.wallShortfall <= 0.0) {
@@ -348,7 +351,7 @@ TEST(NoLayoutKeepsTheLimits, NearestLayoutIsTheBestOfEveryCombination) {
   ASSERT_GT(shortest, 30.0);  // the box cannot keep 30 mm
 
   const DiameterChoice nearest =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   ASSERT_EQ(nearest.outcome, ChoiceOutcome::kLimitBinds);
   ExpectHeldInTheModel(design, limits, nearest);
   // The refinement settles every note within a twentieth of a cent, about a hundredth of a
@@ -364,13 +367,14 @@ TEST(NoLayoutKeepsTheLimits, NamesTheRimWallThatCannotBeKept) {
   limits.drills = {DrillKind::kOwnList, {8.0}};
   limits.rimWall = 15.0;
   const DiameterChoice choice =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   ASSERT_EQ(choice.outcome, ChoiceOutcome::kLimitBinds);
   ExpectHeldInTheModel(design, limits, choice);
   EXPECT_EQ(choice.binding, BindingLimit::kRimWall);
   EXPECT_EQ(choice.bindingHole, 4);
   // The model's own refinement of the 8 mm holes, from the hole calculation's start.
-  const Refinement refined = RefinePositions(design, testing::PlacedByTheHoleCalculation(design));
+  const Refinement refined =
+      RefinePositions(design, testing::PlacedByTheHoleCalculation(design), ModelChoices{});
   ASSERT_TRUE(refined.converged);
   const Drilled d = DrilledFrom(design, refined.layout);
   EXPECT_NEAR(choice.bindingBy, 15.0 - (d.centre[4] - d.centre[3] - 8.0), 0.01);
@@ -398,7 +402,7 @@ TEST_P(NoLayoutAtAll, SaysWhy) {
   limits.drills = c.drills;
   c.spoilLimits(limits);
   const DiameterChoice choice =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
   EXPECT_EQ(choice.outcome, c.outcome);
   EXPECT_TRUE(choice.holes.empty());
 }
@@ -437,7 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NoLayoutAtAll, PassesOnWhyTheModelCannotPlaceIt) {
   DesignState design = WorkedDesign();
   design.HoleFrequency[6] = 4000.0;
-  const DiameterChoice choice = ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0));
+  const DiameterChoice choice =
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{});
   EXPECT_EQ(choice.outcome, ChoiceOutcome::kNotPlaced);
   EXPECT_EQ(choice.modelStop, RefinementStop::kPastNeighbour);
   EXPECT_EQ(choice.modelHole, 1);
@@ -485,7 +490,7 @@ TEST(RandomFlutes, EveryOneGetsALayoutThatHoldsInTheModel) {
     limits.drills = sets[random() % 4];
     SCOPED_TRACE("design " + std::to_string(i));
     const DiameterChoice choice =
-        ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), limits);
+        ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{}, limits);
     ExpectHeldInTheModel(design, limits, choice);
   }
   EXPECT_GE(unplaced, 5);  // the draw does test designs the calculation cannot place
@@ -494,16 +499,17 @@ TEST(RandomFlutes, EveryOneGetsALayoutThatHoldsInTheModel) {
 TEST(SearchProgress, RisesToTheEndAndGivesTheSameLayoutEveryRun) {
   const DesignState design = ElevenHoleWhistle();
   std::vector<double> told;
-  const DiameterChoice first =
-      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), {}, {}, [&](double done) {
-        told.push_back(done);
-        return true;
-      });
+  const DiameterChoice first = ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0),
+                                               ModelChoices{}, {}, {}, [&](double done) {
+                                                 told.push_back(done);
+                                                 return true;
+                                               });
   ASSERT_FALSE(told.empty());
   EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   EXPECT_GT(told.front(), 0.0);
   EXPECT_LE(told.back(), 1.0);
-  const DiameterChoice again = ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0));
+  const DiameterChoice again =
+      ChooseDiameters(design, BlowingHolePlace(design).value_or(0.0), ModelChoices{});
   EXPECT_EQ(again.outcome, first.outcome);
   EXPECT_EQ(again.layout.Position, first.layout.Position);
   EXPECT_EQ(again.design.HoleDiameter, first.design.HoleDiameter);
@@ -511,11 +517,12 @@ TEST(SearchProgress, RisesToTheEndAndGivesTheSameLayoutEveryRun) {
 
 TEST(SearchProgress, StopsWhenAsked) {
   int calls = 0;
-  const DiameterChoice choice = ChooseDiameters(
-      WorkedDesign(), BlowingHolePlace(WorkedDesign()).value_or(0.0), {}, {}, [&](double) {
-        ++calls;
-        return false;
-      });
+  const DiameterChoice choice =
+      ChooseDiameters(WorkedDesign(), BlowingHolePlace(WorkedDesign()).value_or(0.0),
+                      ModelChoices{}, {}, {}, [&](double) {
+                        ++calls;
+                        return false;
+                      });
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(choice.outcome, ChoiceOutcome::kStopped);
 }
@@ -525,9 +532,10 @@ TEST(SearchProgress, StopsWhenAsked) {
 TEST(ChooseDiameters, TakesTheBlowingHolesPlaceAsGiven) {
   const DesignState design = WorkedDesign();
   for (double place : {0.0, -5.0, std::nan("")}) {
-    EXPECT_EQ(ChooseDiameters(design, place).outcome, ChoiceOutcome::kNotADesign) << place;
+    EXPECT_EQ(ChooseDiameters(design, place, ModelChoices{}).outcome, ChoiceOutcome::kNotADesign)
+        << place;
   }
-  const DiameterChoice lower = ChooseDiameters(design, 60.0);
+  const DiameterChoice lower = ChooseDiameters(design, 60.0, ModelChoices{});
   ASSERT_EQ(lower.outcome, ChoiceOutcome::kWithinLimits);
   EXPECT_EQ(lower.layout.Position[kBlowingHolePosition], 60.0);
 }

@@ -21,9 +21,9 @@ class WorkedHoleFive : public ::testing::Test {
  protected:
   void SetUp() override {
     const Refinement refined =
-        RefinePositions(design_, testing::PlacedByTheHoleCalculation(design_));
+        RefinePositions(design_, testing::PlacedByTheHoleCalculation(design_), ModelChoices{});
     ASSERT_TRUE(refined.converged);
-    column_ = DescribeAirColumn(design_, refined.layout);
+    column_ = DescribeAirColumn(design_, refined.layout, ModelChoices{});
     blowingEdge_ = (refined.layout.Position[0] + 5.0) / 1000.0;
     places_ =
         PlacesByDrill(column_, kIndex, TargetFrequency(design_, 5), drills_, blowingEdge_, air_);
@@ -50,7 +50,7 @@ TEST_F(WorkedHoleFive, PutsTheHolesNoteOnTargetBetweenItsNeighbours) {
     AirColumn trial = column_;
     AirColumnHole& hole = trial.holes[kIndex];
     hole.geometry.holeRadius = 0.5 * place.diameter / 1000.0;
-    hole.lengths = ToneHoleLengthsOf(hole.geometry);
+    hole.lengths = ToneHoleLengthsOf(hole.geometry, ModelChoices{});
     hole.position = place.position / 1000.0;
     if (hole.position - hole.geometry.holeRadius <= above ||
         hole.position + hole.geometry.holeRadius >= below) {

@@ -23,8 +23,8 @@ TEST(PlaceFromTheEndUp, PlacesTheSemitoneDesignTheCalculationCannot) {
   EXPECT_THROW(testing::PlacedByTheHoleCalculation(design), EMathError);
   const double blowingHole = 47.0;  // the worked whistle's: the same bore, wall and blowing hole
   const std::vector<double> drills = DrillsBetween({DrillKind::kAnyTenth, {}}, 3.0, 16.1);
-  const FirstLayout first =
-      PlaceFromTheEndUp(design, blowingHole, drills, std::vector<double>(7, 8.0), 2.0, AirAt({}));
+  const FirstLayout first = PlaceFromTheEndUp(
+      design, blowingHole, drills, std::vector<double>(7, 8.0), 2.0, AirAt({}), ModelChoices{});
   ASSERT_TRUE(first.placed) << "stopped at tone hole " << first.pageHole;
   ASSERT_EQ(first.diameters.size(), 7u);
   double above = blowingHole + 5.0;  // the blowing hole's rim
@@ -46,7 +46,7 @@ TEST(PlaceFromTheEndUp, PlacesTheSemitoneDesignTheCalculationCannot) {
     drilled.HoleDiameter[static_cast<std::size_t>(8 - h)] =
         first.diameters[static_cast<std::size_t>(h - 1)];
   }
-  EXPECT_TRUE(RefinePositions(drilled, first.layout).converged);
+  EXPECT_TRUE(RefinePositions(drilled, first.layout, ModelChoices{}).converged);
 }
 
 TEST(PlaceFromTheEndUp, StopsAtTheHoleNoDrillPlaces) {
@@ -54,8 +54,8 @@ TEST(PlaceFromTheEndUp, StopsAtTheHoleNoDrillPlaces) {
   // the only one, it would have to sit above the blowing hole.
   DesignState design = testing::WorkedDesign();
   design.HoleFrequency[6] = 4000.0;
-  const FirstLayout first =
-      PlaceFromTheEndUp(design, 47.0, {8.0}, std::vector<double>(6, 8.0), 2.0, AirAt({}));
+  const FirstLayout first = PlaceFromTheEndUp(design, 47.0, {8.0}, std::vector<double>(6, 8.0), 2.0,
+                                              AirAt({}), ModelChoices{});
   EXPECT_FALSE(first.placed);
   EXPECT_EQ(first.pageHole, 1);
 }

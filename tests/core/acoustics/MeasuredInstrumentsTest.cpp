@@ -42,7 +42,7 @@ AirColumn ColumnWithTop(const DrilledTube& tube, double blowingEnd) {
     layout.Position[ToneHolePosition(SolverIndexOf(design, h))] =
         blowingEnd + tube.holes[static_cast<std::size_t>(h - 1)].position;
   }
-  return DescribeAirColumn(design, layout);
+  return DescribeAirColumn(design, layout, ModelChoices{});
 }
 
 // The top that puts the model's bottom note on the measured one, mm above the blowing hole's

@@ -22,7 +22,7 @@ namespace {
 class ModelChoicesTest : public ::testing::Test {
  protected:
   TuningPrediction Heard(const ModelChoices& choices) const {
-    return PredictTuning(design_, layout_, {}, choices);
+    return PredictTuning(design_, layout_, choices);
   }
   // The notes in page order, tone hole 1 first, the open end's last.
   double Hz(const TuningPrediction& prediction, std::size_t note) const {
@@ -32,7 +32,7 @@ class ModelChoicesTest : public ::testing::Test {
 
   const DesignState design_ = testing::WorkedDesign();
   const HoleLayout layout_ = testing::PlacedByTheHoleCalculation(design_);
-  const TuningPrediction own_ = PredictTuning(design_, layout_);
+  const TuningPrediction own_ = PredictTuning(design_, layout_, ModelChoices{});
 };
 
 // The model's own choices are the defaults: nothing named changes the notes.
@@ -110,7 +110,7 @@ TEST_F(ModelChoicesTest, TheShuntAloneLeavesTheBoreUnshortenedBesideTheHoles) {
   const ToneHoleLengths lengths = ToneHoleLengthsOf(hole, shunt);
   EXPECT_EQ(lengths.seriesOpen, 0.0);
   EXPECT_EQ(lengths.seriesClosed, 0.0);
-  EXPECT_LT(ToneHoleLengthsOf(hole).seriesClosed, 0.0);
+  EXPECT_LT(ToneHoleLengthsOf(hole, ModelChoices{}).seriesClosed, 0.0);
 }
 
 // Without the boundary layers' drag the wave runs faster and every note sounds higher.
@@ -143,18 +143,18 @@ double WorstCents(const TuningPrediction& prediction) {
 }
 
 TEST_F(ModelChoicesTest, TheRefinementHearsTheChoicesItIsGiven) {
-  const Refinement refined = RefinePositions(design_, layout_, {}, FarFromTheOwn());
+  const Refinement refined = RefinePositions(design_, layout_, FarFromTheOwn());
   ASSERT_TRUE(refined.converged);
-  EXPECT_LT(WorstCents(PredictTuning(design_, refined.layout, {}, FarFromTheOwn())), 0.5);
-  EXPECT_GT(WorstCents(PredictTuning(design_, refined.layout)), 1.0);
+  EXPECT_LT(WorstCents(PredictTuning(design_, refined.layout, FarFromTheOwn())), 0.5);
+  EXPECT_GT(WorstCents(PredictTuning(design_, refined.layout, ModelChoices{})), 1.0);
 }
 
 TEST_F(ModelChoicesTest, TheDiameterSearchHearsTheChoicesItIsGiven) {
-  const DiameterChoice chosen = ChooseDiameters(design_, BlowingHolePlace(design_).value_or(0.0),
-                                                {}, {}, {}, FarFromTheOwn());
+  const DiameterChoice chosen =
+      ChooseDiameters(design_, BlowingHolePlace(design_).value_or(0.0), FarFromTheOwn());
   ASSERT_EQ(chosen.outcome, ChoiceOutcome::kWithinLimits);
-  EXPECT_LT(WorstCents(PredictTuning(chosen.design, chosen.layout, {}, FarFromTheOwn())), 1.0);
-  EXPECT_GT(WorstCents(PredictTuning(chosen.design, chosen.layout)), 1.0);
+  EXPECT_LT(WorstCents(PredictTuning(chosen.design, chosen.layout, FarFromTheOwn())), 1.0);
+  EXPECT_GT(WorstCents(PredictTuning(chosen.design, chosen.layout, ModelChoices{})), 1.0);
 }
 
 // The same tube playing the same bottom note: a model that hears 0.78 mm more end correction at
@@ -164,9 +164,10 @@ TEST(ModelChoicesFitting, TheFittedBlowingEndTakesUpTheFlangedEnd) {
   placed.tube.bottomMeasuredHz = 255.0;
   ModelChoices flanged;
   flanged.openEnd = OpenEndRadiation::kFlangedByWall;
-  const fitting::TubeFit own = fitting::FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const fitting::TubeFit own =
+      fitting::FitTube(placed.tube, placed.calculatedBlowingEnd, {}, ModelChoices{});
   const fitting::TubeFit heard =
-      fitting::FitTube(placed.tube, placed.calculatedBlowingEnd, {}, std::nullopt, flanged);
+      fitting::FitTube(placed.tube, placed.calculatedBlowingEnd, {}, flanged);
   ASSERT_TRUE(own.usable && heard.usable);
   EXPECT_NEAR(own.corrections.blowingEnd - heard.corrections.blowingEnd, 0.78, 0.1);
 }

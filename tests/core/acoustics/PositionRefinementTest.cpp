@@ -30,13 +30,13 @@ class RefinedLayout : public ::testing::TestWithParam<RefineCase> {};
 TEST_P(RefinedLayout, PutsEveryNoteOnTarget) {
   const DesignState& design = GetParam().design;
   const HoleLayout start = testing::PlacedByTheHoleCalculation(design);
-  const Refinement refined = RefinePositions(design, start);
+  const Refinement refined = RefinePositions(design, start, ModelChoices{});
   ASSERT_TRUE(refined.converged) << "stopped " << static_cast<int>(refined.stop) << " at "
                                  << refined.pageHole;
   EXPECT_EQ(refined.stop, RefinementStop::kConverged);
   EXPECT_LE(std::abs(refined.worstCents), kRefinedWithinCents);
 
-  const TuningPrediction check = PredictTuning(design, refined.layout);
+  const TuningPrediction check = PredictTuning(design, refined.layout, ModelChoices{});
   ASSERT_TRUE(check.inOrder);
   for (const NotePrediction& note : check.notes) {
     ASSERT_TRUE(note.found);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RefinePositions, MovesTheWorkedWhistlesHolesUp) {
   const DesignState design = testing::WorkedDesign();
   const HoleLayout start = testing::PlacedByTheHoleCalculation(design);
-  const Refinement refined = RefinePositions(design, start);
+  const Refinement refined = RefinePositions(design, start, ModelChoices{});
   ASSERT_TRUE(refined.converged);
   for (int i = 1; i <= 7; ++i) {
     EXPECT_LT(refined.layout.Position[static_cast<std::size_t>(i)],
@@ -80,7 +80,7 @@ TEST(RefinePositions, StopsTheTopHoleAtTheBlowingHolesEdge) {
   const auto topPosition = static_cast<std::size_t>(ToneHolePosition(SolverIndexOf(design, 1)));
   design.HoleFrequency[top] *= std::pow(2.0, 3.0 / 12.0);
   start.Position[kBlowingHolePosition] = start.Position[topPosition] - 40.0;
-  const Refinement refined = RefinePositions(design, start);
+  const Refinement refined = RefinePositions(design, start, ModelChoices{});
   ASSERT_FALSE(refined.converged);
   EXPECT_EQ(refined.stop, RefinementStop::kPastNeighbour);
   EXPECT_EQ(refined.pageHole, 1);
@@ -117,12 +117,12 @@ TEST_P(RefinedFromAnotherStart, ReachesTheSameLayout) {
   for (int i = kOpenEndPosition; i <= c.design.HoleCount + 1; ++i) {
     start.Position[static_cast<std::size_t>(i)] += c.mm;
   }
-  const Refinement fromPlaced = RefinePositions(c.design, placed);
-  const Refinement fromShifted = RefinePositions(c.design, start);
+  const Refinement fromPlaced = RefinePositions(c.design, placed, ModelChoices{});
+  const Refinement fromShifted = RefinePositions(c.design, start, ModelChoices{});
   ASSERT_TRUE(fromPlaced.converged);
   ASSERT_TRUE(fromShifted.converged)
       << "stopped " << static_cast<int>(fromShifted.stop) << " at " << fromShifted.pageHole;
-  const TuningPrediction check = PredictTuning(c.design, fromShifted.layout);
+  const TuningPrediction check = PredictTuning(c.design, fromShifted.layout, ModelChoices{});
   ASSERT_TRUE(check.inOrder);
   for (const NotePrediction& note : check.notes) {
     ASSERT_TRUE(note.found);
@@ -169,7 +169,7 @@ TEST_P(RefinementStops, SaysWhyItCannot) {
   HoleLayout start = testing::PlacedByTheHoleCalculation(design);
   c.spoilDesign(design);
   c.spoilLayout(start);
-  const Refinement refined = RefinePositions(design, start);
+  const Refinement refined = RefinePositions(design, start, ModelChoices{});
   EXPECT_FALSE(refined.converged);
   EXPECT_EQ(refined.stop, c.stop);
   EXPECT_EQ(refined.pageHole, c.pageHole);

@@ -41,7 +41,7 @@ TEST_F(RandomDesigns, EnoughArePlaced) {
 // 300 mm moves 0.3 cent per 0.05 mm); anything more is a jump to another minimum.
 TEST_F(RandomDesigns, EveryNoteMovesLittleWhenAHoleMovesLittle) {
   for (const auto& [design, layout] : *designs_) {
-    const TuningPrediction base = PredictTuning(design, layout);
+    const TuningPrediction base = PredictTuning(design, layout, ModelChoices{});
     for (const NotePrediction& note : base.notes) {
       ASSERT_TRUE(note.found) << "page hole " << note.pageHole;
       EXPECT_TRUE(std::isfinite(note.cents));
@@ -49,7 +49,7 @@ TEST_F(RandomDesigns, EveryNoteMovesLittleWhenAHoleMovesLittle) {
     for (int i = 1; i <= design.HoleCount + 1; ++i) {
       HoleLayout moved = layout;
       moved.Position[static_cast<std::size_t>(i)] += 0.05;
-      const TuningPrediction after = PredictTuning(design, moved);
+      const TuningPrediction after = PredictTuning(design, moved, ModelChoices{});
       ASSERT_TRUE(after.inOrder);
       for (std::size_t n = 0; n < base.notes.size(); ++n) {
         ASSERT_TRUE(after.notes[n].found);
@@ -63,7 +63,7 @@ TEST_F(RandomDesigns, EveryNoteMovesLittleWhenAHoleMovesLittle) {
 TEST_F(RandomDesigns, RefinementConvergesOrSaysWhy) {
   int converged = 0;
   for (const auto& [design, layout] : *designs_) {
-    const Refinement refined = RefinePositions(design, layout);
+    const Refinement refined = RefinePositions(design, layout, ModelChoices{});
     EXPECT_TRUE(std::isfinite(refined.worstCents));
     for (double position : refined.layout.Position) {
       ASSERT_TRUE(std::isfinite(position));
@@ -73,7 +73,7 @@ TEST_F(RandomDesigns, RefinementConvergesOrSaysWhy) {
       continue;
     }
     ++converged;
-    const TuningPrediction check = PredictTuning(design, refined.layout);
+    const TuningPrediction check = PredictTuning(design, refined.layout, ModelChoices{});
     ASSERT_TRUE(check.inOrder);
     for (const NotePrediction& note : check.notes) {
       ASSERT_TRUE(note.found);
@@ -164,8 +164,8 @@ TEST_F(RandomRefinements, GiveUpOnlyWhereNoLayoutIsFound) {
   for (std::size_t d = 0; d < designs_->size(); ++d) {
     const auto& [design, layout] = (*designs_)[d];
     SCOPED_TRACE("design " + std::to_string(d));
-    const Refinement refined = RefinePositions(design, layout);
-    const TuningPrediction check = PredictTuning(design, refined.layout);
+    const Refinement refined = RefinePositions(design, layout, ModelChoices{});
+    const TuningPrediction check = PredictTuning(design, refined.layout, ModelChoices{});
     ASSERT_TRUE(check.inOrder);
     EXPECT_EQ(refined.layout.Position[kBlowingHolePosition], layout.Position[kBlowingHolePosition]);
     ExpectWithinLimits(design, refined.layout);
@@ -199,10 +199,12 @@ TEST_F(RandomRefinements, GiveUpOnlyWhereNoLayoutIsFound) {
     }
     for (double mm : {-10.0, 10.0}) {
       const HoleLayout start = Shifted(design, layout, mm);
-      if (!PredictTuning(design, start).inOrder || RoomOf(design, start, 1).above < 0.0) {
+      if (!PredictTuning(design, start, ModelChoices{}).inOrder ||
+          RoomOf(design, start, 1).above < 0.0) {
         continue;
       }
-      EXPECT_FALSE(RefinePositions(design, start).converged) << "started " << mm << " mm down";
+      EXPECT_FALSE(RefinePositions(design, start, ModelChoices{}).converged)
+          << "started " << mm << " mm down";
     }
   }
 }

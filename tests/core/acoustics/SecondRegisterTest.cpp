@@ -118,7 +118,7 @@ class WorkedWhistleOctaves : public ::testing::Test {
 // are measured from twice the target. The bottom note is a plain tube with closed holes: its
 // octave is wide, as the plain tube's is.
 TEST_F(WorkedWhistleOctaves, EveryFingeringHasASecondRegisterNearTwiceItsNote) {
-  const TuningPrediction prediction = PredictTuning(design_, layout_);
+  const TuningPrediction prediction = PredictTuning(design_, layout_, ModelChoices{});
   ASSERT_EQ(prediction.notes.size(), 7u);
   for (const NotePrediction& note : prediction.notes) {
     ASSERT_TRUE(note.found && note.octaveFound) << "page hole " << note.pageHole;
@@ -134,10 +134,10 @@ TEST_F(WorkedWhistleOctaves, EveryFingeringHasASecondRegisterNearTwiceItsNote) {
 // The model judges the calculation, so it never reads the calculation's cut-offs: a layout
 // whose cut-offs say nothing gives the same notes and octaves.
 TEST_F(WorkedWhistleOctaves, DoNotReadTheCalculationsCutoffs) {
-  const TuningPrediction asPlaced = PredictTuning(design_, layout_);
+  const TuningPrediction asPlaced = PredictTuning(design_, layout_, ModelChoices{});
   HoleLayout noCutoffs = layout_;
   noCutoffs.Cutoff.fill(std::numeric_limits<double>::quiet_NaN());
-  const TuningPrediction without = PredictTuning(design_, noCutoffs);
+  const TuningPrediction without = PredictTuning(design_, noCutoffs, ModelChoices{});
   ASSERT_EQ(without.notes.size(), asPlaced.notes.size());
   for (std::size_t i = 0; i < without.notes.size(); ++i) {
     EXPECT_EQ(without.notes[i].octaveHz, asPlaced.notes[i].octaveHz) << "note " << i;
@@ -148,7 +148,7 @@ TEST_F(WorkedWhistleOctaves, DoNotReadTheCalculationsCutoffs) {
 TEST(SecondRegisterOfElevenHoles, IsFoundForEveryFingering) {
   const DesignState design = testing::ElevenHoleWhistle();
   const TuningPrediction prediction =
-      PredictTuning(design, testing::PlacedByTheHoleCalculation(design));
+      PredictTuning(design, testing::PlacedByTheHoleCalculation(design), ModelChoices{});
   ASSERT_EQ(prediction.notes.size(), 12u);
   for (const NotePrediction& note : prediction.notes) {
     EXPECT_TRUE(note.octaveFound) << "page hole " << note.pageHole;
@@ -162,7 +162,7 @@ TEST(SecondRegisterOfElevenHoles, IsFoundForEveryFingering) {
 TEST_F(WorkedWhistleOctaves, ANoteNotFoundHasNoSecondRegister) {
   DesignState noTarget = design_;
   noTarget.HoleFrequency[2] = 0.0;  // tone hole 5 on the pages
-  const TuningPrediction prediction = PredictTuning(noTarget, layout_);
+  const TuningPrediction prediction = PredictTuning(noTarget, layout_, ModelChoices{});
   ASSERT_FALSE(prediction.notes[4].found);
   EXPECT_FALSE(prediction.notes[4].octaveFound);
   EXPECT_EQ(prediction.notes[4].octaveHz, 0.0);

@@ -28,7 +28,8 @@ class SoundingFrequencyStart : public ::testing::TestWithParam<StartCase> {};
 // (which a start more than 50 cents off falls back to) find the same minimum.
 TEST_P(SoundingFrequencyStart, FindsTheSameNoteFromAnyStart) {
   const DesignState design = testing::WorkedDesign();
-  const AirColumn column = DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design));
+  const AirColumn column =
+      DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design), ModelChoices{});
   const AirProperties air = AirAt(AirConditions{});
   const int h = GetParam().pageHole;
   const double target = h == 0 ? design.EndFrequency : design.HoleFrequency[7 - h];
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundingFrequencyStart,
 
 TEST(SoundingFrequency, RefusesATargetOrFingeringThatIsNoNote) {
   const DesignState design = testing::WorkedDesign();
-  const AirColumn column = DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design));
+  const AirColumn column =
+      DescribeAirColumn(design, testing::PlacedByTheHoleCalculation(design), ModelChoices{});
   const AirProperties air = AirAt(AirConditions{});
   EXPECT_FALSE(SoundingFrequency(column, NoteFingering(column, 0), 0.0, air));
   EXPECT_FALSE(SoundingFrequency(column, NoteFingering(column, 0), -261.63, air));

@@ -29,8 +29,8 @@ class ToneHoleNetwork : public ::testing::TestWithParam<HoleCase> {
  protected:
   ToneHoleImpedances Impedances() const {
     const HoleCase& c = GetParam();
-    return ToneHoleImpedance(c.geometry, ToneHoleLengthsOf(c.geometry), c.open, c.frequency, kAir,
-                             c.losses);
+    return ToneHoleImpedance(c.geometry, ToneHoleLengthsOf(c.geometry, ModelChoices{}), c.open,
+                             c.frequency, kAir, c.losses);
   }
 };
 
@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 // millimetre and up, not for a pinhole.)
 TEST(ToneHole, AVanishingClosedHoleLeavesTheBoreAlone) {
   const ToneHoleGeometry pinhole{0.0095, 1e-6, 0.003};
-  const TransferMatrix m = ToneHoleMatrix(ToneHoleImpedance(pinhole, ToneHoleLengthsOf(pinhole),
-                                                            false, 440.0, kAir, WallLosses::kNone));
+  const TransferMatrix m = ToneHoleMatrix(ToneHoleImpedance(
+      pinhole, ToneHoleLengthsOf(pinhole, ModelChoices{}), false, 440.0, kAir, WallLosses::kNone));
   const double zc = kAir.density * kAir.soundSpeed / (std::numbers::pi * 0.0095 * 0.0095);
   EXPECT_NEAR(std::abs(m.a - 1.0), 0.0, 1e-9);
   EXPECT_NEAR(std::abs(m.b) / zc, 0.0, 1e-9);
@@ -114,7 +114,8 @@ TEST(ToneHoleLengths, FollowLefebvreAndScavonesFits) {
   const double bore = 0.0095;
   for (const Row& row : rows) {
     const double b = row.delta * bore;
-    const ToneHoleLengths lengths = ToneHoleLengthsOf({bore, b, row.chimneyOverHole * b});
+    const ToneHoleLengths lengths =
+        ToneHoleLengthsOf({bore, b, row.chimneyOverHole * b}, ModelChoices{});
     EXPECT_NEAR(lengths.inner / b, row.inner, 1e-5)
         << "delta " << row.delta << ", t/b " << row.chimneyOverHole;
     EXPECT_NEAR(lengths.seriesOpen / b, row.seriesOpen, 1e-5)
@@ -147,7 +148,7 @@ TEST(ToneHoleLengths, RadiationLiesBetweenNoFlangeAndAnInfiniteOne) {
   for (const Row& row : rows) {
     const ToneHoleGeometry& g = row.geometry;
     const double b = g.holeRadius;
-    const double correction = ToneHoleLengthsOf(g).radiation / b;
+    const double correction = ToneHoleLengthsOf(g, ModelChoices{}).radiation / b;
     EXPECT_GE(correction, 0.6133 - 1e-9) << row.name;
     EXPECT_LE(correction, 0.8216 + 1e-9) << row.name;
     const double ratio = b / (g.boreRadius + g.chimney);
@@ -157,7 +158,8 @@ TEST(ToneHoleLengths, RadiationLiesBetweenNoFlangeAndAnInfiniteOne) {
     previousCorrection = correction;
   }
   const ToneHoleGeometry& pinhole = rows.front().geometry;
-  EXPECT_NEAR(ToneHoleLengthsOf(pinhole).radiation / pinhole.holeRadius, 0.8216, 2e-3)
+  EXPECT_NEAR(ToneHoleLengthsOf(pinhole, ModelChoices{}).radiation / pinhole.holeRadius, 0.8216,
+              2e-3)
       << "a pinhole sees the tube as a flange without end";
   EXPECT_NEAR(previousCorrection, 0.6133, 1e-3) << "a hole as wide as a thin tube has no flange";
 }

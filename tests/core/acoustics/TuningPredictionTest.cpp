@@ -19,7 +19,7 @@ class WorkedWhistlePrediction : public ::testing::Test {
  protected:
   const DesignState design_ = WorkedDesign();
   const HoleLayout layout_ = PlacedByTheHoleCalculation(design_);
-  const TuningPrediction prediction_ = PredictTuning(design_, layout_);
+  const TuningPrediction prediction_ = PredictTuning(design_, layout_, ModelChoices{});
 };
 
 TEST_F(WorkedWhistlePrediction, GivesEveryNoteInPageOrderThenTheOpenEnd) {
@@ -58,7 +58,7 @@ TEST_F(WorkedWhistlePrediction, TrimmedEndPutsTheBottomNoteOnTarget) {
   EXPECT_NEAR(prediction_.notes.back().centsAfterTrim, 0.0, 0.01);
   HoleLayout trimmed = layout_;
   trimmed.Position[1] = prediction_.trimmedEndPosition;
-  const TuningPrediction again = PredictTuning(design_, trimmed);
+  const TuningPrediction again = PredictTuning(design_, trimmed, ModelChoices{});
   for (std::size_t i = 0; i < again.notes.size(); ++i) {
     EXPECT_NEAR(again.notes[i].cents, prediction_.notes[i].centsAfterTrim, 0.01) << "note " << i;
   }
@@ -74,7 +74,7 @@ TEST_F(WorkedWhistlePrediction, TrimLengthensATubeCutTooShort) {
   ASSERT_TRUE(prediction_.trimmed);
   HoleLayout short_ = layout_;
   short_.Position[kOpenEndPosition] = prediction_.trimmedEndPosition - 20.0;
-  const TuningPrediction tooShort = PredictTuning(design_, short_);
+  const TuningPrediction tooShort = PredictTuning(design_, short_, ModelChoices{});
   ASSERT_TRUE(tooShort.inOrder);
   EXPECT_GT(tooShort.notes.back().cents, 0.0) << "a shorter tube sounds sharp";
   ASSERT_TRUE(tooShort.trimmed);
@@ -82,7 +82,7 @@ TEST_F(WorkedWhistlePrediction, TrimLengthensATubeCutTooShort) {
   EXPECT_NEAR(tooShort.trimmedEndPosition, prediction_.trimmedEndPosition, 0.01);
   EXPECT_NEAR(tooShort.notes.back().centsAfterTrim, 0.0, 0.01);
 
-  const AirColumn column = DescribeAirColumn(design_, short_);
+  const AirColumn column = DescribeAirColumn(design_, short_, ModelChoices{});
   const std::optional<double> trimmed =
       TrimmedLength(column, design_.EndFrequency, AirAt(AirConditions{}));
   ASSERT_TRUE(trimmed.has_value());
@@ -103,8 +103,8 @@ TEST_F(WorkedWhistlePrediction, TrimMovesTheLowestHolesMost) {
 TEST(PredictTuning, WarmerAirRaisesEveryNote) {
   const DesignState design = WorkedDesign();
   const HoleLayout layout = PlacedByTheHoleCalculation(design);
-  const TuningPrediction cool = PredictTuning(design, layout, AirConditions{20.0});
-  const TuningPrediction warm = PredictTuning(design, layout, AirConditions{30.0});
+  const TuningPrediction cool = PredictTuning(design, layout, ModelChoices{}, AirConditions{20.0});
+  const TuningPrediction warm = PredictTuning(design, layout, ModelChoices{}, AirConditions{30.0});
   const double expected = 600.0 * std::log2((30.0 + 273.15) / (20.0 + 273.15));
   for (std::size_t i = 0; i < cool.notes.size(); ++i) {
     EXPECT_NEAR(warm.notes[i].cents - cool.notes[i].cents, expected, 1.0) << "note " << i;
@@ -113,7 +113,8 @@ TEST(PredictTuning, WarmerAirRaisesEveryNote) {
 
 TEST(PredictTuning, ElevenHolesGiveTwelveNotes) {
   const DesignState design = ElevenHoleWhistle();
-  const TuningPrediction prediction = PredictTuning(design, PlacedByTheHoleCalculation(design));
+  const TuningPrediction prediction =
+      PredictTuning(design, PlacedByTheHoleCalculation(design), ModelChoices{});
   ASSERT_EQ(prediction.notes.size(), 12u);
   for (const NotePrediction& note : prediction.notes) {
     EXPECT_TRUE(note.found) << "page hole " << note.pageHole;
@@ -126,20 +127,21 @@ TEST(PredictTuning, RefusesALayoutOutOfOrder) {
   const DesignState design = WorkedDesign();
   HoleLayout crossed = PlacedByTheHoleCalculation(design);
   std::swap(crossed.Position[3], crossed.Position[4]);
-  EXPECT_FALSE(PredictTuning(design, crossed).inOrder);
-  EXPECT_TRUE(PredictTuning(design, crossed).notes.empty());
+  EXPECT_FALSE(PredictTuning(design, crossed, ModelChoices{}).inOrder);
+  EXPECT_TRUE(PredictTuning(design, crossed, ModelChoices{}).notes.empty());
 
   HoleLayout beyondTheEnd = PlacedByTheHoleCalculation(design);
   beyondTheEnd.Position[2] = beyondTheEnd.Position[1] + 5.0;
-  EXPECT_FALSE(PredictTuning(design, beyondTheEnd).inOrder);
+  EXPECT_FALSE(PredictTuning(design, beyondTheEnd, ModelChoices{}).inOrder);
 
   HoleLayout notANumber = PlacedByTheHoleCalculation(design);
   notANumber.Position[5] = std::nan("");
-  EXPECT_FALSE(PredictTuning(design, notANumber).inOrder);
+  EXPECT_FALSE(PredictTuning(design, notANumber, ModelChoices{}).inOrder);
 
   DesignState tooManyHoles = design;
   tooManyHoles.HoleCount = kMaxHoleCount + 1;
-  EXPECT_FALSE(PredictTuning(tooManyHoles, PlacedByTheHoleCalculation(design)).inOrder);
+  EXPECT_FALSE(
+      PredictTuning(tooManyHoles, PlacedByTheHoleCalculation(design), ModelChoices{}).inOrder);
 }
 
 // A target of nothing has no note near it; the other notes are still heard.
@@ -148,7 +150,7 @@ TEST(PredictTuning, ReportsANoteWithoutATargetAsNotFound) {
   const HoleLayout layout = PlacedByTheHoleCalculation(design);
   design.HoleFrequency[2] = 0.0;  // tone hole 5 on the pages
   design.EndFrequency = std::nan("");
-  const TuningPrediction prediction = PredictTuning(design, layout);
+  const TuningPrediction prediction = PredictTuning(design, layout, ModelChoices{});
   ASSERT_TRUE(prediction.inOrder);
   EXPECT_FALSE(prediction.notes[4].found);
   EXPECT_EQ(prediction.notes[4].predictedHz, 0.0);

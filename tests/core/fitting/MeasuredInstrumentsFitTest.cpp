@@ -25,7 +25,7 @@ using testing::MeasuredInstrument;
 
 TubeFit FitOf(const MeasuredInstrument& instrument) {
   return FitTube(instrument.tube, testing::CalculatedBlowingEnd(instrument.tube),
-                 instrument.Conditions());
+                 instrument.Conditions(), acoustics::ModelChoices{});
 }
 
 std::vector<std::size_t> MeasuredHoles(const DrilledTube& tube) {

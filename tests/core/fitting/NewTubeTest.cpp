@@ -1,3 +1,5 @@
+#include "core/fitting/NewTube.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,7 @@
 
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/SoundingFrequency.h"
-#include "core/fitting/TubeAdvice.h"
+#include "core/fitting/TubeFit.h"
 #include "testing/DrilledTubes.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
@@ -64,9 +66,10 @@ TEST_P(OnlyTheBottomMeasured, PlacesThisVeryTube) {
   }
   const HeardBy truth{placed.calculatedBlowingEnd + c.blowingEnd, 0.0, {}};
   testing::Measure(placed.tube, truth, true, {});
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_EQ(fit.level, FitLevel::kBlowingEnd);
-  const NewTube next = PlaceNewTube(placed.tube, sizes, fit, {});
+  const NewTube next = PlaceNewTube(placed.tube, sizes, fit, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(next.found);
   EXPECT_LE(std::abs(next.worstCents), acoustics::kRefinedWithinCents);
   ASSERT_EQ(next.positions.size(), sizes.size());
@@ -90,11 +93,12 @@ TEST(PlaceNewTube, CarriesEveryCorrectionOver) {
   testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   const HeardBy truth{placed.calculatedBlowingEnd - 12.0, 0.6, {0.4, -0.3, 0.0, 0.5, -0.2, 0.3}};
   testing::Measure(placed.tube, truth, true, testing::AllHoles(placed.tube));
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_EQ(fit.level, FitLevel::kPerHole);
   for (const std::vector<double>& sizes :
        {std::vector<double>(6, 8.0), std::vector<double>{7.0, 7.5, 8.0, 8.5, 9.0, 9.5}}) {
-    const NewTube next = PlaceNewTube(placed.tube, sizes, fit, {});
+    const NewTube next = PlaceNewTube(placed.tube, sizes, fit, {}, acoustics::ModelChoices{});
     ASSERT_TRUE(next.found);
     ExpectOnTarget(DrilledAt(placed.tube, next, sizes), truth);
   }
@@ -103,14 +107,15 @@ TEST(PlaceNewTube, CarriesEveryCorrectionOver) {
 TEST(PlaceNewTube, RefusesSizesThatAreNoTube) {
   testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   testing::Measure(placed.tube, HeardBy{placed.calculatedBlowingEnd, 0.0, {}}, true, {});
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(fit.usable);
   for (const std::vector<double>& sizes :
        {std::vector<double>(5, 8.0), std::vector<double>(7, 8.0),
         std::vector<double>{8.0, 8.0, 0.0, 8.0, 8.0, 8.0},
         std::vector<double>{8.0, 8.0, 19.0, 8.0, 8.0, 8.0},
         std::vector<double>{8.0, 8.0, std::nan(""), 8.0, 8.0, 8.0}}) {
-    const NewTube next = PlaceNewTube(placed.tube, sizes, fit, {});
+    const NewTube next = PlaceNewTube(placed.tube, sizes, fit, {}, acoustics::ModelChoices{});
     EXPECT_FALSE(next.found) << sizes.size() << " sizes, third " << sizes[2];
     EXPECT_TRUE(std::isfinite(next.length));
     EXPECT_TRUE(std::isfinite(next.worstCents));

@@ -10,6 +10,8 @@
 
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/SoundingFrequency.h"
+#include "core/fitting/NewTube.h"
+#include "core/fitting/TubeFit.h"
 #include "testing/DrilledTubes.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
@@ -83,10 +85,12 @@ TEST_P(FollowingTheAdvice, PutsEveryNoteInTune) {
   HeardBy truth = c.truth;
   truth.blowingEnd += placed.calculatedBlowingEnd;
   testing::Measure(placed.tube, truth, true, testing::AllHoles(placed.tube));
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_EQ(fit.level, FitLevel::kPerHole);
   const AdviceLimits limits;
-  const std::vector<Advice> advice = AdviseTube(placed.tube, fit, {}, limits);
+  const std::vector<Advice> advice =
+      AdviseTube(placed.tube, fit, {}, acoustics::ModelChoices{}, limits);
   ASSERT_EQ(advice.size(), placed.tube.holes.size() + 1);
   // The bottom note first, then from the lowest hole up.
   for (std::size_t k = 0; k < advice.size(); ++k) {
@@ -141,9 +145,10 @@ TEST(AdviseTube, FillsAndMovesAHoleThatMayGrowNoWider) {
   testing::PlacedTube placed = testing::TubeAsPlaced(design);
   const HeardBy truth{placed.calculatedBlowingEnd + 8.0, 0.0, {}};
   testing::Measure(placed.tube, truth, true, testing::AllHoles(placed.tube));
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_EQ(fit.level, FitLevel::kPerHole);
-  const std::vector<Advice> advice = AdviseTube(placed.tube, fit, {});
+  const std::vector<Advice> advice = AdviseTube(placed.tube, fit, {}, acoustics::ModelChoices{});
   ASSERT_EQ(advice.size(), 7u);
   const Advice& third = advice[4];
   ASSERT_EQ(third.pageHole, 3);
@@ -173,10 +178,12 @@ TEST(AdviseTube, KeepsAHoleWithinTheLimits) {
   // Hole 4 heard as if half closed: far flat.
   const HeardBy truth{placed.calculatedBlowingEnd, 0.0, {0.0, 0.0, 0.0, 8.0, 0.0, 0.0}};
   testing::Measure(placed.tube, truth, true, testing::AllHoles(placed.tube));
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   for (const double rimWall : {1.5, 7.5}) {
     const AdviceLimits limits{.toleranceCents = 3.0, .largestShare = 0.6, .rimWall = rimWall};
-    const std::vector<Advice> advice = AdviseTube(placed.tube, fit, {}, limits);
+    const std::vector<Advice> advice =
+        AdviseTube(placed.tube, fit, {}, acoustics::ModelChoices{}, limits);
     ASSERT_EQ(advice.size(), 7u);
     const Advice& fourth = advice[3];
     ASSERT_EQ(fourth.pageHole, 4);
@@ -199,10 +206,12 @@ TEST(AdviseTube, SaysWhatIsInTuneAndWhatIsNotDrilled) {
   testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   const HeardBy truth{placed.calculatedBlowingEnd, 0.3, {}};
   testing::Measure(placed.tube, truth, true, {});
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {},
-                              TubeCorrections{truth.blowingEnd, truth.common, {}});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{},
+              TubeCorrections{truth.blowingEnd, truth.common, {}});
   ASSERT_EQ(fit.level, FitLevel::kBlowingEnd);
-  const NewTube placedAgain = PlaceNewTube(placed.tube, std::vector<double>(6, 8.0), fit, {});
+  const NewTube placedAgain =
+      PlaceNewTube(placed.tube, std::vector<double>(6, 8.0), fit, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(placedAgain.found);
   DrilledTube tube = placed.tube;
   tube.length = placedAgain.length;
@@ -210,8 +219,9 @@ TEST(AdviseTube, SaysWhatIsInTuneAndWhatIsNotDrilled) {
     tube.holes[i].position = placedAgain.positions[i];
   }
   tube.bottomMeasuredHz.reset();
-  const TubeFit inTune = FitTube(tube, placed.calculatedBlowingEnd, {}, fit.corrections);
-  const std::vector<Advice> advice = AdviseTube(tube, inTune, {});
+  const TubeFit inTune =
+      FitTube(tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, fit.corrections);
+  const std::vector<Advice> advice = AdviseTube(tube, inTune, {}, acoustics::ModelChoices{});
   ASSERT_EQ(advice.size(), 7u);
   for (const Advice& a : advice) {
     EXPECT_EQ(a.kind, AdviceKind::kInTune) << "page hole " << a.pageHole;
@@ -219,8 +229,9 @@ TEST(AdviseTube, SaysWhatIsInTuneAndWhatIsNotDrilled) {
   }
 
   tube.holes[1].diameter.reset();
-  const TubeFit undrilled = FitTube(tube, placed.calculatedBlowingEnd, {}, fit.corrections);
-  const std::vector<Advice> past = AdviseTube(tube, undrilled, {});
+  const TubeFit undrilled =
+      FitTube(tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, fit.corrections);
+  const std::vector<Advice> past = AdviseTube(tube, undrilled, {}, acoustics::ModelChoices{});
   ASSERT_EQ(past.size(), 7u);
   EXPECT_EQ(past[5].pageHole, 2);
   EXPECT_EQ(past[5].kind, AdviceKind::kNotDrilled);
@@ -245,9 +256,9 @@ TEST(AdviseTube, CutsNoNearerTheLowestHoleThanTheRimWall) {
   cut.length = farthestCut;
   tube.holes[5].targetHz = *testing::HeardHz(cut, HeardBy{placed.calculatedBlowingEnd, 0.0, {}}, 6);
   tube.length = 700.0;
-  const TubeFit fit = FitTube(tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit = FitTube(tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(fit.usable);
-  const std::vector<Advice> advice = AdviseTube(tube, fit, {}, limits);
+  const std::vector<Advice> advice = AdviseTube(tube, fit, {}, acoustics::ModelChoices{}, limits);
   ASSERT_EQ(advice.size(), 7u);
   EXPECT_EQ(advice[0].kind, AdviceKind::kCutEnd);
   EXPECT_NEAR(advice[0].length, 700.0 - farthestCut, 1e-9);
@@ -258,10 +269,13 @@ TEST(AdviseTube, CutsNoNearerTheLowestHoleThanTheRimWall) {
 TEST(AdviseTube, GivesNothingForATubeNotInOrder) {
   testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   placed.tube.holes[2].position = placed.tube.holes[1].position;
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_FALSE(fit.usable);
-  EXPECT_TRUE(AdviseTube(placed.tube, fit, {}).empty());
-  EXPECT_FALSE(PlaceNewTube(placed.tube, std::vector<double>(6, 8.0), fit, {}).found);
+  EXPECT_TRUE(AdviseTube(placed.tube, fit, {}, acoustics::ModelChoices{}).empty());
+  EXPECT_FALSE(
+      PlaceNewTube(placed.tube, std::vector<double>(6, 8.0), fit, {}, acoustics::ModelChoices{})
+          .found);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_P(Recovery, GivesBackTheModelThatPlayedTheNotes) {
   HeardBy truth = c.truth;
   truth.blowingEnd += placed.calculatedBlowingEnd;
   testing::Measure(placed.tube, truth, true, c.measured);
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(fit.usable);
   EXPECT_EQ(fit.level, FitLevel::kPerHole);
   EXPECT_NEAR(fit.corrections.blowingEnd, truth.blowingEnd, 0.01);
@@ -118,7 +119,8 @@ TEST_P(Levels, FollowTheNotesMeasured) {
   testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   const HeardBy truth{placed.calculatedBlowingEnd - 18.0, 0.7, {}};
   testing::Measure(placed.tube, truth, c.bottom, c.holes);
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(fit.usable);
   EXPECT_EQ(fit.level, c.level);
   EXPECT_NEAR(fit.corrections.blowingEnd,
@@ -171,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FitTube, KeepsWhatAnotherTubeTaughtUntilTheBottomNoteIsMeasured) {
   testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   const TubeCorrections taught{31.5, 0.4, {std::nullopt, 0.3, std::nullopt, -0.2}};
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {}, taught);
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, taught);
   ASSERT_TRUE(fit.usable);
   EXPECT_EQ(fit.level, FitLevel::kNothingMeasured);
   TubeCorrections expected = taught;
@@ -195,23 +198,24 @@ TEST(FitTube, CarriesTaughtHoleCorrectionsUntilThisTubeRefitsThem) {
   testing::PlacedTube first = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   const HeardBy make{first.calculatedBlowingEnd - 10.0, 0.5, {0.4, 0.0, -0.3, 0.0, 0.2, 0.0}};
   testing::Measure(first.tube, make, true, testing::AllHoles(first.tube));
-  const TubeFit taught = FitTube(first.tube, first.calculatedBlowingEnd, {});
+  const TubeFit taught =
+      FitTube(first.tube, first.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_EQ(taught.level, FitLevel::kPerHole);
 
   testing::PlacedTube second = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   HeardBy player = make;
   player.blowingEnd -= 4.0;
   testing::Measure(second.tube, player, true, {});
-  const TubeFit bottomOnly =
-      FitTube(second.tube, second.calculatedBlowingEnd, {}, taught.corrections);
+  const TubeFit bottomOnly = FitTube(second.tube, second.calculatedBlowingEnd, {},
+                                     acoustics::ModelChoices{}, taught.corrections);
   EXPECT_EQ(bottomOnly.level, FitLevel::kBlowingEnd);
   EXPECT_NEAR(bottomOnly.corrections.blowingEnd, player.blowingEnd, 0.01);
   EXPECT_EQ(bottomOnly.corrections.commonHoleLength, taught.corrections.commonHoleLength);
   EXPECT_EQ(bottomOnly.corrections.perHole, taught.corrections.perHole);
 
   testing::Measure(second.tube, player, true, {2, 4});
-  const TubeFit refitted =
-      FitTube(second.tube, second.calculatedBlowingEnd, {}, taught.corrections);
+  const TubeFit refitted = FitTube(second.tube, second.calculatedBlowingEnd, {},
+                                   acoustics::ModelChoices{}, taught.corrections);
   EXPECT_EQ(refitted.level, FitLevel::kPerHole);
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(refitted.corrections.perHole[i].has_value(), i == 1 || i == 3) << "hole " << i + 1;
@@ -227,7 +231,8 @@ TEST(FitTube, OwnCorrectionsReproduceEveryMeasuredNote) {
   testing::Measure(placed.tube, truth, true, testing::AllHoles(placed.tube));
   // Hole 3 measured a whole semitone sharp of what it plays: no hole's own fault does that.
   *placed.tube.holes[2].measuredHz *= std::exp2(100.0 / 1200.0);
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(fit.usable);
   ASSERT_EQ(fit.level, FitLevel::kPerHole);
   EXPECT_GT(fit.rmsCommon, 1.0);
@@ -257,7 +262,8 @@ TEST(FitTube, SaysWhenTheCommonFitDiverges) {
   for (std::size_t i = 0; i < 6; ++i) {
     *placed.tube.holes[i].measuredHz *= std::exp2(off[i] / 1200.0);
   }
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(fit.usable);
   EXPECT_GT(fit.rmsCommon, kDivergingCents);
   EXPECT_TRUE(fit.diverges);
@@ -287,7 +293,7 @@ TEST_P(BadTubes, AreNotUsable) {
   const double calculated = GetParam().name == "CalculatedBlowingEndNotANumber"
                                 ? std::numeric_limits<double>::quiet_NaN()
                                 : placed.calculatedBlowingEnd;
-  const TubeFit fit = FitTube(placed.tube, calculated, {});
+  const TubeFit fit = FitTube(placed.tube, calculated, {}, acoustics::ModelChoices{});
   EXPECT_FALSE(fit.usable);
   EXPECT_EQ(fit.holes.size(), placed.tube.holes.size());
   EXPECT_EQ(fit.corrections.perHole.size(), placed.tube.holes.size());
@@ -344,7 +350,8 @@ TEST(FitTube, LeavesAnUndrilledHoleOutOfTheTube) {
   const HeardBy truth{placed.calculatedBlowingEnd - 15.0, 0.6, {}};
   testing::Measure(placed.tube, truth, true, {1, 3, 6});
   placed.tube.holes[1].measuredHz = 500.0;
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(fit.usable);
   EXPECT_EQ(fit.level, FitLevel::kPerHole);
   EXPECT_NEAR(fit.corrections.blowingEnd, truth.blowingEnd, 0.01);
@@ -363,7 +370,8 @@ TEST(FitTube, LeavesAnUndrilledHoleOutOfTheTube) {
 TEST(FitTube, HoldsTheBlowingEndAtTheBlowingHolesRim) {
   testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
   testing::Measure(placed.tube, HeardBy{1.0, 0.0, {}}, true, {});
-  const TubeFit fit = FitTube(placed.tube, placed.calculatedBlowingEnd, {});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_TRUE(fit.usable);
   EXPECT_EQ(fit.level, FitLevel::kBlowingEnd);
   EXPECT_TRUE(fit.blowingEndAtBound);

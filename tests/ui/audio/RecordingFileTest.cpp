@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/pitch/PitchDetector.h"
 #include "core/pitch/SteadyNotes.h"
 #include "core/tuning/ReferencePitch.h"
+#include "tests/core/pitch/Tones.h"
 #include "tests/ui/audio/RecordingFiles.h"
-#include "tests/ui/audio/Tones.h"
-#include "ui/audio/PitchDetector.h"
 
 namespace sorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/audio/PitchDetector.h"
+#include "core/pitch/PitchDetector.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "core/pitch/SteadyNotes.h"
 #include "core/tuning/ReferencePitch.h"
-#include "tests/ui/audio/Tones.h"
+#include "tests/core/pitch/Tones.h"
 
 namespace sorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/audio/PitchDetector.h"
+#include "core/pitch/PitchDetector.h"
 
 #include <aubio/aubio.h>
 

@@ -1,0 +1,107 @@
+// What the fitting finds, as data: what the tube taught the model and the notes the corrected
+// model plays (TubeFit.h), what to do to the tube next (TubeAdvice.h), and where to drill the
+// next tube (NewTube.h). The sheets word and keep these; they need the results, not the
+// tube as drilled, the air or the physics each solver is asked with, so the results stand
+// alone here and the solvers' headers include them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace sorvel::fitting {
+
+// What a tube taught the model, kept in the design file for the next tube of the same make.
+struct TubeCorrections {
+  double blowingEnd = 0.0;        // mm of tube above the blowing hole's centre: the model's top
+  double commonHoleLength = 0.0;  // mm, the correction common to every tone hole
+  // mm, page order; nothing where not measured (on this tube, or on the one that taught it
+  // where this one has not refitted the common correction)
+  std::vector<std::optional<double>> perHole;
+
+  bool operator==(const TubeCorrections&) const = default;
+};
+
+enum class FitLevel {
+  kNothingMeasured,  // the blowing end is the calculation's (or the taught one)
+  kBlowingEnd,       // from the bottom note alone
+  kCommon,           // the blowing end and the common tone-hole correction
+  kPerHole,          // and every measured hole its own
+};
+
+// The model's note for one fingering of the tube as drilled, with the corrections fitted.
+struct FittedNote {
+  bool found = false;    // the model finds a note near the target
+  double modelHz = 0.0;  // 0 when not found
+  double cents = 0.0;    // measured against target where measured, else the model's
+  // ± cents the model is sure of for a note not measured: the spread of the common fit's
+  // residuals; nothing with fewer than three measured notes, or for a measured note.
+  std::optional<double> uncertainty;
+  std::optional<double> ownCorrection;  // mm, the hole's own correction where measured
+  // The own correction is held at its bound (a hole's own correction stays within its
+  // diameter): the model's note, modelHz, is left off the measured one.
+  bool ownAtBound = false;
+};
+
+struct TubeFit {
+  bool usable = false;  // the drilled tube is in order (holes inside it, in order, sizes > 0)
+  FitLevel level = FitLevel::kNothingMeasured;
+  TubeCorrections corrections;
+  // The calculation's blowing end minus the fitted one, mm: how much shorter than the
+  // calculation the tube sounds (negative: longer).
+  double shorterThanCalculation = 0.0;
+  // rms of the measured notes' residuals in cents: with the blowing end alone, and with the
+  // common correction fitted too (both 0 before the common step).
+  double rmsBlowingEndOnly = 0.0;
+  double rmsCommon = 0.0;
+  bool diverges = false;  // rmsCommon above kDivergingCents
+  // A fitted length held at its bound: the blowing end within the tube's length above the
+  // blowing hole, the common correction within one wall thickness either way.
+  bool blowingEndAtBound = false;
+  bool commonAtBound = false;
+  std::vector<FittedNote> holes;  // page order
+  FittedNote bottom;              // every drilled hole closed
+};
+
+inline constexpr double kDivergingCents = 10.0;
+
+enum class AdviceKind {
+  kInTune,        // within the tolerance
+  kNotDrilled,    // the hole has no diameter yet: drill it (see the new tube's positions)
+  kNoNote,        // the model finds no note for this fingering
+  kEnlarge,       // flat: open the hole up to `diameter`, gaining `centsGained`
+  kEnlargeShort,  // flat even at the largest hole the limits allow: `diameter`, `remainingCents`
+                  // left, and a new hole at `newPosition` (after filling this one) would fix it;
+                  // the new hole is as wide as `diameter` and has no own correction yet, and
+                  // `newPosition` is 0 where no place within the limits would do
+  kFill,          // sharp: fill `fill` mm on the blowing-hole side of the hole (`remainingCents`
+                  // left when filling to the last millimetre of hole is not enough)
+  kCutEnd,        // the bottom note flat: cut `length` mm off the end (`remainingCents` left
+                  // where the cut may go no nearer the lowest hole than the rim wall)
+  kTubeShort,     // the bottom note sharp: the tube is `length` mm short
+};
+
+struct Advice {
+  AdviceKind kind = AdviceKind::kInTune;
+  int pageHole = 0;  // 1..N, 0 the bottom note (the cut end)
+  // The note now against target, measured or the model's, as it stands when this step's turn
+  // comes: with the steps below it done (the model tells how they move a measured note).
+  double cents = 0.0;
+  double diameter = 0.0;  // mm, to 0.1 mm (or the hole as it is, if already past the limits)
+  double centsGained = 0.0;
+  double remainingCents = 0.0;
+  double newPosition = 0.0;  // mm from the blowing hole's centre
+  double fill = 0.0;         // mm
+  double length = 0.0;       // mm, to cut off or that the tube is short
+};
+
+// Where to drill every hole at the design's diameters, and where to cut, on a new tube of the
+// same make, so that every note is on target in the fitted model. Before any tone hole is
+// drilled this is the answer for this very tube.
+struct NewTube {
+  bool found = false;
+  double length = 0.0;            // mm from the blowing hole's centre to the cut
+  std::vector<double> positions;  // mm from the blowing hole's centre, page order
+  double worstCents = 0.0;        // the farthest note from target with these positions
+};
+
+}  // namespace sorvel::fitting
