@@ -11,17 +11,19 @@ folder="${1:?usage: $0 FOLDER}"
 objdump="${SORVEL_OBJDUMP:-x86_64-w64-mingw32-objdump}"
 
 # What Windows 10 and 11 (x64) have in System32 out of the box, of the DLLs Qt, Qt Multimedia
-# and the MinGW runtime import. A fixed list rather than the files of a Wine prefix: Wine also
-# carries DLLs a plain Windows lacks (the Visual C++ runtimes msvcp140.dll and vcruntime140.dll,
-# DirectX's d3dx9_*.dll, ...), so checking against Wine would pass a folder that only runs where
-# someone installed those. A name missing here fails loudly; add it once it is known to come
-# with every Windows. The api-ms-win-* and ext-ms-win-* names are Windows' API sets, which the
-# loader maps onto its own DLLs.
+# and the MinGW runtime import, and the few every program rests on. A fixed list rather than the
+# files of a Wine prefix: Wine also carries DLLs a plain Windows lacks (the Visual C++ runtimes
+# msvcp140.dll and vcruntime140.dll, DirectX's d3dx9_*.dll, ...), so checking against Wine would
+# pass a folder that only runs where someone installed those. A DLL newly imported fails here
+# until it is added, once known to come with every Windows. The "N" editions of Windows lack
+# Media Foundation (evr, mf, mfplat, mfreadwrite) until its Media Feature Pack is installed;
+# only Qt Multimedia's plugin imports them, so there the program starts and the tuner hears
+# nothing. The api-ms-win-* and ext-ms-win-* names are Windows' API sets, which the loader maps
+# onto its own DLLs.
 system_dlls=(
-  advapi32 authz avrt bcrypt cfgmgr32 comctl32 comdlg32 crypt32 d2d1 d3d9 d3d11 d3d12 dcomp
-  dnsapi dwmapi dwrite dxgi dxva2 evr gdi32 imm32 iphlpapi kernel32 ksuser mf mfcore mfplat
-  mfreadwrite mpr msdmo msvcrt ncrypt netapi32 ntdll ole32 oleaut32 powrprof propsys rpcrt4
-  secur32 setupapi shcore shell32 shlwapi user32 userenv uxtheme version winhttp winmm
+  advapi32 authz bcrypt comctl32 comdlg32 crypt32 d3d9 d3d11 dnsapi dwmapi dwrite dxgi dxva2 evr
+  gdi32 imm32 iphlpapi kernel32 mf mfplat mfreadwrite mpr msvcrt netapi32 ntdll ole32 oleaut32
+  propsys rpcrt4 secur32 shcore shell32 shlwapi user32 userenv uxtheme version winhttp winmm
   winspool.drv ws2_32 wtsapi32
 )
 

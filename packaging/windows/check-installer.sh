@@ -4,12 +4,14 @@
 #     on copies of it with a DLL taken away or one too many (check-dlls.sh);
 #   - the zip holds that folder and nothing else, under Sorvel-<version>/;
 #   - sorvel.exe is a window program with its two icons and its version;
+#   - the installer's pages speak Russian on a Russian Windows and English on an English one;
 #   - the installer, run silently in a Wine prefix of its own, puts the folder into Program
 #     Files\Sorvel, a shortcut into the Start menu, the type of design files and the entry of
 #     the installed programs into the registry;
 #   - the installed program opens a design with a Cyrillic name given on its command line, and
 #     again on a double click (through the type's open command), its window titled by the
-#     design, on the Windows screen of Qt shown on an X server of our own;
+#     design, on the Windows screen of Qt shown on an X server of our own; and a copy of the
+#     folder without Qt6Core.dll does not start, so nothing outside the folder stood in for it;
 #   - the silent uninstaller leaves Program Files, the Start menu and the machine's registry as
 #     they were before the installation, and the design the user's window kept where it was.
 #   packaging/windows/check-installer.sh BUILD_FOLDER
@@ -50,10 +52,15 @@ for f in "$folder/sorvel.exe" "$setup" "$zip"; do
   fi
 done
 
+wine=/usr/lib/wine/wine64
+[[ -x "$wine" ]] || wine="$(command -v wine64 || command -v wine)"
+wineserver=/usr/lib/wine/wineserver64
+[[ -x "$wineserver" ]] || wineserver="$(command -v wineserver)"
+
 scratch="$(mktemp -d "$build/check-installer.XXXXXX")"
 xvfb_pid=
 cleanup() {
-  if [[ -d "${WINEPREFIX:-}" ]]; then
+  if [[ "${WINEPREFIX:-}" == "$scratch"/* ]]; then
     "$wineserver" -k 2>/dev/null || true
   fi
   if [[ -n "$xvfb_pid" ]]; then
@@ -115,16 +122,12 @@ done
 version_texts="$(wrestool -x --raw --type=16 "$exe" | strings -el -n 1 | paste -sd'|')"
 for pair in "ProductName|$name" "ProductVersion|$version" "FileVersion|$version" \
   "OriginalFilename|sorvel.exe" "CompanyName|$name"; do
-  [[ "|$version_texts|" == *"|$pair"* ]] || fail "sorvel.exe's version lacks $pair: $version_texts"
+  [[ "|$version_texts|" == *"|$pair|"* ]] || fail "sorvel.exe's version lacks $pair: $version_texts"
 done
 
 # --- Windows, under Wine: a prefix of our own, nothing reaching the program but its folder.
 
 echo "== Under Wine: install, start, uninstall"
-wine=/usr/lib/wine/wine64
-[[ -x "$wine" ]] || wine="$(command -v wine64 || command -v wine)"
-wineserver=/usr/lib/wine/wineserver64
-[[ -x "$wineserver" ]] || wineserver="$(command -v wineserver)"
 # Not tools/windows/wine-run: it puts the Qt prefix and the MinGW runtime on Wine's PATH for
 # the tests, which would hide a DLL missing from the installed folder. HOME is the scratch
 # folder, so whatever Wine writes for a Linux desktop stays in there.
@@ -135,6 +138,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPATH=
 export HOME="$scratch/home"
 export LC_ALL=C.UTF-8
+# The program shows its real window, on Qt's Windows screen (Wine hands QT_* over as WINEQT_*).
+unset WINEQT_QPA_PLATFORM
 mkdir -p "$HOME"
 drive_c="$WINEPREFIX/drive_c"
 
@@ -176,6 +181,23 @@ expect_value() {
     fail "$key ${value:-default value} is '$actual', not '$expected'"
   fi
 }
+# Waits up to $2 seconds, while process $3 lives, for a shown window whose title holds $1;
+# prints its id and title, tab between. Wine gives each Windows window an X window titled alike.
+wait_for_window() {
+  local part="$1" deadline=$((SECONDS + $2)) pid="$3" window title
+  while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      title="$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null |
+        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')"
+      if [[ "$title" == *"$part"* ]]; then
+        printf '%s\t%s\n' "$window" "$title"
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  return 1
+}
 # Everything outside the users' profiles and Windows' own folder, the registry of the machine.
 snapshot() {
   (cd "$drive_c" && find . -path ./users -prune -o -path ./windows -prune -o -print | sort) >"$1.files"
@@ -186,6 +208,31 @@ snapshot() {
 "$wine" wineboot -i >/dev/null 2>&1
 "$wineserver" -w
 snapshot "$scratch/before"
+
+# The installer's pages speak the language of Windows: Russian on a Russian one, English on an
+# English one (Wine's Windows speaks the language of LC_ALL). The first window asks which, the
+# language of Windows chosen; Enter takes it, and the welcome page is captioned in NSIS's words.
+for language in "ru_RU.UTF-8|Установка $name $version" "en_US.UTF-8|$name $version Setup"; do
+  locale="${language%%|*}"
+  caption="${language#*|}"
+  LC_ALL="$locale" "$wine" "$(windows_path "$setup")" >/dev/null 2>&1 &
+  pid=$!
+  if ! found="$(wait_for_window "Installer Language" 60 "$pid")"; then
+    fail "$locale: the installer asked for no language"
+  else
+    xdotool key --window "${found%%$'\t'*}" Return 2>/dev/null
+    if ! found="$(wait_for_window "$name $version" 30 "$pid")"; then
+      fail "$locale: no installer page after the language"
+    elif [[ "${found#*$'\t'}" != "$caption" ]]; then
+      fail "$locale: the installer's page is captioned «${found#*$'\t'}», not «$caption»"
+    else
+      echo "$locale: the installer's pages are captioned «$caption»"
+    fi
+  fi
+  # Nothing is installed before the pages are through.
+  end_wine
+  wait "$pid" 2>/dev/null || true
+done
 
 if ! "$wine" "$(windows_path "$setup")" /S; then
   fail "the silent installation failed"
@@ -260,32 +307,22 @@ open_design() {
   local how="$1"
   shift
   "$wine" "$@" >"$scratch/program.log" 2>&1 &
-  local pid=$! title= window deadline=$((SECONDS + 90))
-  while [[ -z "$title" ]] && ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
-    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-      local name
-      name="$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')"
-      if [[ "$name" == *Sorvel* ]]; then
-        title="$name"
-        break
-      fi
-    done
-    [[ -n "$title" ]] || sleep 0.2
-  done
-  if [[ -z "$title" ]]; then
+  local pid=$! found
+  if ! found="$(wait_for_window "$name" 90 "$pid")"; then
     fail "$how: no Sorvel window appeared"
     cat "$scratch/program.log" >&2
   else
+    local title="${found#*$'\t'}"
     echo "$how: the window is titled «$title»"
     [[ "$title" == *"$design_name"* ]] || fail "$how: the window's title «$title» does not name $design_name"
     "$wine" taskkill /im sorvel.exe >/dev/null 2>&1 || fail "$how: taskkill found no sorvel.exe"
   fi
   local status=0
   wait "$pid" || status=$?
-  ((status == 0)) || {
+  if ((status != 0)); then
     fail "$how: the program ended with $status"
     cat "$scratch/program.log" >&2
-  }
+  fi
   end_wine
 }
 open_design "on the command line" "$program" "$design"
