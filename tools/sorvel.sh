@@ -6,6 +6,14 @@
 #                            fuzzing runs and the format check
 #   tools/sorvel.sh package  install what is missing, build for release, check the .deb and
 #                            leave it in build/
+#   tools/sorvel.sh windows  install what is missing, cross-build the Windows libraries once
+#                            (tools/windows/deps.sh), build Sorvel and its tests for Windows
+#                            x86-64 in build-windows/, run the tests under Wine, check the
+#                            installer, and leave Sorvel-<version>-setup.exe and
+#                            Sorvel-<version>-windows.zip in build-windows/
+#   tools/sorvel.sh windows-test
+#                            the same build and checks, only where the Windows libraries are
+#                            built already; never builds them (CI, on any machine)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -24,9 +32,23 @@ packages=(
   nlohmann-json3-dev libpugixml-dev
 )
 
+# The Windows build: the MinGW-w64 cross compiler, what tools/windows/deps.sh needs to build
+# Qt and the other libraries from Debian's sources, Debian's Qt tools (moc, rcc, lrelease, qsb)
+# and Qt's catalogues for the cross build, Wine for the tests, and what makes and checks the
+# installer: NSIS, icotool and wrestool, an X server of its own, xdotool and xprop.
+windows_packages=(
+  cmake ninja-build pkg-config binutils file
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  dpkg-dev autoconf automake libtool patch python3
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-shadertools-dev qt6-shader-baker
+  qt6-translations-l10n googletest nlohmann-json3-dev fonts-dejavu-core locales
+  wine64 nsis icoutils xvfb xdotool x11-utils
+)
+
+# Installs the packages named that are not installed yet.
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -64,9 +86,54 @@ configure_and_build() {
   cmake --build "$dir" -j "$jobs"
 }
 
+# Builds Sorvel, its tests and its installer for Windows in build-windows/ against the libraries
+# in $1, runs the tests under Wine and checks the installer; prints what it made and how long
+# each part took.
+windows_build_and_check() {
+  local prefix="$1" start=$SECONDS
+  echo "== Windows x86-64 build (MinGW-w64), warnings as errors"
+  # RelWithDebInfo as the Linux test build, and what ships is stripped of its debugging
+  # information; at Release's -O3 MinGW's GCC 12 warns falsely of overlapping copies in
+  # std::string (-Wrestrict, GCC bug 105329), which -Werror turns into a failed build.
+  configure_and_build build-windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVEL_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
+    -DSORVEL_WINDOWS_PREFIX="$prefix"
+  cmake --build build-windows --target sorvel_windows_packages
+  local built=$SECONDS
+
+  echo "== Windows tests under Wine"
+  # ctest runs every test through the build's emulator, tools/windows/wine-run, in a Wine
+  # prefix of this build folder's own, so that ending its wineserver ends no one else's tests.
+  export SORVEL_WINEPREFIX="${SORVEL_WINEPREFIX:-$PWD/build-windows/wineprefix}"
+  local log=build-windows/ctest.log status=0
+  LOCPATH="$(make_test_locales)" ctest --test-dir build-windows --output-on-failure -j "$jobs" \
+    >"$log" 2>&1 || status=$?
+  tools/windows/wine-run --kill
+  if ((status != 0)); then
+    sed -n '/The following tests FAILED/,$p;/^[0-9]*% tests passed/p' "$log" >&2
+    echo "The Windows tests failed; their output is in $log" >&2
+    return 1
+  fi
+  grep -E '^[0-9]+% tests passed|^Total Test time' "$log"
+  local tested=$SECONDS
+
+  echo "== Windows installer and zip, installed and started under Wine"
+  bash packaging/windows/check-installer.sh build-windows
+  local checked=$SECONDS
+
+  local version
+  version="$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build-windows/CMakeCache.txt)"
+  local package="build-windows/Sorvel-$version"
+  mib() { du -s -B1 --apparent-size "$1" | awk '{ printf "%.1f MiB", $1 / 1048576 }'; }
+  echo "Installer: $package-setup.exe, $(mib "$package-setup.exe")"
+  echo "Zip:       $package-windows.zip, $(mib "$package-windows.zip")"
+  echo "Folder:    $package/, $(mib "$package") in $(find "$package" -type f | wc -l) files"
+  echo "Took $((built - start)) s to build, $((tested - built)) s for the tests, $((checked - tested)) s for the installer's checks"
+}
+
 case "$mode" in
   run)
-    install_missing
+    install_missing "${packages[@]}"
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
       echo "Built build/ui/sorvel, but there is no display to show its window on." >&2
@@ -75,7 +142,7 @@ case "$mode" in
     exec build/ui/sorvel
     ;;
   test)
-    install_missing
+    install_missing "${packages[@]}"
     export QT_QPA_PLATFORM=offscreen
 
     echo "== Normal build, warnings as errors"
@@ -120,14 +187,31 @@ case "$mode" in
     echo "All checks passed."
     ;;
   package)
-    install_missing
+    install_missing "${packages[@]}"
     # A folder of its own, so that the release build leaves the test build as it was.
     configure_and_build build/package -DCMAKE_BUILD_TYPE=Release \
       -DSORVEL_BUILD_TESTS=OFF -DSORVEL_BUILD_BENCH=OFF
     bash packaging/check-package.sh build/package build
     ;;
+  windows)
+    install_missing "${windows_packages[@]}"
+    # Hours the first time, nothing once every library is stamped as built.
+    tools/windows/deps.sh path >/dev/null || tools/windows/deps.sh build >/dev/null
+    windows_build_and_check "$(tools/windows/deps.sh path)"
+    echo "All Windows checks passed."
+    ;;
+  windows-test)
+    if ! prefix="$(tools/windows/deps.sh path)"; then
+      echo "Windows tests skipped: the cross-built Windows libraries are not on this machine" \
+        "(bash tools/sorvel.sh windows builds them once)."
+      exit 0
+    fi
+    install_missing "${windows_packages[@]}"
+    windows_build_and_check "$prefix"
+    echo "All Windows checks passed."
+    ;;
   *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|test|package|windows|windows-test" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,373 @@
+#!/usr/bin/env bash
+# Checks Sorvel for Windows as a workshop's computer gets it, from a Windows build folder:
+#   - the folder Sorvel-<version>/ finds every DLL it imports, and the check that says so fails
+#     on copies of it with a DLL taken away or one too many (check-dlls.sh);
+#   - the zip holds that folder and nothing else, under Sorvel-<version>/;
+#   - sorvel.exe is a window program with its two icons and its version;
+#   - the installer's pages speak Russian on a Russian Windows and English on an English one;
+#   - the installer, run silently in a Wine prefix of its own, puts the folder into Program
+#     Files\Sorvel, a shortcut into the Start menu, the type of design files and the entry of
+#     the installed programs into the registry;
+#   - the installed program opens a design with a Cyrillic name given on its command line, and
+#     again on a double click (through the type's open command), its window titled by the
+#     design, on the Windows screen of Qt shown on an X server of our own; and a copy of the
+#     folder without Qt6Core.dll does not start, so nothing outside the folder stood in for it;
+#   - the silent uninstaller leaves Program Files, the Start menu and the machine's registry as
+#     they were before the installation, and the design the user's window kept where it was.
+#   packaging/windows/check-installer.sh BUILD_FOLDER
+# Needs wine64, Xvfb, xdotool, xprop (x11-utils) and icoutils.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$(cd "${1:?usage: $0 BUILD_FOLDER}" && pwd)"
+
+cache_value() {
+  sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
+}
+name="$(cache_value CMAKE_PROJECT_NAME)"
+version="$(cache_value CMAKE_PROJECT_VERSION)"
+package="$name-$version"
+folder="$build/$package"
+setup="$build/$package-setup.exe"
+zip="$build/$package-windows.zip"
+
+# What a Windows user and the registry see, as Windows names them.
+install_dir='C:\Program Files\Sorvel'
+program="$install_dir\\sorvel.exe"
+uninstaller="$install_dir\\uninstall.exe"
+progid=Sorvel.Design
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Sorvel'
+design_name='проба-свистка.sorvel'
+
+problems=0
+fail() {
+  echo "installer: $*" >&2
+  problems=$((problems + 1))
+}
+
+for f in "$folder/sorvel.exe" "$setup" "$zip"; do
+  if [[ ! -e "$f" ]]; then
+    echo "installer: no $f; build the target sorvel_windows_packages first" >&2
+    exit 1
+  fi
+done
+
+wine=/usr/lib/wine/wine64
+[[ -x "$wine" ]] || wine="$(command -v wine64 || command -v wine)"
+wineserver=/usr/lib/wine/wineserver64
+[[ -x "$wineserver" ]] || wineserver="$(command -v wineserver)"
+
+scratch="$(mktemp -d "$build/check-installer.XXXXXX")"
+xvfb_pid=
+cleanup() {
+  if [[ "${WINEPREFIX:-}" == "$scratch"/* ]]; then
+    "$wineserver" -k 2>/dev/null || true
+  fi
+  if [[ -n "$xvfb_pid" ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# --- The folder's DLLs, and that their check catches a fault.
+
+echo "== The folder's DLLs"
+bash "$here/check-dlls.sh" "$folder" || fail "the folder misses a DLL"
+for missing in Qt6Core.dll libwinpthread-1.dll; do
+  copy="$scratch/without-$missing"
+  cp -a "$folder" "$copy"
+  rm "$copy/$missing"
+  if report="$(bash "$here/check-dlls.sh" "$copy" 2>&1)"; then
+    fail "check-dlls.sh passed a folder without $missing"
+  elif [[ "$report" != *"needs $missing,"* ]]; then
+    fail "check-dlls.sh failed a folder without $missing without naming it: $report"
+  fi
+  rm -rf "$copy"
+done
+copy="$scratch/with-a-stray-dll"
+cp -a "$folder" "$copy"
+cp "$copy/Qt6Network.dll" "$copy/Qt6Stray.dll"
+if report="$(bash "$here/check-dlls.sh" "$copy" 2>&1)"; then
+  fail "check-dlls.sh passed a folder with a DLL nothing imports"
+elif [[ "$report" != *"Qt6Stray.dll is beside the program, but nothing imports it"* ]]; then
+  fail "check-dlls.sh failed a folder with a stray DLL without naming it: $report"
+fi
+rm -rf "$copy"
+
+echo "== The zip"
+mkdir "$scratch/unzipped"
+(cd "$scratch/unzipped" && cmake -E tar xf "$zip")
+top="$(cd "$scratch/unzipped" && ls -A)"
+[[ "$top" == "$package" ]] || fail "the zip's top level is '$top', not $package/"
+diff -r "$folder" "$scratch/unzipped/$package" >&2 || fail "the zip's folder differs from $package/"
+rm -rf "$scratch/unzipped"
+
+echo "== sorvel.exe"
+exe="$folder/sorvel.exe"
+[[ "$(x86_64-w64-mingw32-objdump -p "$exe")" == *"(Windows GUI)"* ]] ||
+  fail "sorvel.exe is not a window program: a console would open beside it"
+resources="$(wrestool -l "$exe")"
+for icon in 1 2; do
+  if [[ "$resources" != *"--type=14 --name=$icon "* ]]; then
+    fail "sorvel.exe has no icon $icon"
+    continue
+  fi
+  wrestool -x --type=14 --name="$icon" -o "$scratch/icon-$icon.ico" "$exe"
+  sizes="$(icotool -l "$scratch/icon-$icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | paste -sd' ')"
+  [[ "$sizes" == "16 24 32 48 64 128 256" ]] || fail "icon $icon of sorvel.exe has the sizes $sizes"
+done
+# VS_VERSIONINFO's texts are UTF-16 strings: name, then value.
+version_texts="$(wrestool -x --raw --type=16 "$exe" | strings -el -n 1 | paste -sd'|')"
+for pair in "ProductName|$name" "ProductVersion|$version" "FileVersion|$version" \
+  "OriginalFilename|sorvel.exe" "CompanyName|$name"; do
+  [[ "|$version_texts|" == *"|$pair|"* ]] || fail "sorvel.exe's version lacks $pair: $version_texts"
+done
+
+# --- Windows, under Wine: a prefix of our own, nothing reaching the program but its folder.
+
+echo "== Under Wine: install, start, uninstall"
+# Not tools/windows/wine-run: it puts the Qt prefix and the MinGW runtime on Wine's PATH for
+# the tests, which would hide a DLL missing from the installed folder. HOME is the scratch
+# folder, so whatever Wine writes for a Linux desktop stays in there.
+export WINEPREFIX="$scratch/wineprefix"
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEPATH=
+export HOME="$scratch/home"
+export LC_ALL=C.UTF-8
+# The program shows its real window, on Qt's Windows screen (Wine hands QT_* over as WINEQT_*).
+unset WINEQT_QPA_PLATFORM
+mkdir -p "$HOME"
+drive_c="$WINEPREFIX/drive_c"
+
+# An X server on a display number it picks itself among the free ones.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+read -r -t 30 display <"$scratch/display" || {
+  cat "$scratch/xvfb.log" >&2
+  echo "installer: Xvfb did not start" >&2
+  exit 1
+}
+export DISPLAY=":$display"
+
+windows_path() {
+  local p="$1"
+  echo "Z:${p//\//\\}"
+}
+# Ends every program of the prefix, so that each step starts as a fresh login would.
+end_wine() {
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
+}
+reg_value() {
+  local key="$1" value="$2" out
+  if [[ -z "$value" ]]; then
+    out="$("$wine" reg query "$key" /ve 2>/dev/null)" || return 1
+    value='(Default)'
+  else
+    out="$("$wine" reg query "$key" /v "$value" 2>/dev/null)" || return 1
+  fi
+  tr -d '\r' <<<"$out" | awk -v name="$value" -F '    ' '$2 == name { print $4; found = 1 } END { exit !found }'
+}
+expect_value() {
+  local key="$1" value="$2" expected="$3" actual
+  if ! actual="$(reg_value "$key" "$value")"; then
+    fail "no ${value:-default value} in $key"
+  elif [[ "$actual" != "$expected" ]]; then
+    fail "$key ${value:-default value} is '$actual', not '$expected'"
+  fi
+}
+# Waits up to $2 seconds, while process $3 lives, for a shown window whose title holds $1;
+# prints its id and title, tab between. Wine gives each Windows window an X window titled alike.
+wait_for_window() {
+  local part="$1" deadline=$((SECONDS + $2)) pid="$3" window title
+  while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      title="$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null |
+        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')"
+      if [[ "$title" == *"$part"* ]]; then
+        printf '%s\t%s\n' "$window" "$title"
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  return 1
+}
+# Everything outside the users' profiles and Windows' own folder, the registry of the machine.
+snapshot() {
+  (cd "$drive_c" && find . -path ./users -prune -o -path ./windows -prune -o -print | sort) >"$1.files"
+  "$wine" reg export 'HKLM\Software' "$(windows_path "$1.reg")" /y >/dev/null
+}
+
+# wineboot goes on making the prefix after it returns: wait for it, never kill it halfway.
+"$wine" wineboot -i >/dev/null 2>&1
+"$wineserver" -w
+snapshot "$scratch/before"
+
+# The installer's pages speak the language of Windows: Russian on a Russian one, English on an
+# English one (Wine's Windows speaks the language of LC_ALL). The first window asks which, the
+# language of Windows chosen; Enter takes it, and the welcome page is captioned in NSIS's words.
+for language in "ru_RU.UTF-8|Установка $name $version" "en_US.UTF-8|$name $version Setup"; do
+  locale="${language%%|*}"
+  caption="${language#*|}"
+  LC_ALL="$locale" "$wine" "$(windows_path "$setup")" >/dev/null 2>&1 &
+  pid=$!
+  if ! found="$(wait_for_window "Installer Language" 60 "$pid")"; then
+    fail "$locale: the installer asked for no language"
+  else
+    xdotool key --window "${found%%$'\t'*}" Return 2>/dev/null
+    if ! found="$(wait_for_window "$name $version" 30 "$pid")"; then
+      fail "$locale: no installer page after the language"
+    elif [[ "${found#*$'\t'}" != "$caption" ]]; then
+      fail "$locale: the installer's page is captioned «${found#*$'\t'}», not «$caption»"
+    else
+      echo "$locale: the installer's pages are captioned «$caption»"
+    fi
+  fi
+  # Nothing is installed before the pages are through.
+  end_wine
+  wait "$pid" 2>/dev/null || true
+done
+
+if ! "$wine" "$(windows_path "$setup")" /S; then
+  fail "the silent installation failed"
+fi
+end_wine
+
+installed="$drive_c/Program Files/Sorvel"
+(cd "$folder" && find . -type f | sort) >"$scratch/shipped"
+if [[ ! -d "$installed" ]]; then
+  fail "nothing in Program Files\\Sorvel"
+else
+  (cd "$installed" && find . -type f ! -path ./uninstall.exe | sort) >"$scratch/installed"
+  diff "$scratch/shipped" "$scratch/installed" >&2 ||
+    fail "Program Files\\Sorvel holds other files than $package/"
+  diff -r -x uninstall.exe "$folder" "$installed" >&2 || fail "an installed file differs from $package/"
+  [[ -f "$installed/uninstall.exe" ]] || fail "no uninstall.exe"
+fi
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Sorvel.lnk"
+if [[ ! -f "$shortcut" ]]; then
+  fail "no Sorvel in the Start menu of all users"
+elif ! strings -a "$shortcut" | grep -qxF "$program"; then
+  fail "the Start menu's Sorvel does not start $program"
+fi
+
+expect_value 'HKCR\.sorvel' "" "$progid"
+expect_value 'HKCR\.sorvel' "Content Type" application/x-sorvel-design
+expect_value "HKCR\\$progid" "" "Sorvel flute design"
+expect_value "HKCR\\$progid\\shell\\open\\command" "" "\"$program\" \"%1\""
+# -2: the icon numbered 2 among sorvel.exe's resources, the page with the program's mark.
+expect_value "HKCR\\$progid\\DefaultIcon" "" "\"$program\",-2"
+expect_value "HKCR\\$progid" FriendlyTypeName "@$program,-101"
+expect_value "$uninstall_key" DisplayName "$name"
+expect_value "$uninstall_key" DisplayVersion "$version"
+expect_value "$uninstall_key" Publisher "$name"
+expect_value "$uninstall_key" DisplayIcon "\"$program\",0"
+expect_value "$uninstall_key" UninstallString "\"$uninstaller\""
+expect_value "$uninstall_key" QuietUninstallString "\"$uninstaller\" /S"
+expect_value "$uninstall_key" NoModify 0x1
+expect_value "$uninstall_key" NoRepair 0x1
+if size="$(reg_value "$uninstall_key" EstimatedSize)"; then
+  kib=$(($(du -s -B1 --apparent-size "$installed" | cut -f1) / 1024))
+  ((size > kib * 9 / 10 && size < kib * 11 / 10)) ||
+    fail "EstimatedSize is $((size)) KiB, the installed folder $kib KiB"
+else
+  fail "no EstimatedSize in $uninstall_key"
+fi
+
+# A six-hole whistle in D, by docs/design-file.md: the tone holes' notes from C#6 down to E5,
+# then the open end's D5.
+designs="$scratch/designs"
+mkdir -p "$designs"
+cat >"$designs/$design_name" <<'EOF'
+{
+  "format": "sorvel-design",
+  "version": 1,
+  "decimalSeparator": ".",
+  "bore": "13",
+  "wall": "1",
+  "holeCount": 6,
+  "blowingHole": "7",
+  "toneHoleDiameters": ["6", "6", "6", "6", "6", "6", "", "", "", "", ""],
+  "frequencyRows": ["1108.73", "987.77", "880", "783.99", "739.99", "659.26", "587.33",
+                    "", "", "", "", ""],
+  "firstNote": 62
+}
+EOF
+design="$(windows_path "$designs/$design_name")"
+
+# Starts the program as asked, waits for its window, checks the title names the design, and
+# closes the window as Windows does (WM_CLOSE): the program must end by itself, with 0.
+open_design() {
+  local how="$1"
+  shift
+  "$wine" "$@" >"$scratch/program.log" 2>&1 &
+  local pid=$! found
+  if ! found="$(wait_for_window "$name" 90 "$pid")"; then
+    fail "$how: no Sorvel window appeared"
+    cat "$scratch/program.log" >&2
+  else
+    local title="${found#*$'\t'}"
+    echo "$how: the window is titled «$title»"
+    [[ "$title" == *"$design_name"* ]] || fail "$how: the window's title «$title» does not name $design_name"
+    "$wine" taskkill /im sorvel.exe >/dev/null 2>&1 || fail "$how: taskkill found no sorvel.exe"
+  fi
+  local status=0
+  wait "$pid" || status=$?
+  if ((status != 0)); then
+    fail "$how: the program ended with $status"
+    cat "$scratch/program.log" >&2
+  fi
+  end_wine
+}
+open_design "on the command line" "$program" "$design"
+# What Explorer does on a double click: the file's type gives the command.
+open_design "on a double click" start /wait "$design"
+
+# The same folder copied without one of its DLLs must not start: nothing outside the folder
+# stands in for a DLL it lacks, so the windows above came from the installed folder alone.
+cp -a "$installed" "$drive_c/Sorvel-without-Qt6Core"
+rm "$drive_c/Sorvel-without-Qt6Core/Qt6Core.dll"
+status=0
+timeout 30 "$wine" 'C:\Sorvel-without-Qt6Core\sorvel.exe' "$design" >/dev/null 2>&1 || status=$?
+# 124: still running when timeout ended it.
+if ((status == 0 || status == 124)); then
+  fail "sorvel.exe started without Qt6Core.dll beside it: Wine found a DLL outside the folder"
+fi
+end_wine
+rm -rf "$drive_c/Sorvel-without-Qt6Core"
+
+# The design the window kept as it closed, in the user's own AppData.
+kept="$(cd "$drive_c/users" && find . -path '*/AppData/*' -name last.sorvel | head -n 1)"
+[[ -n "$kept" ]] || fail "the program kept no last.sorvel in the user's AppData"
+
+if ! "$wine" "$uninstaller" /S; then
+  fail "the silent uninstallation failed"
+fi
+# The uninstaller goes on from a copy of itself in the temporary folder: wait for it.
+"$wineserver" -w 2>/dev/null || true
+end_wine
+snapshot "$scratch/after"
+diff "$scratch/before.files" "$scratch/after.files" >&2 ||
+  fail "the uninstaller left files behind, or removed others"
+if ! cmp -s "$scratch/before.reg" "$scratch/after.reg"; then
+  diff <(iconv -f UTF-16 -t UTF-8 "$scratch/before.reg") <(iconv -f UTF-16 -t UTF-8 "$scratch/after.reg") >&2 || true
+  fail "the uninstaller left the machine's registry otherwise than before the installation"
+fi
+for key in 'HKCR\.sorvel' "HKCR\\$progid" "$uninstall_key"; do
+  "$wine" reg query "$key" >/dev/null 2>&1 && fail "$key is still there after the uninstallation"
+done
+if [[ -n "$kept" && ! -f "$drive_c/users/$kept" ]]; then
+  fail "the uninstaller removed the user's ${kept#./}"
+fi
+
+if ((problems > 0)); then
+  echo "installer: $problems problems" >&2
+  exit 1
+fi
+echo "Installer checked: $(basename "$setup") installs, opens designs and uninstalls cleanly; $(basename "$zip") holds $package/"
