@@ -258,13 +258,18 @@ TEST_F(FigureSvgTest, NumbersWithAPointUnderADesktopThatWritesAComma) {
     }
   } restore;
   bool switched = false;
-  for (const char* commaLocale : {"de_DE.UTF-8", "ru_RU.UTF-8", "bg_BG.UTF-8"}) {
+  // Linux's names, then Windows' own: MinGW's C++ library knows no named locale, while its C
+  // library takes Windows' names.
+  for (const char* commaLocale : {"de_DE.UTF-8", "ru_RU.UTF-8", "bg_BG.UTF-8",
+                                  "German_Germany.1252", "Russian_Russia.1251"}) {
     try {
       std::locale::global(std::locale(commaLocale));
-      switched = std::string_view(std::localeconv()->decimal_point) == ",";
     } catch (const std::runtime_error&) {
-      switched = false;
+      if (std::setlocale(LC_ALL, commaLocale) == nullptr) {
+        continue;
+      }
     }
+    switched = std::string_view(std::localeconv()->decimal_point) == ",";
     if (switched) {
       break;
     }
