@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "sheets/DiagnosisText.h"
-#include "sheets/PageTexts.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 

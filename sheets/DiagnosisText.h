@@ -11,50 +11,9 @@
 #include "core/DiameterRanges.h"
 #include "core/PlacementDiagnosis.h"
 #include "sheets/LengthUnits.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/DiagnosisTexts.h"
 
 namespace sorvel {
-
-// Every text of the diagnosis. {1} is the hole the calculation stopped at, {2} the hole it
-// would have to be drilled below or on, where a pattern names one.
-enum class DiagnosisTextId {
-  // Where it stopped.
-  kStopAtOpenEnd,
-  kStopAtToneHole,  // {1}
-  kStopAtBlowingHole,
-  kStopAtCutoff,  // {1}
-  // Why.
-  kZeroBore,
-  kZeroBlowingHole,
-  kZeroToneHole,       // {1}
-  kZeroHoleFrequency,  // {1}
-  kZeroEndFrequency,
-  kNoteNotAboveHole,     // {1}, {2}
-  kNoteNotAboveOpenEnd,  // {1}
-  kHoleOnNextHole,       // {1}, {2}
-  kHoleOnCutEnd,         // {1}
-  kHoleBelowNextHole,    // {1}, {2}
-  kHoleBelowCutEnd,      // {1}
-  kOverflow,
-  kDoesNotSettle,  // {1}
-  kUnexplained,
-  // The heading over the diameters.
-  kOneDiameterHelps,
-  kNoDiameterHelps,
-  // One tone hole's line: {1} the hole, {2} its ranges, one after another.
-  kHoleRanges,
-  kHoleNoRange,  // {1}
-  // One range of a line; {1} and {2} are millimetres.
-  kAnyDiameter,
-  kUpTo,     // {1}
-  kFrom,     // {1}
-  kExactly,  // {1}
-  kBetween,  // {1}, {2}
-};
-inline constexpr int kDiagnosisTextIdCount = static_cast<int>(DiagnosisTextId::kBetween) + 1;
-
-// The pattern of a text in a language, its arguments written {1}, {2}, …
-const char* DiagnosisPattern(DiagnosisTextId id, Language language);
 
 // "Расчёт остановился на тоновом отверстии 1." and the like.
 std::string StopPlaceText(const PlacementDiagnosis& diagnosis);

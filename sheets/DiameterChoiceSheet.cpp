@@ -5,7 +5,7 @@
 #include "sheets/LengthUnits.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
-#include "sheets/TuningReportTexts.h"
+#include "sheets/texts/TuningReportTexts.h"
 
 namespace sorvel {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "sheets/DrawingTexts.h"
 #include "sheets/DrawnFigure.h"
 #include "sheets/TubeMeasures.h"
+#include "sheets/texts/DrawingTexts.h"
 
 namespace sorvel {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/HoleLayout.h"
-#include "sheets/FittingTexts.h"
 #include "sheets/NoteNames.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
+#include "sheets/texts/FittingTexts.h"
 
 namespace sorvel {
 

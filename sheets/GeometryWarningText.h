@@ -9,29 +9,9 @@
 
 #include "core/GeometryWarnings.h"
 #include "sheets/LengthUnits.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/GeometryWarningTexts.h"
 
 namespace sorvel {
-
-// Every text of the warnings. Each pattern takes the same arguments, using those it needs:
-// {1} the hole, {2} the other hole, {3} the warning's value and {4} its limit
-// (core/GeometryWarnings.h).
-enum class GeometryWarningTextId {
-  kToneHoleWiderThanBore,
-  kBlowingHoleWiderThanBore,
-  kRimsOverlap,
-  kThinWallBetweenToneHoles,
-  kThinWallBelowBlowingHole,
-  kToneHoleRunsIntoBlowingHole,
-  kToneHoleRunsPastCutEnd,
-  kBlowingHoleRunsPastCutEnd,
-  kWeakUpperRegister,
-};
-inline constexpr int kGeometryWarningTextIdCount =
-    static_cast<int>(GeometryWarningTextId::kWeakUpperRegister) + 1;
-
-// The pattern of a text in a language, its arguments written {1} to {4}.
-const char* GeometryWarningPattern(GeometryWarningTextId id, Language language);
 
 // One warning: "Между отверстиями 2 и 3 остаётся 0,6 мм стенки." Millimetres and hertz with
 // the decimal separator in force.

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 

@@ -2,7 +2,7 @@
 
 #include "sheets/DiagnosisText.h"
 #include "sheets/GeometryWarningText.h"
-#include "sheets/PageTexts.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 

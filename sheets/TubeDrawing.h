@@ -8,9 +8,9 @@
 // the tube itself; the window scales it to fit, so texts are sized to the tube's length.
 #pragma once
 
-#include "sheets/DrawingTexts.h"
 #include "sheets/DrawnFigure.h"
 #include "sheets/TubeMeasures.h"
+#include "sheets/texts/DrawingTexts.h"
 
 namespace sorvel {
 

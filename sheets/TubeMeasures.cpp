@@ -1,6 +1,6 @@
 #include "sheets/TubeMeasures.h"
 
-#include "sheets/DrawingTexts.h"
+#include "sheets/texts/DrawingTexts.h"
 
 namespace sorvel {
 

@@ -16,7 +16,7 @@
 #include "core/EveryValue.h"
 #include "core/HoleLayout.h"
 #include "core/NoteScale.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 

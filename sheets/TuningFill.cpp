@@ -1,9 +1,9 @@
 #include "sheets/TuningFill.h"
 
 #include "core/tuning/ReferencePitch.h"
-#include "sheets/Messages.h"
 #include "sheets/NumberText.h"
-#include "sheets/TuningMessages.h"
+#include "sheets/texts/Messages.h"
+#include "sheets/texts/TuningTexts.h"
 
 namespace sorvel {
 

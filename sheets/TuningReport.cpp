@@ -14,7 +14,7 @@
 #include "sheets/NoteNames.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
-#include "sheets/TuningReportTexts.h"
+#include "sheets/texts/TuningReportTexts.h"
 
 namespace sorvel {
 

@@ -1,8 +1,8 @@
 #include "sheets/Workbench.h"
 
-#include "sheets/FittingTexts.h"
 #include "sheets/LayoutAvailability.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/FittingTexts.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 

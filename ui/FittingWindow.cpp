@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <array>
 
-#include "sheets/FittingTexts.h"
 #include "sheets/NumberText.h"
 #include "sheets/Workbench.h"
+#include "sheets/texts/FittingTexts.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"

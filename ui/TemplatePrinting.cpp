@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 #include "ui/TemplatePainter.h"
 #include "ui/WholeFile.h"
 

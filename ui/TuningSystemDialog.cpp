@@ -22,7 +22,7 @@
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
 #include "sheets/TuningFill.h"
-#include "sheets/TuningMessages.h"
+#include "sheets/texts/TuningTexts.h"
 #include "ui/WindowLanguage.h"
 
 namespace sorvel {

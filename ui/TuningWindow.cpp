@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <array>
 
-#include "sheets/DiameterChoiceTexts.h"
 #include "sheets/LengthUnits.h"
 #include "sheets/Workbench.h"
+#include "sheets/texts/DiameterChoiceTexts.h"
 #include "ui/CentsChart.h"
 #include "ui/CornerMenu.h"
 #include "ui/DiameterChoicePanel.h"

@@ -2,7 +2,7 @@
 //
 // Russian is the window's own language, written into the program; English comes from the
 // Qt Linguist catalogues built into the program (ui/translations/*.ts) for the Qt layer and
-// from the sheets' catalogues (sheets/Messages.h) for everything the pages' logic words.
+// from the sheets' catalogues (sheets/texts/Messages.h) for everything the pages' logic words.
 // Switching installs or removes the catalogues, tells the sheets, and then every text that
 // follows the language is set again, in every open window, with nothing the maker typed lost.
 #pragma once
@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "sheets/LengthUnits.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 

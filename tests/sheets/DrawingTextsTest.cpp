@@ -1,7 +1,7 @@
 // The words of the drawing and the template: every text in Russian exactly as the figures have
 // always printed it, every one in English too with the same numbers put in and no Russian
 // left, and the holes and positions named in either language.
-#include "sheets/DrawingTexts.h"
+#include "sheets/texts/DrawingTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "sheets/FittingTexts.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/SheetSetup.h"
+#include "sheets/texts/FittingTexts.h"
 #include "testing/MadeAdvice.h"
 #include "testing/WorkedDesign.h"
 

@@ -1,4 +1,4 @@
-#include "sheets/TunerTexts.h"
+#include "sheets/texts/TunerTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 
 #include <sndfile.h>
 
-#include "sheets/FittingTexts.h"
+#include "sheets/texts/FittingTexts.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
 #include "tests/ui/audio/Tones.h"
