@@ -24,15 +24,16 @@ std::optional<LayoutTextId> LayoutUnavailableId(const CalculationRecord& record)
   return LayoutTextId::kEntriesChanged;
 }
 
-std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record) {
+std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record,
+                                                   Language language) {
   if (const auto id = LayoutUnavailableId(record)) {
-    return LayoutText(*id, CurrentLanguage());
+    return LayoutText(*id, language);
   }
   return std::nullopt;
 }
 
-std::string OutOfDateDrawingNote() {
-  return LayoutText(LayoutTextId::kOutOfDateDrawing, CurrentLanguage());
+std::string OutOfDateDrawingNote(Language language) {
+  return LayoutText(LayoutTextId::kOutOfDateDrawing, language);
 }
 
 }  // namespace sorvel

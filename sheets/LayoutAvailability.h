@@ -21,14 +21,15 @@ enum class LayoutAvailability {
 
 LayoutAvailability AvailabilityOf(const CalculationRecord& record);
 
-// The message for a layout that cannot be printed, or none when it can.
-std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record);
+// The message for a layout that cannot be printed, in `language`, or none when it can.
+std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record,
+                                                   Language language);
 
 // Why a layout cannot be printed (kLastRunFailed, kNotCalculated or kEntriesChanged), or none
 // when it can.
 std::optional<LayoutTextId> LayoutUnavailableId(const CalculationRecord& record);
 
-// The line over a drawing of an earlier layout, in the current language.
-std::string OutOfDateDrawingNote();
+// The line over a drawing of an earlier layout, in `language`.
+std::string OutOfDateDrawingNote(Language language);
 
 }  // namespace sorvel

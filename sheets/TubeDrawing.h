@@ -25,7 +25,7 @@ struct TubeDrawing {
   TubeDrawingFrame frame;
 };
 
-// In the window's language and unit unless `wording` says another.
-TubeDrawing DrawTube(const TubeMeasures& tube, const DrawingWording& wording = {});
+// In what `spoken` says: Russian and millimetres, as the window starts, unless given.
+TubeDrawing DrawTube(const TubeMeasures& tube, const Spoken& spoken = {});
 
 }  // namespace sorvel

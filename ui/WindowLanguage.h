@@ -13,6 +13,7 @@
 
 #include "sheets/LengthUnits.h"
 #include "sheets/texts/Messages.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
@@ -39,6 +40,11 @@ enum class QtDialogWords { kWindowsLanguage, kQtsOwn };
 // follows the language is set again before this returns.
 void SpeakLanguage(Language language, QtDialogWords dialogs = QtDialogWords::kWindowsLanguage);
 Language SpokenLanguage();
+
+// The one value of what the windows speak, as the maker chose it in the corner menu (or the
+// command line, or the choice kept from the last session): handed to the sheets by whoever
+// asks them to word a text.
+const Spoken& WindowSpoken();
 
 // Measures in `unit` beyond the pages from now on; every text that follows the unit is set
 // again before this returns.

@@ -17,13 +17,13 @@ std::string FigureLength(double mm, LengthUnit unit) {
   return unit == LengthUnit::kInches ? LengthNumberText(mm, unit) : FixedText(mm, 5);
 }
 
-std::string FigureDiameter(double mm, const DrawingWording& wording) {
-  return wording.unit == LengthUnit::kInches ? DiameterText(mm, wording.unit, wording.language)
-                                             : FigureLength(mm, wording.unit);
+std::string FigureDiameter(double mm, const Spoken& spoken) {
+  return spoken.unit == LengthUnit::kInches ? DiameterText(mm, spoken.unit, spoken.language)
+                                            : FigureLength(mm, spoken.unit);
 }
 
-std::string FigureLengthWithUnit(double mm, const DrawingWording& wording) {
-  return FigureLength(mm, wording.unit) + " " + UnitSymbol(wording.unit, wording.language);
+std::string FigureLengthWithUnit(double mm, const Spoken& spoken) {
+  return FigureLength(mm, spoken.unit) + " " + UnitSymbol(spoken.unit, spoken.language);
 }
 
 }  // namespace sorvel

@@ -3,7 +3,8 @@
 // Both figures are laid out in sheets/ and only painted by the window, so their words are
 // chosen here: a pattern for each text, its numbers put in as {1}, {2}, … (FillPattern), and
 // the lengths in the unit the maker chose. The figures take the language and the unit as one
-// value, so that a test can lay out an English page in inches while the window speaks Russian.
+// value (Spoken), so that a test can lay out an English page in inches while the window speaks
+// Russian.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "sheets/LengthUnits.h"
 #include "sheets/texts/Messages.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
@@ -52,12 +54,6 @@ enum class DrawingTextId {
 };
 inline constexpr int kDrawingTextCount = static_cast<int>(DrawingTextId::kToneHoleLabel) + 1;
 
-// The language and the unit a figure is laid out in: the window's own unless given.
-struct DrawingWording {
-  Language language = CurrentLanguage();
-  LengthUnit unit = CurrentLengthUnit();
-};
-
 // Each language's catalogue: a switch with no default in sheets/texts/DrawingRussian.cpp and
 // DrawingEnglish.cpp, so that a text left out of either does not build.
 const char* RussianDrawingPattern(DrawingTextId id);
@@ -74,9 +70,9 @@ std::string FigureLength(double mm, LengthUnit unit);
 
 // A hole's diameter: in mm as a distance, in inches with the nearest 1/64 drill
 // (DiameterText).
-std::string FigureDiameter(double mm, const DrawingWording& wording);
+std::string FigureDiameter(double mm, const Spoken& spoken);
 
 // A length with its unit's symbol: "19.0 мм", "0.748 in".
-std::string FigureLengthWithUnit(double mm, const DrawingWording& wording);
+std::string FigureLengthWithUnit(double mm, const Spoken& spoken);
 
 }  // namespace sorvel

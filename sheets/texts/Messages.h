@@ -1,4 +1,10 @@
-// What Sorvel tells the maker, as an identifier and its arguments.
+// What Sorvel tells the maker, as an identifier and its arguments: the catalogues of texts.
+//
+// In: what happened, named by a feature's identifier (sheets/texts/<Feature>Texts.h) with its
+// arguments as text, and what is spoken (sheets/texts/Spoken.h: the language and the unit).
+// Out: the whole sentence, from the switch of that language's catalogue
+// (sheets/texts/<Feature>Russian.cpp, <Feature>English.cpp), its arguments put in by
+// FillPattern. A catalogue includes only its feature's identifiers, never the page logic.
 //
 // The pages' logic reports what happened (the bore is not given, hole 3 does not settle); a
 // catalogue for each language turns that into the sentence the window shows, so that each
@@ -10,9 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace sorvel {
+#include "sheets/texts/Spoken.h"
 
-enum class Language { kRussian, kEnglish };
+namespace sorvel {
 
 // Every message the catalogues render. A catalogue that leaves one out does not build: each
 // renders them in a switch with no default.

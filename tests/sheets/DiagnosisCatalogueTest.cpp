@@ -202,11 +202,11 @@ TEST(GeometryWarningsInEnglish, NameTheHolesAndKeepTheLocalesNumbers) {
 }
 
 TEST(LayoutAvailabilityInEnglish, SaysWhereToGoOn) {
-  const ScopedLanguage english(Language::kEnglish);
   CalculationRecord record;
-  EXPECT_EQ(LayoutUnavailableReason(record),
+  EXPECT_EQ(LayoutUnavailableReason(record, Language::kEnglish),
             "The holes are not calculated yet: open the results page!");
-  EXPECT_EQ(OutOfDateDrawingNote(), "Drawing from earlier entries: the results are out of date");
+  EXPECT_EQ(OutOfDateDrawingNote(Language::kEnglish),
+            "Drawing from earlier entries: the results are out of date");
 }
 
 }  // namespace
