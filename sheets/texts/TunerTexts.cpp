@@ -7,8 +7,9 @@ namespace sorvel {
 
 namespace {
 
-std::string Text(TunerTextId id, const std::vector<std::string>& arguments = {}) {
-  return FillPattern(TunerPattern(id, CurrentLanguage()), arguments);
+std::string Text(TunerTextId id, Language language,
+                 const std::vector<std::string>& arguments = {}) {
+  return FillPattern(TunerPattern(id, language), arguments);
 }
 
 TunerTextId FaultId(RecordingFault fault) {
@@ -47,24 +48,25 @@ const char* TunerPattern(TunerTextId id, Language language) {
   return language == Language::kEnglish ? EnglishTunerPattern(id) : RussianTunerPattern(id);
 }
 
-std::string ReadingText(std::optional<double> hz) {
+std::string ReadingText(std::optional<double> hz, Language language) {
   if (!hz) {
-    return Text(TunerTextId::kNoSteadyNote);
+    return Text(TunerTextId::kNoSteadyNote, language);
   }
-  return Text(TunerTextId::kReading, {FixedText(*hz, 6)});
+  return Text(TunerTextId::kReading, language, {FixedText(*hz, 6)});
 }
 
-std::string CentsFromTargetText(double cents, double targetHz) {
-  return Text(TunerTextId::kCentsFromTarget, {CentsText(cents), ReadingText(targetHz)});
+std::string CentsFromTargetText(double cents, double targetHz, Language language) {
+  return Text(TunerTextId::kCentsFromTarget, language,
+              {CentsText(cents), ReadingText(targetHz, language)});
 }
 
-std::string CentsFromNoteText(double cents, const std::string& noteName) {
-  return Text(TunerTextId::kCentsFromNote, {CentsText(cents), noteName});
+std::string CentsFromNoteText(double cents, const std::string& noteName, Language language) {
+  return Text(TunerTextId::kCentsFromNote, language, {CentsText(cents), noteName});
 }
 
 std::string RecordingFaultText(RecordingFault fault, const std::string& fileName,
-                               const RecordingLimits& limits) {
-  return Text(FaultId(fault), {fileName, Bound(fault, limits)});
+                               const RecordingLimits& limits, Language language) {
+  return Text(FaultId(fault), language, {fileName, Bound(fault, limits)});
 }
 
 }  // namespace sorvel

@@ -38,17 +38,23 @@ const char* EnglishTunerPattern(TunerTextId id);
 // The pattern of a text in a language, its arguments written {1}, {2}, …
 const char* TunerPattern(TunerTextId id, Language language);
 
+// Each text below is in the language given, the window's (WindowSpoken) for what it shows;
+// Russian, as the window starts, when none is.
+
 // The reading to a tenth of a hertz with the separators in force, "440.0 Гц"; «нет устойчивой
 // ноты» when there is none.
-std::string ReadingText(std::optional<double> hz);
+std::string ReadingText(std::optional<double> hz, Language language = Language::kRussian);
 
 // How far the reading is from the target the maker set, "Центы: +3.2 от цели 440.0 Гц", or
 // from the nearest note of the reference, "Центы: -4.1 от A4".
-std::string CentsFromTargetText(double cents, double targetHz);
-std::string CentsFromNoteText(double cents, const std::string& noteName);
+std::string CentsFromTargetText(double cents, double targetHz,
+                                Language language = Language::kRussian);
+std::string CentsFromNoteText(double cents, const std::string& noteName,
+                              Language language = Language::kRussian);
 
 // Why the recording `fileName` was not read, naming it, for a message box.
 std::string RecordingFaultText(RecordingFault fault, const std::string& fileName,
-                               const RecordingLimits& limits);
+                               const RecordingLimits& limits,
+                               Language language = Language::kRussian);
 
 }  // namespace sorvel
