@@ -56,22 +56,25 @@ const char* TuningMessagePattern(TuningMessageId id, Language language) {
   return language == Language::kEnglish ? EnglishTuningPattern(id) : RussianTuningPattern(id);
 }
 
-std::string TuningMessageText(TuningMessageId id, const std::vector<std::string>& arguments) {
-  return FillPattern(TuningMessagePattern(id, CurrentLanguage()), arguments);
+std::string TuningMessageText(TuningMessageId id, Language language,
+                              const std::vector<std::string>& arguments) {
+  return FillPattern(TuningMessagePattern(id, language), arguments);
 }
 
 std::string ScalaProblemText(ScalaFileKind kind, const std::string& fileName,
-                             const ScalaProblem& problem) {
+                             const ScalaProblem& problem, Language language) {
   return TuningMessageText(kind == ScalaFileKind::kScale ? TuningMessageId::kScaleRefused
                                                          : TuningMessageId::kMappingRefused,
+                           language,
                            {fileName, std::to_string(problem.line),
-                            TuningMessageText(ProblemId(problem.kind), {problem.text})});
+                            TuningMessageText(ProblemId(problem.kind), language, {problem.text})});
 }
 
-std::string ScalaUnreadableText(ScalaFileKind kind, const std::string& fileName) {
+std::string ScalaUnreadableText(ScalaFileKind kind, const std::string& fileName,
+                                Language language) {
   return TuningMessageText(kind == ScalaFileKind::kScale ? TuningMessageId::kScaleUnreadable
                                                          : TuningMessageId::kMappingUnreadable,
-                           {fileName});
+                           language, {fileName});
 }
 
 }  // namespace sorvel

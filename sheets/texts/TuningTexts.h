@@ -58,14 +58,17 @@ const char* RussianTuningPattern(TuningMessageId id);
 const char* EnglishTuningPattern(TuningMessageId id);
 
 const char* TuningMessagePattern(TuningMessageId id, Language language);
-// The pattern in the current language with its arguments put in.
-std::string TuningMessageText(TuningMessageId id, const std::vector<std::string>& arguments = {});
+// The pattern in `language` with its arguments put in. Every text below is in the language
+// given: the window's (WindowSpoken) for what it shows.
+std::string TuningMessageText(TuningMessageId id, Language language,
+                              const std::vector<std::string>& arguments = {});
 
 // "Не удалось открыть шкалу «a.scl», строка 3: вместо высоты ноты «abc» !"
 std::string ScalaProblemText(ScalaFileKind kind, const std::string& fileName,
-                             const ScalaProblem& problem);
+                             const ScalaProblem& problem, Language language = Language::kRussian);
 
 // The file could not be read from the disk at all.
-std::string ScalaUnreadableText(ScalaFileKind kind, const std::string& fileName);
+std::string ScalaUnreadableText(ScalaFileKind kind, const std::string& fileName,
+                                Language language = Language::kRussian);
 
 }  // namespace sorvel
