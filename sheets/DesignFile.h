@@ -65,15 +65,19 @@ enum class DesignSaveProblem {
   kFileInUse,         // another program holds the file open and shares it with none (Windows)
 };
 
-// What the maker is told, in the language the window speaks (sheets/texts/DesignFileTexts.cpp). A
+// What the maker is told, in the language given: the window's (WindowSpoken), Russian as it
+// starts (sheets/texts/DesignFileTexts.cpp). A
 // message names the design as a whole phrase of its own language: «проект «флейта.sorvel»» or
 // «последний проект», and in English "the design “flute.sorvel”" or "the last design".
-std::string NamedDesign(const std::string& fileName);
-std::string LastDesignName();
-std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem);
-std::string SaveFailureText(const std::string& design, DesignSaveProblem problem);
-std::string NoLastDesignText();
+std::string NamedDesign(const std::string& fileName, Language language = Language::kRussian);
+std::string LastDesignName(Language language = Language::kRussian);
+std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem,
+                            Language language = Language::kRussian);
+std::string SaveFailureText(const std::string& design, DesignSaveProblem problem,
+                            Language language = Language::kRussian);
+std::string NoLastDesignText(Language language = Language::kRussian);
 // Asked before changes to the design's file would be left unsaved.
-std::string UnsavedChangesQuestion(const std::string& fileName);
+std::string UnsavedChangesQuestion(const std::string& fileName,
+                                   Language language = Language::kRussian);
 
 }  // namespace sorvel

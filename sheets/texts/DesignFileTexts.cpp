@@ -56,8 +56,8 @@ Id SaveTextOf(DesignSaveProblem problem) {
   return Id::kSaveWriteFailed;
 }
 
-std::string Said(Id id, const std::vector<std::string>& arguments = {}) {
-  return FillPattern(DesignFilePattern(id, CurrentLanguage()), arguments);
+std::string Said(Id id, Language language, const std::vector<std::string>& arguments = {}) {
+  return FillPattern(DesignFilePattern(id, language), arguments);
 }
 
 }  // namespace
@@ -67,28 +67,30 @@ const char* DesignFilePattern(DesignFileTextId id, Language language) {
                                         : RussianDesignFilePattern(id);
 }
 
-std::string NamedDesign(const std::string& fileName) {
-  return Said(Id::kNamedDesign, {fileName});
+std::string NamedDesign(const std::string& fileName, Language language) {
+  return Said(Id::kNamedDesign, language, {fileName});
 }
 
-std::string LastDesignName() {
-  return Said(Id::kLastDesign);
+std::string LastDesignName(Language language) {
+  return Said(Id::kLastDesign, language);
 }
 
-std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem) {
-  return Said(OpenTextOf(problem.kind), {design, problem.detail});
+std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem,
+                            Language language) {
+  return Said(OpenTextOf(problem.kind), language, {design, problem.detail});
 }
 
-std::string SaveFailureText(const std::string& design, DesignSaveProblem problem) {
-  return Said(SaveTextOf(problem), {design});
+std::string SaveFailureText(const std::string& design, DesignSaveProblem problem,
+                            Language language) {
+  return Said(SaveTextOf(problem), language, {design});
 }
 
-std::string NoLastDesignText() {
-  return Said(Id::kNoLastDesign);
+std::string NoLastDesignText(Language language) {
+  return Said(Id::kNoLastDesign, language);
 }
 
-std::string UnsavedChangesQuestion(const std::string& fileName) {
-  return Said(Id::kUnsavedChanges, {fileName});
+std::string UnsavedChangesQuestion(const std::string& fileName, Language language) {
+  return Said(Id::kUnsavedChanges, language, {fileName});
 }
 
 }  // namespace sorvel
