@@ -55,8 +55,7 @@ ChosenLayout ChosenLayoutOf(const acoustics::DiameterChoice& choice) {
   return chosen;
 }
 
-std::string TemplateTubeText(const TemplateTube& outcome) {
-  const Language language = CurrentLanguage();
+std::string TemplateTubeText(const TemplateTube& outcome, Language language) {
   switch (outcome.refusal) {
     case TemplateRefusal::kNone:
       return {};
@@ -70,7 +69,7 @@ std::string TemplateTubeText(const TemplateTube& outcome) {
       return FittingText(FittingTextId::kNoFittedPositions);
     case TemplateRefusal::kNoRefinedPositions:
       return FillPattern(LayoutText(LayoutTextId::kNoRefinedPositions, language),
-                         {RefinementText(outcome.refinement)});
+                         {RefinementText(outcome.refinement, language)});
     case TemplateRefusal::kNoChosenPositions:
       return NoChosenPositionsText();
   }

@@ -283,12 +283,12 @@ void TuningWindow::showEvent(QShowEvent* event) {
 void TuningWindow::Refresh() {
   namedAt_ = bench_.ReferencePitch();
   report_ = MakeTuningReport(bench_.Calculation(), bench_.Review(), bench_.Refinements(),
-                             bench_.AirTemperature(), namedAt_);
+                             bench_.AirTemperature(), namedAt_, WindowSpoken());
   ShowReport();
 }
 
 void TuningWindow::SetHeaders() {
-  const QString unit = QString::fromUtf8(UnitSymbol(CurrentLengthUnit()));
+  const QString unit = QString::fromUtf8(UnitSymbol(WindowSpoken().unit, WindowSpoken().language));
   for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
     const Column& texts = kColumns[static_cast<std::size_t>(column)];
     QTableWidgetItem* header = table_->horizontalHeaderItem(column);

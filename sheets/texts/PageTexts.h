@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sheets/texts/Messages.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
@@ -63,6 +64,11 @@ const char* EnglishPagePattern(PageTextId id);
 
 // The pattern of a text in a language, its arguments written {1}, {2}, …
 const char* PageTextPattern(PageTextId id, Language language);
+
+// What the four pages speak: the window's current language, and millimetres, which the pages
+// always write in. The one place the pages' words read the language; the features that word
+// texts beyond the pages are handed the window's Spoken instead.
+Spoken PagesSpoken();
 
 // The text in the current language, its arguments put in.
 std::string PageText(PageTextId id, const std::vector<std::string>& arguments = {});

@@ -7,8 +7,9 @@ const char* TuningReportPattern(TuningReportTextId id, Language language) {
                                         : RussianTuningReportPattern(id);
 }
 
-std::string TuningReportText(TuningReportTextId id, const std::vector<std::string>& arguments) {
-  return FillPattern(TuningReportPattern(id, CurrentLanguage()), arguments);
+std::string TuningReportText(TuningReportTextId id, Language language,
+                             const std::vector<std::string>& arguments) {
+  return FillPattern(TuningReportPattern(id, language), arguments);
 }
 
 }  // namespace sorvel

@@ -43,7 +43,8 @@ const char* RussianTuningReportPattern(TuningReportTextId id);
 const char* EnglishTuningReportPattern(TuningReportTextId id);
 
 const char* TuningReportPattern(TuningReportTextId id, Language language);
-// The text in the current language with its arguments put in.
-std::string TuningReportText(TuningReportTextId id, const std::vector<std::string>& arguments = {});
+// The text in `language` with its arguments put in.
+std::string TuningReportText(TuningReportTextId id, Language language,
+                             const std::vector<std::string>& arguments = {});
 
 }  // namespace sorvel
