@@ -18,7 +18,8 @@ void TMainForm::CopyResults() {
     ShowMessage(*reason);
     return;
   }
-  const TextTable table = CopiedResultsTable(*workbench_.Calculation().LastSolved());
+  const TextTable table =
+      CopiedResultsTable(*workbench_.Calculation().LastSolved(), WindowSpoken().unit);
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(TabSeparatedText(table)));
   data->setHtml(QString::fromStdString(ClipboardHtml(table)));
