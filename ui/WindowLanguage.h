@@ -3,8 +3,10 @@
 // Russian is the window's own language, written into the program; English comes from the
 // Qt Linguist catalogues built into the program (ui/translations/*.ts) for the Qt layer and
 // from the sheets' catalogues (sheets/texts/Messages.h) for everything the pages' logic words.
-// Switching installs or removes the catalogues, tells the sheets, and then every text that
-// follows the language is set again, in every open window, with nothing the maker typed lost.
+// The maker's choice is kept here as one Spoken (WindowSpoken), which the windows hand to the
+// sheets wherever a text is worded. Switching installs or removes the catalogues, tells the
+// sheets, and then every text that follows the language is set again, in every open window,
+// with nothing the maker typed lost.
 #pragma once
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // What the maker reads when a Scala file is refused (the file, the line, and what stood there),
 // when the frequency sheet cannot be filled from a tuning system, and when the dialog's entries
 // describe no scale. The reader says only which problem it met (core/tuning/ScalaFile.h); this
-// catalogue words it in the window's language.
+// catalogue words it in the language it is handed (sheets/texts/Spoken.h).
 #pragma once
 
 #include <string>
