@@ -12,7 +12,7 @@
 
 #include "core/tuning/ScalaFile.h"
 #include "core/tuning/TuningScale.h"
-#include "sheets/TuningMessages.h"
+#include "sheets/texts/TuningTexts.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <variant>
 
 #include "sheets/DesignEntries.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/DesignFileTexts.h"
 
 namespace sorvel {
 
@@ -65,49 +65,19 @@ enum class DesignSaveProblem {
   kFileInUse,         // another program holds the file open and shares it with none (Windows)
 };
 
-// What the maker is told, in the language the window speaks (sheets/DesignFileTexts.cpp). A
+// What the maker is told, in the language given: the window's (WindowSpoken), Russian as it
+// starts (sheets/texts/DesignFileTexts.cpp). A
 // message names the design as a whole phrase of its own language: «проект «флейта.sorvel»» or
 // «последний проект», and in English "the design “flute.sorvel”" or "the last design".
-std::string NamedDesign(const std::string& fileName);
-std::string LastDesignName();
-// The last design as the Russian catalogue names it.
-inline constexpr const char* kLastDesign = "последний проект";
-std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem);
-std::string SaveFailureText(const std::string& design, DesignSaveProblem problem);
-std::string NoLastDesignText();
+std::string NamedDesign(const std::string& fileName, Language language = Language::kRussian);
+std::string LastDesignName(Language language = Language::kRussian);
+std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem,
+                            Language language = Language::kRussian);
+std::string SaveFailureText(const std::string& design, DesignSaveProblem problem,
+                            Language language = Language::kRussian);
+std::string NoLastDesignText(Language language = Language::kRussian);
 // Asked before changes to the design's file would be left unsaved.
-std::string UnsavedChangesQuestion(const std::string& fileName);
-
-// Every text of the design file's messages. {1} is the design as NamedDesign or
-// LastDesignName words it (the file's name in kNamedDesign and kUnsavedChanges), {2} the
-// problem's detail: the field's name, or the number as the file has it.
-enum class DesignFileTextId {
-  kNamedDesign,
-  kLastDesign,
-  kNoLastDesign,
-  kUnsavedChanges,
-  kOpenMissing,
-  kOpenUnreadable,
-  kOpenLinkLoop,
-  kOpenTooLarge,
-  kOpenNotDesign,
-  kOpenUnknownVersion,
-  kOpenBadField,
-  kOpenBadHoleCount,
-  kOpenBadFirstNote,
-  kSaveFolderUnwritable,
-  kSaveDiskFull,
-  kSaveFileReadOnly,
-  kSaveNotAFile,
-  kSaveDiskReadOnly,
-  kSaveNoFolder,
-  kSaveWriteFailed,
-  kSaveFileInUse,
-};
-inline constexpr int kDesignFileTextIdCount =
-    static_cast<int>(DesignFileTextId::kSaveFileInUse) + 1;
-
-// The pattern of a text in a language, its arguments written {1}, {2}.
-const char* DesignFilePattern(DesignFileTextId id, Language language);
+std::string UnsavedChangesQuestion(const std::string& fileName,
+                                   Language language = Language::kRussian);
 
 }  // namespace sorvel

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "sheets/DiagnosisText.h"
-#include "sheets/PageTexts.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 
@@ -12,7 +12,7 @@ std::optional<std::string> DiagnosisNoteText(const CalculationRecord& record,
   if (!record.LastFailure() || !record.EntriesUnchanged() || !review.diagnosis) {
     return std::nullopt;
   }
-  const std::vector<std::string> lines = DiagnosisLines(*review.diagnosis);
+  const std::vector<std::string> lines = DiagnosisLines(*review.diagnosis, PagesSpoken());
   if (lines.empty()) {
     return std::nullopt;
   }

@@ -5,7 +5,7 @@
 #include "sheets/LengthUnits.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
-#include "sheets/TuningReportTexts.h"
+#include "sheets/texts/TuningReportTexts.h"
 
 namespace sorvel {
 
@@ -134,7 +134,7 @@ DiameterChoiceSheet MakeChoiceSheet(const DiameterChoice& choice, const ReachLim
   }
   if (!choice.holes.empty()) {
     ChosenRow end;
-    end.hole = TuningReportText(TuningReportTextId::kOpenEnd);
+    end.hole = TuningReportText(TuningReportTextId::kOpenEnd, CurrentLanguage());
     end.note = NoteNameOf(design.EndFrequency, reference);
     end.fromBlowingHole = PlaceText(choice.endFromBlowingHole);
     sheet.rows.push_back(std::move(end));

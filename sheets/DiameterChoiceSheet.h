@@ -5,7 +5,7 @@
 // The search (core/acoustics/DiameterChoice.h) works from the model alone, so it takes the
 // entries of the latest calculation whether the hole calculation placed them or stopped on
 // them: a design it cannot place is just where the search is wanted most. Every text is
-// sheets/DiameterChoiceTexts.h's.
+// sheets/texts/DiameterChoiceTexts.h's.
 #pragma once
 
 #include <optional>
@@ -17,10 +17,10 @@
 #include "core/acoustics/DiameterChoice.h"
 #include "sheets/CalculationRecord.h"
 #include "sheets/ChoiceEntries.h"
-#include "sheets/DiameterChoiceTexts.h"
 #include "sheets/NoteNames.h"
 #include "sheets/Sheet.h"
 #include "sheets/TubeMeasures.h"
+#include "sheets/texts/DiameterChoiceTexts.h"
 
 namespace sorvel {
 

@@ -45,12 +45,12 @@ struct HoleTexts {
 
 // One line above the strip, or, where the texts are too long to leave the strip room on the
 // page (inches with their drills, English words), the diameter and the distance on two.
-HoleTexts TextsOf(const MeasuredHole& hole, const DrawingWording& wording, bool twoLines) {
-  const Language language = wording.language;
+HoleTexts TextsOf(const MeasuredHole& hole, const Spoken& spoken, bool twoLines) {
+  const Language language = spoken.language;
   const std::string label = HoleLabel(hole, language);
-  const std::string diameter = FigureDiameter(hole.diameter, wording);
-  const std::string fromCut = FigureLength(hole.fromCut, wording.unit);
-  const std::string fromBlowing = FigureLength(hole.fromBlowing, wording.unit);
+  const std::string diameter = FigureDiameter(hole.diameter, spoken);
+  const std::string fromCut = FigureLength(hole.fromCut, spoken.unit);
+  const std::string fromBlowing = FigureLength(hole.fromBlowing, spoken.unit);
   HoleTexts texts{{}, DrawingText(DrawingTextId::kHoleFromCut, language, {fromCut})};
   if (hole.pageHole == 0) {
     // Its distance from itself is no use to anyone: the diameter alone.
@@ -155,9 +155,9 @@ double RulerLength(LengthUnit unit) {
   return unit == LengthUnit::kInches ? kRulerInches * kMillimetresPerInch : kRulerLength;
 }
 
-void AddRuler(DrawnFigure& f, double left, double y, const DrawingWording& wording) {
-  const bool inches = wording.unit == LengthUnit::kInches;
-  const double length = RulerLength(wording.unit);
+void AddRuler(DrawnFigure& f, double left, double y, const Spoken& spoken) {
+  const bool inches = spoken.unit == LengthUnit::kInches;
+  const double length = RulerLength(spoken.unit);
   f.Line({left, y}, {left + length, y}, Stroke::kRuler);
   if (inches) {
     for (int i = 0; i <= kRulerInches * kRulerTicksPerInch; ++i) {
@@ -169,7 +169,7 @@ void AddRuler(DrawnFigure& f, double left, double y, const DrawingWording& wordi
       f.Line({left + mm, y}, {left + mm, y - MillimetreTick(mm)}, Stroke::kRuler);
     }
   }
-  const Language language = wording.language;
+  const Language language = spoken.language;
   f.Text({{left, y + 4.0}, "0", kSmallTextHeight, TextAlign::kMiddle});
   f.Text({{left + length, y + 4.0},
           DrawingText(inches ? DrawingTextId::kRulerEndInches : DrawingTextId::kRulerEndMillimetres,
@@ -187,7 +187,7 @@ void AddRuler(DrawnFigure& f, double left, double y, const DrawingWording& wordi
 }
 
 void AddTitleBlock(DrawnFigure& f, const TubeMeasures& tube, const TemplateOptions& options,
-                   const DrawingWording& wording, const std::vector<std::string>& noteLines) {
+                   const Spoken& spoken, const std::vector<std::string>& noteLines) {
   const double right = options.paper.width - kTemplateMargin;
   const double left = right - kTitleBlockWidth;
   const double bottom = options.paper.height - kTemplateMargin;
@@ -197,15 +197,14 @@ void AddTitleBlock(DrawnFigure& f, const TubeMeasures& tube, const TemplateOptio
   f.Line({right, bottom}, {left, bottom}, Stroke::kDimension);
   f.Line({left, bottom}, {left, top}, Stroke::kDimension);
   std::vector<std::string> lines = {
-      DrawingText(DrawingTextId::kTitleProgram, wording.language),
-      DrawingText(
-          DrawingTextId::kTitleTube, wording.language,
-          {FigureLengthWithUnit(tube.bore, wording), FigureLengthWithUnit(tube.wall, wording),
-           FigureLengthWithUnit(tube.outer, wording)}),
+      DrawingText(DrawingTextId::kTitleProgram, spoken.language),
+      DrawingText(DrawingTextId::kTitleTube, spoken.language,
+                  {FigureLengthWithUnit(tube.bore, spoken), FigureLengthWithUnit(tube.wall, spoken),
+                   FigureLengthWithUnit(tube.outer, spoken)}),
   };
   lines.insert(lines.end(), noteLines.begin(), noteLines.end());
-  lines.push_back(DrawingText(DrawingTextId::kTitlePositions, wording.language,
-                              {PositionSourceText(tube.source, wording.language), options.date}));
+  lines.push_back(DrawingText(DrawingTextId::kTitlePositions, spoken.language,
+                              {PositionSourceText(tube.source, spoken.language), options.date}));
   const double step = (kTitleBlockHeight - 2.0) / static_cast<double>(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     f.Text({{left + 2.5,
@@ -247,16 +246,16 @@ int TemplatePageCount(double tubeLength, const PaperMm& paper) {
 
 std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
                                                  const TemplateOptions& options,
-                                                 const DrawingWording& wording) {
+                                                 const Spoken& spoken) {
   const PaperMm& paper = options.paper;
   const double length = std::max(tube.length, 0.0);
   const int count = TemplatePageCount(length, paper);
   const double width = ContentWidth(paper);
   const double step = width - kTemplateOverlap;
 
-  const Language language = wording.language;
+  const Language language = spoken.language;
   const std::string cutAbove =
-      DrawingText(DrawingTextId::kCutFromBlowing, language, {FigureLength(length, wording.unit)});
+      DrawingText(DrawingTextId::kCutFromBlowing, language, {FigureLength(length, spoken.unit)});
   const std::string cutBelow = DrawingText(DrawingTextId::kCutLine, language);
   const std::vector<std::string> noteLines = NoteLines(tube, language);
 
@@ -270,7 +269,7 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
     double aboveLength = EstimatedTextLength(cutAbove, kHoleTextHeight);
     double belowLength = EstimatedTextLength(cutBelow, kHoleTextHeight);
     for (const MeasuredHole& hole : tube.holes) {
-      texts.push_back(TextsOf(hole, wording, twoLines));
+      texts.push_back(TextsOf(hole, spoken, twoLines));
       for (const std::string& line : texts.back().above) {
         aboveLength = std::max(aboveLength, EstimatedTextLength(line, kHoleTextHeight));
       }
@@ -284,7 +283,7 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
     frame.alignmentRows[1] = frame.stripBottom + kTextGap + belowLength + 2.0 + kAlignmentArm;
     frame.rulerY = paper.height - kTemplateMargin - 15.0;
     frame.rulerLeft = kTemplateMargin + 5.0;
-    frame.rulerLength = RulerLength(wording.unit);
+    frame.rulerLength = RulerLength(spoken.unit);
   };
   layOut(false);
   // The lower crosses must stay clear of the title block; the texts above the strip take two
@@ -321,7 +320,7 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
             true});
     f.Text(
         {{frame.contentRight, headerY},
-         DrawingText(DrawingTextId::kPageDirection, language, {UnitSymbol(wording.unit, language)}),
+         DrawingText(DrawingTextId::kPageDirection, language, {UnitSymbol(spoken.unit, language)}),
          kSmallTextHeight,
          TextAlign::kEnd});
 
@@ -398,8 +397,8 @@ std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
       }
     }
 
-    AddRuler(f, frame.rulerLeft, frame.rulerY, wording);
-    AddTitleBlock(f, tube, options, wording, noteLines);
+    AddRuler(f, frame.rulerLeft, frame.rulerY, spoken);
+    AddTitleBlock(f, tube, options, spoken, noteLines);
   }
   return pages;
 }

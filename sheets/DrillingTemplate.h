@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "sheets/DrawingTexts.h"
 #include "sheets/DrawnFigure.h"
 #include "sheets/TubeMeasures.h"
+#include "sheets/texts/DrawingTexts.h"
 
 namespace sorvel {
 
@@ -70,9 +70,9 @@ struct TemplatePage {
 // Pages needed for a tube from the blowing hole to the cut of `tubeLength` mm.
 int TemplatePageCount(double tubeLength, const PaperMm& paper);
 
-// In the window's language and unit unless `wording` says others.
+// In what `spoken` says: Russian and millimetres, as the window starts, unless given.
 std::vector<TemplatePage> LayOutDrillingTemplate(const TubeMeasures& tube,
                                                  const TemplateOptions& options,
-                                                 const DrawingWording& wording = {});
+                                                 const Spoken& spoken = {});
 
 }  // namespace sorvel

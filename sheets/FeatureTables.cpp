@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "sheets/DiameterChoiceTexts.h"
-#include "sheets/FittingTexts.h"
+#include "sheets/texts/DiameterChoiceTexts.h"
+#include "sheets/texts/FittingTexts.h"
 
 namespace sorvel {
 

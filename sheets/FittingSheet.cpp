@@ -7,10 +7,10 @@
 #include "core/fitting/NewTube.h"
 #include "core/fitting/TubeAdvice.h"
 #include "core/fitting/TubeFit.h"
-#include "sheets/FittingTexts.h"
 #include "sheets/NoteNames.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
+#include "sheets/texts/FittingTexts.h"
 
 namespace sorvel {
 

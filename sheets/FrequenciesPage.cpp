@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/NoteScale.h"
-#include "sheets/Messages.h"
 #include "sheets/NumberText.h"
-#include "sheets/PageTexts.h"
+#include "sheets/texts/Messages.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 

@@ -38,7 +38,8 @@ Id TextOf(const GeometryWarning& warning) {
 
 }  // namespace
 
-std::string GeometryWarningText(const GeometryWarning& warning, LengthUnit unit) {
+std::string GeometryWarningText(const GeometryWarning& warning, const Spoken& spoken) {
+  const LengthUnit unit = spoken.unit;
   // Overlapping rims leave a wall below nought: the line says by how much they overlap.
   const double value =
       warning.kind == GeometryWarningKind::kRimsOverlap ? std::fabs(warning.value) : warning.value;
@@ -47,17 +48,17 @@ std::string GeometryWarningText(const GeometryWarning& warning, LengthUnit unit)
   const auto written = [&](double number) {
     return length && unit == LengthUnit::kInches ? LengthNumberText(number, unit) : Number(number);
   };
-  return FillPattern(GeometryWarningPattern(TextOf(warning), CurrentLanguage()),
+  return FillPattern(GeometryWarningPattern(TextOf(warning), spoken.language),
                      {std::to_string(warning.hole), std::to_string(warning.other.value_or(0)),
-                      written(value), written(warning.limit), UnitSymbol(unit)});
+                      written(value), written(warning.limit), UnitSymbol(unit, spoken.language)});
 }
 
 std::vector<std::string> GeometryWarningLines(const std::vector<GeometryWarning>& warnings,
-                                              LengthUnit unit) {
+                                              const Spoken& spoken) {
   std::vector<std::string> lines;
   lines.reserve(warnings.size());
   for (const GeometryWarning& warning : warnings) {
-    lines.push_back(GeometryWarningText(warning, unit));
+    lines.push_back(GeometryWarningText(warning, spoken));
   }
   return lines;
 }

@@ -1,7 +1,7 @@
 // The warnings of a placed layout, one line each, for the results sheet and its window.
 //
-// Each line is worded by the catalogue of the language the window speaks; millimetres and
-// hertz keep the decimal separator in force, whatever the language.
+// Each line is worded by the catalogue of the language handed in (sheets/texts/Spoken.h);
+// millimetres and hertz keep the decimal separator in force, whatever the language.
 #pragma once
 
 #include <string>
@@ -9,38 +9,17 @@
 
 #include "core/GeometryWarnings.h"
 #include "sheets/LengthUnits.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/GeometryWarningTexts.h"
 
 namespace sorvel {
 
-// Every text of the warnings. Each pattern takes the same arguments, using those it needs:
-// {1} the hole, {2} the other hole, {3} the warning's value and {4} its limit
-// (core/GeometryWarnings.h).
-enum class GeometryWarningTextId {
-  kToneHoleWiderThanBore,
-  kBlowingHoleWiderThanBore,
-  kRimsOverlap,
-  kThinWallBetweenToneHoles,
-  kThinWallBelowBlowingHole,
-  kToneHoleRunsIntoBlowingHole,
-  kToneHoleRunsPastCutEnd,
-  kBlowingHoleRunsPastCutEnd,
-  kWeakUpperRegister,
-};
-inline constexpr int kGeometryWarningTextIdCount =
-    static_cast<int>(GeometryWarningTextId::kWeakUpperRegister) + 1;
-
-// The pattern of a text in a language, its arguments written {1} to {4}.
-const char* GeometryWarningPattern(GeometryWarningTextId id, Language language);
-
 // One warning: "Между отверстиями 2 и 3 остаётся 0,6 мм стенки." Millimetres and hertz with
 // the decimal separator in force.
-// Lengths in `unit` ({5} of the patterns is its name): the pages write mm, the tuning check
-// the unit the maker chose.
-std::string GeometryWarningText(const GeometryWarning& warning,
-                                LengthUnit unit = LengthUnit::kMillimetres);
+// In what `spoken` says, lengths in its unit ({5} of the patterns is its name): the pages
+// write mm, the tuning check the unit the maker chose.
+std::string GeometryWarningText(const GeometryWarning& warning, const Spoken& spoken = {});
 
 std::vector<std::string> GeometryWarningLines(const std::vector<GeometryWarning>& warnings,
-                                              LengthUnit unit = LengthUnit::kMillimetres);
+                                              const Spoken& spoken = {});
 
 }  // namespace sorvel

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "sheets/CalculationRecord.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/LayoutTexts.h"
 
 namespace sorvel {
 
@@ -21,31 +21,15 @@ enum class LayoutAvailability {
 
 LayoutAvailability AvailabilityOf(const CalculationRecord& record);
 
-// The message for a layout that cannot be printed, or none when it can.
-std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record);
-
-// The line over a drawing of an earlier layout, as the Russian catalogue words it.
-inline constexpr const char* kOutOfDateDrawingNote =
-    "Чертёж по прежним данным: результаты устарели";
-
-// Every text of this catalogue.
-enum class LayoutTextId {
-  kLastRunFailed,
-  kNotCalculated,
-  kEntriesChanged,
-  kOutOfDateDrawing,
-  // {1}: why the refinement found none (RefinementText).
-  kNoRefinedPositions,
-};
-inline constexpr int kLayoutTextIdCount = static_cast<int>(LayoutTextId::kNoRefinedPositions) + 1;
-
-const char* LayoutText(LayoutTextId id, Language language);
+// The message for a layout that cannot be printed, in `language`, or none when it can.
+std::optional<std::string> LayoutUnavailableReason(const CalculationRecord& record,
+                                                   Language language);
 
 // Why a layout cannot be printed (kLastRunFailed, kNotCalculated or kEntriesChanged), or none
 // when it can.
 std::optional<LayoutTextId> LayoutUnavailableId(const CalculationRecord& record);
 
-// The line over a drawing of an earlier layout, in the current language.
-std::string OutOfDateDrawingNote();
+// The line over a drawing of an earlier layout, in `language`.
+std::string OutOfDateDrawingNote(Language language);
 
 }  // namespace sorvel

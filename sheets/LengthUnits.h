@@ -9,11 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
-
-enum class LengthUnit { kMillimetres, kInches };
 
 inline constexpr double kMillimetresPerInch = 25.4;  // exact, by the 1959 agreement
 

@@ -5,8 +5,8 @@
 #include "core/NoteScale.h"
 #include "core/tuning/ReferencePitch.h"
 #include "sheets/NumberText.h"
-#include "sheets/PageTexts.h"
 #include "sheets/TuningFill.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 

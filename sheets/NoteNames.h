@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/NoteScale.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 

@@ -5,9 +5,9 @@
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
 #include "core/PlacementFailure.h"
-#include "sheets/Messages.h"
 #include "sheets/NumberText.h"
 #include "sheets/ResultsRows.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 

@@ -2,7 +2,7 @@
 
 #include "sheets/DiagnosisText.h"
 #include "sheets/GeometryWarningText.h"
-#include "sheets/PageTexts.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 
@@ -45,12 +45,12 @@ ResultsSheetNotes NotesForResultsSheet(const CalculationRecord& record,
     sheetLines.push_back(PageText(PageTextId::kResultsOutOfDate));
   }
   if (review.diagnosis) {
-    const std::vector<std::string> diagnosis = DiagnosisLines(*review.diagnosis);
+    const std::vector<std::string> diagnosis = DiagnosisLines(*review.diagnosis, PagesSpoken());
     sheetLines.insert(sheetLines.end(), diagnosis.begin(), diagnosis.end());
   }
   notes.sheetNote = Joined(sheetLines);
   for (const GeometryWarning& warning : review.warnings) {
-    const std::string text = GeometryWarningText(warning);
+    const std::string text = GeometryWarningText(warning, PagesSpoken());
     AddRowNote(notes, ResultsRowOf(warning.hole), text);
     if (warning.other && ConcernsBothHoles(warning.kind)) {
       AddRowNote(notes, ResultsRowOf(*warning.other), text);

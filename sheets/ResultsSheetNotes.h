@@ -11,14 +11,9 @@
 
 #include "sheets/CalculationRecord.h"
 #include "sheets/LayoutReview.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
-
-// The note on results of earlier entries in Russian, as the Russian catalogue words it
-// (sheets/PageTexts.h); the sheet's note is in the current language.
-inline constexpr const char* kResultsOutOfDateNote =
-    "Результаты относятся к прежним данным: после расчёта данные изменились или новый расчёт "
-    "не удался. Чтобы пересчитать, снова перейдите на страницу «Результаты».";
 
 struct ResultsSheetNotes {
   bool outOfDate = false;  // the sheet shows results of earlier entries

@@ -1,9 +1,9 @@
 #include "sheets/ResultsTable.h"
 
 #include "sheets/NumberText.h"
-#include "sheets/PageTexts.h"
 #include "sheets/ResultsRows.h"
 #include "sheets/SheetSetup.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 

@@ -8,6 +8,7 @@
 #include "sheets/NumberText.h"
 #include "sheets/ResultsRows.h"
 #include "sheets/SeparatorRewrite.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 
@@ -59,7 +60,7 @@ struct LengthColumn {
 // A header with its unit after a comma, as a column of the pages' windows is headed in either
 // language.
 std::string HeaderInUnit(const std::string& header, LengthUnit unit) {
-  return FillPattern("{1}, {2}", {header, UnitSymbol(unit)});
+  return FillPattern("{1}, {2}", {header, UnitSymbol(unit, PagesSpoken().language)});
 }
 
 }  // namespace
@@ -92,10 +93,6 @@ TextTable CopiedResultsTable(const SolvedDesign& solved, LengthUnit unit) {
     }
   }
   return table;
-}
-
-TextTable CopiedResultsTable(const SolvedDesign& solved) {
-  return CopiedResultsTable(solved, CurrentLengthUnit());
 }
 
 std::string RangeText(const Sheet& sheet, const CellRange& range) {

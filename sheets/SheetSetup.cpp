@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "sheets/PageTexts.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 

@@ -6,11 +6,12 @@
 #include "core/DesignState.h"
 #include "sheets/Window.h"
 #include "sheets/Workbench.h"
+#include "sheets/texts/PageTexts.h"
 
 namespace sorvel {
 
 // The row labels of the parameter and results sheets, also the row names of every table
-// made from the results, in the current language (sheets/PageTexts.h): «Входное отверстие
+// made from the results, in the current language (sheets/texts/PageTexts.h): «Входное отверстие
 // свистка» / "Blowing hole", «Тоновое отверстие 3» / "Tone hole 3", «Выходное отверстие» /
 // "Open end".
 std::string BlowingHoleLabel();
@@ -18,11 +19,8 @@ std::string OpenEndLabel();
 std::string ToneHoleLabel(int hole);
 // The label of a hole's row, by its number down the tube (core/DesignState.h).
 std::string HoleRowLabel(const DesignState& design, int hole);
-// The Russian texts of the blowing hole's and the open end's labels, from which the Russian
-// catalogue words them; a window that names these rows in the language it speaks calls
-// BlowingHoleLabel() and OpenEndLabel().
-inline constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
-inline constexpr const char* kOpenEndLabel = "Выходное отверстие";
+// The Russian texts of the two labels, kBlowingHoleLabel and kOpenEndLabel, are the Russian
+// catalogue's (sheets/texts/PageTexts.h).
 
 // The column widths of the window's design: parameters, frequencies and results sheets.
 void SetSheetColumnWidths(FormSheets& sheets);

@@ -5,10 +5,10 @@
 
 namespace sorvel {
 
-TubeDrawing DrawTube(const TubeMeasures& tube, const DrawingWording& wording) {
-  const Language language = wording.language;
-  const char* unit = UnitSymbol(wording.unit, language);
-  const auto distance = [&](double mm) { return FigureLength(mm, wording.unit); };
+TubeDrawing DrawTube(const TubeMeasures& tube, const Spoken& spoken) {
+  const Language language = spoken.language;
+  const char* unit = UnitSymbol(spoken.unit, language);
+  const auto distance = [&](double mm) { return FigureLength(mm, spoken.unit); };
   TubeDrawing drawing;
   DrawnFigure& f = drawing.figure;
   const double length = std::max(tube.length, 0.0);
@@ -25,8 +25,8 @@ TubeDrawing DrawTube(const TubeMeasures& tube, const DrawingWording& wording) {
 
   const std::string title = DrawingText(
       DrawingTextId::kTubeTitle, language,
-      {FigureLengthWithUnit(tube.bore, wording), FigureLengthWithUnit(tube.wall, wording),
-       FigureLengthWithUnit(tube.outer, wording), PositionSourceText(tube.source, language)});
+      {FigureLengthWithUnit(tube.bore, spoken), FigureLengthWithUnit(tube.wall, spoken),
+       FigureLengthWithUnit(tube.outer, spoken), PositionSourceText(tube.source, language)});
   f.Text({{margin, margin + ht}, title, ht, TextAlign::kStart, false, true});
   const std::string topHeading = DrawingText(DrawingTextId::kFromBlowingTitle, language, {unit});
   f.Text({{margin, margin + 2.6 * ht}, topHeading, 0.8 * ht});

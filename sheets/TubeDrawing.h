@@ -8,9 +8,9 @@
 // the tube itself; the window scales it to fit, so texts are sized to the tube's length.
 #pragma once
 
-#include "sheets/DrawingTexts.h"
 #include "sheets/DrawnFigure.h"
 #include "sheets/TubeMeasures.h"
+#include "sheets/texts/DrawingTexts.h"
 
 namespace sorvel {
 
@@ -25,7 +25,7 @@ struct TubeDrawing {
   TubeDrawingFrame frame;
 };
 
-// In the window's language and unit unless `wording` says another.
-TubeDrawing DrawTube(const TubeMeasures& tube, const DrawingWording& wording = {});
+// In what `spoken` says: Russian and millimetres, as the window starts, unless given.
+TubeDrawing DrawTube(const TubeMeasures& tube, const Spoken& spoken = {});
 
 }  // namespace sorvel

@@ -1,6 +1,6 @@
 #include "sheets/TubeMeasures.h"
 
-#include "sheets/DrawingTexts.h"
+#include "sheets/texts/DrawingTexts.h"
 
 namespace sorvel {
 
@@ -41,18 +41,10 @@ std::string PositionSourceText(PositionSource source, Language language) {
   return DrawingText(DrawingTextId::kCalculated, language);
 }
 
-std::string PositionSourceText(PositionSource source) {
-  return PositionSourceText(source, CurrentLanguage());
-}
-
 std::string HoleLabel(const MeasuredHole& hole, Language language) {
   return hole.pageHole == 0 ? DrawingText(DrawingTextId::kBlowingHoleLabel, language)
                             : DrawingText(DrawingTextId::kToneHoleLabel, language,
                                           {std::to_string(hole.pageHole)});
-}
-
-std::string HoleLabel(const MeasuredHole& hole) {
-  return HoleLabel(hole, CurrentLanguage());
 }
 
 }  // namespace sorvel

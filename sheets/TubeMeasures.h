@@ -16,7 +16,7 @@
 #include "core/EveryValue.h"
 #include "core/HoleLayout.h"
 #include "core/NoteScale.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 
@@ -71,12 +71,10 @@ TubeMeasures MeasureTube(const DesignState& design, const HoleLayout& layout,
                          PositionSource source = PositionSource::kCalculated);
 
 // "по расчёту", "уточнённые", "по подгонке" or "подобранные"; in English "as calculated",
-// "refined", "from the fitting" or "chosen drills". In the window's language unless given.
-std::string PositionSourceText(PositionSource source);
+// "refined", "from the fitting" or "chosen drills".
 std::string PositionSourceText(PositionSource source, Language language);
 
 // "свисток" for the blowing hole, else "№3"; in English "blowing hole", "No. 3".
-std::string HoleLabel(const MeasuredHole& hole);
 std::string HoleLabel(const MeasuredHole& hole, Language language);
 
 }  // namespace sorvel

@@ -1,22 +1,23 @@
 #include "sheets/TuningFill.h"
 
 #include "core/tuning/ReferencePitch.h"
-#include "sheets/Messages.h"
 #include "sheets/NumberText.h"
-#include "sheets/TuningMessages.h"
+#include "sheets/texts/Messages.h"
+#include "sheets/texts/TuningTexts.h"
 
 namespace sorvel {
 
 FrequencyFill TuningFillTexts(const TuningScale& scale, int bottomDegree, double reference,
-                              int holeCount) {
+                              int holeCount, Language language) {
   FrequencyFill fill;
   if (holeCount < kMinHoleCount || holeCount > kMaxHoleCount) {
     // The same words auto-pick has for a window with no hole count chosen.
-    fill.refusal = Render({MessageId::kNoHoleCount, {}});
+    fill.refusal = Render({MessageId::kNoHoleCount, {}}, language);
     return fill;
   }
   if (holeCount + 1 > kFillPeriods * scale.DegreesPerPeriod()) {
-    fill.refusal = TuningMessageText(TuningMessageId::kTooFewDegrees, {std::to_string(holeCount)});
+    fill.refusal =
+        TuningMessageText(TuningMessageId::kTooFewDegrees, language, {std::to_string(holeCount)});
     return fill;
   }
   const std::vector<TunedNote> notes = NotesUpward(scale, bottomDegree, holeCount + 1, reference);
@@ -44,9 +45,10 @@ std::string CentsText(double cents) {
 }
 
 bool FillFrequenciesFromTuning(Workbench& bench, Window& window, const TuningScale& scale,
-                               int bottomDegree, double reference) {
+                               int bottomDegree, double reference, Language language) {
   const DesignState& design = bench.Design();
-  const FrequencyFill fill = TuningFillTexts(scale, bottomDegree, reference, design.HoleCount);
+  const FrequencyFill fill =
+      TuningFillTexts(scale, bottomDegree, reference, design.HoleCount, language);
   if (!fill.refusal.empty()) {
     window.ShowMessage(fill.refusal);
     return false;

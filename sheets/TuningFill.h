@@ -25,8 +25,9 @@ struct FrequencyFill {
   std::string refusal;
 };
 
+// The refusal in `language`: the window's (WindowSpoken), Russian as it starts.
 FrequencyFill TuningFillTexts(const TuningScale& scale, int bottomDegree, double reference,
-                              int holeCount);
+                              int holeCount, Language language = Language::kRussian);
 
 // A note of the dialog's preview: the nearest equal-tempered name in the chosen reference, the
 // frequency as the sheet will hold it, and the cents off that name.
@@ -45,6 +46,7 @@ std::string CentsText(double cents);
 // Writes the fill into the frequency sheet, or shows the refusal and leaves the sheet as it is.
 // True when the sheet was written.
 bool FillFrequenciesFromTuning(Workbench& bench, Window& window, const TuningScale& scale,
-                               int bottomDegree, double reference);
+                               int bottomDegree, double reference,
+                               Language language = Language::kRussian);
 
 }  // namespace sorvel

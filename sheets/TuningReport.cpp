@@ -15,7 +15,7 @@
 #include "sheets/NoteNames.h"
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
-#include "sheets/TuningReportTexts.h"
+#include "sheets/texts/TuningReportTexts.h"
 
 namespace sorvel {
 
@@ -36,13 +36,12 @@ std::string Signed(double value) {
 
 // A position as the results sheet writes it in mm, to the tenth; in inches to the thousandth,
 // which is what a maker's rule and calipers read.
-std::string LengthCell(double mm) {
-  return CurrentLengthUnit() == LengthUnit::kInches ? LengthNumberText(mm, LengthUnit::kInches)
-                                                    : FixedText(mm, 4);
+std::string LengthCell(double mm, LengthUnit unit) {
+  return unit == LengthUnit::kInches ? LengthNumberText(mm, LengthUnit::kInches) : FixedText(mm, 4);
 }
 
-std::string SignedLengthCell(double mm) {
-  return Signed(mm, LengthCell(mm));
+std::string SignedLengthCell(double mm, LengthUnit unit) {
+  return Signed(mm, LengthCell(mm, unit));
 }
 
 // Where the hole of a note sits: a tone hole at its own position, the open end at the cut.
@@ -51,77 +50,82 @@ double PositionOf(const HoleLayout& layout, const DesignState& design, int pageH
                        : layout.Position[ToneHolePosition(SolverIndexOf(design, pageHole))];
 }
 
-std::string HoleName(int pageHole) {
-  return pageHole == 0 ? TuningReportText(Text::kOpenEnd) : std::to_string(pageHole);
+std::string HoleName(int pageHole, Language language) {
+  return pageHole == 0 ? TuningReportText(Text::kOpenEnd, language) : std::to_string(pageHole);
 }
 
-std::string RefinementLine(acoustics::RefinementStop stop, int pageHole, double worstCents) {
+std::string RefinementLine(acoustics::RefinementStop stop, int pageHole, double worstCents,
+                           Language language) {
   using acoustics::RefinementStop;
   const std::string hole = std::to_string(pageHole);
   switch (stop) {
     case RefinementStop::kConverged:
-      return TuningReportText(Text::kRefinedWithin, {FixedText(acoustics::kRefinedWithinCents, 4)});
+      return TuningReportText(Text::kRefinedWithin, language,
+                              {FixedText(acoustics::kRefinedWithinCents, 4)});
     case RefinementStop::kNotInOrder:
-      return TuningReportText(Text::kRefineNotInOrder);
+      return TuningReportText(Text::kRefineNotInOrder, language);
     case RefinementStop::kNoResonance:
-      return pageHole == 0 ? TuningReportText(Text::kRefineNoNoteOpenEnd)
-                           : TuningReportText(Text::kRefineNoNoteHole, {hole});
+      return pageHole == 0 ? TuningReportText(Text::kRefineNoNoteOpenEnd, language)
+                           : TuningReportText(Text::kRefineNoNoteHole, language, {hole});
     case RefinementStop::kPastNeighbour:
-      return pageHole == 0 ? TuningReportText(Text::kRefinePastNeighbourCut)
-                           : TuningReportText(Text::kRefinePastNeighbourHole, {hole});
+      return pageHole == 0 ? TuningReportText(Text::kRefinePastNeighbourCut, language)
+                           : TuningReportText(Text::kRefinePastNeighbourHole, language, {hole});
     case RefinementStop::kPastEnd:
-      return TuningReportText(Text::kRefinePastEnd);
+      return TuningReportText(Text::kRefinePastEnd, language);
     case RefinementStop::kNoConvergence:
-      return TuningReportText(Text::kRefineNotSettled, {FixedText(std::abs(worstCents), 4)});
+      return TuningReportText(Text::kRefineNotSettled, language,
+                              {FixedText(std::abs(worstCents), 4)});
   }
   return {};
 }
 
 // Whether the overblown note sounds weak: only a second register that was found, of a
 // fingering with an open hole, lies above a cut-off or below it.
-std::string AboveCutoffText(const acoustics::NotePrediction& note, std::optional<double> cutoff) {
+std::string AboveCutoffText(const acoustics::NotePrediction& note, std::optional<double> cutoff,
+                            Language language) {
   if (!note.octaveFound || !cutoff) {
     return kNoNote;
   }
-  return TuningReportText(note.octaveHz > *cutoff ? Text::kYes : Text::kNo);
+  return TuningReportText(note.octaveHz > *cutoff ? Text::kYes : Text::kNo, language);
 }
 
-std::string AirText(double temperatureCelsius) {
+std::string AirText(double temperatureCelsius, Language language) {
   const acoustics::AirProperties air = acoustics::AirAt({temperatureCelsius});
-  return TuningReportText(Text::kAir,
+  return TuningReportText(Text::kAir, language,
                           {FixedText(air.soundSpeed, 4), GeneralText(kPlacementSoundSpeed)});
 }
 
 void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPositions& refined,
-             double temperatureCelsius, double reference) {
+             double temperatureCelsius, double reference, const Spoken& spoken) {
   const DesignState& design = solved.design;
+  const Language language = spoken.language;
   const acoustics::AirConditions air{temperatureCelsius};
   const acoustics::TuningPrediction prediction =
       acoustics::PredictTuning(design, solved.layout, kDesignModelChoices, air);
   // Worded afresh, not kept: the refinement outlives a change of the window's language.
-  report.refinement = RefinementText(refined);
+  report.refinement = RefinementText(refined, language);
   report.refinedLayout = refined.layout;
   if (!prediction.inOrder) {
-    report.refinement = TuningReportText(Text::kNotInOrder);
+    report.refinement = TuningReportText(Text::kNotInOrder, language);
   }
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   for (const acoustics::NotePrediction& note : prediction.notes) {
     TuningRow row;
-    row.hole = HoleName(note.pageHole);
-    row.note = NoteNameOf(note.targetHz, reference);
+    row.hole = HoleName(note.pageHole, language);
+    row.note = NoteNameOf(note.targetHz, reference, language);
     row.targetHz = FixedText(note.targetHz, 5);
     row.predictedHz = note.found ? FixedText(note.predictedHz, 5) : kNoNote;
     row.cents = note.found ? Signed(note.cents) : kNoNote;
     row.centsAfterTrim = note.foundAfterTrim ? Signed(note.centsAfterTrim) : kNoNote;
     row.centsValue = note.found ? note.cents : kNaN;
     row.centsAfterTrimValue = note.foundAfterTrim ? note.centsAfterTrim : kNaN;
-    FillSecondRegister(row, note, FingeringCutoff(design, solved.layout, note.pageHole));
+    FillSecondRegister(row, note, FingeringCutoff(design, solved.layout, note.pageHole), language);
     const double position = PositionOf(solved.layout, design, note.pageHole);
-    row.position = LengthCell(position);
+    row.position = LengthCell(position, spoken.unit);
     if (report.refinedLayout) {
       const double refined = PositionOf(*report.refinedLayout, design, note.pageHole);
-      row.refinedPosition = LengthCell(refined);
-      row.shift = SignedLengthCell(refined - position);
+      row.refinedPosition = LengthCell(refined, spoken.unit);
+      row.shift = SignedLengthCell(refined - position, spoken.unit);
     } else {
       row.refinedPosition = kNoNote;
       row.shift = kNoNote;
@@ -132,8 +136,8 @@ void AddRows(TuningReport& report, const SolvedDesign& solved, const RefinedPosi
 
 }  // namespace
 
-std::string RefinementText(const RefinedPositions& refined) {
-  return RefinementLine(refined.stop, refined.pageHole, refined.worstCents);
+std::string RefinementText(const RefinedPositions& refined, Language language) {
+  return RefinementLine(refined.stop, refined.pageHole, refined.worstCents, language);
 }
 
 std::optional<double> FingeringCutoff(const DesignState& design, const HoleLayout& layout,
@@ -149,11 +153,11 @@ std::optional<double> FingeringCutoff(const DesignState& design, const HoleLayou
 }
 
 void FillSecondRegister(TuningRow& row, const acoustics::NotePrediction& note,
-                        std::optional<double> cutoff) {
+                        std::optional<double> cutoff, Language language) {
   row.octaveCents = note.octaveFound ? Signed(note.octaveCents) : kNoNote;
   row.octaveHz = note.octaveFound ? FixedText(note.octaveHz, 5) : kNoNote;
   row.cutoffHz = cutoff ? FixedText(*cutoff, 5) : kNoNote;
-  row.aboveCutoff = AboveCutoffText(note, cutoff);
+  row.aboveCutoff = AboveCutoffText(note, cutoff, language);
   row.octaveCentsValue =
       note.octaveFound ? note.octaveCents : std::numeric_limits<double>::quiet_NaN();
 }
@@ -161,9 +165,8 @@ void FillSecondRegister(TuningRow& row, const acoustics::NotePrediction& note,
 RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatureCelsius) {
   const acoustics::Refinement refinement = acoustics::RefinePositions(
       solved.design, solved.layout, kDesignModelChoices, {temperatureCelsius});
-  RefinedPositions refined{
-      std::nullopt, RefinementLine(refinement.stop, refinement.pageHole, refinement.worstCents),
-      refinement.stop, refinement.pageHole, refinement.worstCents};
+  RefinedPositions refined{std::nullopt, refinement.stop, refinement.pageHole,
+                           refinement.worstCents};
   if (refinement.converged) {
     refined.layout = refinement.layout;
   }
@@ -185,9 +188,10 @@ const RefinedPositions& RefinementCache::Refined(const CalculationRecord& record
 
 TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
                               RefinementCache& refinements, double temperatureCelsius,
-                              double reference) {
+                              double reference, const Spoken& spoken) {
+  const Language language = spoken.language;
   TuningReport report;
-  report.air = AirText(temperatureCelsius);
+  report.air = AirText(temperatureCelsius, language);
   const SolvedDesign* solved = record.LastSolved();
   if (record.LastFailure()) {
     report.state = TuningReport::State::kFailed;
@@ -197,22 +201,23 @@ TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutRevie
         TuningReportText(changed && oldBelow ? Text::kFailedEntriesChangedOldResultsBelow
                          : changed           ? Text::kFailedEntriesChanged
                          : oldBelow          ? Text::kFailedOldResultsBelow
-                                             : Text::kFailed);
+                                             : Text::kFailed,
+                         language);
   } else if (solved == nullptr) {
-    report.status = TuningReportText(Text::kNoResults);
+    report.status = TuningReportText(Text::kNoResults, language);
   } else if (record.IsCurrent()) {
     report.state = TuningReport::State::kCurrent;
   } else {
     report.state = TuningReport::State::kOutOfDate;
-    report.status = TuningReportText(Text::kOutOfDate);
+    report.status = TuningReportText(Text::kOutOfDate, language);
   }
   if (review.diagnosis) {
-    report.diagnosis = DiagnosisLines(*review.diagnosis, CurrentLengthUnit());
+    report.diagnosis = DiagnosisLines(*review.diagnosis, spoken);
   }
   if (solved != nullptr) {
     AddRows(report, *solved, refinements.Refined(record, temperatureCelsius), temperatureCelsius,
-            reference);
-    report.warnings = GeometryWarningLines(review.warnings, CurrentLengthUnit());
+            reference, spoken);
+    report.warnings = GeometryWarningLines(review.warnings, spoken);
   }
   return report;
 }

@@ -20,6 +20,7 @@
 #include "core/acoustics/TuningPrediction.h"
 #include "sheets/CalculationRecord.h"
 #include "sheets/LayoutReview.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
@@ -75,20 +76,20 @@ std::optional<double> FingeringCutoff(const DesignState& design, const HoleLayou
 // overblown note above the cut-off of its first open hole is weak (A. H. Benade, 1960, "On the
 // mathematical theory of woodwind finger holes"; J. Wolfe and J. Smith, 2003, "Cutoff
 // frequencies and cross fingerings in baroque, classical, and modern flutes").
+// Its "yes" and "no" in `language`.
 void FillSecondRegister(TuningRow& row, const acoustics::NotePrediction& note,
-                        std::optional<double> cutoff);
+                        std::optional<double> cutoff, Language language = Language::kRussian);
 
-// The positions that put every note of the model on target, for a solved design, and a line
-// saying whether they were found and why not: `text` in the language spoken when they were
-// refined, RefinementText in the one spoken now.
+// The positions that put every note of the model on target, for a solved design, and why they
+// were not found; RefinementText words that in the language asked for, whatever language was
+// spoken when they were refined.
 struct RefinedPositions {
   std::optional<HoleLayout> layout;
-  std::string text;
   acoustics::RefinementStop stop = acoustics::RefinementStop::kConverged;
   int pageHole = 0;  // the hole the refinement stopped at
   double worstCents = 0.0;
 };
-std::string RefinementText(const RefinedPositions& refined);
+std::string RefinementText(const RefinedPositions& refined, Language language);
 RefinedPositions RefinePositionsOf(const SolvedDesign& solved, double temperatureCelsius);
 
 // The refined positions of the last solved design, worked out once for each calculation and
@@ -109,9 +110,10 @@ class RefinementCache {
   unsigned long refinementsRun_ = 0;
 };
 
-// The notes are named from `reference`, the design's A4 (sheets/NoteNames.h).
+// The notes are named from `reference`, the design's A4 (sheets/NoteNames.h); the report is
+// worded in what `spoken` says, the tuning window's (WindowSpoken).
 TuningReport MakeTuningReport(const CalculationRecord& record, const LayoutReview& review,
                               RefinementCache& refinements, double temperatureCelsius,
-                              double reference = kA4Frequency);
+                              double reference = kA4Frequency, const Spoken& spoken = {});
 
 }  // namespace sorvel

@@ -1,9 +1,9 @@
 #include "sheets/Workbench.h"
 
 #include "sheets/DesignModel.h"
-#include "sheets/FittingTexts.h"
 #include "sheets/LayoutAvailability.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/FittingTexts.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 
@@ -56,8 +56,7 @@ ChosenLayout ChosenLayoutOf(const acoustics::DiameterChoice& choice) {
   return chosen;
 }
 
-std::string TemplateTubeText(const TemplateTube& outcome) {
-  const Language language = CurrentLanguage();
+std::string TemplateTubeText(const TemplateTube& outcome, Language language) {
   switch (outcome.refusal) {
     case TemplateRefusal::kNone:
       return {};
@@ -71,7 +70,7 @@ std::string TemplateTubeText(const TemplateTube& outcome) {
       return FittingText(FittingTextId::kNoFittedPositions);
     case TemplateRefusal::kNoRefinedPositions:
       return FillPattern(LayoutText(LayoutTextId::kNoRefinedPositions, language),
-                         {RefinementText(outcome.refinement)});
+                         {RefinementText(outcome.refinement, language)});
     case TemplateRefusal::kNoChosenPositions:
       return NoChosenPositionsText();
   }

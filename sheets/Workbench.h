@@ -95,8 +95,10 @@ struct TemplateTube {
   RefinedPositions refinement;
 };
 
-// Why there is no tube, in the language the window speaks; empty when there is one.
-std::string TemplateTubeText(const TemplateTube& outcome);
+// Why there is no tube, in `language` (the window's); empty when there is one. The whole
+// sentence of a refinement that found nothing is the layout catalogue's, the refinement's
+// reason put in as its argument, so that neither language glues two catalogues together.
+std::string TemplateTubeText(const TemplateTube& outcome, Language language = Language::kRussian);
 
 class Workbench {
  public:

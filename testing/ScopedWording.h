@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sheets/LengthUnits.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel::testing {
 

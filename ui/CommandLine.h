@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 #include "ui/SystemText.h"
 
 namespace sorvel {

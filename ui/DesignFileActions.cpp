@@ -20,6 +20,7 @@
 #include "ui/DesignFileBytes.h"
 #include "ui/SystemText.h"
 #include "ui/WholeFile.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
@@ -57,8 +58,8 @@ enum class ChangesAnswer { kSave, kDiscard, kCancel };
 // «Сохранить», «Не сохранять», «Отмена»: Return saves, Escape cancels.
 ChangesAnswer AskAboutChanges(QWidget* parent, const std::string& fileName) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(about::kApplicationTitle),
-                  QString::fromStdString(UnsavedChangesQuestion(fileName)), QMessageBox::NoButton,
-                  parent);
+                  QString::fromStdString(UnsavedChangesQuestion(fileName, WindowSpoken().language)),
+                  QMessageBox::NoButton, parent);
   box.setTextFormat(Qt::PlainText);
   QPushButton* save = box.addButton(Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Сохранить")),
                                     QMessageBox::AcceptRole);
@@ -136,7 +137,7 @@ bool DesignFileActions::Open(const QString& path) {
 }
 
 bool DesignFileActions::Open(const std::filesystem::path& fileName) {
-  if (!OpenNamed(fileName, NamedDesign(FileName(fileName)))) {
+  if (!OpenNamed(fileName, NamedDesign(FileName(fileName), WindowSpoken().language))) {
     return false;
   }
   SetCurrentFile(fileName);
@@ -147,14 +148,14 @@ bool DesignFileActions::OpenNamed(const std::filesystem::path& fileName,
                                   const std::string& designName) {
   auto bytes = ReadDesignFileBytes(fileName);
   if (const auto* problem = std::get_if<DesignFileProblem>(&bytes)) {
-    window_.ShowMessage(OpenFailureText(designName, *problem));
+    window_.ShowMessage(OpenFailureText(designName, *problem, WindowSpoken().language));
     return false;
   }
   const QByteArray& text = std::get<QByteArray>(bytes);
   auto read =
       ReadDesignFile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   if (const auto* problem = std::get_if<DesignFileProblem>(&read)) {
-    window_.ShowMessage(OpenFailureText(designName, *problem));
+    window_.ShowMessage(OpenFailureText(designName, *problem, WindowSpoken().language));
     return false;
   }
   const DesignEntries& entries = std::get<DesignEntries>(read);
@@ -212,11 +213,11 @@ void DesignFileActions::OpenLast() {
   }
   const QString path = LastDesignPath();
   if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-    window_.ShowMessage(NoLastDesignText());
+    window_.ShowMessage(NoLastDesignText(WindowSpoken().language));
     return;
   }
   // The last design is a copy kept by the program: saving it goes to a file the maker names.
-  if (OpenNamed(SystemFileName(path), LastDesignName())) {
+  if (OpenNamed(SystemFileName(path), LastDesignName(WindowSpoken().language))) {
     SetCurrentFile({});
   }
 }
@@ -264,7 +265,8 @@ bool DesignFileActions::WriteEntries(const std::filesystem::path& fileName, bool
   const std::string text = WriteDesignFile(CaptureEntries(bench_, window_));
   const std::optional<DesignSaveProblem> problem = ReplaceFileWhole(fileName, text);
   if (problem && !quietly) {
-    window_.ShowMessage(SaveFailureText(NamedDesign(FileName(fileName)), *problem));
+    window_.ShowMessage(SaveFailureText(NamedDesign(FileName(fileName), WindowSpoken().language),
+                                        *problem, WindowSpoken().language));
   }
   return !problem;
 }

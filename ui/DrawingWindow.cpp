@@ -140,13 +140,13 @@ void DrawingWindow::Refresh() {
   shown_ = AvailabilityOf(record_);
   drawing_.reset();
   if (const SolvedDesign* solved = record_.LastSolved()) {
-    drawing_ = DrawTube(MeasureTube(solved->design, solved->layout));
+    drawing_ = DrawTube(MeasureTube(solved->design, solved->layout), WindowSpoken());
     if (shown_ == LayoutAvailability::kOutOfDate) {
       // Written into the picture too, so a copy or a saved file cannot pass for current.
       DrawnFigure& f = drawing_->figure;
       const double ht = drawing_->frame.textHeight;
       f.Text({{2.0 * ht, f.height - 0.8 * ht},
-              OutOfDateDrawingNote(),
+              OutOfDateDrawingNote(WindowSpoken().language),
               ht,
               TextAlign::kStart,
               false,
@@ -154,7 +154,8 @@ void DrawingWindow::Refresh() {
       f.height += ht;
     }
   }
-  const std::optional<std::string> reason = LayoutUnavailableReason(record_);
+  const std::optional<std::string> reason =
+      LayoutUnavailableReason(record_, WindowSpoken().language);
   note_->setText(reason ? QString::fromStdString(*reason) : QString());
   note_->setVisible(reason.has_value());
   for (QAction* action : {copy_, saveSvg_, savePng_}) {

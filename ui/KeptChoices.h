@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "sheets/LengthUnits.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 
 namespace sorvel {
 

@@ -392,8 +392,8 @@ void TMainForm::ConnectMenuActions() {
   // choice or `--language`); a choice in the menu holds at once and is kept for the next run.
   actions_.LanguageEnglish->setChecked(SpokenLanguage() == Language::kEnglish);
   actions_.LanguageRussian->setChecked(SpokenLanguage() == Language::kRussian);
-  actions_.UnitsInches->setChecked(CurrentLengthUnit() == LengthUnit::kInches);
-  actions_.UnitsMillimetres->setChecked(CurrentLengthUnit() == LengthUnit::kMillimetres);
+  actions_.UnitsInches->setChecked(WindowSpoken().unit == LengthUnit::kInches);
+  actions_.UnitsMillimetres->setChecked(WindowSpoken().unit == LengthUnit::kMillimetres);
   const std::array<std::pair<QAction*, Language>, 2> languages = {{
       {actions_.LanguageRussian, Language::kRussian},
       {actions_.LanguageEnglish, Language::kEnglish},

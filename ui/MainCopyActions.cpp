@@ -7,16 +7,19 @@
 #include "sheets/ResultsTable.h"
 #include "sheets/SheetClipboard.h"
 #include "ui/Main.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
 void TMainForm::CopyResults() {
   // A layout of earlier entries in a spreadsheet is as wrong as one on a template.
-  if (const auto reason = LayoutUnavailableReason(workbench_.Calculation())) {
+  if (const auto reason =
+          LayoutUnavailableReason(workbench_.Calculation(), WindowSpoken().language)) {
     ShowMessage(*reason);
     return;
   }
-  const TextTable table = CopiedResultsTable(*workbench_.Calculation().LastSolved());
+  const TextTable table =
+      CopiedResultsTable(*workbench_.Calculation().LastSolved(), WindowSpoken().unit);
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(TabSeparatedText(table)));
   data->setHtml(QString::fromStdString(ClipboardHtml(table)));

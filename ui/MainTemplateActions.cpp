@@ -9,13 +9,14 @@
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TemplatePrinting.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
 std::optional<TubeMeasures> TMainForm::TubeForTemplate() {
   TemplateTube outcome = workbench_.TubeForTemplate();
   if (!outcome.tube) {
-    ShowMessage(TemplateTubeText(outcome));
+    ShowMessage(TemplateTubeText(outcome, WindowSpoken().language));
   }
   return std::move(outcome.tube);
 }

@@ -48,13 +48,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Russian and millimetres unless the pictures are asked for otherwise.
-  sorvel::DrawingWording wording{sorvel::Language::kRussian, sorvel::LengthUnit::kMillimetres};
+  sorvel::Spoken spoken{sorvel::Language::kRussian, sorvel::LengthUnit::kMillimetres};
   for (int i = 2; i < argc; ++i) {
     const std::string_view choice = argv[i];
     if (choice == "en") {
-      wording.language = sorvel::Language::kEnglish;
+      spoken.language = sorvel::Language::kEnglish;
     } else if (choice == "in") {
-      wording.unit = sorvel::LengthUnit::kInches;
+      spoken.unit = sorvel::LengthUnit::kInches;
     }
   }
   const sorvel::DesignState design = WhistleDesign();
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   sorvel::SolveHolePositions(design, sorvel::SoundSpeed, layout);
   const sorvel::TubeMeasures tube = sorvel::MeasureTube(design, layout);
 
-  const sorvel::TubeDrawing drawing = sorvel::DrawTube(tube, wording);
+  const sorvel::TubeDrawing drawing = sorvel::DrawTube(tube, spoken);
   const QImage picture = sorvel::RenderFigure(drawing.figure, 1600.0 / drawing.figure.width);
   const QString drawingPath = folder + "/drawing.png";
   if (!picture.save(drawingPath)) {
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
   const std::vector<sorvel::TemplatePage> pages = sorvel::LayOutDrillingTemplate(
       tube,
       {sorvel::LandscapePaper(sorvel::PaperSize::kA4),
-       wording.language == sorvel::Language::kEnglish ? "2026-12-22" : "22.12.2026"},
-      wording);
+       spoken.language == sorvel::Language::kEnglish ? "2026-12-22" : "22.12.2026"},
+      spoken);
   const sorvel::TemplatePage& page = pages.size() > 1 ? pages[1] : pages[0];
   const double pixelsPerMm = 150.0 / 25.4;
   QImage sheet(static_cast<int>(page.figure.width * pixelsPerMm),

@@ -20,9 +20,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 #include "ui/TemplatePainter.h"
 #include "ui/WholeFile.h"
+#include "ui/WindowLanguage.h"
 
 namespace sorvel {
 
@@ -54,7 +55,7 @@ PaperMm PaperOf(const QPageLayout& layout, bool* portrait) {
 LaidOutTemplate LayOutOn(const QPageLayout& layout, const TubeMeasures& tube, const QString& date) {
   LaidOutTemplate laid;
   const PaperMm paper = PaperOf(layout, &laid.portrait);
-  laid.pages = LayOutDrillingTemplate(tube, {paper, date.toStdString()});
+  laid.pages = LayOutDrillingTemplate(tube, {paper, date.toStdString()}, WindowSpoken());
   return laid;
 }
 
@@ -124,7 +125,7 @@ std::optional<TemplatePrinting::PdfTarget> AskInFileDialog(QWidget* parent,
 QString TemplateDate() {
   // In English the year first, which no reader on either side of the Atlantic takes for
   // another day.
-  return QDate::currentDate().toString(CurrentLanguage() == Language::kEnglish
+  return QDate::currentDate().toString(WindowSpoken().language == Language::kEnglish
                                            ? QStringLiteral("yyyy-MM-dd")
                                            : QStringLiteral("dd.MM.yyyy"));
 }

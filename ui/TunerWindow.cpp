@@ -21,8 +21,8 @@
 #include "core/tuning/ReferencePitch.h"
 #include "sheets/NoteNames.h"
 #include "sheets/NumberText.h"
-#include "sheets/TunerTexts.h"
 #include "sheets/TuningFill.h"
+#include "sheets/texts/TunerTexts.h"
 #include "ui/MessageBoxes.h"
 #include "ui/SystemText.h"
 #include "ui/TunerStrip.h"
@@ -167,7 +167,8 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
     const double reference = reference_();
     for (int row = 0; row < table_->rowCount() && row < static_cast<int>(notes_.size()); ++row) {
       if (QTableWidgetItem* name = table_->item(row, 2)) {
-        name->setText(Text(NoteNameOf(notes_[static_cast<std::size_t>(row)].hz, reference)));
+        name->setText(Text(NoteNameOf(notes_[static_cast<std::size_t>(row)].hz, reference,
+                                      WindowSpoken().language)));
       }
     }
     ShowInput(input_);
@@ -253,7 +254,8 @@ bool TunerWindow::OpenRecording(const QString& path) {
   }
   QApplication::restoreOverrideCursor();
   if (const auto* fault = std::get_if<RecordingFault>(&heard)) {
-    ShowPlainMessage(this, RecordingFaultText(*fault, name.toStdString(), recordingLimits));
+    ShowPlainMessage(this, RecordingFaultText(*fault, name.toStdString(), recordingLimits,
+                                              WindowSpoken().language));
     return false;
   }
 
@@ -268,7 +270,8 @@ bool TunerWindow::OpenRecording(const QString& path) {
   for (int row = 0; row < static_cast<int>(notes_.size()); ++row) {
     const SteadyNote& note = notes_[static_cast<std::size_t>(row)];
     const std::array<std::string, 3> cells = {
-        FixedText(note.startSeconds, 6), FixedText(note.hz, 6), NoteNameOf(note.hz, reference)};
+        FixedText(note.startSeconds, 6), FixedText(note.hz, 6),
+        NoteNameOf(note.hz, reference, WindowSpoken().language)};
     for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
       auto* item = new QTableWidgetItem(Text(cells[static_cast<std::size_t>(column)]));
       item->setTextAlignment(column == 2 ? Qt::AlignLeft | Qt::AlignVCenter
@@ -360,7 +363,7 @@ void TunerWindow::ShowNote(int row) {
 // `reading` is the steady note, `heard` the pitch of the moment, which moves the strip's mark
 // while a note settles.
 void TunerWindow::Show(std::optional<double> reading, std::optional<double> heard) {
-  reading_->setText(Text(ReadingText(reading)));
+  reading_->setText(Text(ReadingText(reading, WindowSpoken().language)));
   capture_->setEnabled(reading.has_value());
   const std::optional<double> shown = reading ? reading : heard;
   if (!shown) {
@@ -372,13 +375,14 @@ void TunerWindow::Show(std::optional<double> reading, std::optional<double> hear
   const double reference = reference_();
   const double cents = CentsOf(*shown);
   if (target_) {
-    note_->setText(Text(NoteNameOf(*target_, reference)));
-    cents_->setText(Text(CentsFromTargetText(cents, *target_)));
+    note_->setText(Text(NoteNameOf(*target_, reference, WindowSpoken().language)));
+    cents_->setText(Text(CentsFromTargetText(cents, *target_, WindowSpoken().language)));
   } else {
     const int nearest = NearestEqualTemperedNote(*shown, reference).note;
-    const std::string name = NoteNameOf(EqualTemperedFrequency(nearest, reference), reference);
+    const std::string name =
+        NoteNameOf(EqualTemperedFrequency(nearest, reference), reference, WindowSpoken().language);
     note_->setText(Text(name));
-    cents_->setText(Text(CentsFromNoteText(cents, name)));
+    cents_->setText(Text(CentsFromNoteText(cents, name, WindowSpoken().language)));
   }
   strip_->SetCents(cents, reading.has_value());
 }

@@ -24,7 +24,7 @@
 #include "sheets/NumberSeparators.h"
 #include "sheets/NumberText.h"
 #include "sheets/TuningFill.h"
-#include "sheets/TuningMessages.h"
+#include "sheets/texts/TuningTexts.h"
 #include "ui/CellTableModel.h"
 #include "ui/WindowLanguage.h"
 
@@ -321,9 +321,10 @@ void TuningSystemDialog::SetTexts() {
 }
 
 void TuningSystemDialog::ShowStatus() {
-  status_->setText(ChosenReference() ? QString()
-                                     : QString::fromStdString(TuningMessageText(
-                                           TuningMessageId::kReferenceOutOfRange)));
+  status_->setText(ChosenReference()
+                       ? QString()
+                       : QString::fromStdString(TuningMessageText(
+                             TuningMessageId::kReferenceOutOfRange, WindowSpoken().language)));
 }
 
 void TuningSystemDialog::TemperamentChosen() {
@@ -356,23 +357,26 @@ bool TuningSystemDialog::OpenScalaFile(const QString& path) {
   const std::string fileName = QFileInfo(path).fileName().toStdString();
   const std::optional<std::string> read = FileBytes(path);
   if (!read) {
-    window_.showMessage(ScalaUnreadableText(kind, fileName));
+    window_.showMessage(ScalaUnreadableText(kind, fileName, WindowSpoken().language));
     return false;
   }
   const std::optional<std::string> bytes = Utf8Text(*read);
   if (isMapping) {
     ScalaReading<KeyboardMapping> reading = ReadKeyboardMapping(*bytes);
     if (!reading.value) {
-      window_.showMessage(ScalaProblemText(kind, fileName, reading.problem));
+      window_.showMessage(
+          ScalaProblemText(kind, fileName, reading.problem, WindowSpoken().language));
       return false;
     }
     if (!scala_) {
-      window_.showMessage(TuningMessageText(TuningMessageId::kNoScalaScale));
+      window_.showMessage(
+          TuningMessageText(TuningMessageId::kNoScalaScale, WindowSpoken().language));
       return false;
     }
     const ScalaReading<TuningScale> placed = MappedScalaTuningScale(*scala_, *reading.value);
     if (!placed.value) {
-      window_.showMessage(ScalaProblemText(kind, fileName, placed.problem));
+      window_.showMessage(
+          ScalaProblemText(kind, fileName, placed.problem, WindowSpoken().language));
       return false;
     }
     mapping_ = std::move(reading.value);
@@ -380,7 +384,8 @@ bool TuningSystemDialog::OpenScalaFile(const QString& path) {
   } else {
     ScalaReading<ScalaScale> reading = ReadScalaScale(*bytes);
     if (!reading.value) {
-      window_.showMessage(ScalaProblemText(kind, fileName, reading.problem));
+      window_.showMessage(
+          ScalaProblemText(kind, fileName, reading.problem, WindowSpoken().language));
       return false;
     }
     scala_ = std::move(reading.value);
@@ -540,8 +545,9 @@ void TuningSystemDialog::Fill() {
   const std::optional<double> reference = ChosenReference();
   const std::optional<TuningScale> scale = ChosenScale();
   if (!reference || !scale) {
-    window_.showMessage(TuningMessageText(reference ? TuningMessageId::kNoScalaScale
-                                                    : TuningMessageId::kReferenceOutOfRange));
+    window_.showMessage(TuningMessageText(
+        reference ? TuningMessageId::kNoScalaScale : TuningMessageId::kReferenceOutOfRange,
+        WindowSpoken().language));
     return;
   }
   window_.fill(*scale, bottomNotes_->currentData().toInt(), *reference);
@@ -554,7 +560,8 @@ TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Workbench& bench, Wi
     TuningSystemDialog::WindowSide side;
     side.holeCount = [&bench] { return bench.Design().HoleCount; };
     side.fill = [&bench, &window](const TuningScale& scale, int bottomDegree, double reference) {
-      return FillFrequenciesFromTuning(bench, window, scale, bottomDegree, reference);
+      return FillFrequenciesFromTuning(bench, window, scale, bottomDegree, reference,
+                                       WindowSpoken().language);
     };
     side.showMessage = [&window](const std::string& text) { window.ShowMessage(text); };
     side.frequencySheet = &bench.Sheets().frequencies;

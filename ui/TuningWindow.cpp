@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "sheets/DiameterChoiceTexts.h"
 #include "sheets/FeatureTables.h"
 #include "sheets/LengthUnits.h"
 #include "sheets/Workbench.h"
+#include "sheets/texts/DiameterChoiceTexts.h"
 #include "ui/CellTableModel.h"
 #include "ui/CentsChart.h"
 #include "ui/CornerMenu.h"
@@ -287,12 +287,12 @@ void TuningWindow::showEvent(QShowEvent* event) {
 void TuningWindow::Refresh() {
   namedAt_ = bench_.ReferencePitch();
   report_ = MakeTuningReport(bench_.Calculation(), bench_.Review(), bench_.Refinements(),
-                             bench_.AirTemperature(), namedAt_);
+                             bench_.AirTemperature(), namedAt_, WindowSpoken());
   ShowReport();
 }
 
 void TuningWindow::SetHeaders() {
-  const QString unit = QString::fromUtf8(UnitSymbol(CurrentLengthUnit()));
+  const QString unit = QString::fromUtf8(UnitSymbol(WindowSpoken().unit, WindowSpoken().language));
   std::vector<TableHeader> headers;
   for (const Column& texts : kColumns) {
     const QString header =

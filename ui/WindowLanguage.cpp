@@ -39,6 +39,12 @@ struct InstalledCatalogues {
   }
 };
 
+// Set only by SpeakLanguage and MeasureIn, from the window's thread.
+Spoken& ChosenSpoken() {
+  static Spoken spoken;
+  return spoken;
+}
+
 InstalledCatalogues& Installed() {
   static InstalledCatalogues installed;
   return installed;
@@ -51,7 +57,13 @@ WordingSignals& WordingSignals::Instance() {
   return instance;
 }
 
+const Spoken& WindowSpoken() {
+  return ChosenSpoken();
+}
+
 void SpeakLanguage(Language language, QtDialogWords dialogs) {
+  ChosenSpoken().language = language;
+  // The features not yet handed the value read the sheets' own setting, kept the same.
   SetCurrentLanguage(language);
   if (QCoreApplication::instance() != nullptr) {
     InstalledCatalogues& installed = Installed();
@@ -77,11 +89,11 @@ void SpeakLanguage(Language language, QtDialogWords dialogs) {
 }
 
 Language SpokenLanguage() {
-  // The sheets' setting is the one fact of which language is spoken.
-  return CurrentLanguage();
+  return ChosenSpoken().language;
 }
 
 void MeasureIn(LengthUnit unit) {
+  ChosenSpoken().unit = unit;
   SetCurrentLengthUnit(unit);
   emit WordingSignals::Instance().UnitChanged();
 }

@@ -2,9 +2,11 @@
 //
 // Russian is the window's own language, written into the program; English comes from the
 // Qt Linguist catalogues built into the program (ui/translations/*.ts) for the Qt layer and
-// from the sheets' catalogues (sheets/Messages.h) for everything the pages' logic words.
-// Switching installs or removes the catalogues, tells the sheets, and then every text that
-// follows the language is set again, in every open window, with nothing the maker typed lost.
+// from the sheets' catalogues (sheets/texts/Messages.h) for everything the pages' logic words.
+// The maker's choice is kept here as one Spoken (WindowSpoken), which the windows hand to the
+// sheets wherever a text is worded. Switching installs or removes the catalogues, tells the
+// sheets, and then every text that follows the language is set again, in every open window,
+// with nothing the maker typed lost.
 #pragma once
 
 #include <QObject>
@@ -12,7 +14,8 @@
 #include <functional>
 
 #include "sheets/LengthUnits.h"
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
@@ -39,6 +42,11 @@ enum class QtDialogWords { kWindowsLanguage, kQtsOwn };
 // follows the language is set again before this returns.
 void SpeakLanguage(Language language, QtDialogWords dialogs = QtDialogWords::kWindowsLanguage);
 Language SpokenLanguage();
+
+// The one value of what the windows speak, as the maker chose it in the corner menu (or the
+// command line, or the choice kept from the last session): handed to the sheets by whoever
+// asks them to word a text.
+const Spoken& WindowSpoken();
 
 // Measures in `unit` beyond the pages from now on; every text that follows the unit is set
 // again before this returns.

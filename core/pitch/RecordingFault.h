@@ -1,5 +1,6 @@
 // Why a recording the maker chose gave no sound to tune by. The window words each for the
-// maker (sheets/TunerTexts.h); the reading of the file (ui/audio/RecordingFile.h) only names it.
+// maker (sheets/texts/TunerTexts.h); the reading of the file (ui/audio/RecordingFile.h) only names
+// it.
 #pragma once
 
 #include <cstdint>

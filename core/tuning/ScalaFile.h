@@ -18,7 +18,7 @@
 namespace sorvel {
 
 // What was wrong, on which line (1 the file's first), and the text found there; the words
-// are the catalogue's (sheets/TuningMessages.h).
+// are the catalogue's (sheets/texts/TuningTexts.h).
 struct ScalaProblem {
   enum Kind {
     kEmptyFile,              // nothing but comments, or no bytes at all

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/Messages.h"
+#include "sheets/texts/Messages.h"
 #include "testing/ScopedWording.h"
 
 namespace sorvel::testing {

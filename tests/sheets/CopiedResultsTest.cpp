@@ -16,7 +16,6 @@ namespace sorvel {
 namespace {
 
 using testing::ScopedLanguage;
-using testing::ScopedLengthUnit;
 
 constexpr double kInch = 25.4;
 
@@ -67,13 +66,10 @@ class CopiedResults : public ::testing::Test {
 
 TEST_F(CopiedResults, InMillimetresAreTheResultsTableItself) {
   EXPECT_EQ(CopiedResultsTable(solved_, LengthUnit::kMillimetres), ResultsTable(solved_));
-  const ScopedLengthUnit millimetres(LengthUnit::kMillimetres);
-  EXPECT_EQ(CopiedResultsTable(solved_), ResultsTable(solved_));
 }
 
 TEST_F(CopiedResults, InInchesEveryLengthHasAColumnInEachUnit) {
-  const ScopedLengthUnit inches(LengthUnit::kInches);
-  const TextTable table = CopiedResultsTable(solved_);
+  const TextTable table = CopiedResultsTable(solved_, LengthUnit::kInches);
   ASSERT_EQ(table.size(), 9u);
   EXPECT_EQ(table[0],
             (std::vector<std::string>{"Тип отверстия", "Диаметр, мм", "Диаметр, дюйм", "Частота",

@@ -21,8 +21,8 @@
 #include "core/tuning/Mode.h"
 #include "core/tuning/Temperament.h"
 #include "sheets/DesignFile.h"
-#include "sheets/Messages.h"
 #include "sheets/TubeMeasures.h"
+#include "sheets/texts/Messages.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/DesignFileReading.h"
 

@@ -14,7 +14,6 @@ namespace sorvel {
 namespace {
 
 using F = DesignFileTextId;
-using testing::ScopedLanguage;
 
 TEST(DesignFileCatalogue, RussianIsWhatTheWindowHasAlwaysSaid) {
   const std::string design = "проект «x.sorvel»";
@@ -90,41 +89,44 @@ TEST(DesignFileCatalogue, EveryTextHasItsEnglish) {
 // Each problem of opening, and of saving, has its own sentence: no two share one, so that
 // neither language tells the maker one problem for another.
 TEST(DesignFileCatalogue, EveryProblemHasItsOwnSentence) {
-  const ScopedLanguage english(Language::kEnglish);
+  const Language english = Language::kEnglish;
   std::set<std::string> open;
   for (int kind = DesignFileProblem::kMissing; kind <= DesignFileProblem::kBadFirstNote; ++kind) {
-    open.insert(OpenFailureText("D", {static_cast<DesignFileProblem::Kind>(kind), "x"}));
+    open.insert(OpenFailureText("D", {static_cast<DesignFileProblem::Kind>(kind), "x"}, english));
   }
   EXPECT_EQ(open.size(), 9u);
   std::set<std::string> save;
   for (int problem = 0; problem <= static_cast<int>(DesignSaveProblem::kWriteFailed); ++problem) {
-    save.insert(SaveFailureText("D", static_cast<DesignSaveProblem>(problem)));
+    save.insert(SaveFailureText("D", static_cast<DesignSaveProblem>(problem), english));
   }
   EXPECT_EQ(save.size(), 7u);
   // Windows' own problem, a file another program holds, comes after the others.
-  save.insert(SaveFailureText("D", DesignSaveProblem::kFileInUse));
+  save.insert(SaveFailureText("D", DesignSaveProblem::kFileInUse, english));
   EXPECT_EQ(save.size(), 8u);
 }
 
 TEST(DesignFileInEnglish, MessagesNameTheDesignInEnglish) {
-  const ScopedLanguage english(Language::kEnglish);
-  EXPECT_EQ(OpenFailureText(NamedDesign("flute.sorvel"), {DesignFileProblem::kBadField, "bore"}),
+  const Language english = Language::kEnglish;
+  EXPECT_EQ(OpenFailureText(NamedDesign("flute.sorvel", english),
+                            {DesignFileProblem::kBadField, "bore"}, english),
             "Could not open the design \u201cflute.sorvel\u201d: the file is damaged (field "
             "\u201cbore\u201d)!");
-  EXPECT_EQ(OpenFailureText(LastDesignName(), {DesignFileProblem::kNotDesign, ""}),
+  EXPECT_EQ(OpenFailureText(LastDesignName(english), {DesignFileProblem::kNotDesign, ""}, english),
             "Could not open the last design: the file is damaged or is not a Sorvel design!");
-  EXPECT_EQ(SaveFailureText(NamedDesign("x.sorvel"), DesignSaveProblem::kDiskFull),
-            "Could not save the design \u201cx.sorvel\u201d: there is no room left on the disk; "
-            "the previous file is unchanged!");
-  EXPECT_EQ(UnsavedChangesQuestion("flute.sorvel"),
+  EXPECT_EQ(
+      SaveFailureText(NamedDesign("x.sorvel", english), DesignSaveProblem::kDiskFull, english),
+      "Could not save the design \u201cx.sorvel\u201d: there is no room left on the disk; "
+      "the previous file is unchanged!");
+  EXPECT_EQ(UnsavedChangesQuestion("flute.sorvel", english),
             "Save the changes to \u201cflute.sorvel\u201d?");
-  EXPECT_EQ(NoLastDesignText(), "There is no last design yet!");
+  EXPECT_EQ(NoLastDesignText(english), "There is no last design yet!");
 }
 
 // A file's name is the maker's, whatever it holds: braces in it are not the catalogue's.
 TEST(DesignFileInEnglish, ANameWithBracesIsKeptAsItIs) {
-  const ScopedLanguage english(Language::kEnglish);
-  EXPECT_EQ(OpenFailureText(NamedDesign("{2}.sorvel"), {DesignFileProblem::kMissing, "x"}),
+  const Language english = Language::kEnglish;
+  EXPECT_EQ(OpenFailureText(NamedDesign("{2}.sorvel", english), {DesignFileProblem::kMissing, "x"},
+                            english),
             "Could not open the design \u201c{2}.sorvel\u201d: there is no such file!");
 }
 

@@ -20,7 +20,6 @@ namespace {
 
 using testing::ExpectEveryEnglishText;
 using testing::ExpectRussianTexts;
-using testing::ScopedLanguage;
 
 using D = DiagnosisTextId;
 
@@ -150,7 +149,7 @@ TEST(LayoutCatalogue, EveryTextHasItsEnglish) {
 // still written with the separator of the maker's locale.
 TEST(DiagnosisInEnglish, ReadsAsSentencesWithTheLocalesNumbers) {
   const ScopedSeparators russian({",", "\u00a0"});
-  const ScopedLanguage english(Language::kEnglish);
+  const Spoken english{Language::kEnglish, LengthUnit::kMillimetres};
   PlacementDiagnosis diagnosis;
   diagnosis.holeCount = 6;
   diagnosis.failure.stage.step = SolveStep::kToneHole;
@@ -171,21 +170,22 @@ TEST(DiagnosisInEnglish, ReadsAsSentencesWithTheLocalesNumbers) {
       "Hole 3: from 5,3 to 6,9 mm, 8,4 mm",
       "Hole 4: no diameter will do",
   };
-  EXPECT_EQ(DiagnosisLines(diagnosis), expected);
+  EXPECT_EQ(DiagnosisLines(diagnosis, english), expected);
 
   diagnosis.cause = PlacementCause::kNoteNotAboveNextHole;
   diagnosis.nextHole = 7;
-  EXPECT_EQ(CauseText(diagnosis), "The note of hole 1 is not above the note of the open end.");
+  EXPECT_EQ(CauseText(diagnosis, english.language),
+            "The note of hole 1 is not above the note of the open end.");
   diagnosis.cause = PlacementCause::kHoleNotAboveNextHole;
   diagnosis.spacing = 0.0;
-  EXPECT_EQ(CauseText(diagnosis),
+  EXPECT_EQ(CauseText(diagnosis, english.language),
             "With these diameters hole 1 would have to be drilled right at the cut end of the "
             "tube.");
 }
 
 TEST(GeometryWarningsInEnglish, NameTheHolesAndKeepTheLocalesNumbers) {
   const ScopedSeparators russian({",", "\u00a0"});
-  const ScopedLanguage english(Language::kEnglish);
+  const Spoken english{Language::kEnglish, LengthUnit::kMillimetres};
   using Kind = GeometryWarningKind;
   const std::vector<std::string> expected = {
       "Holes 2 and 3 overlap by 1,5 mm.",
@@ -197,16 +197,17 @@ TEST(GeometryWarningsInEnglish, NameTheHolesAndKeepTheLocalesNumbers) {
   EXPECT_EQ(GeometryWarningLines({{Kind::kRimsOverlap, 2, 3, -1.5, 0.0},
                                   {Kind::kThinWall, 0, 1, 0.0, 1.0},
                                   {Kind::kRunsPastCutEnd, 0, 7, 150.0, 0.0},
-                                  {Kind::kWeakUpperRegister, 4, std::nullopt, 772.27, 987.76}}),
+                                  {Kind::kWeakUpperRegister, 4, std::nullopt, 772.27, 987.76}},
+                                 english),
             expected);
 }
 
 TEST(LayoutAvailabilityInEnglish, SaysWhereToGoOn) {
-  const ScopedLanguage english(Language::kEnglish);
   CalculationRecord record;
-  EXPECT_EQ(LayoutUnavailableReason(record),
+  EXPECT_EQ(LayoutUnavailableReason(record, Language::kEnglish),
             "The holes are not calculated yet: open the results page!");
-  EXPECT_EQ(OutOfDateDrawingNote(), "Drawing from earlier entries: the results are out of date");
+  EXPECT_EQ(OutOfDateDrawingNote(Language::kEnglish),
+            "Drawing from earlier entries: the results are out of date");
 }
 
 }  // namespace

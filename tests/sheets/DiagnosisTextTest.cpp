@@ -126,10 +126,11 @@ TEST(DiameterRangesText, WritesTheDecimalSeparatorInForce) {
 // 8.4 mm = 0.33071 in.
 TEST(DiameterRangesText, WritesInchesWhenTheCheckIsInInches) {
   const ScopedSeparators point({".", ","});
-  EXPECT_EQ(DiameterRangesText({2, {{53, 69}}}, {190, true}, LengthUnit::kInches),
-            "Отверстие 2: от 0.209 до 0.272 дюйм");
-  const testing::ScopedLanguage english(Language::kEnglish);
-  EXPECT_EQ(DiameterRangesText({3, {{1, 11}, {84, 190}}}, {190, true}, LengthUnit::kInches),
+  EXPECT_EQ(
+      DiameterRangesText({2, {{53, 69}}}, {190, true}, {Language::kRussian, LengthUnit::kInches}),
+      "Отверстие 2: от 0.209 до 0.272 дюйм");
+  EXPECT_EQ(DiameterRangesText({3, {{1, 11}, {84, 190}}}, {190, true},
+                               {Language::kEnglish, LengthUnit::kInches}),
             "Hole 3: up to 0.043 in, 0.331 in or more");
 }
 

@@ -1,7 +1,7 @@
 // The words of the drawing and the template: every text in Russian exactly as the figures have
 // always printed it, every one in English too with the same numbers put in and no Russian
 // left, and the holes and positions named in either language.
-#include "sheets/DrawingTexts.h"
+#include "sheets/texts/DrawingTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -110,13 +110,6 @@ TEST(FigureNaming, HolesAndPositionsInEitherLanguage) {
     EXPECT_EQ(PositionSourceText(s.source, Language::kRussian), s.russian);
     EXPECT_EQ(PositionSourceText(s.source, Language::kEnglish), s.english);
   }
-  // Without a language, the window's.
-  ASSERT_EQ(CurrentLanguage(), Language::kRussian);
-  EXPECT_EQ(HoleLabel(third), "№3");
-  SetCurrentLanguage(Language::kEnglish);
-  EXPECT_EQ(HoleLabel(third), "No. 3");
-  EXPECT_EQ(PositionSourceText(PositionSource::kRefined), "refined");
-  SetCurrentLanguage(Language::kRussian);
 }
 
 // Lengths as the figures write them: mm as the results sheet, five figures to a tenth; inches

@@ -362,21 +362,21 @@ TEST(ElevenHoleTemplateTest, NotesGoOnTwoLines) {
 }
 
 // The template of the worked whistle in the four ways a maker may ask for it.
-const DrawingWording kWordings[] = {
+const Spoken kWordings[] = {
     {Language::kRussian, LengthUnit::kMillimetres},
     {Language::kRussian, LengthUnit::kInches},
     {Language::kEnglish, LengthUnit::kMillimetres},
     {Language::kEnglish, LengthUnit::kInches},
 };
 
-std::vector<TemplatePage> WorkedPages(const DrawingWording& wording,
+std::vector<TemplatePage> WorkedPages(const Spoken& wording,
                                       PositionSource source = PositionSource::kCalculated) {
   return LayOutDrillingTemplate(
       MeasureTube(testing::WorkedDesign(), testing::WorkedLayout(), source),
       {LandscapePaper(PaperSize::kA4), "22.12.2026"}, wording);
 }
 
-std::string Describe(const DrawingWording& wording) {
+std::string Describe(const Spoken& wording) {
   return std::string(wording.language == Language::kEnglish ? "English" : "Russian") + " in " +
          (wording.unit == LengthUnit::kInches ? "inches" : "mm");
 }
@@ -449,7 +449,7 @@ TEST(InchTemplateTest, TheRulerIsFourInchesInSixteenths) {
 // The template prints at 1:1 in any unit: every mark lies where the millimetre pages put it.
 TEST(InchTemplateTest, MarksLieWhereTheMillimetrePagesPutThem) {
   const std::vector<TemplatePage> millimetres = WorkedPages(kWordings[0]);
-  for (const DrawingWording& wording : kWordings) {
+  for (const Spoken& wording : kWordings) {
     SCOPED_TRACE(Describe(wording));
     const std::vector<TemplatePage> pages = WorkedPages(wording);
     ASSERT_EQ(pages.size(), millimetres.size());
@@ -535,7 +535,7 @@ TEST(InchTemplateTest, TheHolesTextsKeepOffTheTitleBlock) {
       MeasureTube(eleven, testing::PlacedByTheHoleCalculation(eleven)),
   };
   for (const TubeMeasures& tube : tubes) {
-    for (const DrawingWording& wording : kWordings) {
+    for (const Spoken& wording : kWordings) {
       SCOPED_TRACE(Describe(wording));
       for (const TemplatePage& page :
            LayOutDrillingTemplate(tube, {LandscapePaper(PaperSize::kA4), "22.12.2026"}, wording)) {

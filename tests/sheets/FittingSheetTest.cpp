@@ -15,9 +15,9 @@
 
 #include "core/fitting/NewTube.h"
 #include "core/fitting/TubeFit.h"
-#include "sheets/FittingTexts.h"
 #include "sheets/NumberSeparators.h"
 #include "sheets/SheetSetup.h"
+#include "sheets/texts/FittingTexts.h"
 #include "testing/MadeAdvice.h"
 #include "testing/WorkedDesign.h"
 

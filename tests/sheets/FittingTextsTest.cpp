@@ -1,7 +1,7 @@
 // The fitting window's catalogue: every text in Russian exactly as the window has always shown
 // it, every text in English with no Russian left in it, and the lengths of the advice and the
 // lines under the table in the unit the maker chose.
-#include "sheets/FittingTexts.h"
+#include "sheets/texts/FittingTexts.h"
 
 #include <gtest/gtest.h>
 

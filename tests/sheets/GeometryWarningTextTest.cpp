@@ -28,13 +28,13 @@ class GeometryWarningTextCase : public ::testing::TestWithParam<WarningText> {};
 // 1 mm = 0.03937 in; a cut-off stays in hertz.
 TEST(GeometryWarningTextInInches, WritesTheLengthsInInchesAndTheHertzAsThey) {
   const ScopedSeparators point({".", ","});
-  EXPECT_EQ(GeometryWarningText({Kind::kRimsOverlap, 2, 3, -1.5, 0.0}, LengthUnit::kInches),
+  EXPECT_EQ(GeometryWarningText({Kind::kRimsOverlap, 2, 3, -1.5, 0.0},
+                                {Language::kRussian, LengthUnit::kInches}),
             "Отверстия 2 и 3 заходят друг на друга на 0.059 дюйм.");
-  const testing::ScopedLanguage english(Language::kEnglish);
-  EXPECT_EQ(GeometryWarningText({Kind::kThinWall, 2, 3, 0.55, 1.0}, LengthUnit::kInches),
+  const Spoken english{Language::kEnglish, LengthUnit::kInches};
+  EXPECT_EQ(GeometryWarningText({Kind::kThinWall, 2, 3, 0.55, 1.0}, english),
             "The wall between holes 2 and 3 is 0.022 in; it needs at least 0.039 in.");
-  EXPECT_EQ(GeometryWarningText({Kind::kWeakUpperRegister, 4, std::nullopt, 772.3, 987.8},
-                                LengthUnit::kInches),
+  EXPECT_EQ(GeometryWarningText({Kind::kWeakUpperRegister, 4, std::nullopt, 772.3, 987.8}, english),
             "The cut-off frequency of hole 4 (772.3 Hz) is below the octave of its note (987.8 "
             "Hz): the upper register will be weak.");
 }

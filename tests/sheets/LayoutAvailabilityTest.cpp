@@ -45,7 +45,7 @@ TEST_P(LayoutAvailabilityTest, SaysWhyThereIsNothingToPrint) {
   CalculationRecord record;
   GetParam().happen(record);
   EXPECT_EQ(AvailabilityOf(record), GetParam().availability);
-  EXPECT_EQ(LayoutUnavailableReason(record), GetParam().reason);
+  EXPECT_EQ(LayoutUnavailableReason(record, Language::kRussian), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

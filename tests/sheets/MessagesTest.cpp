@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "sheets/Messages.h"
 #include "sheets/ResultsCalculation.h"
+#include "sheets/texts/Messages.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"
 #include "tests/sheets/CatalogueChecks.h"

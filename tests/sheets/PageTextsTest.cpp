@@ -1,7 +1,7 @@
 // The pages' catalogue: every text in Russian exactly as the pages have always written it,
 // every one in English with the same arguments and no Russian left; the sheets relabelled in
 // English with every entry and result kept, and still current.
-#include "sheets/PageTexts.h"
+#include "sheets/texts/PageTexts.h"
 
 #include <gtest/gtest.h>
 

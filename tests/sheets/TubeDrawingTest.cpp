@@ -173,10 +173,9 @@ TEST(InchDrawingTest, DistancesAreTheReferencePlacesInInches) {
 TEST(InchDrawingTest, HolesStayWhereTheyAreInEveryLanguageAndUnit) {
   const TubeMeasures tube = MeasureTube(testing::WorkedDesign(), testing::WorkedLayout());
   const TubeDrawing millimetres = DrawTube(tube, {Language::kRussian, LengthUnit::kMillimetres});
-  for (const DrawingWording wording :
-       {DrawingWording{Language::kRussian, LengthUnit::kInches},
-        DrawingWording{Language::kEnglish, LengthUnit::kInches},
-        DrawingWording{Language::kEnglish, LengthUnit::kMillimetres}}) {
+  for (const Spoken wording : {Spoken{Language::kRussian, LengthUnit::kInches},
+                               Spoken{Language::kEnglish, LengthUnit::kInches},
+                               Spoken{Language::kEnglish, LengthUnit::kMillimetres}}) {
     const TubeDrawing other = DrawTube(tube, wording);
     ASSERT_EQ(other.figure.circles.size(), millimetres.figure.circles.size());
     for (std::size_t i = 0; i < other.figure.circles.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "sheets/TunerTexts.h"
+#include "sheets/texts/TunerTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -75,17 +75,16 @@ TEST(TunerCatalogue, EveryTextInRussianAsBeforeAndInEnglish) {
 }
 
 TEST(TunerCatalogue, EnglishReadingsKeepTheSeparatorInForce) {
-  SetCurrentLanguage(Language::kEnglish);
-  EXPECT_EQ(ReadingText(std::nullopt), "no steady note");
-  EXPECT_EQ(CentsFromTargetText(-19.56, 445.0), "Cents: -19.6 from the target 445.0 Hz");
-  EXPECT_EQ(CentsFromNoteText(3.24, "A4"), "Cents: +3.2 from A4");
-  EXPECT_EQ(RecordingFaultText(RecordingFault::kTooLong, "concert.wav", {}),
+  const Language english = Language::kEnglish;
+  EXPECT_EQ(ReadingText(std::nullopt, english), "no steady note");
+  EXPECT_EQ(CentsFromTargetText(-19.56, 445.0, english), "Cents: -19.6 from the target 445.0 Hz");
+  EXPECT_EQ(CentsFromNoteText(3.24, "A4", english), "Cents: +3.2 from A4");
+  EXPECT_EQ(RecordingFaultText(RecordingFault::kTooLong, "concert.wav", {}, english),
             "Could not read the recording “concert.wav”: it is longer than 30 min!");
   {
     const ScopedSeparators comma({",", " "});
-    EXPECT_EQ(ReadingText(82.41), "82,4 Hz");
+    EXPECT_EQ(ReadingText(82.41, english), "82,4 Hz");
   }
-  SetCurrentLanguage(Language::kRussian);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "sheets/DiameterChoiceTexts.h"
-#include "sheets/TuningMessages.h"
-#include "sheets/TuningReportTexts.h"
+#include "sheets/texts/DiameterChoiceTexts.h"
+#include "sheets/texts/TuningReportTexts.h"
+#include "sheets/texts/TuningTexts.h"
 #include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {

@@ -6,7 +6,7 @@
 
 #include "sheets/NumberText.h"
 #include "sheets/SheetSetup.h"
-#include "sheets/TuningMessages.h"
+#include "sheets/texts/TuningTexts.h"
 #include "testing/FakeWindow.h"
 #include "tests/core/tuning/TuningFillReference.h"
 

@@ -29,8 +29,10 @@ class TuningReportTest : public ::testing::Test {
  protected:
   TuningReport Report(double celsius = kDefaultAirTemperature) {
     return MakeTuningReport(window.calculation, review.Review(window.calculation), refinements,
-                            celsius);
+                            celsius, kA4Frequency, spoken);
   }
+
+  Spoken spoken;  // what the tuning window hands the report
 
   FakeWindow window;
   DesignState& design = window.design;
@@ -88,13 +90,7 @@ TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
 
 // The report worded in the language and unit chosen when it is made. The refinement is kept
 // between reports, so its line must be worded afresh, not in the language it was refined in.
-class TuningReportInEnglishAndInches : public TuningReportTest {
- protected:
-  void TearDown() override {
-    SetCurrentLanguage(Language::kRussian);
-    SetCurrentLengthUnit(LengthUnit::kMillimetres);
-  }
-};
+class TuningReportInEnglishAndInches : public TuningReportTest {};
 
 TEST_F(TuningReportInEnglishAndInches, WordsTheKeptRefinementAndThePositionsAfresh) {
   testing::EnterWorkedWhistle(window);
@@ -102,8 +98,8 @@ TEST_F(TuningReportInEnglishAndInches, WordsTheKeptRefinementAndThePositionsAfre
   const TuningReport russian = Report();
   EXPECT_NE(russian.refinement.find("точнее"), std::string::npos) << russian.refinement;
 
-  SetCurrentLanguage(Language::kEnglish);
-  SetCurrentLengthUnit(LengthUnit::kInches);
+  spoken.language = Language::kEnglish;
+  spoken.unit = LengthUnit::kInches;
   const TuningReport english = Report();
   EXPECT_EQ(refinements.RefinementsRun(), 1u) << "the refinement is the one kept";
   EXPECT_EQ(english.refinement,
@@ -121,15 +117,15 @@ TEST_F(TuningReportInEnglishAndInches, WordsTheKeptRefinementAndThePositionsAfre
     EXPECT_EQ(row.shift.size() - row.shift.find('.'), 4u) << row.shift;
   }
 
-  SetCurrentLanguage(Language::kRussian);
-  SetCurrentLengthUnit(LengthUnit::kMillimetres);
+  spoken.language = Language::kRussian;
+  spoken.unit = LengthUnit::kMillimetres;
   const TuningReport back = Report();
   EXPECT_EQ(back.refinement, russian.refinement);
   EXPECT_EQ(back.rows.back().position, "652.7");
 }
 
 TEST_F(TuningReportInEnglishAndInches, SaysEachStateInEnglish) {
-  SetCurrentLanguage(Language::kEnglish);
+  spoken.language = Language::kEnglish;
   EXPECT_EQ(Report().status, "No results of the calculation: open the “Results” page.");
   testing::EnterWorkedWhistle(window);
   CalculateResults(window.bench, window);

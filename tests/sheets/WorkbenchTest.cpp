@@ -15,8 +15,8 @@
 #include "core/HoleLayout.h"
 #include "sheets/DesignEntries.h"
 #include "sheets/DesignFile.h"
-#include "sheets/Messages.h"
 #include "sheets/ResultsCalculation.h"
+#include "sheets/texts/Messages.h"
 #include "testing/FakeWindow.h"
 #include "testing/ScopedWording.h"
 #include "testing/WorkedDesign.h"
@@ -153,15 +153,14 @@ TEST(TemplateTubeText, NoRefinedPositionsSaysWhyInTheLanguageSpoken) {
   TemplateTube outcome;
   outcome.refusal = TemplateRefusal::kNoRefinedPositions;
   outcome.refinement.stop = acoustics::RefinementStop::kNotInOrder;
-  EXPECT_EQ(TemplateTubeText(outcome),
+  EXPECT_EQ(TemplateTubeText(outcome, Language::kRussian),
             "Уточнённых положений для этого расчёта нет: Уточнить положения нельзя: отверстия "
             "расчёта лежат вдоль трубы не по порядку. Выберите положения по расчёту !");
-  const testing::ScopedLanguage english(Language::kEnglish);
-  EXPECT_EQ(TemplateTubeText(outcome),
+  EXPECT_EQ(TemplateTubeText(outcome, Language::kEnglish),
             "There are no refined positions for this calculation: The positions cannot be "
             "refined: the calculation's holes do not lie in order along the tube. Choose the "
             "positions as calculated!");
-  EXPECT_EQ(TemplateTubeText(TemplateTube{}), "");
+  EXPECT_EQ(TemplateTubeText(TemplateTube{}, Language::kEnglish), "");
 }
 
 // The worked whistle's results sheet: tone hole 1 at 319.5 mm from the top, the blowing hole

@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sheets/DiameterChoiceTexts.h"
+#include "sheets/texts/DiameterChoiceTexts.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/DiameterChoicePanel.h"

@@ -19,7 +19,7 @@
 
 #include <sndfile.h>
 
-#include "sheets/FittingTexts.h"
+#include "sheets/texts/FittingTexts.h"
 #include "tests/core/pitch/Tones.h"
 #include "tests/ui/ModelTesterReports.h"
 #include "tests/ui/TableCells.h"

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QTabBar>
 
-#include "sheets/PageTexts.h"
 #include "sheets/ResultsSheetNotes.h"
+#include "sheets/texts/PageTexts.h"
 #include "tests/ui/EnglishWindow.h"
 #include "ui/DiagnosisNote.h"
 #include "ui/Glyphs.h"

@@ -91,7 +91,7 @@ class TemplatePdfTest : public ::testing::Test {
     ASSERT_TRUE(WriteTemplatePdf(pdf, tube_, paper, QStringLiteral("22.12.2026")));
     ASSERT_NO_FATAL_FAILURE(Rasterise(pdf, name));
     // Where to look on the pixels; what is found there is measured.
-    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(paper), "22.12.2026"});
+    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(paper), "22.12.2026"}, WindowSpoken());
   }
 
   // Prints the template on A4 held `orientation`, through a printer that writes a PDF.
@@ -106,7 +106,8 @@ class TemplatePdfTest : public ::testing::Test {
     ASSERT_EQ(PrintTemplatePages(printer, tube_, QStringLiteral("22.12.2026")),
               PrintOutcome::kPrinted);
     ASSERT_NO_FATAL_FAILURE(Rasterise(pdf, name));
-    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(PaperSize::kA4), "22.12.2026"});
+    layout_ = LayOutDrillingTemplate(tube_, {LandscapePaper(PaperSize::kA4), "22.12.2026"},
+                                     WindowSpoken());
   }
 
   void Rasterise(const QString& pdf, const QString& name) {

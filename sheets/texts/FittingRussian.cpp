@@ -1,0 +1,126 @@
+// «Подгонка по трубе» in the window's own words, as it has always read.
+#include "sheets/texts/FittingTexts.h"
+#include "sheets/texts/PageTexts.h"
+
+namespace sorvel {
+
+const char* RussianFittingPattern(FittingTextId id) {
+  switch (id) {
+    case FittingTextId::kHoleHeader:
+      return "Отверстие";
+    case FittingTextId::kNoteHeader:
+      return "Нота";
+    case FittingTextId::kTargetHeader:
+      return "Цель, Гц";
+    case FittingTextId::kPositionHeader:
+      return "Сверлено: положение, {1}";
+    case FittingTextId::kDiameterHeader:
+      return "Сверлено: диаметр, {1}";
+    case FittingTextId::kMeasuredHeader:
+      return "Гц: измерено";
+    case FittingTextId::kModelHeader:
+      return "Гц: модель";
+    case FittingTextId::kCentsHeader:
+      return "Центы";
+    case FittingTextId::kCorrectionHeader:
+      return "Поправка отверстия, {1}";
+    case FittingTextId::kAdviceHeader:
+      return "Что сделать: совет";
+    case FittingTextId::kNewTubeHeader:
+      return "Сверлить для новой трубы, {1}";
+    case FittingTextId::kHoleTip:
+      return "Тоновое отверстие, считая от свистка; последняя строка — выходное отверстие";
+    case FittingTextId::kNoteTip:
+      return "Ближайшая к цели нота";
+    case FittingTextId::kTargetTip:
+      return "Частота, заданная для отверстия на странице «Частоты»";
+    case FittingTextId::kPositionTip:
+      return "От центра свистка до центра отверстия, как меряет шаблон; в последней строке — от "
+             "центра свистка до среза. Пока не введено, стоит положение шаблона";
+    case FittingTextId::kDiameterTip:
+      return "Диаметр просверленного отверстия; пока не введён, стоит диаметр со страницы "
+             "параметров. Пустая ячейка — отверстие ещё не просверлено";
+    case FittingTextId::kMeasuredTip:
+      return "Нота, которую труба звучит, когда открыты это отверстие и все ниже него; в "
+             "последней строке — все отверстия закрыты. Пусто — не измерено";
+    case FittingTextId::kModelTip:
+      return "Нота подогнанной модели; у неизмеренной ноты «± N» — на сколько центов модель в ней "
+             "уверена, «±?» — пока не измерено хотя бы три ноты";
+    case FittingTextId::kCentsTip:
+      return "Измеренная нота против цели, где измерено, иначе нота модели: минус — ниже цели, "
+             "плюс — выше";
+    case FittingTextId::kCorrectionTip:
+      return "На сколько длиннее (плюс) или короче (минус) модели звучит открытое отверстие по "
+             "своей измеренной ноте; её перенесёт и новая труба. «предел» — поправка упёрлась в "
+             "границу, и модель не дотягивает до измеренной ноты";
+    case FittingTextId::kAdviceTip:
+      return "Что сделать с отверстием, чтобы нота встала в строй";
+    case FittingTextId::kNewTubeTip:
+      return "Где сверлить отверстие на новой трубе той же работы с диаметрами со страницы "
+             "параметров; в последней строке — где отрезать";
+    case FittingTextId::kOpenEnd:
+      return kOpenEndLabel;
+    case FittingTextId::kNoResults:
+      return kFittingNoResults;
+    case FittingTextId::kOutOfDate:
+      return kFittingOutOfDate;
+    case FittingTextId::kBadCells:
+      return kFittingBadCells;
+    case FittingTextId::kNoTube:
+      return kFittingNoTube;
+    case FittingTextId::kDiverges:
+      return kFittingDiverges;
+    case FittingTextId::kNoFittedPositions:
+      return kNoFittedPositions;
+    case FittingTextId::kNotNumber:
+      return "«{1}» — не число.";
+    case FittingTextId::kNegative:
+      return "Число не может быть меньше нуля.";
+    case FittingTextId::kNotPositive:
+      return "Нужно число больше нуля.";
+    case FittingTextId::kMeetsBlowingHole:
+      return "Отверстие за пределами трубы: его край заходит на свисток.";
+    case FittingTextId::kPastCut:
+      return "Отверстие за пределами трубы: от центра свистка до среза всего {1}.";
+    case FittingTextId::kOutOfOrder:
+      return "Отверстия не по порядку: отверстие должно быть дальше от свистка, чем отверстие {1} "
+             "({2}).";
+    case FittingTextId::kWiderThanBore:
+      return "Отверстие шире канала трубы ({1}).";
+    case FittingTextId::kInTune:
+      return "в строю";
+    case FittingTextId::kNotDrilled:
+      return "не просверлено: сверлить по столбцу «для новой трубы»";
+    case FittingTextId::kNoNote:
+      return "модель не находит ноту";
+    case FittingTextId::kEnlarge:
+      return "рассверлить до {1} ({2})";
+    case FittingTextId::kEnlargeShort:
+      return "рассверлить до {1}, останется {2}; или заделать и сверлить на {3}";
+    case FittingTextId::kFill:
+      return "заделать {1} со стороны свистка";
+    case FittingTextId::kCutEnd:
+      return "подрезать на {1}";
+    case FittingTextId::kTubeShort:
+      return "труба коротка на {1}";
+    case FittingTextId::kAtBound:
+      return "{1}, предел";
+    case FittingTextId::kShorterThanCalculation:
+      return "Свисток звучит как труба на {1} короче расчёта";
+    case FittingTextId::kLongerThanCalculation:
+      return "Свисток звучит как труба на {1} длиннее расчёта";
+    case FittingTextId::kFitSummary:
+      // A decimal number of cents is always «цента».
+      return "Подгонка: верх трубы {1} над центром свистка, общая поправка тоновых отверстий {2}. "
+             "Отклонение измеренных нот (ср. кв.): до поправки отверстий {3}, после {4} цента.";
+    case FittingTextId::kCentOne:
+      return "{1} цент";
+    case FittingTextId::kCentsFew:
+      return "{1} цента";
+    case FittingTextId::kCentsMany:
+      return "{1} центов";
+  }
+  return "";
+}
+
+}  // namespace sorvel

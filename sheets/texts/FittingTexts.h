@@ -1,0 +1,153 @@
+// Every text of «Подгонка по трубе» that the sheet words: the columns, the reasons a cell is
+// refused, the advice, the model's note, and the lines under the table.
+//
+// Each text is one pattern of the window's catalogue, in Russian or English, its numbers put in
+// as {1}, {2}…; a sentence is never glued from pieces of either language. Numbers are written
+// with the separator in force whatever the language, and lengths in the unit the maker chose:
+// mm to a tenth as the pages write them, inches to the thousandth, a drill's diameter in inches
+// with the nearest 1/64 drill beside it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/fitting/FittingResults.h"
+#include "sheets/FittingColumns.h"
+#include "sheets/LengthUnits.h"
+#include "sheets/texts/Messages.h"
+
+namespace sorvel {
+
+// Every text of the fitting window's catalogue. A catalogue that leaves one out does not
+// build: each language renders them in a switch with no default.
+enum class FittingTextId {
+  // The columns' headers; {1} is the length unit in the columns of lengths.
+  kHoleHeader,
+  kNoteHeader,
+  kTargetHeader,
+  kPositionHeader,  // {1}
+  kDiameterHeader,  // {1}
+  kMeasuredHeader,
+  kModelHeader,
+  kCentsHeader,
+  kCorrectionHeader,  // {1}
+  kAdviceHeader,
+  kNewTubeHeader,  // {1}
+  // What each column holds, for its header's tooltip.
+  kHoleTip,
+  kNoteTip,
+  kTargetTip,
+  kPositionTip,
+  kDiameterTip,
+  kMeasuredTip,
+  kModelTip,
+  kCentsTip,
+  kCorrectionTip,
+  kAdviceTip,
+  kNewTubeTip,
+  kOpenEnd,  // the last row's name
+  // The line over the table.
+  kNoResults,
+  kOutOfDate,
+  kBadCells,
+  kNoTube,
+  kDiverges,
+  kNoFittedPositions,  // the template asked for positions the fit has not found
+  // Why a cell cannot be taken.
+  kNotNumber,  // {1}: the cell's text
+  kNegative,
+  kNotPositive,
+  kMeetsBlowingHole,
+  kPastCut,        // {1}: the tube's length with its unit
+  kOutOfOrder,     // {1}: the hole above's number, {2}: its position with its unit
+  kWiderThanBore,  // {1}: the bore with its unit
+  // The advice; lengths and drills come with their unit, cents with their word.
+  kInTune,
+  kNotDrilled,
+  kNoNote,
+  kEnlarge,       // {1}: the drill, {2}: the cents it gains
+  kEnlargeShort,  // {1}: the drill, {2}: the cents left, {3}: where a new hole would go
+  kFill,          // {1}: the length to fill
+  kCutEnd,        // {1}: the length to cut off
+  kTubeShort,     // {1}: how much the tube is short
+  kAtBound,       // {1}: the hole's correction, held at its bound
+  // The lines under the table.
+  kShorterThanCalculation,  // {1}: the length with its unit
+  kLongerThanCalculation,   // {1}
+  kFitSummary,  // {1} the top above the blowing hole, {2} the common correction, both with
+                // their unit; {3}, {4} the rms in cents before and after
+  // A whole number of cents with its word: Russian has three forms, English two.
+  kCentOne,    // {1}
+  kCentsFew,   // {1}
+  kCentsMany,  // {1}
+};
+inline constexpr int kFittingTextIdCount = static_cast<int>(FittingTextId::kCentsMany) + 1;
+
+// The Russian texts the tests and the windows name; the catalogue's Russian is these.
+inline constexpr const char* kFittingNoResults =
+    "Нет результатов расчёта: откройте страницу «Результаты».";
+inline constexpr const char* kFittingOutOfDate =
+    "Результаты относятся к прежним данным. Снова откройте страницу «Результаты», чтобы "
+    "пересчитать.";
+inline constexpr const char* kFittingBadCells =
+    "Модель ждёт, пока отмеченные ячейки не будут исправлены: причина — в подсказке ячейки.";
+inline constexpr const char* kFittingNoTube =
+    "Модель не может взять эту трубу: края отверстий сходятся, отверстие не уже канала или "
+    "заходит за срез.";
+inline constexpr const char* kFittingDiverges =
+    "измерения и модель расходятся: проверьте положения и диаметры";
+inline constexpr const char* kNoFittedPositions =
+    "Положений по подгонке для этого расчёта нет: модель не смогла разместить отверстия новой "
+    "трубы. Выберите положения по расчёту !";
+
+// The pattern of a text in a language, its arguments written {1}, {2}, …
+const char* FittingPattern(FittingTextId id, Language language);
+
+// The text in the current language, its arguments put in.
+std::string FittingText(FittingTextId id, const std::vector<std::string>& arguments = {});
+
+// A column's header in the current language and unit, and what the column holds.
+std::string FittingHeader(FittingColumn column);
+std::string FittingHeaderTip(FittingColumn column);
+
+// A length in the current unit without its name: "123.4" mm, "4.858" in.
+std::string FittingLength(double mm);
+// A drilled hole's diameter without the unit's name: "8.0" mm, "0.315 (5/16 -0.06 mm)" in.
+std::string FittingDiameter(double mm);
+
+// A length typed in `unit` into the position or the diameter column, as the bench keeps it:
+// in mm, with every figure the inches gave ("11.811" in is "299.9994"), so that a tube typed
+// in inches fits as the same tube typed in mm. A text that is not a number, and an empty one,
+// stay as typed: the cell shows them, and says why they cannot be taken. A diameter edited with
+// its drill's note left beside it, "0.32 (5/16 -0.06 mm)", is read by its thousandths.
+std::string TypedLengthInMillimetres(const std::string& typed, LengthUnit unit);
+
+// Why a cell's text cannot be taken. `text` is the cell's; `limit` the tube's length (past the
+// cut), the bore (wider than it) or the hole above's position (out of order), mm; `neighbour`
+// the hole above's number.
+std::string CellReasonText(CellProblem problem, const std::string& text, double limit,
+                           int neighbour);
+
+// "12 центов", "1 цент", "3 цента": whole cents with their word, signed when `sign`.
+std::string CentsWords(double cents, bool sign);
+
+// The «совет» column.
+std::string AdviceText(const fitting::Advice& advice);
+
+// The «модель» column: the model's note, and for a note not measured how sure it is.
+std::string ModelText(const fitting::FittedNote& note, bool measured);
+
+// Cents and lengths carry their sign, so that sharp and flat, longer and shorter read at a
+// glance: "+6.2", "-21.8", and "0.0" for what rounds to nothing.
+std::string SignedNumber(double value);
+
+// The hole's own correction, "+0.6" mm, or "-0.5, предел" where its bound held it and the
+// model does not quite play the note measured; empty where the hole taught none.
+std::string OwnCorrectionText(const fitting::FittedNote& note);
+// «Свисток звучит как труба на 12.3 мм короче расчёта».
+std::string BlowingEndText(double shorterThanCalculation);
+
+// The common fit's values and the rms of the measured notes before and after it.
+std::string FitSummaryText(const fitting::TubeFit& fit);
+
+}  // namespace sorvel
