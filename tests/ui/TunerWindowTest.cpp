@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAudioDevice>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -248,6 +250,24 @@ TEST_F(TunerMenuTest, OpensOnceFromTheMenuWithTheSystemsInputs) {
   action->trigger();
   EXPECT_EQ(form_->findChildren<TunerWindow*>().size(), 1);
   EXPECT_TRUE(tuner->isVisible());
+}
+
+// The inputs offered are the system's own, as Qt Multimedia lists them: PulseAudio or ALSA on
+// Linux, Windows Media Foundation on Windows. Under Wine the build's wine-run gives Wine one
+// silent ALSA device when the machine has no sound card, which Windows' backend must list.
+TEST_F(TunerMenuTest, OffersTheInputsTheSystemLists) {
+  form_->findChild<QAction*>(QStringLiteral("ActionTuner"))->trigger();
+  auto* combo = form_->findChild<QComboBox*>(QStringLiteral("TunerDeviceCombo"));
+  ASSERT_NE(combo, nullptr);
+  const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+  ASSERT_EQ(combo->count(), inputs.size());
+  for (int i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(combo->itemText(i), inputs[i].description());
+  }
+#ifdef _WIN32
+  EXPECT_GE(combo->count(), 1) << "Wine's sound device, through Windows Media Foundation";
+  EXPECT_TRUE(combo->isEnabled());
+#endif
 }
 
 // Ctrl+U opens the tuner from wherever the keyboard is, the bore's edit box included, where a
