@@ -62,14 +62,8 @@ TemplatePositionsChoice TemplatePositionsChoiceOf(PositionSource source) {
   return TemplatePositionsChoiceOf(PositionSource::kCalculated);
 }
 
-}  // namespace
-
-QAction* TemplatePositionsAction(const MenuActions& actions, PositionSource source) {
-  return actions.*TemplatePositionsChoiceOf(source).action;
-}
-
-MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
-  MenuActions actions;
+// The actions on the design and its results: copying them, opening and keeping designs.
+void CreateDesignActions(QWidget* window, MenuActions& actions) {
   actions.CopyResults = MakeAction(window, "ActionCopyResults",
                                    QT_TRANSLATE_NOOP("CornerMenu", "Копировать результаты"));
   actions.OpenDesign =
@@ -83,6 +77,10 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   actions.OpenLastDesign = MakeAction(window, "ActionOpenLastDesign",
                                       QT_TRANSLATE_NOOP("CornerMenu", "Открыть последний проект"));
+}
+
+// The drawing, the drilling template and the positions it prints, one of them always checked.
+void CreateTemplateActions(QWidget* window, MenuActions& actions) {
   actions.ShowDrawing =
       MakeAction(window, "ActionShowDrawing", QT_TRANSLATE_NOOP("CornerMenu", "Чертёж трубы"));
   actions.PrintTemplate = MakeAction(window, "ActionPrintTemplate",
@@ -100,6 +98,10 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
     actions.*choice.action = action;
   }
   actions.TemplateCalculated->setChecked(true);
+}
+
+// The windows beside the pages.
+void CreateWindowActions(QWidget* window, MenuActions& actions) {
   actions.TuningCheck =
       MakeAction(window, "ActionTuningCheck", QT_TRANSLATE_NOOP("CornerMenu", "Проверка строя"),
                  QKeySequence(QString::fromLatin1(kTuningCheckKey), QKeySequence::PortableText));
@@ -110,7 +112,10 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
                  QKeySequence(Qt::CTRL | Qt::Key_M));
   actions.Tuner = MakeAction(window, "ActionTuner", QT_TRANSLATE_NOOP("CornerMenu", "Тюнер"),
                              QKeySequence(Qt::CTRL | Qt::Key_U));
+}
 
+// The menu's items, in sections, up to the units and the language.
+QMenu* CreateMenu(QWidget* window, const MenuActions& actions) {
   auto* menu = new QMenu(window);
   menu->setObjectName(QStringLiteral("CornerMenu"));
   menu->addAction(actions.OpenDesign);
@@ -135,7 +140,10 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   menu->addAction(actions.FitToTube);
   menu->addAction(actions.Tuner);
   menu->addSeparator();
+  return menu;
+}
 
+void AddUnitsMenu(QMenu* menu, QWidget* window, MenuActions& actions) {
   actions.UnitsMillimetres =
       MakeAction(window, "ActionUnitsMillimetres", QT_TRANSLATE_NOOP("CornerMenu", "мм"));
   actions.UnitsInches =
@@ -152,7 +160,9 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
     unitsMenu->addAction(unit);
   }
   actions.UnitsMillimetres->setChecked(true);
+}
 
+void AddLanguageMenu(QMenu* menu, QWidget* window, MenuActions& actions) {
   // Each language is named in itself and never translated.
   QMenu* languageMenu = menu->addMenu(QString::fromUtf8(kLanguageMenuTitle));
   languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
@@ -168,7 +178,9 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
     window->addAction(language);
   }
   actions.LanguageRussian->setChecked(true);
+}
 
+void CreateMenuButton(QTabWidget* pages, QMenu* menu) {
   auto* button = new QToolButton(pages);
   button->setObjectName(QStringLiteral("MenuButton"));
   FollowLanguage(button, [button] {
@@ -182,6 +194,23 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   // The tab bar keeps its height: the button is no taller than a tab.
   button->setFixedHeight(pages->tabBar()->sizeHint().height() - 2);
   pages->setCornerWidget(button, Qt::TopRightCorner);
+}
+
+}  // namespace
+
+QAction* TemplatePositionsAction(const MenuActions& actions, PositionSource source) {
+  return actions.*TemplatePositionsChoiceOf(source).action;
+}
+
+MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
+  MenuActions actions;
+  CreateDesignActions(window, actions);
+  CreateTemplateActions(window, actions);
+  CreateWindowActions(window, actions);
+  QMenu* menu = CreateMenu(window, actions);
+  AddUnitsMenu(menu, window, actions);
+  AddLanguageMenu(menu, window, actions);
+  CreateMenuButton(pages, menu);
   return actions;
 }
 

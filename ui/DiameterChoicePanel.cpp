@@ -76,82 +76,99 @@ DiameterChoicePanel::DiameterChoicePanel(Workbench& bench, QWidget* parent)
   setObjectName(QStringLiteral("DiameterChoicePanel"));
 
   status_ = StatusLine("DiameterStatus", this);
+  CreateReachAndSizes();
+  CreateSearch();
+  CreateResults();
+  LayOut();
+  ConnectEntries();
+  ConnectButtons();
+  FollowChanges();
+}
 
-  largestGap_ = LengthBox("MaxGapEdit", 1.0, 200.0, this);
-  wideGapHole_ = new QSpinBox(this);
-  wideGapHole_->setObjectName(QStringLiteral("WideGapHole"));
-  wideGapHole_->setRange(0, kMaxHoleCount - 1);
-  wideGap_ = LengthBox("WideGap", 1.0, 300.0, this);
-  wideGap_->setEnabled(false);
-  smallestHole_ = LengthBox("SmallestHole", 0.5, 30.0, this);
+void DiameterChoicePanel::CreateReachAndSizes() {
+  reach_.largestGap = LengthBox("MaxGapEdit", 1.0, 200.0, this);
+  reach_.wideGapHole = new QSpinBox(this);
+  reach_.wideGapHole->setObjectName(QStringLiteral("WideGapHole"));
+  reach_.wideGapHole->setRange(0, kMaxHoleCount - 1);
+  reach_.wideGap = LengthBox("WideGap", 1.0, 300.0, this);
+  reach_.wideGap->setEnabled(false);
+  sizes_.smallestHole = LengthBox("SmallestHole", 0.5, 30.0, this);
   // The least value is the box's empty state: 85 % of the bore, whatever the bore.
-  largestHole_ = LengthBox("LargestHole", 0.0, 100.0, this);
-  rimWall_ = LengthBox("RimWall", 0.0, 20.0, this);
-  for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
+  sizes_.largestHole = LengthBox("LargestHole", 0.0, 100.0, this);
+  sizes_.rimWall = LengthBox("RimWall", 0.0, 20.0, this);
+  for (QDoubleSpinBox* box : {reach_.largestGap, reach_.wideGap, sizes_.smallestHole,
+                              sizes_.largestHole, sizes_.rimWall}) {
     SetBoxUnit(box);
   }
-  drills_ = new QComboBox(this);
-  drills_->setObjectName(QStringLiteral("DrillSetCombo"));
+}
+
+void DiameterChoicePanel::CreateSearch() {
+  search_.drills = new QComboBox(this);
+  search_.drills->setObjectName(QStringLiteral("DrillSetCombo"));
   for (std::size_t kind = 0; kind < acoustics::kDrillKinds.size(); ++kind) {
-    drills_->addItem(QString());
+    search_.drills->addItem(QString());
   }
-  ownDrills_ = new QLineEdit(this);
-  ownDrills_->setObjectName(QStringLiteral("OwnDrills"));
-  ownDrills_->setEnabled(false);
+  search_.ownDrills = new QLineEdit(this);
+  search_.ownDrills->setObjectName(QStringLiteral("OwnDrills"));
+  search_.ownDrills->setEnabled(false);
 
-  choose_ = new QPushButton(this);
-  choose_->setObjectName(QStringLiteral("FitDiametersButton"));
-  stopButton_ = new QPushButton(this);
-  stopButton_->setObjectName(QStringLiteral("StopChoice"));
-  stopButton_->setEnabled(false);
-  progress_ = new QProgressBar(this);
-  progress_->setObjectName(QStringLiteral("ChoiceProgress"));
-  progress_->setRange(0, 100);
-  progress_->setValue(0);
+  search_.choose = new QPushButton(this);
+  search_.choose->setObjectName(QStringLiteral("FitDiametersButton"));
+  search_.stop = new QPushButton(this);
+  search_.stop->setObjectName(QStringLiteral("StopChoice"));
+  search_.stop->setEnabled(false);
+  search_.progress = new QProgressBar(this);
+  search_.progress->setObjectName(QStringLiteral("ChoiceProgress"));
+  search_.progress->setRange(0, 100);
+  search_.progress->setValue(0);
+}
 
-  outcome_ = WrappedLabel("ChoiceOutcome", this);
-  rows_ = new CellTableModel(std::vector<TableHeader>(kChoiceColumnCount), this);
-  table_ = new QTableView(this);
-  table_->setObjectName(QStringLiteral("DiameterFitTable"));
-  table_->setModel(rows_);
-  table_->verticalHeader()->hide();
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  summary_ = WrappedLabel("ChoiceSummary", this);
-  apply_ = new QPushButton(this);
-  apply_->setObjectName(QStringLiteral("ApplyFittedDiameters"));
-  apply_->setEnabled(false);
+void DiameterChoicePanel::CreateResults() {
+  results_.outcome = WrappedLabel("ChoiceOutcome", this);
+  results_.rows = new CellTableModel(std::vector<TableHeader>(kChoiceColumnCount), this);
+  results_.table = new QTableView(this);
+  results_.table->setObjectName(QStringLiteral("DiameterFitTable"));
+  results_.table->setModel(results_.rows);
+  results_.table->verticalHeader()->hide();
+  results_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  results_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  results_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  results_.summary = WrappedLabel("ChoiceSummary", this);
+  results_.apply = new QPushButton(this);
+  results_.apply->setObjectName(QStringLiteral("ApplyFittedDiameters"));
+  results_.apply->setEnabled(false);
+}
 
+void DiameterChoicePanel::LayOut() {
   auto* limits = new QHBoxLayout;
-  limits->addWidget(largestGapLabel_ = LabelFor(largestGap_, this));
-  limits->addWidget(largestGap_);
+  limits->addWidget(reach_.largestGapLabel = LabelFor(reach_.largestGap, this));
+  limits->addWidget(reach_.largestGap);
   limits->addSpacing(12);
-  limits->addWidget(wideGapLabel_ = LabelFor(wideGapHole_, this));
-  limits->addWidget(wideGapHole_);
-  limits->addWidget(wideGapUpTo_ = LabelFor(wideGap_, this));
-  limits->addWidget(wideGap_);
+  limits->addWidget(reach_.wideGapLabel = LabelFor(reach_.wideGapHole, this));
+  limits->addWidget(reach_.wideGapHole);
+  limits->addWidget(reach_.wideGapUpTo = LabelFor(reach_.wideGap, this));
+  limits->addWidget(reach_.wideGap);
   limits->addStretch(1);
   // The sizes of the holes on a row of their own, so that the tab is no wider than the table.
   auto* sizes = new QHBoxLayout;
-  sizes->addWidget(smallestHoleLabel_ = LabelFor(smallestHole_, this));
-  sizes->addWidget(smallestHole_);
+  sizes->addWidget(sizes_.smallestHoleLabel = LabelFor(sizes_.smallestHole, this));
+  sizes->addWidget(sizes_.smallestHole);
   sizes->addSpacing(12);
-  sizes->addWidget(largestHoleLabel_ = LabelFor(largestHole_, this));
-  sizes->addWidget(largestHole_);
+  sizes->addWidget(sizes_.largestHoleLabel = LabelFor(sizes_.largestHole, this));
+  sizes->addWidget(sizes_.largestHole);
   sizes->addSpacing(12);
-  sizes->addWidget(rimWallLabel_ = LabelFor(rimWall_, this));
-  sizes->addWidget(rimWall_);
+  sizes->addWidget(sizes_.rimWallLabel = LabelFor(sizes_.rimWall, this));
+  sizes->addWidget(sizes_.rimWall);
   sizes->addStretch(1);
   auto* drills = new QHBoxLayout;
-  drills->addWidget(drillsLabel_ = LabelFor(drills_, this));
-  drills->addWidget(drills_);
-  drills->addWidget(ownDrills_, 1);
-  drills->addWidget(choose_);
-  drills->addWidget(stopButton_);
+  drills->addWidget(search_.drillsLabel = LabelFor(search_.drills, this));
+  drills->addWidget(search_.drills);
+  drills->addWidget(search_.ownDrills, 1);
+  drills->addWidget(search_.choose);
+  drills->addWidget(search_.stop);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(summary_, 1);
-  bottom->addWidget(apply_);
+  bottom->addWidget(results_.summary, 1);
+  bottom->addWidget(results_.apply);
 
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
@@ -159,68 +176,79 @@ DiameterChoicePanel::DiameterChoicePanel(Workbench& bench, QWidget* parent)
   box->addLayout(limits);
   box->addLayout(sizes);
   box->addLayout(drills);
-  box->addWidget(progress_);
-  box->addWidget(outcome_);
-  box->addWidget(table_, 1);
+  box->addWidget(search_.progress);
+  box->addWidget(results_.outcome);
+  box->addWidget(results_.table, 1);
   box->addLayout(bottom);
+}
 
-  connect(drills_, &QComboBox::currentIndexChanged, this, [this](int item) {
-    ownDrills_->setEnabled(item >= 0 && acoustics::kDrillKinds[static_cast<std::size_t>(item)] ==
-                                            acoustics::DrillKind::kOwnList);
+void DiameterChoicePanel::ConnectEntries() {
+  connect(search_.drills, &QComboBox::currentIndexChanged, this, [this](int item) {
+    search_.ownDrills->setEnabled(item >= 0 &&
+                                  acoustics::kDrillKinds[static_cast<std::size_t>(item)] ==
+                                      acoustics::DrillKind::kOwnList);
   });
-  connect(wideGapHole_, &QSpinBox::valueChanged, this,
-          [this](int hole) { wideGap_->setEnabled(hole > 0); });
+  connect(reach_.wideGapHole, &QSpinBox::valueChanged, this,
+          [this](int hole) { reach_.wideGap->setEnabled(hole > 0); });
   ShowEntries(bench_.Fitting().Entries().diameterChoice);
   // Every setting goes to the bench as it is changed, so that the design file keeps it.
-  for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
+  for (QDoubleSpinBox* box : {reach_.largestGap, reach_.wideGap, sizes_.smallestHole,
+                              sizes_.largestHole, sizes_.rimWall}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, &DiameterChoicePanel::KeepEntries);
   }
-  connect(wideGapHole_, &QSpinBox::valueChanged, this, &DiameterChoicePanel::KeepEntries);
-  connect(drills_, &QComboBox::currentIndexChanged, this, &DiameterChoicePanel::KeepEntries);
-  connect(ownDrills_, &QLineEdit::textEdited, this, &DiameterChoicePanel::KeepEntries);
+  connect(reach_.wideGapHole, &QSpinBox::valueChanged, this, &DiameterChoicePanel::KeepEntries);
+  connect(search_.drills, &QComboBox::currentIndexChanged, this, &DiameterChoicePanel::KeepEntries);
+  connect(search_.ownDrills, &QLineEdit::textEdited, this, &DiameterChoicePanel::KeepEntries);
   benchFollower_.emplace(bench_.Fitting(), [this] {
     if (bench_.Fitting().Entries().diameterChoice != Entries()) {
       ShowEntries(bench_.Fitting().Entries().diameterChoice);
     }
   });
-  connect(choose_, &QPushButton::clicked, this, &DiameterChoicePanel::Start);
-  connect(stopButton_, &QPushButton::clicked, this, &DiameterChoicePanel::Stop);
-  connect(apply_, &QPushButton::clicked, this, &DiameterChoicePanel::Apply);
+}
 
+void DiameterChoicePanel::ConnectButtons() {
+  connect(search_.choose, &QPushButton::clicked, this, &DiameterChoicePanel::Start);
+  connect(search_.stop, &QPushButton::clicked, this, &DiameterChoicePanel::Stop);
+  connect(results_.apply, &QPushButton::clicked, this, &DiameterChoicePanel::Apply);
+}
+
+void DiameterChoicePanel::FollowChanges() {
   outcomeText_ = [] { return ChoiceText(ChoiceTextId::kNotStarted); };
-  ShowLine(summary_, {});
+  ShowLine(results_.summary, {});
   follower_.emplace(bench_.Calculation(), [this] { Follow(); });
   FollowLanguage(this, [this] { SetTexts(); });
   FollowUnit(this, [this] { ShowUnit(); });
 }
 
 void DiameterChoicePanel::SetTexts() {
-  largestGapLabel_->setText(Worded(ChoiceTextId::kLargestGapLabel));
-  largestGap_->setToolTip(Worded(ChoiceTextId::kLargestGapTip));
-  wideGapLabel_->setText(Worded(ChoiceTextId::kWideGapLabel));
-  wideGapHole_->setSpecialValueText(Worded(ChoiceTextId::kWideGapNowhere));
-  wideGapHole_->setToolTip(Worded(ChoiceTextId::kWideGapTip));
-  wideGapUpTo_->setText(Worded(ChoiceTextId::kWideGapUpTo));
-  wideGap_->setToolTip(Worded(ChoiceTextId::kWideGapTip));
-  smallestHoleLabel_->setText(Worded(ChoiceTextId::kSmallestHoleLabel));
-  largestHoleLabel_->setText(Worded(ChoiceTextId::kLargestHoleLabel));
-  largestHole_->setSpecialValueText(Worded(ChoiceTextId::kLargestHoleAuto));
-  largestHole_->setToolTip(Worded(ChoiceTextId::kLargestHoleTip));
-  rimWallLabel_->setText(Worded(ChoiceTextId::kRimWallLabel));
-  rimWall_->setToolTip(Worded(ChoiceTextId::kRimWallTip));
-  drillsLabel_->setText(Worded(ChoiceTextId::kDrillsLabel));
+  reach_.largestGapLabel->setText(Worded(ChoiceTextId::kLargestGapLabel));
+  reach_.largestGap->setToolTip(Worded(ChoiceTextId::kLargestGapTip));
+  reach_.wideGapLabel->setText(Worded(ChoiceTextId::kWideGapLabel));
+  reach_.wideGapHole->setSpecialValueText(Worded(ChoiceTextId::kWideGapNowhere));
+  reach_.wideGapHole->setToolTip(Worded(ChoiceTextId::kWideGapTip));
+  reach_.wideGapUpTo->setText(Worded(ChoiceTextId::kWideGapUpTo));
+  reach_.wideGap->setToolTip(Worded(ChoiceTextId::kWideGapTip));
+  sizes_.smallestHoleLabel->setText(Worded(ChoiceTextId::kSmallestHoleLabel));
+  sizes_.largestHoleLabel->setText(Worded(ChoiceTextId::kLargestHoleLabel));
+  sizes_.largestHole->setSpecialValueText(Worded(ChoiceTextId::kLargestHoleAuto));
+  sizes_.largestHole->setToolTip(Worded(ChoiceTextId::kLargestHoleTip));
+  sizes_.rimWallLabel->setText(Worded(ChoiceTextId::kRimWallLabel));
+  sizes_.rimWall->setToolTip(Worded(ChoiceTextId::kRimWallTip));
+  search_.drillsLabel->setText(Worded(ChoiceTextId::kDrillsLabel));
   // The items are worded over in place: the set chosen stays chosen.
   for (std::size_t kind = 0; kind < acoustics::kDrillKinds.size(); ++kind) {
-    drills_->setItemText(static_cast<int>(kind),
-                         QString::fromStdString(DrillKindText(acoustics::kDrillKinds[kind])));
+    search_.drills->setItemText(
+        static_cast<int>(kind),
+        QString::fromStdString(DrillKindText(acoustics::kDrillKinds[kind])));
   }
-  ownDrills_->setToolTip(QString::fromStdString(OwnDrillsTip()));
-  choose_->setText(Worded(ChoiceTextId::kChooseButton));
-  stopButton_->setText(Worded(ChoiceTextId::kStopButton));
-  apply_->setText(Worded(ChoiceTextId::kApplyButton));
-  apply_->setToolTip(Worded(ChoiceTextId::kApplyButtonTip));
+  search_.ownDrills->setToolTip(QString::fromStdString(OwnDrillsTip()));
+  search_.choose->setText(Worded(ChoiceTextId::kChooseButton));
+  search_.stop->setText(Worded(ChoiceTextId::kStopButton));
+  results_.apply->setText(Worded(ChoiceTextId::kApplyButton));
+  results_.apply->setToolTip(Worded(ChoiceTextId::kApplyButtonTip));
   // The unit's name after each length; the lengths themselves stay as they are shown.
-  for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
+  for (QDoubleSpinBox* box : {reach_.largestGap, reach_.wideGap, sizes_.smallestHole,
+                              sizes_.largestHole, sizes_.rimWall}) {
     box->setSuffix(QString::fromStdString(LengthSuffix()));
   }
   ShowWorded();
@@ -228,7 +256,8 @@ void DiameterChoicePanel::SetTexts() {
 
 void DiameterChoicePanel::ShowUnit() {
   // The boxes' units, and their values from the kept settings, which are in mm.
-  for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
+  for (QDoubleSpinBox* box : {reach_.largestGap, reach_.wideGap, sizes_.smallestHole,
+                              sizes_.largestHole, sizes_.rimWall}) {
     const QSignalBlocker quiet(box);
     SetBoxUnit(box);
   }
@@ -237,10 +266,10 @@ void DiameterChoicePanel::ShowUnit() {
 }
 
 void DiameterChoicePanel::ShowWorded() {
-  rows_->SetHeaders(ChoiceTableHeaders());
+  results_.rows->SetHeaders(ChoiceTableHeaders());
   RenderSheet();
   ShowSheet();
-  ShowLine(outcome_, outcomeText_());
+  ShowLine(results_.outcome, outcomeText_());
   Follow();
 }
 
@@ -279,40 +308,41 @@ DiameterChoicePanel::~DiameterChoicePanel() {
 }
 
 ChoiceEntries DiameterChoicePanel::Entries() const {
-  const int item = std::max(drills_->currentIndex(), 0);
+  const int item = std::max(search_.drills->currentIndex(), 0);
   const ChoiceEntries& kept = bench_.Fitting().Entries().diameterChoice;
-  return {.largestGap = BoxMillimetres(largestGap_, kept.largestGap),
-          .wideGapHole = wideGapHole_->value(),
-          .wideGap = BoxMillimetres(wideGap_, kept.wideGap),
-          .smallestHole = BoxMillimetres(smallestHole_, kept.smallestHole),
-          .largestHole = largestHole_->value() > largestHole_->minimum()
-                             ? std::optional<double>(
-                                   BoxMillimetres(largestHole_, kept.largestHole.value_or(0.0)))
+  return {.largestGap = BoxMillimetres(reach_.largestGap, kept.largestGap),
+          .wideGapHole = reach_.wideGapHole->value(),
+          .wideGap = BoxMillimetres(reach_.wideGap, kept.wideGap),
+          .smallestHole = BoxMillimetres(sizes_.smallestHole, kept.smallestHole),
+          .largestHole = sizes_.largestHole->value() > sizes_.largestHole->minimum()
+                             ? std::optional<double>(BoxMillimetres(sizes_.largestHole,
+                                                                    kept.largestHole.value_or(0.0)))
                              : std::nullopt,
-          .rimWall = BoxMillimetres(rimWall_, kept.rimWall),
+          .rimWall = BoxMillimetres(sizes_.rimWall, kept.rimWall),
           .drills = acoustics::kDrillKinds[static_cast<std::size_t>(item)],
-          .ownDrills = ownDrills_->text().toStdString()};
+          .ownDrills = search_.ownDrills->text().toStdString()};
 }
 
 void DiameterChoicePanel::ShowEntries(const ChoiceEntries& entries) {
-  const std::array<QWidget*, 8> boxes = {largestGap_,  wideGapHole_, wideGap_, smallestHole_,
-                                         largestHole_, rimWall_,     drills_,  ownDrills_};
+  const std::array<QWidget*, 8> boxes = {reach_.largestGap,   reach_.wideGapHole, reach_.wideGap,
+                                         sizes_.smallestHole, sizes_.largestHole, sizes_.rimWall,
+                                         search_.drills,      search_.ownDrills};
   std::vector<std::unique_ptr<QSignalBlocker>> quiet;
   for (QWidget* box : boxes) {
     quiet.push_back(std::make_unique<QSignalBlocker>(box));
   }
-  ShowLength(largestGap_, entries.largestGap);
-  wideGapHole_->setValue(entries.wideGapHole);
-  ShowLength(wideGap_, entries.wideGap);
-  wideGap_->setEnabled(entries.wideGapHole > 0);
-  ShowLength(smallestHole_, entries.smallestHole);
-  ShowLength(largestHole_, entries.largestHole.value_or(0.0));
-  ShowLength(rimWall_, entries.rimWall);
+  ShowLength(reach_.largestGap, entries.largestGap);
+  reach_.wideGapHole->setValue(entries.wideGapHole);
+  ShowLength(reach_.wideGap, entries.wideGap);
+  reach_.wideGap->setEnabled(entries.wideGapHole > 0);
+  ShowLength(sizes_.smallestHole, entries.smallestHole);
+  ShowLength(sizes_.largestHole, entries.largestHole.value_or(0.0));
+  ShowLength(sizes_.rimWall, entries.rimWall);
   const auto kind =
       std::find(acoustics::kDrillKinds.begin(), acoustics::kDrillKinds.end(), entries.drills);
-  drills_->setCurrentIndex(static_cast<int>(kind - acoustics::kDrillKinds.begin()));
-  ownDrills_->setEnabled(entries.drills == acoustics::DrillKind::kOwnList);
-  ownDrills_->setText(QString::fromStdString(entries.ownDrills));
+  search_.drills->setCurrentIndex(static_cast<int>(kind - acoustics::kDrillKinds.begin()));
+  search_.ownDrills->setEnabled(entries.drills == acoustics::DrillKind::kOwnList);
+  search_.ownDrills->setText(QString::fromStdString(entries.ownDrills));
 }
 
 void DiameterChoicePanel::KeepEntries() {
@@ -332,7 +362,7 @@ void DiameterChoicePanel::Start() {
     outcomeText_ = [refused, noDesign] {
       return noDesign ? ChoiceText(ChoiceTextId::kNoDesign) : LimitsOf(refused).reason;
     };
-    ShowLine(outcome_, outcomeText_());
+    ShowLine(results_.outcome, outcomeText_());
     emit ChoiceFinished();
     return;
   }
@@ -361,12 +391,12 @@ void DiameterChoicePanel::Start() {
     }
   });
   connect(worker_, &QThread::finished, this, &DiameterChoicePanel::Finish);
-  choose_->setEnabled(false);
-  stopButton_->setEnabled(true);
-  apply_->setEnabled(false);
-  progress_->setValue(0);
+  search_.choose->setEnabled(false);
+  search_.stop->setEnabled(true);
+  results_.apply->setEnabled(false);
+  search_.progress->setValue(0);
   outcomeText_ = [] { return ChoiceText(ChoiceTextId::kRunning); };
-  ShowLine(outcome_, outcomeText_());
+  ShowLine(results_.outcome, outcomeText_());
   worker_->start();
 }
 
@@ -375,7 +405,7 @@ void DiameterChoicePanel::Stop() {
 }
 
 void DiameterChoicePanel::ShowProgress() {
-  progress_->setValue(static_cast<int>(std::lround(100.0 * done_)));
+  search_.progress->setValue(static_cast<int>(std::lround(100.0 * done_)));
 }
 
 void DiameterChoicePanel::Finish() {
@@ -386,21 +416,21 @@ void DiameterChoicePanel::Finish() {
   answer_.reset();
   brokeShown_ = std::move(broke_);
   broke_.clear();
-  choose_->setEnabled(true);
-  stopButton_->setEnabled(false);
+  search_.choose->setEnabled(true);
+  search_.stop->setEnabled(false);
   sheetLimits_ = limits_;
   sheet_ = DiameterChoiceSheet{};
   RenderSheet();
   outcomeText_ = [this] { return sheet_.outcome; };
   ShowSheet();
-  ShowLine(outcome_, outcomeText_());
+  ShowLine(results_.outcome, outcomeText_());
   Follow();
   emit ChoiceFinished();
 }
 
 void DiameterChoicePanel::ShowSheet() {
-  ShowLine(summary_, sheet_.summary);
-  rows_->SetRows(ChoiceTableRows(sheet_));
+  ShowLine(results_.summary, sheet_.summary);
+  results_.rows->SetRows(ChoiceTableRows(sheet_));
 }
 
 void DiameterChoicePanel::Follow() {
@@ -408,12 +438,13 @@ void DiameterChoicePanel::Follow() {
   ShowLine(status_, start.status);
   // The wider gap lies between two tone holes of the design.
   if (start.design && start.design->HoleCount > 1) {
-    wideGapHole_->setMaximum(start.design->HoleCount - 1);
+    reach_.wideGapHole->setMaximum(start.design->HoleCount - 1);
   }
   if (!start.status.empty()) {
     designCurrent_ = false;
   }
-  apply_->setEnabled(worker_ == nullptr && designCurrent_ && choice_ && !choice_->holes.empty());
+  results_.apply->setEnabled(worker_ == nullptr && designCurrent_ && choice_ &&
+                             !choice_->holes.empty());
 }
 
 void DiameterChoicePanel::Apply() {

@@ -104,30 +104,59 @@ class DiameterChoicePanel : public QWidget {
   std::optional<acoustics::DiameterChoice> answer_;
   std::string broke_;  // what stopped the search short, if anything did
 
+  // The row of the reach between holes: the gap everywhere, and the one wider gap allowed.
+  struct ReachRow {
+    QLabel* largestGapLabel = nullptr;
+    QDoubleSpinBox* largestGap = nullptr;
+    QLabel* wideGapLabel = nullptr;
+    QSpinBox* wideGapHole = nullptr;
+    QLabel* wideGapUpTo = nullptr;
+    QDoubleSpinBox* wideGap = nullptr;
+  };
+  // The row of the holes' sizes and the wall kept between their rims.
+  struct HoleSizesRow {
+    QLabel* smallestHoleLabel = nullptr;
+    QDoubleSpinBox* smallestHole = nullptr;
+    QLabel* largestHoleLabel = nullptr;
+    QDoubleSpinBox* largestHole = nullptr;
+    QLabel* rimWallLabel = nullptr;
+    QDoubleSpinBox* rimWall = nullptr;
+  };
+  // The drills owned, and the buttons and bar of the search run with them.
+  struct SearchRow {
+    QLabel* drillsLabel = nullptr;
+    QComboBox* drills = nullptr;
+    QLineEdit* ownDrills = nullptr;
+    QPushButton* choose = nullptr;
+    QPushButton* stop = nullptr;
+    QProgressBar* progress = nullptr;
+  };
+  // The answer: the line over the table, the table, the line under it and «Применить».
+  struct ResultsPart {
+    QLabel* outcome = nullptr;
+    CellTableModel* rows = nullptr;
+    QTableView* table = nullptr;
+    QLabel* summary = nullptr;
+    QPushButton* apply = nullptr;
+  };
+
+  // The panel's parts, built in the order the tab key walks them; the labels are made as the
+  // rows are laid out.
+  void CreateReachAndSizes();
+  void CreateSearch();
+  void CreateResults();
+  void LayOut();
+  // The settings shown from the bench and kept there as they are changed.
+  void ConnectEntries();
+  void ConnectButtons();
+  // The record, the language and the unit followed.
+  void FollowChanges();
+
   QLabel* status_ = nullptr;
-  QLabel* largestGapLabel_ = nullptr;
-  QLabel* wideGapLabel_ = nullptr;
-  QLabel* wideGapUpTo_ = nullptr;
-  QLabel* smallestHoleLabel_ = nullptr;
-  QLabel* largestHoleLabel_ = nullptr;
-  QLabel* rimWallLabel_ = nullptr;
-  QLabel* drillsLabel_ = nullptr;
-  QDoubleSpinBox* largestGap_ = nullptr;
-  QSpinBox* wideGapHole_ = nullptr;
-  QDoubleSpinBox* wideGap_ = nullptr;
-  QDoubleSpinBox* smallestHole_ = nullptr;
-  QDoubleSpinBox* largestHole_ = nullptr;
-  QDoubleSpinBox* rimWall_ = nullptr;
-  QComboBox* drills_ = nullptr;
-  QLineEdit* ownDrills_ = nullptr;
-  QPushButton* choose_ = nullptr;
-  QPushButton* stopButton_ = nullptr;
-  QProgressBar* progress_ = nullptr;
-  QLabel* outcome_ = nullptr;
-  CellTableModel* rows_ = nullptr;
-  QTableView* table_ = nullptr;
-  QLabel* summary_ = nullptr;
-  QPushButton* apply_ = nullptr;
+  ReachRow reach_;
+  HoleSizesRow sizes_;
+  SearchRow search_;
+  ResultsPart results_;
   std::optional<CalculationFollower> follower_;
   std::optional<FittingBenchFollower> benchFollower_;
 };

@@ -38,49 +38,65 @@ FittingWindow::FittingWindow(Workbench& bench, QWidget* parent)
   setLayoutDirection(Qt::LeftToRight);
 
   status_ = StatusLine("FittingStatus", this);
+  CreateControls();
+  CreateTable();
+  FollowLanguageAndUnit();
+  CreateLines();
+  LayOut();
+  ConnectSignals();
+  FollowDesign();
+}
 
+void FittingWindow::CreateControls() {
   // The same air as the tuning check's: the notes were played in it.
-  auto* temperatureLabel = new QLabel(this);
-  temperature_ = AirTemperatureBox(bench_.AirTemperature(), this);
-  temperatureLabel->setBuddy(temperature_);
+  controls_.temperatureLabel = new QLabel(this);
+  controls_.temperature = AirTemperatureBox(bench_.AirTemperature(), this);
+  controls_.temperatureLabel->setBuddy(controls_.temperature);
 
-  auto* toleranceLabel = new QLabel(this);
-  tolerance_ = new QDoubleSpinBox(this);
-  tolerance_->setObjectName(QStringLiteral("FittingTolerance"));
-  tolerance_->setRange(kLeastToleranceCents, kMostToleranceCents);
-  tolerance_->setDecimals(1);
-  tolerance_->setSingleStep(0.5);
-  tolerance_->setPrefix(QStringLiteral("± "));
-  tolerance_->setValue(bench_.Fitting().Entries().toleranceCents);
-  tolerance_->setKeyboardTracking(false);
-  toleranceLabel->setBuddy(tolerance_);
+  controls_.toleranceLabel = new QLabel(this);
+  controls_.tolerance = new QDoubleSpinBox(this);
+  controls_.tolerance->setObjectName(QStringLiteral("FittingTolerance"));
+  controls_.tolerance->setRange(kLeastToleranceCents, kMostToleranceCents);
+  controls_.tolerance->setDecimals(1);
+  controls_.tolerance->setSingleStep(0.5);
+  controls_.tolerance->setPrefix(QStringLiteral("± "));
+  controls_.tolerance->setValue(bench_.Fitting().Entries().toleranceCents);
+  controls_.tolerance->setKeyboardTracking(false);
+  controls_.toleranceLabel->setBuddy(controls_.tolerance);
 
-  nextTube_ = new QPushButton(this);
-  nextTube_->setObjectName(QStringLiteral("NewTube"));
+  controls_.nextTube = new QPushButton(this);
+  controls_.nextTube->setObjectName(QStringLiteral("NewTube"));
+}
 
-  rows_ = new CellTableModel(std::vector<TableHeader>(kFittingColumnCount), this);
-  table_ = new QTableView(this);
-  table_->setObjectName(QStringLiteral("FittingTable"));
-  table_->setModel(rows_);
-  table_->verticalHeader()->hide();
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+void FittingWindow::CreateTable() {
+  tube_.rows = new CellTableModel(std::vector<TableHeader>(kFittingColumnCount), this);
+  tube_.table = new QTableView(this);
+  tube_.table->setObjectName(QStringLiteral("FittingTable"));
+  tube_.table->setModel(tube_.rows);
+  tube_.table->verticalHeader()->hide();
+  tube_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tube_.table->setSelectionMode(QAbstractItemView::SingleSelection);
+  tube_.table->setEditTriggers(QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+  tube_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
 
-  FollowLanguage(this, [this, temperatureLabel, toleranceLabel] {
+void FittingWindow::FollowLanguageAndUnit() {
+  FollowLanguage(this, [this] {
     setWindowTitle(QCoreApplication::translate("FittingWindow", "Подгонка по трубе"));
-    temperatureLabel->setText(QCoreApplication::translate("FittingWindow", "Температура воздуха:"));
-    temperature_->setToolTip(QCoreApplication::translate(
+    controls_.temperatureLabel->setText(
+        QCoreApplication::translate("FittingWindow", "Температура воздуха:"));
+    controls_.temperature->setToolTip(QCoreApplication::translate(
         "FittingWindow", "Воздух, в котором играли ноты; тот же, что в «Проверке строя»"));
-    toleranceLabel->setText(QCoreApplication::translate("FittingWindow", "Допуск строя:"));
+    controls_.toleranceLabel->setText(
+        QCoreApplication::translate("FittingWindow", "Допуск строя:"));
     // A tolerance has a decimal, and a decimal number of cents is always «цента».
-    tolerance_->setSuffix(QCoreApplication::translate("FittingWindow", " цента"));
-    tolerance_->setToolTip(QCoreApplication::translate(
+    controls_.tolerance->setSuffix(QCoreApplication::translate("FittingWindow", " цента"));
+    controls_.tolerance->setToolTip(QCoreApplication::translate(
         "FittingWindow", "Нота в строю, если отстоит от цели не больше допуска"));
-    nextTube_->setText(QCoreApplication::translate("FittingWindow", "Новая труба"));
-    nextTube_->setToolTip(QCoreApplication::translate(
+    controls_.nextTube->setText(QCoreApplication::translate("FittingWindow", "Новая труба"));
+    controls_.nextTube->setToolTip(QCoreApplication::translate(
         "FittingWindow",
         "Следующая труба той же работы: то, чему научила эта труба, остаётся, измеренные "
         "ноты стираются, отверстия и срез — по столбцу «для новой трубы»"));
@@ -93,48 +109,56 @@ FittingWindow::FittingWindow(Workbench& bench, QWidget* parent)
     ShowHeaders();
     work_.Changed();
   });
+}
 
-  blowingEnd_ = WrappedLabel("FittingBlowingEnd", this);
-  summary_ = WrappedLabel("FittingSummary", this);
-  divergence_ = WrappedLabel("FittingDivergence", this);
-  QFont warning = divergence_->font();
+void FittingWindow::CreateLines() {
+  lines_.blowingEnd = WrappedLabel("FittingBlowingEnd", this);
+  lines_.summary = WrappedLabel("FittingSummary", this);
+  lines_.divergence = WrappedLabel("FittingDivergence", this);
+  QFont warning = lines_.divergence->font();
   warning.setBold(true);
-  divergence_->setFont(warning);
+  lines_.divergence->setFont(warning);
+}
 
+void FittingWindow::LayOut() {
   auto* controls = new QHBoxLayout;
-  controls->addWidget(temperatureLabel);
-  controls->addWidget(temperature_);
+  controls->addWidget(controls_.temperatureLabel);
+  controls->addWidget(controls_.temperature);
   controls->addSpacing(16);
-  controls->addWidget(toleranceLabel);
-  controls->addWidget(tolerance_);
+  controls->addWidget(controls_.toleranceLabel);
+  controls->addWidget(controls_.tolerance);
   controls->addStretch(1);
-  controls->addWidget(nextTube_);
+  controls->addWidget(controls_.nextTube);
 
   auto* box = new QVBoxLayout(this);
   box->addWidget(status_);
   box->addLayout(controls);
-  box->addWidget(table_, 1);
-  box->addWidget(blowingEnd_);
-  box->addWidget(summary_);
-  box->addWidget(divergence_);
+  box->addWidget(tube_.table, 1);
+  box->addWidget(lines_.blowingEnd);
+  box->addWidget(lines_.summary);
+  box->addWidget(lines_.divergence);
   resize(kWishedSize);
+}
 
-  connect(temperature_, &QDoubleSpinBox::valueChanged, this,
+void FittingWindow::ConnectSignals() {
+  connect(controls_.temperature, &QDoubleSpinBox::valueChanged, this,
           [this](double celsius) { bench_.SetAirTemperature(celsius); });
-  connect(tolerance_, &QDoubleSpinBox::valueChanged, this,
+  connect(controls_.tolerance, &QDoubleSpinBox::valueChanged, this,
           [this](double cents) { bench_.Fitting().SetToleranceCents(cents); });
-  connect(nextTube_, &QPushButton::clicked, this, &FittingWindow::StartNextTube);
-  connect(rows_, &CellTableModel::CellTyped, this, &FittingWindow::CellTyped);
-  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+  connect(controls_.nextTube, &QPushButton::clicked, this, &FittingWindow::StartNextTube);
+  connect(tube_.rows, &CellTableModel::CellTyped, this, &FittingWindow::CellTyped);
+  connect(tube_.table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &FittingWindow::SelectedRowChanged);
+}
 
+void FittingWindow::FollowDesign() {
   follower_.emplace(bench_.Calculation(), [this] { work_.Changed(); });
   // The template's positions are what an untyped cell shows; the air is the tuning check's too,
   // and a design opened brings its own.
   benchFollower_.emplace(bench_.Fitting(), [this] {
-    if (temperature_->value() != bench_.AirTemperature()) {
-      const QSignalBlocker quiet(temperature_);
-      temperature_->setValue(bench_.AirTemperature());
+    if (controls_.temperature->value() != bench_.AirTemperature()) {
+      const QSignalBlocker quiet(controls_.temperature);
+      controls_.temperature->setValue(bench_.AirTemperature());
     }
     work_.Changed();
   });
@@ -161,18 +185,18 @@ std::optional<double> FittingWindow::SelectedTargetHz() {
 void FittingWindow::WriteMeasured(double hz) {
   work_.CatchUp();
   const int row = SelectedRow();
-  if (row < 0 || row >= rows_->rowCount()) {
+  if (row < 0 || row >= tube_.rows->rowCount()) {
     return;
   }
   // Written as the maker would type it, with the separator in force, to five figures (a
   // hundredth of a hertz below 1 kHz, a tenth above: under a tenth of a cent), so that
   // the tuner's reading is not rounded away.
-  rows_->setData(rows_->index(row, Column(FittingColumn::kMeasured)),
-                 QString::fromStdString(GeneralText(hz)));
+  tube_.rows->setData(tube_.rows->index(row, Column(FittingColumn::kMeasured)),
+                      QString::fromStdString(GeneralText(hz)));
 }
 
 int FittingWindow::SelectedRow() const {
-  const QModelIndexList rows = table_->selectionModel()->selectedRows();
+  const QModelIndexList rows = tube_.table->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.front().row();
 }
 
@@ -200,20 +224,20 @@ void FittingWindow::StartNextTube() {
 }
 
 void FittingWindow::ShowHeaders() {
-  rows_->SetHeaders(FittingTableHeaders());
+  tube_.rows->SetHeaders(FittingTableHeaders());
 }
 
 void FittingWindow::ShowSheet() {
-  const QSignalBlocker quietTolerance(tolerance_);
-  tolerance_->setValue(bench_.Fitting().Entries().toleranceCents);
+  const QSignalBlocker quietTolerance(controls_.tolerance);
+  controls_.tolerance->setValue(bench_.Fitting().Entries().toleranceCents);
   ShowLine(status_, sheet_.status);
-  rows_->SetRows(FittingTableRows(sheet_, bench_.Calculation().IsCurrent()));
-  ShowLine(blowingEnd_, sheet_.blowingEnd);
-  ShowLine(summary_, sheet_.fitSummary);
-  ShowLine(divergence_, sheet_.divergence);
+  tube_.rows->SetRows(FittingTableRows(sheet_, bench_.Calculation().IsCurrent()));
+  ShowLine(lines_.blowingEnd, sheet_.blowingEnd);
+  ShowLine(lines_.summary, sheet_.fitSummary);
+  ShowLine(lines_.divergence, sheet_.divergence);
   // A next tube is only started from positions the model has found: otherwise the button would
   // clear the notes measured and leave nothing in their place.
-  nextTube_->setEnabled(sheet_.newTube.found);
+  controls_.nextTube->setEnabled(sheet_.newTube.found);
   // The rows may have changed under the selection: the tuner hears against the row now there.
   emit SelectedRowChanged();
 }

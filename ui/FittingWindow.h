@@ -79,15 +79,40 @@ class FittingWindow : public QWidget {
   Workbench& bench_;
   FittingSheet sheet_;
   WorkWhileShown work_{*this, [this] { Refresh(); }};
+  // The row over the table: the air the notes were played in, the tolerance, «Новая труба».
+  struct ControlsRow {
+    QLabel* temperatureLabel = nullptr;
+    QDoubleSpinBox* temperature = nullptr;
+    QLabel* toleranceLabel = nullptr;
+    QDoubleSpinBox* tolerance = nullptr;
+    QPushButton* nextTube = nullptr;
+  };
+  // The table of the tube as drilled and played, over the sheet's cells.
+  struct TubeTable {
+    CellTableModel* rows = nullptr;
+    QTableView* table = nullptr;
+  };
+  // The lines under the table: the blowing end, the fit's summary, the warning of divergence.
+  struct SheetLines {
+    QLabel* blowingEnd = nullptr;
+    QLabel* summary = nullptr;
+    QLabel* divergence = nullptr;
+  };
+
+  // The window's parts, top to bottom, in the order the tab key walks them.
+  void CreateControls();
+  void CreateTable();
+  void FollowLanguageAndUnit();
+  void CreateLines();
+  void LayOut();
+  void ConnectSignals();
+  // A calculation, the bench or the tuning system changed makes the sheet due.
+  void FollowDesign();
+
   QLabel* status_ = nullptr;
-  QDoubleSpinBox* temperature_ = nullptr;
-  QDoubleSpinBox* tolerance_ = nullptr;
-  QPushButton* nextTube_ = nullptr;
-  CellTableModel* rows_ = nullptr;
-  QTableView* table_ = nullptr;
-  QLabel* blowingEnd_ = nullptr;
-  QLabel* summary_ = nullptr;
-  QLabel* divergence_ = nullptr;
+  ControlsRow controls_;
+  TubeTable tube_;
+  SheetLines lines_;
   std::optional<CalculationFollower> follower_;
   std::optional<FittingBenchFollower> benchFollower_;
   std::optional<TuningSystemFollower> tuningFollower_;

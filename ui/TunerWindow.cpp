@@ -61,6 +61,17 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
     : QWidget(parent, Qt::Window), reference_(std::move(reference)) {
   setObjectName(QStringLiteral("TunerWindow"));
   setLayoutDirection(Qt::LeftToRight);
+  CreateSources();
+  CreateDeviceRow();
+  CreateDisplay();
+  CreateButtons();
+  CreateNotesTable();
+  LayOut();
+  ConnectSignals();
+  FollowLanguageChanges();
+}
+
+void TunerWindow::CreateSources() {
   askRecordingPath = [this] {
     return QFileDialog::getOpenFileName(
         this, QCoreApplication::translate("TunerWindow", "Открыть запись"),
@@ -71,32 +82,40 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
   listInputs = [] { return QMediaDevices::audioInputs(); };
   live_ = new LiveInput(this);
   live_->setObjectName(QStringLiteral("TunerLiveInput"));
+}
 
-  auto* deviceLabel = new QLabel(this);
-  deviceCombo_ = new QComboBox(this);
-  deviceCombo_->setObjectName(QStringLiteral("TunerDeviceCombo"));
-  deviceCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  deviceLabel->setBuddy(deviceCombo_);
-  inputStatus_ = new QLabel(this);
-  inputStatus_->setObjectName(QStringLiteral("TunerInputStatus"));
-  inputStatus_->setWordWrap(true);
+void TunerWindow::CreateDeviceRow() {
+  device_.label = new QLabel(this);
+  device_.combo = new QComboBox(this);
+  device_.combo->setObjectName(QStringLiteral("TunerDeviceCombo"));
+  device_.combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  device_.label->setBuddy(device_.combo);
+  device_.status = new QLabel(this);
+  device_.status->setObjectName(QStringLiteral("TunerInputStatus"));
+  device_.status->setWordWrap(true);
+}
 
-  source_ = new QLabel(this);
-  source_->setObjectName(QStringLiteral("TunerSource"));
-  source_->setTextFormat(Qt::PlainText);
-  note_ = BigLabel("TunerNote", 3.5, this);
-  reading_ = BigLabel("TunerReading", 2.5, this);
-  cents_ = BigLabel("TunerCents", 1.4, this);
-  strip_ = new TunerStrip(this);
-  strip_->setObjectName(QStringLiteral("TunerStrip"));
+void TunerWindow::CreateDisplay() {
+  display_.source = new QLabel(this);
+  display_.source->setObjectName(QStringLiteral("TunerSource"));
+  display_.source->setTextFormat(Qt::PlainText);
+  display_.note = BigLabel("TunerNote", 3.5, this);
+  display_.reading = BigLabel("TunerReading", 2.5, this);
+  display_.cents = BigLabel("TunerCents", 1.4, this);
+  display_.strip = new TunerStrip(this);
+  display_.strip->setObjectName(QStringLiteral("TunerStrip"));
+}
 
-  open_ = new QPushButton(this);
-  open_->setObjectName(QStringLiteral("TunerOpenRecording"));
-  listen_ = new QPushButton(this);
-  listen_->setObjectName(QStringLiteral("TunerListen"));
-  capture_ = new QPushButton(this);
-  capture_->setObjectName(QStringLiteral("TunerCapture"));
+void TunerWindow::CreateButtons() {
+  buttons_.open = new QPushButton(this);
+  buttons_.open->setObjectName(QStringLiteral("TunerOpenRecording"));
+  buttons_.listen = new QPushButton(this);
+  buttons_.listen->setObjectName(QStringLiteral("TunerListen"));
+  buttons_.capture = new QPushButton(this);
+  buttons_.capture->setObjectName(QStringLiteral("TunerCapture"));
+}
 
+void TunerWindow::CreateNotesTable() {
   table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
   table_->setObjectName(QStringLiteral("TunerNotes"));
   table_->verticalHeader()->hide();
@@ -104,36 +123,40 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
 
+void TunerWindow::LayOut() {
   auto* deviceRow = new QHBoxLayout;
-  deviceRow->addWidget(deviceLabel);
-  deviceRow->addWidget(deviceCombo_);
-  deviceRow->addWidget(inputStatus_, 1);
+  deviceRow->addWidget(device_.label);
+  deviceRow->addWidget(device_.combo);
+  deviceRow->addWidget(device_.status, 1);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(open_);
-  buttons->addWidget(listen_);
+  buttons->addWidget(buttons_.open);
+  buttons->addWidget(buttons_.listen);
   buttons->addStretch(1);
-  buttons->addWidget(capture_);
+  buttons->addWidget(buttons_.capture);
   auto* box = new QVBoxLayout(this);
   box->addLayout(deviceRow);
-  box->addWidget(source_);
-  box->addWidget(note_);
-  box->addWidget(reading_);
-  box->addWidget(strip_);
-  box->addWidget(cents_);
+  box->addWidget(display_.source);
+  box->addWidget(display_.note);
+  box->addWidget(display_.reading);
+  box->addWidget(display_.strip);
+  box->addWidget(display_.cents);
   box->addLayout(buttons);
   box->addWidget(table_, 1);
   resize(560, 620);
+}
 
-  connect(open_, &QPushButton::clicked, this, [this] {
+void TunerWindow::ConnectSignals() {
+  connect(buttons_.open, &QPushButton::clicked, this, [this] {
     const QString path = askRecordingPath();
     if (!path.isEmpty()) {
       OpenRecording(path);
     }
   });
-  connect(listen_, &QPushButton::clicked, this, &TunerWindow::Listen);
-  connect(deviceCombo_, &QComboBox::activated, this, &TunerWindow::Listen);
-  connect(capture_, &QPushButton::clicked, this, [this] {
+  connect(buttons_.listen, &QPushButton::clicked, this, &TunerWindow::Listen);
+  connect(device_.combo, &QComboBox::activated, this, &TunerWindow::Listen);
+  connect(buttons_.capture, &QPushButton::clicked, this, [this] {
     if (const std::optional<double> hz = Steady()) {
       emit Captured(*hz);
     }
@@ -144,17 +167,19 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
     ShowInput(InputState::kLost);
     Show(std::nullopt, std::nullopt);
   });
-  listen_->setEnabled(false);
+  buttons_.listen->setEnabled(false);
+}
 
-  FollowLanguage(this, [this, deviceLabel] {
+void TunerWindow::FollowLanguageChanges() {
+  FollowLanguage(this, [this] {
     setWindowTitle(QCoreApplication::translate("TunerWindow", "Тюнер"));
-    deviceLabel->setText(QCoreApplication::translate("TunerWindow", "Микрофон:"));
-    open_->setText(QCoreApplication::translate("TunerWindow", "Открыть запись…"));
-    open_->setToolTip(QCoreApplication::translate(
+    device_.label->setText(QCoreApplication::translate("TunerWindow", "Микрофон:"));
+    buttons_.open->setText(QCoreApplication::translate("TunerWindow", "Открыть запись…"));
+    buttons_.open->setToolTip(QCoreApplication::translate(
         "TunerWindow", "Ноты из записи WAV, FLAC или OGG, например с телефона"));
-    listen_->setText(QCoreApplication::translate("TunerWindow", "Слушать микрофон"));
-    capture_->setText(QCoreApplication::translate("TunerWindow", "Записать"));
-    capture_->setToolTip(QCoreApplication::translate(
+    buttons_.listen->setText(QCoreApplication::translate("TunerWindow", "Слушать микрофон"));
+    buttons_.capture->setText(QCoreApplication::translate("TunerWindow", "Записать"));
+    buttons_.capture->setToolTip(QCoreApplication::translate(
         "TunerWindow",
         "Передать частоту устойчивой ноты: медиану её последней секунды или "
         "ноты, выбранной в записи"));
@@ -182,18 +207,18 @@ void TunerWindow::ShowInput(InputState state) {
   input_ = state;
   switch (state) {
     case InputState::kListening:
-      inputStatus_->clear();
+      device_.status->clear();
       break;
     case InputState::kNoDevice:
-      inputStatus_->setText(QCoreApplication::translate(
+      device_.status->setText(QCoreApplication::translate(
           "TunerWindow", "Нет устройства записи звука; можно открыть запись"));
       break;
     case InputState::kNoAccess:
-      inputStatus_->setText(QCoreApplication::translate(
+      device_.status->setText(QCoreApplication::translate(
           "TunerWindow", "Нет доступа к устройству записи звука; можно открыть запись"));
       break;
     case InputState::kLost:
-      inputStatus_->setText(
+      device_.status->setText(
           QCoreApplication::translate("TunerWindow", "Устройство записи звука отключилось"));
       break;
   }
@@ -201,11 +226,12 @@ void TunerWindow::ShowInput(InputState state) {
 
 void TunerWindow::ShowSource() {
   if (showingRecording_) {
-    source_->setText(QCoreApplication::translate("TunerWindow", "Запись «%1»").arg(recordingName_));
+    display_.source->setText(
+        QCoreApplication::translate("TunerWindow", "Запись «%1»").arg(recordingName_));
   } else if (listening_) {
-    source_->setText(QCoreApplication::translate("TunerWindow", "Микрофон"));
+    display_.source->setText(QCoreApplication::translate("TunerWindow", "Микрофон"));
   } else {
-    source_->clear();
+    display_.source->clear();
   }
 }
 
@@ -264,7 +290,7 @@ bool TunerWindow::OpenRecording(const QString& path) {
   notes_ = std::move(notes);
   recordingName_ = name;
   ShowSource();
-  listen_->setEnabled(!devices_.isEmpty());
+  buttons_.listen->setEnabled(!devices_.isEmpty());
   const double reference = reference_();
   table_->setRowCount(static_cast<int>(notes_.size()));
   for (int row = 0; row < static_cast<int>(notes_.size()); ++row) {
@@ -303,27 +329,27 @@ void TunerWindow::hideEvent(QHideEvent* event) {
 }
 
 void TunerWindow::FillDevices() {
-  const QString chosen = deviceCombo_->currentData().toString();
+  const QString chosen = device_.combo->currentData().toString();
   devices_ = listInputs();
-  deviceCombo_->clear();
+  device_.combo->clear();
   for (const QAudioDevice& device : devices_) {
-    deviceCombo_->addItem(device.description(), QString::fromLatin1(device.id()));
+    device_.combo->addItem(device.description(), QString::fromLatin1(device.id()));
   }
-  const int again = deviceCombo_->findData(chosen);
+  const int again = device_.combo->findData(chosen);
   if (again >= 0) {
-    deviceCombo_->setCurrentIndex(again);
+    device_.combo->setCurrentIndex(again);
   } else {
     for (int i = 0; i < devices_.size(); ++i) {
       if (devices_[i].isDefault()) {
-        deviceCombo_->setCurrentIndex(i);
+        device_.combo->setCurrentIndex(i);
       }
     }
   }
-  deviceCombo_->setEnabled(!devices_.isEmpty());
+  device_.combo->setEnabled(!devices_.isEmpty());
 }
 
 void TunerWindow::Listen() {
-  const int index = deviceCombo_->currentIndex();
+  const int index = device_.combo->currentIndex();
   if (index < 0 || index >= devices_.size()) {
     ShowInput(InputState::kNoDevice);
     return;
@@ -331,7 +357,7 @@ void TunerWindow::Listen() {
   showingRecording_ = false;
   notes_.clear();
   table_->setRowCount(0);
-  listen_->setEnabled(false);
+  buttons_.listen->setEnabled(false);
   listening_ = true;
   ShowSource();
   ShowInput(live_->Start(devices_[index]) ? InputState::kListening : InputState::kNoAccess);
@@ -363,28 +389,28 @@ void TunerWindow::ShowNote(int row) {
 // `reading` is the steady note, `heard` the pitch of the moment, which moves the strip's mark
 // while a note settles.
 void TunerWindow::Show(std::optional<double> reading, std::optional<double> heard) {
-  reading_->setText(Text(ReadingText(reading, WindowSpoken().language)));
-  capture_->setEnabled(reading.has_value());
+  display_.reading->setText(Text(ReadingText(reading, WindowSpoken().language)));
+  buttons_.capture->setEnabled(reading.has_value());
   const std::optional<double> shown = reading ? reading : heard;
   if (!shown) {
-    note_->setText(QStringLiteral("—"));
-    cents_->clear();
-    strip_->SetCents(std::nullopt, false);
+    display_.note->setText(QStringLiteral("—"));
+    display_.cents->clear();
+    display_.strip->SetCents(std::nullopt, false);
     return;
   }
   const double reference = reference_();
   const double cents = CentsOf(*shown);
   if (target_) {
-    note_->setText(Text(NoteNameOf(*target_, reference, WindowSpoken().language)));
-    cents_->setText(Text(CentsFromTargetText(cents, *target_, WindowSpoken().language)));
+    display_.note->setText(Text(NoteNameOf(*target_, reference, WindowSpoken().language)));
+    display_.cents->setText(Text(CentsFromTargetText(cents, *target_, WindowSpoken().language)));
   } else {
     const int nearest = NearestEqualTemperedNote(*shown, reference).note;
     const std::string name =
         NoteNameOf(EqualTemperedFrequency(nearest, reference), reference, WindowSpoken().language);
-    note_->setText(Text(name));
-    cents_->setText(Text(CentsFromNoteText(cents, name, WindowSpoken().language)));
+    display_.note->setText(Text(name));
+    display_.cents->setText(Text(CentsFromNoteText(cents, name, WindowSpoken().language)));
   }
-  strip_->SetCents(cents, reading.has_value());
+  display_.strip->SetCents(cents, reading.has_value());
 }
 
 double TunerWindow::CentsOf(double hz) const {

@@ -93,16 +93,41 @@ class TunerWindow : public QWidget {
   bool listening_ = false;  // the microphone has been started at least once
   QString recordingName_;
   InputState input_ = InputState::kListening;
-  QComboBox* deviceCombo_ = nullptr;
-  QLabel* inputStatus_ = nullptr;
-  QLabel* source_ = nullptr;
-  QLabel* note_ = nullptr;
-  QLabel* reading_ = nullptr;
-  QLabel* cents_ = nullptr;
-  TunerStrip* strip_ = nullptr;
-  QPushButton* open_ = nullptr;
-  QPushButton* listen_ = nullptr;
-  QPushButton* capture_ = nullptr;
+  // The microphone chosen, and what became of listening to it.
+  struct DeviceRow {
+    QLabel* label = nullptr;
+    QComboBox* combo = nullptr;
+    QLabel* status = nullptr;
+  };
+  // What is heard: where it comes from, the note, its reading, the strip and the cents.
+  struct Display {
+    QLabel* source = nullptr;
+    QLabel* note = nullptr;
+    QLabel* reading = nullptr;
+    QLabel* cents = nullptr;
+    TunerStrip* strip = nullptr;
+  };
+  struct Buttons {
+    QPushButton* open = nullptr;
+    QPushButton* listen = nullptr;
+    QPushButton* capture = nullptr;
+  };
+
+  // The window's parts, top to bottom, in the order the tab key walks them; first where the
+  // sound comes from: the recording asked for, the inputs listed and the microphone heard.
+  void CreateSources();
+  void CreateDeviceRow();
+  void CreateDisplay();
+  void CreateButtons();
+  void CreateNotesTable();
+  void LayOut();
+  void ConnectSignals();
+  void FollowLanguageChanges();
+
+  DeviceRow device_;
+  Display display_;
+  Buttons buttons_;
+  // The steady notes of the recording shown.
   QTableWidget* table_ = nullptr;
 };
 

@@ -134,48 +134,60 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
   setLayoutDirection(Qt::LeftToRight);
 
   status_ = StatusLine("TuningStatus", this);
+  CreateAirRow();
+  CreateTuningTable();
+  CreateReportLines();
+  diameters_ = new DiameterChoicePanel(bench_, this);
+  CreateTabs();
+  LayOut();
+  ConnectAir();
+  FollowLanguageAndUnit();
+  CreateUndoShortcut();
+  FollowDesign();
+}
 
-  auto* temperatureLabel = new QLabel(this);
+void TuningWindow::CreateAirRow() {
+  airRow_.temperatureLabel = new QLabel(this);
   // The model runs only on a temperature typed whole (ui/WindowLines.h).
-  temperature_ = AirTemperatureBox(bench_.AirTemperature(), this);
-  temperatureLabel->setBuddy(temperature_);
-  air_ = WrappedLabel("TuningAir", this);
+  airRow_.temperature = AirTemperatureBox(bench_.AirTemperature(), this);
+  airRow_.temperatureLabel->setBuddy(airRow_.temperature);
+  airRow_.air = WrappedLabel("TuningAir", this);
+}
 
-  rows_ = new CellTableModel(std::vector<TableHeader>(kColumns.size()), this);
-  table_ = new QTableView(this);
-  table_->setObjectName(QStringLiteral("TuningTable"));
-  table_->setModel(rows_);
-  QHeaderView* header = table_->horizontalHeader();
+void TuningWindow::CreateTuningTable() {
+  tuning_.rows = new CellTableModel(std::vector<TableHeader>(kColumns.size()), this);
+  tuning_.table = new QTableView(this);
+  tuning_.table->setObjectName(QStringLiteral("TuningTable"));
+  tuning_.table->setModel(tuning_.rows);
+  QHeaderView* header = tuning_.table->horizontalHeader();
   for (int shown = 0; shown < static_cast<int>(kShownOrder.size()); ++shown) {
     header->moveSection(header->visualIndex(kShownOrder[shown]), shown);
   }
-  table_->verticalHeader()->hide();
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tuning_.table->verticalHeader()->hide();
+  tuning_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tuning_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-  chart_ = new CentsChart(this);
-  chart_->setObjectName(QStringLiteral("TuningChart"));
+  tuning_.chart = new CentsChart(this);
+  tuning_.chart->setObjectName(QStringLiteral("TuningChart"));
+}
 
-  legend_ = WrappedLabel("TuningLegend", this);
-  templatePositions_ = WrappedLabel("TuningTemplatePositions", this);
-  refinement_ = WrappedLabel("TuningRefinement", this);
-  warnings_ = WrappedLabel("GeometryWarnings", this);
-  diagnosis_ = WrappedLabel("PlacementDiagnosis", this);
-  diameters_ = new DiameterChoicePanel(bench_, this);
+void TuningWindow::CreateReportLines() {
+  lines_.legend = WrappedLabel("TuningLegend", this);
+  lines_.templatePositions = WrappedLabel("TuningTemplatePositions", this);
+  lines_.refinement = WrappedLabel("TuningRefinement", this);
+  lines_.warnings = WrappedLabel("GeometryWarnings", this);
+  lines_.diagnosis = WrappedLabel("PlacementDiagnosis", this);
+}
 
-  auto* airRow = new QHBoxLayout;
-  airRow->addWidget(temperatureLabel);
-  airRow->addWidget(temperature_);
-  airRow->addWidget(air_, 1);
-
-  splitter_ = new QSplitter(Qt::Horizontal, this);
-  splitter_->addWidget(table_);
-  splitter_->addWidget(chart_);
-  splitter_->setStretchFactor(0, 3);
-  splitter_->setStretchFactor(1, 1);
+void TuningWindow::CreateTabs() {
+  tuning_.splitter = new QSplitter(Qt::Horizontal, this);
+  tuning_.splitter->addWidget(tuning_.table);
+  tuning_.splitter->addWidget(tuning_.chart);
+  tuning_.splitter->setStretchFactor(0, 3);
+  tuning_.splitter->setStretchFactor(1, 1);
   // Neither the positions nor the chart can be dragged away to nothing.
-  splitter_->setChildrenCollapsible(false);
+  tuning_.splitter->setChildrenCollapsible(false);
 
   // The limits of the choice make a wide row: on a narrow screen it scrolls, and the window
   // keeps the size the table and the chart need.
@@ -187,22 +199,31 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
   views_ = new QTabWidget(this);
   views_->setObjectName(QStringLiteral("TuningViews"));
   views_->setDocumentMode(true);
-  views_->addTab(splitter_, QString());
+  views_->addTab(tuning_.splitter, QString());
   views_->addTab(diametersView, QString());
+}
+
+void TuningWindow::LayOut() {
+  auto* airRow = new QHBoxLayout;
+  airRow->addWidget(airRow_.temperatureLabel);
+  airRow->addWidget(airRow_.temperature);
+  airRow->addWidget(airRow_.air, 1);
 
   auto* layoutBox = new QVBoxLayout(this);
   layoutBox->addWidget(status_);
   layoutBox->addLayout(airRow);
   layoutBox->addWidget(views_, 1);
-  layoutBox->addWidget(legend_);
-  layoutBox->addWidget(templatePositions_);
-  layoutBox->addWidget(refinement_);
-  layoutBox->addWidget(warnings_);
-  layoutBox->addWidget(diagnosis_);
+  layoutBox->addWidget(lines_.legend);
+  layoutBox->addWidget(lines_.templatePositions);
+  layoutBox->addWidget(lines_.refinement);
+  layoutBox->addWidget(lines_.warnings);
+  layoutBox->addWidget(lines_.diagnosis);
   resize(kWishedSize);
-  splitter_->setSizes({860, 300});
+  tuning_.splitter->setSizes({860, 300});
+}
 
-  connect(temperature_, &QDoubleSpinBox::valueChanged, this, [this](double celsius) {
+void TuningWindow::ConnectAir() {
+  connect(airRow_.temperature, &QDoubleSpinBox::valueChanged, this, [this](double celsius) {
     bench_.SetAirTemperature(celsius);
     work_.Work();
   });
@@ -215,26 +236,30 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
     const double celsius = bench_.AirTemperature();
     if (celsius != airFollowed_) {
       airFollowed_ = celsius;
-      if (temperature_->value() != celsius) {
-        const QSignalBlocker quiet(temperature_);
-        temperature_->setValue(celsius);
+      if (airRow_.temperature->value() != celsius) {
+        const QSignalBlocker quiet(airRow_.temperature);
+        airRow_.temperature->setValue(celsius);
         work_.Changed();
       }
     }
     ShowTemplatePositions();
   });
-  FollowLanguage(this, [this, temperatureLabel] {
+}
+
+void TuningWindow::FollowLanguageAndUnit() {
+  FollowLanguage(this, [this] {
     setWindowTitle(QCoreApplication::translate("TuningWindow", "Проверка строя"));
-    temperatureLabel->setText(QCoreApplication::translate("TuningWindow", "Температура воздуха:"));
-    temperature_->setToolTip(QCoreApplication::translate(
+    airRow_.temperatureLabel->setText(
+        QCoreApplication::translate("TuningWindow", "Температура воздуха:"));
+    airRow_.temperature->setToolTip(QCoreApplication::translate(
         "TuningWindow",
         "Модель пересчитывает ноты, когда ввод закончен: по Enter, при переходе к другому "
         "полю или по стрелкам"));
-    chart_->setToolTip(QCoreApplication::translate(
+    tuning_.chart->setToolTip(QCoreApplication::translate(
         "TuningWindow",
         "Столбик: отклонение ноты от цели в центах; черта: после подрезки трубы по нижней "
         "ноте; ромб: вторая октава против удвоенной цели"));
-    legend_->setText(QCoreApplication::translate(
+    lines_.legend->setText(QCoreApplication::translate(
         "TuningWindow",
         "Отрицательные центы — нота ниже цели, положительные — выше. «Сдвиг» — уточнённое "
         "положение минус положение по расчёту: плюс — отверстие дальше от верха трубы, "
@@ -244,8 +269,8 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
     views_->setTabText(1, QString::fromStdString(ChoiceText(ChoiceTextId::kTitle)));
     ShowTemplatePositions();
     SetHeaders();
-    chart_->updateGeometry();
-    chart_->update();
+    tuning_.chart->updateGeometry();
+    tuning_.chart->update();
     // The report's sentences and cells are worded again from the same calculation.
     work_.Changed();
   });
@@ -253,10 +278,16 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
     SetHeaders();
     work_.Changed();
   });
+}
+
+void TuningWindow::CreateUndoShortcut() {
   // The drills applied from here are taken back with the key every editor takes back with.
   auto* undo = new QShortcut(QKeySequence::Undo, this);
   undo->setObjectName(QStringLiteral("UndoChosenDiameters"));
   connect(undo, &QShortcut::activated, this, [this] { bench_.UndoChosenDiameters(); });
+}
+
+void TuningWindow::FollowDesign() {
   follower_.emplace(bench_.Calculation(), [this] { work_.Changed(); });
   // The notes' names follow the design's reference as it is chosen or opened.
   tuningFollower_.emplace(bench_.Tuning(), [this] {
@@ -275,8 +306,8 @@ void TuningWindow::ShowDiameters() {
 void TuningWindow::FitScreen(const QRect& available, QPoint centre) {
   FitOnScreen(*this, kWishedSize, available, centre);
   // The chart keeps its share of a narrower window, but never less than its bars' labels need.
-  const int chartWidth = std::max(chart_->minimumSizeHint().width(), width() * 300 / 1180);
-  splitter_->setSizes({width() - chartWidth, chartWidth});
+  const int chartWidth = std::max(tuning_.chart->minimumSizeHint().width(), width() * 300 / 1180);
+  tuning_.splitter->setSizes({width() - chartWidth, chartWidth});
 }
 
 void TuningWindow::showEvent(QShowEvent* event) {
@@ -299,14 +330,14 @@ void TuningWindow::SetHeaders() {
         texts.length ? Translated(texts.header).arg(unit) : Translated(texts.header);
     headers.push_back({header.toStdString(), Translated(texts.toolTip).toStdString()});
   }
-  rows_->SetHeaders(std::move(headers));
+  tuning_.rows->SetHeaders(std::move(headers));
 }
 
 void TuningWindow::ShowTemplatePositions() {
   const PositionSource source = bench_.TemplatePositions();
   // The submenu is named as the corner menu names it, in the language spoken.
   const QString menu = QCoreApplication::translate("CornerMenu", kTemplatePositionsMenu);
-  templatePositions_->setText(
+  lines_.templatePositions->setText(
       QCoreApplication::translate("TuningWindow", TemplatePositionsText(source)).arg(menu));
 }
 
@@ -314,9 +345,9 @@ void TuningWindow::ShowReport() {
   const bool outOfDate = report_.state != TuningReport::State::kCurrent;
   status_->setText(QString::fromStdString(report_.status));
   status_->setVisible(!report_.status.empty());
-  air_->setText(QString::fromStdString(report_.air));
+  airRow_.air->setText(QString::fromStdString(report_.air));
 
-  rows_->SetRows(TuningTableRows(report_));
+  tuning_.rows->SetRows(TuningTableRows(report_));
   std::vector<CentsChart::Bar> bars;
   for (int row = 0; row < static_cast<int>(report_.rows.size()); ++row) {
     const TuningRow& tuning = report_.rows[static_cast<std::size_t>(row)];
@@ -326,15 +357,15 @@ void TuningWindow::ShowReport() {
                              : QCoreApplication::translate("TuningWindow", "конец"),
                     tuning.centsValue, tuning.centsAfterTrimValue, tuning.octaveCentsValue});
   }
-  chart_->SetBars(std::move(bars));
-  chart_->SetOutOfDate(outOfDate);
+  tuning_.chart->SetBars(std::move(bars));
+  tuning_.chart->SetOutOfDate(outOfDate);
 
-  refinement_->setText(QString::fromStdString(report_.refinement));
-  refinement_->setVisible(!report_.refinement.empty());
-  warnings_->setText(Lines(report_.warnings));
-  warnings_->setVisible(!report_.warnings.empty());
-  diagnosis_->setText(Lines(report_.diagnosis));
-  diagnosis_->setVisible(!report_.diagnosis.empty());
+  lines_.refinement->setText(QString::fromStdString(report_.refinement));
+  lines_.refinement->setVisible(!report_.refinement.empty());
+  lines_.warnings->setText(Lines(report_.warnings));
+  lines_.warnings->setVisible(!report_.warnings.empty());
+  lines_.diagnosis->setText(Lines(report_.diagnosis));
+  lines_.diagnosis->setVisible(!report_.diagnosis.empty());
 }
 
 }  // namespace sorvel

@@ -71,20 +71,48 @@ class TuningWindow : public QWidget {
   Workbench& bench_;
   TuningReport report_;
   WorkWhileShown work_{*this, [this] { Refresh(); }};
+  // The air the model hears the tube in, and what it makes of it.
+  struct AirRow {
+    QLabel* temperatureLabel = nullptr;
+    QDoubleSpinBox* temperature = nullptr;
+    QLabel* air = nullptr;
+  };
+  // The first tab: the table of notes and positions beside the chart of cents.
+  struct TuningTab {
+    CellTableModel* rows = nullptr;
+    QTableView* table = nullptr;
+    CentsChart* chart = nullptr;
+    QSplitter* splitter = nullptr;
+  };
+  // The lines under the tabs: the legend, the template's positions and the report's notes.
+  struct ReportLines {
+    QLabel* legend = nullptr;
+    QLabel* templatePositions = nullptr;
+    QLabel* refinement = nullptr;
+    QLabel* warnings = nullptr;
+    QLabel* diagnosis = nullptr;
+  };
+
+  // The window's parts, top to bottom, in the order the tab key walks them.
+  void CreateAirRow();
+  void CreateTuningTable();
+  void CreateReportLines();
+  // The table and the chart side by side on one tab, the choice of drills on the other.
+  void CreateTabs();
+  void LayOut();
+  // The air typed goes to the bench, and the bench's air and template's positions are shown.
+  void ConnectAir();
+  void FollowLanguageAndUnit();
+  void CreateUndoShortcut();
+  // A new calculation, or a new reference for the notes' names, makes the report due.
+  void FollowDesign();
+
   QLabel* status_ = nullptr;
-  QDoubleSpinBox* temperature_ = nullptr;
-  QLabel* air_ = nullptr;
+  AirRow airRow_;
   QTabWidget* views_ = nullptr;
-  QSplitter* splitter_ = nullptr;
-  CellTableModel* rows_ = nullptr;
-  QTableView* table_ = nullptr;
-  CentsChart* chart_ = nullptr;
-  QLabel* legend_ = nullptr;
-  QLabel* templatePositions_ = nullptr;
-  QLabel* refinement_ = nullptr;
-  QLabel* warnings_ = nullptr;
-  QLabel* diagnosis_ = nullptr;
+  TuningTab tuning_;
   DiameterChoicePanel* diameters_ = nullptr;
+  ReportLines lines_;
   std::optional<CalculationFollower> follower_;
   std::optional<TuningSystemFollower> tuningFollower_;
   std::optional<FittingBenchFollower> benchFollower_;
