@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
-#include "sheets/ResultsCalculation.h"
+#include "sheets/pages/ResultsCalculation.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistle.h"
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <variant>
 
-#include "sheets/DesignEntries.h"
-#include "sheets/DesignFile.h"
-#include "sheets/FrequenciesPage.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/file/DesignFile.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/DesignEntries.h"
+#include "sheets/pages/FrequenciesPage.h"
+#include "sheets/pages/SheetSetup.h"
 #include "testing/FakeWindow.h"
-#include "ui/DesignFileActions.h"
-#include "ui/Main.h"
+#include "ui/files/DesignFileActions.h"
+#include "ui/pages/Main.h"
 
 namespace sorvel {
 namespace {

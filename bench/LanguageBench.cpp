@@ -13,10 +13,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "sheets/SheetSetup.h"
+#include "sheets/pages/SheetSetup.h"
 #include "testing/WorkedWhistle.h"
-#include "ui/Main.h"
 #include "ui/WindowLanguage.h"
+#include "ui/pages/Main.h"
 
 namespace sorvel {
 namespace {

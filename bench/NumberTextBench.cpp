@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
 
 namespace sorvel {
 namespace {

@@ -28,8 +28,8 @@
 
 #include <unistd.h>
 
-#include "ui/AboutSettings.h"
-#include "ui/Main.h"
+#include "ui/pages/AboutSettings.h"
+#include "ui/pages/Main.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 
 #include "core/HoleLayout.h"
-#include "sheets/CalculationRecord.h"
-#include "sheets/TubeDrawing.h"
-#include "sheets/TubeMeasures.h"
+#include "sheets/drawing/TubeDrawing.h"
+#include "sheets/drawing/TubeMeasures.h"
+#include "sheets/pages/CalculationRecord.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
-#include "ui/DrawingWindow.h"
-#include "ui/TemplatePainter.h"
-#include "ui/TemplatePrinting.h"
+#include "ui/printing/DrawingWindow.h"
+#include "ui/printing/TemplatePainter.h"
+#include "ui/printing/TemplatePrinting.h"
 
 namespace sorvel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/tuning/ScalaFile.h"
 #include "core/tuning/TuningScale.h"
-#include "sheets/TuningFill.h"
+#include "sheets/tuning/TuningFill.h"
 #include "testing/FakeWindow.h"
 
 namespace sorvel {

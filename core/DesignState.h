@@ -1,6 +1,6 @@
 // The design of one flute, as the pages have read it: the results calculation reads it afresh
 // from the pages' texts on every visit of the results page (how a design flows is told in
-// sheets/Window.h).
+// sheets/pages/Window.h).
 #pragma once
 
 #include <array>

@@ -24,12 +24,12 @@
 #include <variant>
 
 #include "fuzz/FuzzSeparators.h"
-#include "sheets/DesignEntries.h"
-#include "sheets/DesignFile.h"
-#include "sheets/FrequenciesPage.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
-#include "sheets/TuningSystem.h"
+#include "sheets/file/DesignFile.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/pages/DesignEntries.h"
+#include "sheets/pages/FrequenciesPage.h"
+#include "sheets/tuning/TuningSystem.h"
 #include "testing/FakeWindow.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/ReferenceReading.h"
-#include "sheets/NumberSeparators.h"
+#include "sheets/numbers/NumberSeparators.h"
 
 namespace sorvel::fuzz {
 

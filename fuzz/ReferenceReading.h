@@ -1,5 +1,5 @@
-// A second reading of number texts, written apart from sheets/NumberText.cpp, for the fuzzers
-// to hold TextToNumber against.
+// A second reading of number texts, written apart from sheets/numbers/NumberText.cpp, for the
+// fuzzers to hold TextToNumber against.
 //
 // The grammar is walked here by hand; the value is then left to the C library's strtold on the
 // text with its separator turned into a point. The fuzzers never set a locale, so strtold

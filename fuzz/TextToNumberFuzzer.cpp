@@ -12,8 +12,8 @@
 
 #include "fuzz/FuzzSeparators.h"
 #include "fuzz/ReferenceReading.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
 
 namespace {
 

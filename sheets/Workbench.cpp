@@ -1,7 +1,7 @@
 #include "sheets/Workbench.h"
 
 #include "sheets/DesignModel.h"
-#include "sheets/LayoutAvailability.h"
+#include "sheets/pages/LayoutAvailability.h"
 #include "sheets/texts/FittingTexts.h"
 #include "sheets/texts/Messages.h"
 

@@ -10,8 +10,8 @@
 // refinements, worked out once for each calculation whoever asks first; and the tube the
 // drilling template prints, or why there is none, as an identifier the window words
 // (TemplateTubeText). The edit boxes, the page shown and the messages are the screen's
-// (sheets/Window.h): the page logic takes the workbench and the screen, and every decision here
-// is tested without a window.
+// (sheets/pages/Window.h): the page logic takes the workbench and the screen, and every decision
+// here is tested without a window.
 #pragma once
 
 #include <optional>
@@ -19,15 +19,15 @@
 #include "core/DesignState.h"
 #include "core/HoleLayout.h"
 #include "core/acoustics/DiameterChoice.h"
-#include "sheets/CalculationRecord.h"
-#include "sheets/DiameterChoiceSheet.h"
-#include "sheets/FittingBench.h"
-#include "sheets/FittingSheet.h"
-#include "sheets/LayoutReview.h"
-#include "sheets/Sheet.h"
-#include "sheets/TubeMeasures.h"
-#include "sheets/TuningReport.h"
-#include "sheets/TuningSystem.h"
+#include "sheets/drawing/TubeMeasures.h"
+#include "sheets/fitting/FittingBench.h"
+#include "sheets/fitting/FittingSheet.h"
+#include "sheets/pages/CalculationRecord.h"
+#include "sheets/pages/LayoutReview.h"
+#include "sheets/pages/Sheet.h"
+#include "sheets/tuning/DiameterChoiceSheet.h"
+#include "sheets/tuning/TuningReport.h"
+#include "sheets/tuning/TuningSystem.h"
 
 namespace sorvel {
 
@@ -51,7 +51,7 @@ inline constexpr Sheet::Design kResultsSheetDesign{
     .columns = 6, .rows = 2, .fixedColumns = 1, .fixedRows = 1, .defaultColumnWidth = 64};
 
 // The four sheets by what they hold; the window shows each in the grid whose objectName is
-// given beside it (kPageControlNames in sheets/Window.h).
+// given beside it (kPageControlNames in sheets/pages/Window.h).
 struct FormSheets {
   Sheet diameters{kParameterSheetDesign};    // StringGrid1: the blowing hole and the tone holes
   Sheet noteList{kNoteListDesign};           // StringGrid2: the notes to choose from
@@ -116,11 +116,11 @@ class Workbench {
   // The last results as numbers, for everything beyond the results sheet.
   CalculationRecord& Calculation() { return calculation_; }
   const CalculationRecord& Calculation() const { return calculation_; }
-  // The tuning system chosen for the design (sheets/TuningSystem.h).
+  // The tuning system chosen for the design (sheets/tuning/TuningSystem.h).
   ChosenTuningSystem& Tuning() { return tuning_; }
   const ChosenTuningSystem& Tuning() const { return tuning_; }
   // The tube fitted to its measured notes, the air and the template's positions
-  // (sheets/FittingBench.h).
+  // (sheets/fitting/FittingBench.h).
   FittingBench& Fitting() { return fitting_; }
   const FittingBench& Fitting() const { return fitting_; }
 

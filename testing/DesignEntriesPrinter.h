@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "sheets/DesignEntries.h"
+#include "sheets/pages/DesignEntries.h"
 
 namespace sorvel {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "sheets/DesignFile.h"
+#include "sheets/file/DesignFile.h"
 
 namespace sorvel::testing {
 

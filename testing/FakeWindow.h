@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sheets/Window.h"
 #include "sheets/Workbench.h"
+#include "sheets/pages/Window.h"
 
 namespace sorvel::testing {
 

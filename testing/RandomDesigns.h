@@ -22,7 +22,7 @@
 
 namespace sorvel::testing {
 
-// The frequencies page's auto-pick rows (sheets/FrequenciesPage.cpp): semitones above the
+// The frequencies page's auto-pick rows (sheets/pages/FrequenciesPage.cpp): semitones above the
 // first note, tone hole 1 down to the open end, for 6 to 11 holes.
 inline const std::array<std::vector<int>, 6> kAutoPick = {{
     {11, 9, 7, 5, 4, 2, 0},

@@ -19,9 +19,9 @@
 
 #include "core/DesignState.h"
 #include "core/HoleLayout.h"
-#include "sheets/NumberText.h"
-#include "sheets/ResultsCalculation.h"
-#include "sheets/Sheet.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/pages/ResultsCalculation.h"
+#include "sheets/pages/Sheet.h"
 
 namespace sorvel::testing {
 

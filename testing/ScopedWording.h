@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sheets/LengthUnits.h"
+#include "sheets/numbers/LengthUnits.h"
 #include "sheets/texts/Messages.h"
 
 namespace sorvel::testing {

@@ -8,8 +8,8 @@
 #include <cstddef>
 
 #include "core/DesignState.h"
-#include "sheets/SheetSetup.h"
-#include "sheets/Window.h"
+#include "sheets/pages/SheetSetup.h"
+#include "sheets/pages/Window.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistle.h"
 

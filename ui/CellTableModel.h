@@ -1,7 +1,7 @@
 // The one model of the windows' feature tables: the fitting bench, the tuning check, the
 // choice of drills and the tuning system's preview.
 //
-// The cells are a sorvel::CellTable (sheets/CellTable.h), made by the feature sheets; the
+// The cells are a sorvel::CellTable (sheets/tables/CellTable.h), made by the feature sheets; the
 // model keeps the one the window gave it last and only turns its std::string texts, greys and
 // marks into what a view draws. It keeps it, rather than pointing into the window, because a
 // view may still ask for a header while the window that owns both is being taken down. Rows
@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "sheets/CellTable.h"
+#include "sheets/tables/CellTable.h"
 
 namespace sorvel {
 

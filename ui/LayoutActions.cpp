@@ -5,10 +5,10 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "ui/DrawingWindow.h"
-#include "ui/FittingWindow.h"
-#include "ui/TunerWindow.h"
-#include "ui/TuningWindow.h"
+#include "ui/fitting/FittingWindow.h"
+#include "ui/printing/DrawingWindow.h"
+#include "ui/tuner/TunerWindow.h"
+#include "ui/tuning/TuningWindow.h"
 
 namespace sorvel {
 

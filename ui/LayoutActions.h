@@ -14,10 +14,10 @@
 
 #include <optional>
 
-#include "sheets/FittingBench.h"
-#include "sheets/TubeMeasures.h"
 #include "sheets/Workbench.h"
-#include "ui/CornerMenu.h"
+#include "sheets/drawing/TubeMeasures.h"
+#include "sheets/fitting/FittingBench.h"
+#include "ui/pages/CornerMenu.h"
 
 class QWidget;
 

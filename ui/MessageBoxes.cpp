@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "ui/AboutSettings.h"
+#include "ui/pages/AboutSettings.h"
 
 namespace sorvel {
 

@@ -1,18 +1,18 @@
 // Sorvel: places the blowing hole and the tone holes along a flute tube. What it takes on the
-// command line is told in ui/CommandLine.h.
+// command line is told in ui/files/CommandLine.h.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStyleFactory>
 
 #include <cstdio>
 
-#include "ui/AboutSettings.h"
-#include "ui/CommandLine.h"
-#include "ui/KeptChoices.h"
-#include "ui/Main.h"
 #include "ui/ProgramIcon.h"
-#include "ui/SystemText.h"
 #include "ui/WindowLanguage.h"
+#include "ui/files/CommandLine.h"
+#include "ui/files/KeptChoices.h"
+#include "ui/files/SystemText.h"
+#include "ui/pages/AboutSettings.h"
+#include "ui/pages/Main.h"
 
 namespace {
 

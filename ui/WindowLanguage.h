@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "sheets/LengthUnits.h"
+#include "sheets/numbers/LengthUnits.h"
 #include "sheets/texts/Messages.h"
 #include "sheets/texts/Spoken.h"
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "sheets/FittingBench.h"
+#include "sheets/fitting/FittingBench.h"
 
 namespace sorvel {
 

@@ -13,7 +13,7 @@
 // 32(12); J. Wolfe and J. Smith, 2003, "Cutoff frequencies and cross fingerings in baroque,
 // classical, and modern flutes", J. Acoust. Soc. Am. 114(4)). The model gives the note alone:
 // the cut-off is the hole calculation's figure, and the tuning check sets the two side by side
-// (sheets/TuningReport.h), so that the model never reads what it is there to judge.
+// (sheets/tuning/TuningReport.h), so that the model never reads what it is there to judge.
 #pragma once
 
 #include <optional>

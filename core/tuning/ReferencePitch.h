@@ -4,7 +4,7 @@
 // (ReferencePitch.h), a temperament (Temperament.h) or a Scala file (ScalaFile.h), a key and
 // a mode (Mode.h); TuningScale.h sets the scale so that it sounds at that reference and gives
 // the notes from the open end's note upward, each with the nearest equal-tempered name and
-// its cents. The frequency sheet is filled from those notes in sheets/TuningFill.h. Nothing
+// its cents. The frequency sheet is filled from those notes in sheets/tuning/TuningFill.h. Nothing
 // here knows of sheets or text beyond the note names.
 #pragma once
 

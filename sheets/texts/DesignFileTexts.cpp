@@ -2,7 +2,7 @@
 // texts are the ones the window has always shown.
 #include <string>
 
-#include "sheets/DesignFile.h"
+#include "sheets/file/DesignFile.h"
 
 namespace sorvel {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "sheets/LengthUnits.h"
-#include "sheets/NumberText.h"
+#include "sheets/numbers/LengthUnits.h"
+#include "sheets/numbers/NumberText.h"
 
 namespace sorvel {
 

@@ -1,7 +1,7 @@
 // Every text of «Подбор диаметров», each whole message one pattern of its catalogue: the
 // limits' labels, the drill sets, the columns, why the maker's own drills cannot be read, and
 // what the search came to. Numbers are written with the separator in force, as every other
-// text of the window, and lengths in the unit chosen (sheets/LengthUnits.h).
+// text of the window, and lengths in the unit chosen (sheets/numbers/LengthUnits.h).
 #pragma once
 
 #include <array>

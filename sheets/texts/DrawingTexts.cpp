@@ -1,6 +1,6 @@
 #include "sheets/texts/DrawingTexts.h"
 
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberText.h"
 
 namespace sorvel {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/LengthUnits.h"
+#include "sheets/numbers/LengthUnits.h"
 #include "sheets/texts/Messages.h"
 #include "sheets/texts/Spoken.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
 
 namespace sorvel {
 

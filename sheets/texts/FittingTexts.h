@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/fitting/FittingResults.h"
-#include "sheets/FittingColumns.h"
-#include "sheets/LengthUnits.h"
+#include "sheets/fitting/FittingColumns.h"
+#include "sheets/numbers/LengthUnits.h"
 #include "sheets/texts/Messages.h"
 
 namespace sorvel {

@@ -17,7 +17,7 @@ namespace sorvel {
 
 // The Russian texts of the blowing hole's and the open end's labels, from which the Russian
 // catalogue words them; a window that names these rows in the language it speaks calls
-// BlowingHoleLabel() and OpenEndLabel() (sheets/SheetSetup.h).
+// BlowingHoleLabel() and OpenEndLabel() (sheets/pages/SheetSetup.h).
 inline constexpr const char* kBlowingHoleLabel = "Входное отверстие свистка";
 inline constexpr const char* kOpenEndLabel = "Выходное отверстие";
 

@@ -13,7 +13,7 @@ namespace sorvel {
 enum class Language { kRussian, kEnglish };
 
 // Millimetres or inches for what Sorvel shows and prints beyond the four pages, which work in
-// millimetres and always will (sheets/LengthUnits.h).
+// millimetres and always will (sheets/numbers/LengthUnits.h).
 enum class LengthUnit { kMillimetres, kInches };
 
 // Russian and millimetres until the maker chooses otherwise, as the window starts.

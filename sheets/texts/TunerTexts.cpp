@@ -1,7 +1,7 @@
 #include "sheets/texts/TunerTexts.h"
 
-#include "sheets/NumberText.h"
-#include "sheets/TuningFill.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/tuning/TuningFill.h"
 
 namespace sorvel {
 

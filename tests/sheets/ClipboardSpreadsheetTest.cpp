@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "sheets/ResultsCalculation.h"
-#include "sheets/SheetClipboard.h"
+#include "sheets/pages/ResultsCalculation.h"
+#include "sheets/pages/SheetClipboard.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"
 

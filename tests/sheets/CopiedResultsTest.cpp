@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "sheets/NumberSeparators.h"
-#include "sheets/SheetClipboard.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/SheetClipboard.h"
 #include "testing/ScopedWording.h"
 
 namespace sorvel {

@@ -1,15 +1,15 @@
 // Taking every entry from the window and setting them again as the maker would have typed
 // them, under the separator the texts were typed with and under the other one.
-#include "sheets/DesignEntries.h"
+#include "sheets/pages/DesignEntries.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "sheets/FrequenciesPage.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/pages/FrequenciesPage.h"
+#include "sheets/pages/SheetSetup.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/FakeWindow.h"
 

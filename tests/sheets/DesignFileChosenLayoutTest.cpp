@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "core/HoleLayout.h"
-#include "sheets/DesignFile.h"
+#include "sheets/file/DesignFile.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/DesignFileReading.h"
 

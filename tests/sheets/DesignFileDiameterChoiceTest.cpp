@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "sheets/DesignFile.h"
+#include "sheets/file/DesignFile.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/DesignFileReading.h"
 

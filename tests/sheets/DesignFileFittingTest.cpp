@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "sheets/DesignFile.h"
+#include "sheets/file/DesignFile.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/DesignFileReading.h"
 #include "testing/FakeWindow.h"

@@ -20,8 +20,8 @@
 #include "core/acoustics/DrillSet.h"
 #include "core/tuning/Mode.h"
 #include "core/tuning/Temperament.h"
-#include "sheets/DesignFile.h"
-#include "sheets/TubeMeasures.h"
+#include "sheets/drawing/TubeMeasures.h"
+#include "sheets/file/DesignFile.h"
 #include "sheets/texts/Messages.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/DesignFileReading.h"
@@ -150,7 +150,7 @@ TEST(DesignFileLists, EveryTemplateSourceIsNamedInEachLanguage) {
 }
 
 // A tube is drilled from a template it can be held against: the calculated or the refined one
-// (sheets/FittingBench.h).
+// (sheets/fitting/FittingBench.h).
 TEST(DesignFileLists, EveryTemplateATubeIsDrilledFromIsSavedInItsDocumentedWordAndOpened) {
   const Words words = SavedAndOpenedWords(
       std::array{PositionSource::kCalculated, PositionSource::kRefined},

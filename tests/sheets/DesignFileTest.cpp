@@ -1,7 +1,7 @@
 // The design file at its Qt-free core: the documented example, the round trip of every kind
 // of entry, and every way a file can fail to be a design. The example file below is the one
 // docs/design-file.md shows, written by hand from that description.
-#include "sheets/DesignFile.h"
+#include "sheets/file/DesignFile.h"
 
 #include <gtest/gtest.h>
 

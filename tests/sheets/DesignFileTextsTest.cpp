@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "sheets/DesignFile.h"
+#include "sheets/file/DesignFile.h"
 #include "testing/ScopedWording.h"
 #include "tests/sheets/CatalogueChecks.h"
 

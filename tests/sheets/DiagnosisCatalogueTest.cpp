@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "sheets/DiagnosisText.h"
-#include "sheets/GeometryWarningText.h"
-#include "sheets/LayoutAvailability.h"
-#include "sheets/NumberSeparators.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/DiagnosisText.h"
+#include "sheets/pages/GeometryWarningText.h"
+#include "sheets/pages/LayoutAvailability.h"
 #include "testing/ScopedWording.h"
 #include "tests/sheets/CatalogueChecks.h"
 

@@ -8,9 +8,9 @@
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
 #include "core/NoteScale.h"
-#include "sheets/DiagnosisText.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/pages/DiagnosisText.h"
 #include "testing/ScopedWording.h"
 
 namespace sorvel {

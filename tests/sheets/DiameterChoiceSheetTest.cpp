@@ -6,16 +6,16 @@
 // every text can be read off by eye: tone hole h at 250, 275, 300, 340, 365 and 390 mm below
 // the blowing hole's centre, the cut at 600 mm; the gaps are 25 mm but for 40 mm from tone
 // hole 3 to 4, between the hands.
-#include "sheets/DiameterChoiceSheet.h"
+#include "sheets/tuning/DiameterChoiceSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "sheets/LengthUnits.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/numbers/LengthUnits.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/SheetSetup.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
 

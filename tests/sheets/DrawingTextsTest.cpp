@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/TubeMeasures.h"
+#include "sheets/drawing/TubeMeasures.h"
 #include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {

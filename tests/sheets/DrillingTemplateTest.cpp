@@ -1,7 +1,7 @@
 // The pages of the drilling template for the worked whistle, and how many pages tubes of other
 // lengths take. Distances are checked against the worked results sheet (testing/WorkedWhistle.h)
 // and against the calculation's own positions, taken straight from the layout.
-#include "sheets/DrillingTemplate.h"
+#include "sheets/drawing/DrillingTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberText.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"

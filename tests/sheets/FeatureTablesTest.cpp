@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/FeatureTables.h"
+#include "sheets/tables/FeatureTables.h"
 
 namespace sorvel {
 namespace {

@@ -2,7 +2,7 @@
 // in millimetres, every line, circle and text at the figure's own coordinates with its pen,
 // anchor and weight, the words a maker types kept whole through XML's escapes, the numbers
 // with a point under a desktop that writes a comma, and the grey of an out-of-date layout.
-#include "sheets/FigureSvg.h"
+#include "sheets/drawing/FigureSvg.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // C4) with its holes laid by hand at round places, so that every position the sheet shows can
 // be read off by eye: the blowing hole 40 mm below the acoustic top, tone hole h 250 + 40·h mm
 // below the blowing hole's centre, the cut 600 mm below it.
-#include "sheets/FittingSheet.h"
+#include "sheets/fitting/FittingSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 #include "core/fitting/NewTube.h"
 #include "core/fitting/TubeFit.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/SheetSetup.h"
 #include "sheets/texts/FittingTexts.h"
 #include "testing/MadeAdvice.h"
 #include "testing/WorkedDesign.h"

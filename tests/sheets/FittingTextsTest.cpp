@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "sheets/FittingSheet.h"
-#include "sheets/NumberSeparators.h"
+#include "sheets/fitting/FittingSheet.h"
+#include "sheets/numbers/NumberSeparators.h"
 #include "testing/MadeAdvice.h"
 #include "tests/sheets/CatalogueChecks.h"
 

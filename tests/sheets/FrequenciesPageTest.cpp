@@ -1,4 +1,4 @@
-#include "sheets/FrequenciesPage.h"
+#include "sheets/pages/FrequenciesPage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/pages/SheetSetup.h"
 #include "testing/FakeWindow.h"
 
 namespace sorvel {

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "sheets/GeometryWarningText.h"
-#include "sheets/NumberSeparators.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/GeometryWarningText.h"
 #include "testing/ScopedWording.h"
 
 namespace sorvel {

@@ -1,6 +1,6 @@
 // What the drawing and the template say when the record has no layout for the entries as
 // they are.
-#include "sheets/LayoutAvailability.h"
+#include "sheets/pages/LayoutAvailability.h"
 
 #include <gtest/gtest.h>
 

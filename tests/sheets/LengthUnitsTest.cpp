@@ -1,10 +1,10 @@
 // Lengths in inches: every expectation worked by hand from 1 in = 25.4 mm.
-#include "sheets/LengthUnits.h"
+#include "sheets/numbers/LengthUnits.h"
 
 #include <gtest/gtest.h>
 
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
 
 namespace sorvel {
 namespace {

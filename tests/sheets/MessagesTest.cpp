@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "sheets/ResultsCalculation.h"
+#include "sheets/pages/ResultsCalculation.h"
 #include "sheets/texts/Messages.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"

@@ -1,5 +1,5 @@
 // Note names of the title block, from the frequencies the frequencies sheet holds.
-#include "sheets/NoteNames.h"
+#include "sheets/pages/NoteNames.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 //
 // Expected texts were worked out by hand from the exact binary value of each double, noted
 // where it decides the digit; tests/reference/number_text.py checks every value so noted.
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <string_view>
 #include <utility>
 
-#include "sheets/NumberSeparators.h"
+#include "sheets/numbers/NumberSeparators.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "sheets/FrequenciesPage.h"
-#include "sheets/NoteNames.h"
-#include "sheets/ResultsCalculation.h"
-#include "sheets/ResultsTable.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/pages/FrequenciesPage.h"
+#include "sheets/pages/NoteNames.h"
+#include "sheets/pages/ResultsCalculation.h"
+#include "sheets/pages/ResultsTable.h"
+#include "sheets/pages/SheetSetup.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"
 #include "tests/sheets/CatalogueChecks.h"

@@ -24,11 +24,11 @@
 
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
-#include "sheets/FrequenciesPage.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/NumberText.h"
-#include "sheets/ResultsCalculation.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/pages/FrequenciesPage.h"
+#include "sheets/pages/ResultsCalculation.h"
+#include "sheets/pages/SheetSetup.h"
 #include "testing/FakeWindow.h"
 #include "testing/ResultsSheetReading.h"
 

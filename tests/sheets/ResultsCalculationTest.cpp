@@ -8,8 +8,8 @@
 
 #include "core/FloatFaults.h"
 #include "core/PlacementFailure.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/ResultsCalculation.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/ResultsCalculation.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"

@@ -1,4 +1,4 @@
-#include "sheets/SheetSetup.h"
+#include "sheets/pages/SheetSetup.h"
 
 #include <gtest/gtest.h>
 

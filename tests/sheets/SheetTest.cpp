@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "sheets/Sheet.h"
+#include "sheets/pages/Sheet.h"
 
 namespace sorvel {
 namespace {

@@ -1,6 +1,6 @@
 // The drawing of the worked whistle: every hole to scale at its place, the wall, the cut, and
 // the distances a maker marks, checked against the worked results sheet.
-#include "sheets/TubeDrawing.h"
+#include "sheets/drawing/TubeDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberText.h"
 #include "testing/WorkedDesign.h"
 #include "tests/core/HoleLayoutReference.h"
 #include "tests/sheets/CatalogueChecks.h"

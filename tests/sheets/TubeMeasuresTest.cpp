@@ -2,14 +2,14 @@
 // would overflow a double stops with the calculation's fault, as the sheet and its copied
 // table stop, and never hands a drawing or a template an infinite distance.
 
-#include "sheets/TubeMeasures.h"
+#include "sheets/drawing/TubeMeasures.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "core/FloatFaults.h"
-#include "sheets/ResultsTable.h"
+#include "sheets/pages/ResultsTable.h"
 #include "testing/WorkedDesign.h"
 
 namespace sorvel {

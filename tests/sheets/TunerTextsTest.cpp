@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "sheets/NumberSeparators.h"
+#include "sheets/numbers/NumberSeparators.h"
 #include "tests/sheets/CatalogueChecks.h"
 
 namespace sorvel {

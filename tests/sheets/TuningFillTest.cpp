@@ -1,11 +1,11 @@
-#include "sheets/TuningFill.h"
+#include "sheets/tuning/TuningFill.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "sheets/NumberText.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/pages/SheetSetup.h"
 #include "sheets/texts/TuningTexts.h"
 #include "testing/FakeWindow.h"
 #include "tests/core/tuning/TuningFillReference.h"

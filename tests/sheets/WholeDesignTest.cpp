@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "sheets/FrequenciesPage.h"
-#include "sheets/ResultsCalculation.h"
-#include "sheets/SheetSetup.h"
+#include "sheets/pages/FrequenciesPage.h"
+#include "sheets/pages/ResultsCalculation.h"
+#include "sheets/pages/SheetSetup.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistle.h"
 

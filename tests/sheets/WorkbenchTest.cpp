@@ -13,9 +13,9 @@
 
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
-#include "sheets/DesignEntries.h"
-#include "sheets/DesignFile.h"
-#include "sheets/ResultsCalculation.h"
+#include "sheets/file/DesignFile.h"
+#include "sheets/pages/DesignEntries.h"
+#include "sheets/pages/ResultsCalculation.h"
 #include "sheets/texts/Messages.h"
 #include "testing/FakeWindow.h"
 #include "testing/ScopedWording.h"

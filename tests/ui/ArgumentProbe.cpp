@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/CommandLine.h"
-#include "ui/SystemText.h"
+#include "ui/files/CommandLine.h"
+#include "ui/files/SystemText.h"
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);

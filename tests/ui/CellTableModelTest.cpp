@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "sheets/CellTable.h"
+#include "sheets/tables/CellTable.h"
 #include "tests/ui/ModelTesterReports.h"
 #include "ui/CellTableModel.h"
 

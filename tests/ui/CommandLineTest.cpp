@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/CommandLine.h"
+#include "ui/files/CommandLine.h"
 
 namespace sorvel {
 namespace {

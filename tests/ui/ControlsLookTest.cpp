@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sheets/Sheet.h"
-#include "ui/RadioGroup.h"
-#include "ui/SheetGrid.h"
-#include "ui/SheetModel.h"
+#include "sheets/pages/Sheet.h"
+#include "ui/pages/RadioGroup.h"
+#include "ui/pages/SheetGrid.h"
+#include "ui/pages/SheetModel.h"
 
 namespace sorvel {
 namespace {

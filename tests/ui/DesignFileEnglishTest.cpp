@@ -16,13 +16,13 @@
 #include <cmath>
 #include <string>
 
-#include "sheets/DesignEntries.h"
-#include "sheets/DesignFile.h"
-#include "sheets/NumberSeparators.h"
+#include "sheets/file/DesignFile.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/DesignEntries.h"
 #include "tests/ui/EnglishWindow.h"
 #include "tests/ui/FullDisk.h"
-#include "ui/DesignFileActions.h"
-#include "ui/WholeFile.h"
+#include "ui/files/DesignFileActions.h"
+#include "ui/files/WholeFile.h"
 
 namespace sorvel::testing {
 namespace {

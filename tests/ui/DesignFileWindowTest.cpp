@@ -36,17 +36,17 @@
 #include <variant>
 #include <vector>
 
-#include "sheets/DesignEntries.h"
-#include "sheets/DesignFile.h"
-#include "sheets/NumberSeparators.h"
+#include "sheets/file/DesignFile.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/DesignEntries.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/WorkedWhistle.h"
 #include "tests/ui/FullDisk.h"
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/WindowTest.h"
-#include "ui/DesignFileActions.h"
-#include "ui/Main.h"
-#include "ui/SpinButton.h"
+#include "ui/files/DesignFileActions.h"
+#include "ui/pages/Main.h"
+#include "ui/pages/SpinButton.h"
 
 namespace sorvel {
 namespace {

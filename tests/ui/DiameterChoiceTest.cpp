@@ -26,9 +26,9 @@
 #include "sheets/texts/DiameterChoiceTexts.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
-#include "ui/DiameterChoicePanel.h"
 #include "ui/LayoutActions.h"
-#include "ui/TuningWindow.h"
+#include "ui/tuning/DiameterChoicePanel.h"
+#include "ui/tuning/TuningWindow.h"
 
 namespace sorvel {
 namespace {

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "sheets/LayoutAvailability.h"
-#include "sheets/NumberText.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/pages/LayoutAvailability.h"
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"
 #include "tests/ui/EnglishWindow.h"
@@ -40,10 +40,10 @@
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/PdfReading.h"
 #include "tests/ui/QtPrinters.h"
-#include "ui/DesignFileActions.h"
-#include "ui/DrawingWindow.h"
-#include "ui/Main.h"
-#include "ui/TemplatePrinting.h"
+#include "ui/files/DesignFileActions.h"
+#include "ui/pages/Main.h"
+#include "ui/printing/DrawingWindow.h"
+#include "ui/printing/TemplatePrinting.h"
 
 namespace sorvel {
 namespace {
@@ -739,7 +739,7 @@ class EnglishDrawingTest : public testing::EnglishWindowTest {
   }
 
   // The window's own words in Russian: those of the note over it and of the line written into
-  // an old drawing come with the layout's availability (sheets/LayoutAvailability.h), whose
+  // an old drawing come with the layout's availability (sheets/pages/LayoutAvailability.h), whose
   // own catalogue words them.
   static QStringList RussianLeftIn(DrawingWindow* window) {
     QStringList found = testing::CyrillicTexts(window);

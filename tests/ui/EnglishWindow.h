@@ -7,8 +7,8 @@
 
 #include "tests/ui/VisibleTexts.h"
 #include "tests/ui/WindowTest.h"
-#include "ui/KeptChoices.h"
 #include "ui/WindowLanguage.h"
+#include "ui/files/KeptChoices.h"
 
 namespace sorvel::testing {
 

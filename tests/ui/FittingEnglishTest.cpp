@@ -15,14 +15,14 @@
 
 #include <sndfile.h>
 
-#include "sheets/FittingSheet.h"
+#include "sheets/fitting/FittingSheet.h"
 #include "tests/core/pitch/Tones.h"
 #include "tests/ui/EnglishWindow.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/audio/RecordingFiles.h"
-#include "ui/FittingWindow.h"
 #include "ui/LayoutActions.h"
-#include "ui/TunerWindow.h"
+#include "ui/fitting/FittingWindow.h"
+#include "ui/tuner/TunerWindow.h"
 
 namespace sorvel {
 namespace {

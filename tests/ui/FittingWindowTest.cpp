@@ -25,11 +25,11 @@
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
-#include "ui/DesignFileActions.h"
-#include "ui/FittingWindow.h"
 #include "ui/LayoutActions.h"
-#include "ui/TunerWindow.h"
-#include "ui/TuningWindow.h"
+#include "ui/files/DesignFileActions.h"
+#include "ui/fitting/FittingWindow.h"
+#include "ui/tuner/TunerWindow.h"
+#include "ui/tuning/TuningWindow.h"
 
 namespace sorvel {
 namespace {

@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "tests/ui/WindowTest.h"
-#include "ui/SpinButton.h"
+#include "ui/pages/SpinButton.h"
 
 #include <QImage>
 

@@ -18,11 +18,11 @@
 #include "core/acoustics/DrillSet.h"
 #include "core/tuning/Mode.h"
 #include "core/tuning/Temperament.h"
-#include "sheets/TubeMeasures.h"
+#include "sheets/drawing/TubeMeasures.h"
 #include "tests/ui/EnglishWindow.h"
 #include "tests/ui/VisibleTexts.h"
-#include "ui/TuningSystemDialog.h"
-#include "ui/TuningWindow.h"
+#include "ui/tuning/TuningSystemDialog.h"
+#include "ui/tuning/TuningWindow.h"
 
 namespace sorvel {
 namespace {

@@ -31,14 +31,14 @@
 #include <string>
 #include <vector>
 
-#include "sheets/NumberSeparators.h"
+#include "sheets/numbers/NumberSeparators.h"
 #include "testing/WorkedWhistle.h"
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/WindowTest.h"
-#include "ui/Main.h"
 #include "ui/MessageBoxes.h"
-#include "ui/SpinButton.h"
+#include "ui/pages/Main.h"
+#include "ui/pages/SpinButton.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

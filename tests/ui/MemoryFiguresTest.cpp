@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "sheets/NumberSeparators.h"
-#include "ui/MemoryFigures.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "ui/pages/MemoryFigures.h"
 
 namespace sorvel {
 namespace {

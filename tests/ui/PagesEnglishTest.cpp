@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QTabBar>
 
-#include "sheets/ResultsSheetNotes.h"
+#include "sheets/pages/ResultsSheetNotes.h"
 #include "sheets/texts/PageTexts.h"
 #include "tests/ui/EnglishWindow.h"
-#include "ui/DiagnosisNote.h"
-#include "ui/Glyphs.h"
-#include "ui/SheetModel.h"
+#include "ui/pages/DiagnosisNote.h"
+#include "ui/pages/Glyphs.h"
+#include "ui/pages/SheetModel.h"
 
 namespace sorvel::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ui/DrawnIcon.h"
-#include "ui/FluteDrawing.h"
-#include "ui/Glyphs.h"
 #include "ui/ProgramIcon.h"
+#include "ui/pages/FluteDrawing.h"
+#include "ui/pages/Glyphs.h"
 
 namespace sorvel {
 namespace {

@@ -10,13 +10,13 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "sheets/DiagnosisNoteText.h"
-#include "sheets/NumberSeparators.h"
-#include "sheets/ResultsSheetNotes.h"
-#include "sheets/ResultsTable.h"
+#include "sheets/numbers/NumberSeparators.h"
+#include "sheets/pages/DiagnosisNoteText.h"
+#include "sheets/pages/ResultsSheetNotes.h"
+#include "sheets/pages/ResultsTable.h"
 #include "tests/ui/WindowTest.h"
-#include "ui/DiagnosisNote.h"
-#include "ui/SheetModel.h"
+#include "ui/pages/DiagnosisNote.h"
+#include "ui/pages/SheetModel.h"
 
 namespace sorvel {
 namespace {

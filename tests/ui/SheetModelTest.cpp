@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "sheets/Sheet.h"
+#include "sheets/pages/Sheet.h"
 #include "tests/ui/ModelTesterReports.h"
-#include "ui/SheetModel.h"
+#include "ui/pages/SheetModel.h"
 
 namespace sorvel {
 namespace {

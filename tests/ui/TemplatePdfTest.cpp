@@ -22,16 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "sheets/DrillingTemplate.h"
-#include "sheets/NumberText.h"
-#include "sheets/TubeMeasures.h"
+#include "sheets/drawing/DrillingTemplate.h"
+#include "sheets/drawing/TubeMeasures.h"
+#include "sheets/numbers/NumberText.h"
 #include "testing/WorkedDesign.h"
 #include "testing/WorkedWhistle.h"
 #include "tests/ui/FullDisk.h"
 #include "tests/ui/PdfReading.h"
 #include "tests/ui/VisibleTexts.h"
-#include "ui/TemplatePrinting.h"
 #include "ui/WindowLanguage.h"
+#include "ui/printing/TemplatePrinting.h"
 
 namespace sorvel {
 namespace {

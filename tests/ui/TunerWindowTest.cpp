@@ -18,13 +18,13 @@
 #include <memory>
 
 #include "core/tuning/ReferencePitch.h"
-#include "sheets/NumberSeparators.h"
+#include "sheets/numbers/NumberSeparators.h"
 #include "tests/core/pitch/Tones.h"
 #include "tests/ui/MessageRecorder.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
-#include "ui/TunerWindow.h"
 #include "ui/audio/LiveInput.h"
+#include "ui/tuner/TunerWindow.h"
 
 namespace sorvel {
 namespace {

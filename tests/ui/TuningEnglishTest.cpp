@@ -20,11 +20,11 @@
 
 #include "tests/ui/EnglishWindow.h"
 #include "tests/ui/TableCells.h"
-#include "ui/CentsChart.h"
-#include "ui/DiameterChoicePanel.h"
 #include "ui/LayoutActions.h"
-#include "ui/TuningSystemDialog.h"
-#include "ui/TuningWindow.h"
+#include "ui/tuning/CentsChart.h"
+#include "ui/tuning/DiameterChoicePanel.h"
+#include "ui/tuning/TuningSystemDialog.h"
+#include "ui/tuning/TuningWindow.h"
 
 namespace sorvel {
 namespace {

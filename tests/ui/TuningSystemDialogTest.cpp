@@ -14,8 +14,8 @@
 #include "tests/ui/ModelTesterReports.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
-#include "ui/DesignFileActions.h"
-#include "ui/TuningSystemDialog.h"
+#include "ui/files/DesignFileActions.h"
+#include "ui/tuning/TuningSystemDialog.h"
 
 namespace sorvel {
 namespace {

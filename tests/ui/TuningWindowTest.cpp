@@ -14,17 +14,17 @@
 #include <cmath>
 #include <memory>
 
-#include "sheets/ResultsCalculation.h"
+#include "sheets/pages/ResultsCalculation.h"
 #include "testing/FakeWindow.h"
 #include "testing/WorkedWhistleEntry.h"
 #include "tests/ui/ModelTesterReports.h"
 #include "tests/ui/SaveDialogAnswer.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
-#include "ui/CentsChart.h"
-#include "ui/DrawingWindow.h"
 #include "ui/LayoutActions.h"
-#include "ui/TuningWindow.h"
+#include "ui/printing/DrawingWindow.h"
+#include "ui/tuning/CentsChart.h"
+#include "ui/tuning/TuningWindow.h"
 
 namespace sorvel {
 namespace {

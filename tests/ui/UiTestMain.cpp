@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 
-#include "ui/AboutSettings.h"
+#include "ui/pages/AboutSettings.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "ui/CornerMenu.h"
+#include "ui/pages/CornerMenu.h"
 
 namespace sorvel::testing {
 

@@ -21,7 +21,7 @@
 
 #include "testing/WorkedWhistle.h"
 #include "tests/ui/MessageRecorder.h"
-#include "ui/Main.h"
+#include "ui/pages/Main.h"
 
 namespace sorvel::testing {
 

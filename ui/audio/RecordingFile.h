@@ -17,9 +17,10 @@ struct Recording {
   std::vector<float> samples;
 };
 
-// The recording at `path` (the system's name for it, ui/SystemText.h), or why there is none to tune
-// by. A path that is no regular file (a folder, or a pipe that would wait for a writer for ever) is
-// refused before it is opened, and the length and size are checked before a sample is read.
+// The recording at `path` (the system's name for it, ui/files/SystemText.h), or why there is none
+// to tune by. A path that is no regular file (a folder, or a pipe that would wait for a writer for
+// ever) is refused before it is opened, and the length and size are checked before a sample is
+// read.
 std::variant<Recording, RecordingFault> ReadRecording(const std::filesystem::path& path,
                                                       const RecordingLimits& limits = {});
 

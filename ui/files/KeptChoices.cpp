@@ -1,0 +1,62 @@
+#include "ui/files/KeptChoices.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace sorvel {
+
+namespace {
+
+constexpr char kLanguageKey[] = "language";
+constexpr char kUnitKey[] = "units";
+constexpr char kInches[] = "in";
+constexpr char kMillimetres[] = "mm";
+
+QSettings KeptSettings() {
+  return QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                       QStringLiteral("/settings.ini"),
+                   QSettings::IniFormat);
+}
+
+}  // namespace
+
+const char* LanguageCode(Language language) {
+  return language == Language::kEnglish ? "en" : "ru";
+}
+
+bool LanguageFromCode(const QString& code, Language& language) {
+  if (code == QLatin1String("en")) {
+    language = Language::kEnglish;
+    return true;
+  }
+  if (code == QLatin1String("ru")) {
+    language = Language::kRussian;
+    return true;
+  }
+  return false;
+}
+
+Language KeptLanguage() {
+  Language language = Language::kRussian;
+  LanguageFromCode(KeptSettings().value(QString::fromLatin1(kLanguageKey)).toString(), language);
+  return language;
+}
+
+void KeepLanguage(Language language) {
+  KeptSettings().setValue(QString::fromLatin1(kLanguageKey),
+                          QString::fromLatin1(LanguageCode(language)));
+}
+
+LengthUnit KeptUnit() {
+  return KeptSettings().value(QString::fromLatin1(kUnitKey)).toString() == QLatin1String(kInches)
+             ? LengthUnit::kInches
+             : LengthUnit::kMillimetres;
+}
+
+void KeepUnit(LengthUnit unit) {
+  KeptSettings().setValue(
+      QString::fromLatin1(kUnitKey),
+      QString::fromLatin1(unit == LengthUnit::kInches ? kInches : kMillimetres));
+}
+
+}  // namespace sorvel

@@ -1,0 +1,156 @@
+// ReplaceFileWhole with the calls of Windows: a new file beside the old one, flushed to the
+// disk, then moved over it in one step. Windows has no symbolic links a maker makes, no
+// pipes among files, and no permission bits; in their place a file may be marked read-only,
+// and another program may hold it open and share it with nobody, which a rename over it must
+// not meet half way.
+#include "ui/files/WholeFile.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+
+namespace sorvel {
+
+namespace {
+
+// What an error of making, writing or moving the new file beside the old one means.
+DesignSaveProblem SaveProblem(DWORD error) {
+  switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_FILE_TOO_LARGE:
+      return DesignSaveProblem::kDiskFull;
+    case ERROR_ACCESS_DENIED:
+      return DesignSaveProblem::kFolderUnwritable;
+    case ERROR_WRITE_PROTECT:
+      return DesignSaveProblem::kDiskReadOnly;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_DIRECTORY:
+      return DesignSaveProblem::kNoFolder;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return DesignSaveProblem::kFileInUse;
+    default:
+      return DesignSaveProblem::kWriteFailed;
+  }
+}
+
+// A handle closed when it goes.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (IsOpen()) {
+      CloseHandle(handle_);
+    }
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  HANDLE Get() const { return handle_; }
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  // Closes it now; false when the system reported a failure.
+  bool Close() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return CloseHandle(handle) != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// A new file beside `target`, made by this call alone; its handle, or an invalid one with the
+// error left for GetLastError. Not hidden: the attributes go with it onto the design.
+HANDLE MakeFileBeside(const std::wstring& target, std::wstring& made) {
+  static std::atomic<unsigned> made_count{0};
+  const std::size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder =
+      slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
+  const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    made = folder + L"." + name + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(made_count++);
+    const HANDLE file = CreateFileW(made.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
+      return file;
+    }
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) {
+      return false;
+    }
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& fileName,
+                                                  std::string_view bytes) {
+  const std::wstring& target = fileName.native();
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return DesignSaveProblem::kNotAFile;
+    }
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      return DesignSaveProblem::kFileReadOnly;
+    }
+    // Opened as the move will meet it: a program that holds it without sharing refuses both,
+    // and is found before anything is written. A device name (NUL, COM1) is no disk file.
+    const Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!probe.IsOpen()) {
+      const DWORD error = GetLastError();
+      return error == ERROR_ACCESS_DENIED ? DesignSaveProblem::kFileReadOnly : SaveProblem(error);
+    }
+    if (GetFileType(probe.Get()) != FILE_TYPE_DISK) {
+      return DesignSaveProblem::kNotAFile;
+    }
+  } else if (const DWORD error = GetLastError(); error != ERROR_FILE_NOT_FOUND) {
+    return SaveProblem(error);
+  }
+
+  std::wstring made;
+  Handle file(MakeFileBeside(target, made));
+  if (!file.IsOpen()) {
+    return SaveProblem(GetLastError());
+  }
+  const auto giveUp = [&made](DWORD error) {
+    DeleteFileW(made.c_str());
+    return SaveProblem(error);
+  };
+  if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get())) {
+    const DWORD error = GetLastError();
+    file.Close();
+    return giveUp(error);
+  }
+  if (!file.Close()) {
+    return giveUp(GetLastError());
+  }
+  // One step on the disk: the old file is whole until the new one has its name.
+  if (!MoveFileExW(made.c_str(), target.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return giveUp(GetLastError());
+  }
+  return std::nullopt;
+}
+
+}  // namespace sorvel

@@ -1,0 +1,245 @@
+#include "ui/fitting/FittingWindow.h"
+
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "sheets/Workbench.h"
+#include "sheets/numbers/NumberText.h"
+#include "sheets/tables/FeatureTables.h"
+#include "ui/CellTableModel.h"
+#include "ui/ScreenPlace.h"
+#include "ui/WindowLanguage.h"
+#include "ui/WindowLines.h"
+
+namespace sorvel {
+
+namespace {
+
+constexpr int Column(FittingColumn column) {
+  return static_cast<int>(column);
+}
+
+}  // namespace
+
+FittingWindow::FittingWindow(Workbench& bench, QWidget* parent)
+    : QWidget(parent, Qt::Window), bench_(bench) {
+  setObjectName(QStringLiteral("FittingWindow"));
+  setLayoutDirection(Qt::LeftToRight);
+
+  status_ = StatusLine("FittingStatus", this);
+  CreateControls();
+  CreateTable();
+  FollowLanguageAndUnit();
+  CreateLines();
+  LayOut();
+  ConnectSignals();
+  FollowDesign();
+}
+
+void FittingWindow::CreateControls() {
+  // The same air as the tuning check's: the notes were played in it.
+  controls_.temperatureLabel = new QLabel(this);
+  controls_.temperature = AirTemperatureBox(bench_.AirTemperature(), this);
+  controls_.temperatureLabel->setBuddy(controls_.temperature);
+
+  controls_.toleranceLabel = new QLabel(this);
+  controls_.tolerance = new QDoubleSpinBox(this);
+  controls_.tolerance->setObjectName(QStringLiteral("FittingTolerance"));
+  controls_.tolerance->setRange(kLeastToleranceCents, kMostToleranceCents);
+  controls_.tolerance->setDecimals(1);
+  controls_.tolerance->setSingleStep(0.5);
+  controls_.tolerance->setPrefix(QStringLiteral("± "));
+  controls_.tolerance->setValue(bench_.Fitting().Entries().toleranceCents);
+  controls_.tolerance->setKeyboardTracking(false);
+  controls_.toleranceLabel->setBuddy(controls_.tolerance);
+
+  controls_.nextTube = new QPushButton(this);
+  controls_.nextTube->setObjectName(QStringLiteral("NewTube"));
+}
+
+void FittingWindow::CreateTable() {
+  tube_.rows = new CellTableModel(std::vector<TableHeader>(kFittingColumnCount), this);
+  tube_.table = new QTableView(this);
+  tube_.table->setObjectName(QStringLiteral("FittingTable"));
+  tube_.table->setModel(tube_.rows);
+  tube_.table->verticalHeader()->hide();
+  tube_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tube_.table->setSelectionMode(QAbstractItemView::SingleSelection);
+  tube_.table->setEditTriggers(QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+  tube_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void FittingWindow::FollowLanguageAndUnit() {
+  FollowLanguage(this, [this] {
+    setWindowTitle(QCoreApplication::translate("FittingWindow", "Подгонка по трубе"));
+    controls_.temperatureLabel->setText(
+        QCoreApplication::translate("FittingWindow", "Температура воздуха:"));
+    controls_.temperature->setToolTip(QCoreApplication::translate(
+        "FittingWindow", "Воздух, в котором играли ноты; тот же, что в «Проверке строя»"));
+    controls_.toleranceLabel->setText(
+        QCoreApplication::translate("FittingWindow", "Допуск строя:"));
+    // A tolerance has a decimal, and a decimal number of cents is always «цента».
+    controls_.tolerance->setSuffix(QCoreApplication::translate("FittingWindow", " цента"));
+    controls_.tolerance->setToolTip(QCoreApplication::translate(
+        "FittingWindow", "Нота в строю, если отстоит от цели не больше допуска"));
+    controls_.nextTube->setText(QCoreApplication::translate("FittingWindow", "Новая труба"));
+    controls_.nextTube->setToolTip(QCoreApplication::translate(
+        "FittingWindow",
+        "Следующая труба той же работы: то, чему научила эта труба, остаётся, измеренные "
+        "ноты стираются, отверстия и срез — по столбцу «для новой трубы»"));
+    ShowHeaders();
+    // The table, its tooltips and the lines under it are the sheet's words: made again.
+    work_.Changed();
+  });
+  // The lengths are written in the unit, and the headers name it.
+  FollowUnit(this, [this] {
+    ShowHeaders();
+    work_.Changed();
+  });
+}
+
+void FittingWindow::CreateLines() {
+  lines_.blowingEnd = WrappedLabel("FittingBlowingEnd", this);
+  lines_.summary = WrappedLabel("FittingSummary", this);
+  lines_.divergence = WrappedLabel("FittingDivergence", this);
+  QFont warning = lines_.divergence->font();
+  warning.setBold(true);
+  lines_.divergence->setFont(warning);
+}
+
+void FittingWindow::LayOut() {
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(controls_.temperatureLabel);
+  controls->addWidget(controls_.temperature);
+  controls->addSpacing(16);
+  controls->addWidget(controls_.toleranceLabel);
+  controls->addWidget(controls_.tolerance);
+  controls->addStretch(1);
+  controls->addWidget(controls_.nextTube);
+
+  auto* box = new QVBoxLayout(this);
+  box->addWidget(status_);
+  box->addLayout(controls);
+  box->addWidget(tube_.table, 1);
+  box->addWidget(lines_.blowingEnd);
+  box->addWidget(lines_.summary);
+  box->addWidget(lines_.divergence);
+  resize(kWishedSize);
+}
+
+void FittingWindow::ConnectSignals() {
+  connect(controls_.temperature, &QDoubleSpinBox::valueChanged, this,
+          [this](double celsius) { bench_.SetAirTemperature(celsius); });
+  connect(controls_.tolerance, &QDoubleSpinBox::valueChanged, this,
+          [this](double cents) { bench_.Fitting().SetToleranceCents(cents); });
+  connect(controls_.nextTube, &QPushButton::clicked, this, &FittingWindow::StartNextTube);
+  connect(tube_.rows, &CellTableModel::CellTyped, this, &FittingWindow::CellTyped);
+  connect(tube_.table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &FittingWindow::SelectedRowChanged);
+}
+
+void FittingWindow::FollowDesign() {
+  follower_.emplace(bench_.Calculation(), [this] { work_.Changed(); });
+  // The template's positions are what an untyped cell shows; the air is the tuning check's too,
+  // and a design opened brings its own.
+  benchFollower_.emplace(bench_.Fitting(), [this] {
+    if (controls_.temperature->value() != bench_.AirTemperature()) {
+      const QSignalBlocker quiet(controls_.temperature);
+      controls_.temperature->setValue(bench_.AirTemperature());
+    }
+    work_.Changed();
+  });
+  tuningFollower_.emplace(bench_.Tuning(), [this] { work_.Changed(); });
+}
+
+FittingWindow::~FittingWindow() = default;
+
+void FittingWindow::FitScreen(const QRect& available, QPoint centre) {
+  FitOnScreen(*this, kWishedSize, available, centre);
+}
+
+std::optional<double> FittingWindow::SelectedTargetHz() {
+  // A hidden window may not have caught up with the last calculation: its rows would be the
+  // old design's.
+  work_.CatchUp();
+  const int row = SelectedRow();
+  if (row < 0 || row >= static_cast<int>(sheet_.rows.size())) {
+    return std::nullopt;
+  }
+  return sheet_.rows[static_cast<std::size_t>(row)].target;
+}
+
+void FittingWindow::WriteMeasured(double hz) {
+  work_.CatchUp();
+  const int row = SelectedRow();
+  if (row < 0 || row >= tube_.rows->rowCount()) {
+    return;
+  }
+  // Written as the maker would type it, with the separator in force, to five figures (a
+  // hundredth of a hertz below 1 kHz, a tenth above: under a tenth of a cent), so that
+  // the tuner's reading is not rounded away.
+  tube_.rows->setData(tube_.rows->index(row, Column(FittingColumn::kMeasured)),
+                      QString::fromStdString(GeneralText(hz)));
+}
+
+int FittingWindow::SelectedRow() const {
+  const QModelIndexList rows = tube_.table->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void FittingWindow::showEvent(QShowEvent* event) {
+  work_.CatchUp();
+  QWidget::showEvent(event);
+}
+
+void FittingWindow::Refresh() {
+  sheet_ = bench_.FittingSheetOfTube();
+  ShowSheet();
+}
+
+void FittingWindow::CellTyped(int row, int column, const QString& text) {
+  if (bench_.Calculation().LastSolved() == nullptr) {
+    return;
+  }
+  const int holeCount = static_cast<int>(sheet_.rows.size()) - 1;
+  bench_.Fitting().SetTube(WithTypedCell(bench_.Fitting().Entries().tube, holeCount, row,
+                                         static_cast<FittingColumn>(column), text.toStdString()));
+}
+
+void FittingWindow::StartNextTube() {
+  bench_.Fitting().Set(NextTubeEntries(bench_.Fitting().Entries(), sheet_));
+}
+
+void FittingWindow::ShowHeaders() {
+  tube_.rows->SetHeaders(FittingTableHeaders());
+}
+
+void FittingWindow::ShowSheet() {
+  const QSignalBlocker quietTolerance(controls_.tolerance);
+  controls_.tolerance->setValue(bench_.Fitting().Entries().toleranceCents);
+  ShowLine(status_, sheet_.status);
+  tube_.rows->SetRows(FittingTableRows(sheet_, bench_.Calculation().IsCurrent()));
+  ShowLine(lines_.blowingEnd, sheet_.blowingEnd);
+  ShowLine(lines_.summary, sheet_.fitSummary);
+  ShowLine(lines_.divergence, sheet_.divergence);
+  // A next tube is only started from positions the model has found: otherwise the button would
+  // clear the notes measured and leave nothing in their place.
+  controls_.nextTube->setEnabled(sheet_.newTube.found);
+  // The rows may have changed under the selection: the tuner hears against the row now there.
+  emit SelectedRowChanged();
+}
+
+}  // namespace sorvel
