@@ -6,6 +6,10 @@
 // centre, below it the distance from the cut end; the two chains and one overall dimension
 // are everything a maker needs to mark the tube with a rule. The figure is in millimetres of
 // the tube itself; the window scales it to fit, so texts are sized to the tube's length.
+//
+// The folder sheets/drawing/: the drawing, the drilling template and their SVG, as geometry in
+// millimetres. In: a solved layout measured on the tube (TubeMeasures.h). Out: figures of lines,
+// circles and texts (DrawnFigure.h), which ui/printing/ paints and FigureSvg.h writes as SVG.
 #pragma once
 
 #include "sheets/drawing/DrawnFigure.h"

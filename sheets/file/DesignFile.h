@@ -4,6 +4,11 @@
 // Reading checks the whole file before it returns anything, so a window is never left with half
 // of a design; the window reads the file's bytes and shows the message, this reads and writes
 // the text alone.
+//
+// The folder sheets/file/: the design file as text. In: the entries of a design
+// (sheets/pages/DesignEntries.h) with its tuning system, its tube on the fitting bench and the
+// drills chosen for it. Out: the file's text, or the entries read back, or a refusal that names
+// the field; the bytes on the disk are ui/files/'s.
 #pragma once
 
 #include <cstddef>

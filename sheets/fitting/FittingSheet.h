@@ -9,6 +9,11 @@
 // (core/fitting/NewTube.h) then fill the remaining columns: the model's note, the cents off
 // target, what to do to each hole, and where to drill on the next tube. Every text is
 // sheets/FittingTexts.h's.
+//
+// The folder sheets/fitting/: the tube on the bench — what the maker typed of the tube drilled,
+// kept in the design file (FittingBench.h) — and the fitting sheet made of it with core/fitting.
+// In: the record's last solved design, the template's positions and the bench. Out: the rows of
+// «Подгонка по трубе», which ui/fitting/ shows through sheets/tables/.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,11 @@
 // Every result is rounded on the exact value of its double, half away from zero, so the
 // same position always prints the same digits; the separators are those in force
 // (sheets/numbers/NumberSeparators.h).
+//
+// The folder sheets/numbers/: numbers and lengths as text, and nothing of the pages. In: a text
+// typed in any sheet or box; the separators of the maker's locale, as the system keeps them
+// (LocalePunctuation.h, one file for each system). Out: the number, or a refusal; a number rounded
+// into its digits; a length in millimetres or inches (LengthUnits.h).
 #pragma once
 
 #include <stdexcept>

@@ -13,6 +13,11 @@
 // sheet StringGrid4. The sheets, the design state and the record are the workbench's; each of
 // these steps is a handler of the window (ui/pages/Main.h) taking the workbench and the window
 // through this interface, so every page behaviour runs in a test without a real window.
+//
+// The folder sheets/pages/: the logic of the four pages over text sheets. In: the maker's typing,
+// through the sheets the workbench holds and the screen below; the design state. Out: the
+// DesignState the hole calculation places (core/HoleLayout.h), the results sheet's texts, and the
+// record of results (CalculationRecord.h) that everything beyond the pages follows.
 #pragma once
 
 #include <array>

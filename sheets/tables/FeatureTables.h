@@ -1,6 +1,9 @@
 // The feature sheets laid out as the tables their windows show (sheets/tables/CellTable.h): which
 // text goes in which column, which side it is set to, what is grey, what stands out and which
 // cells the maker types into. The sheets say what is true of a row; these say how it reads.
+//
+// The folder sheets/tables/: in, the feature sheets of sheets/tuning/ and sheets/fitting/; out,
+// rows of cells (CellTable.h) that the one table model of the window (ui/CellTableModel.h) shows.
 #pragma once
 
 #include <vector>

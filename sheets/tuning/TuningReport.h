@@ -6,6 +6,11 @@
 // for the last solved design, says when that design is no longer the maker's, lists what
 // about the layout is hard to drill, and, when the calculation could not place a design,
 // says why and which diameters would let it.
+//
+// The folder sheets/tuning/: the tuning system, its fill of the frequency sheet, the tuning
+// check's report and the choice of diameters. In: the last solved design from the record, the
+// scales of core/tuning and the acoustic model of core/acoustics. Out: sheets as data, which the
+// windows of ui/tuning/ show through sheets/tables/.
 #pragma once
 
 #include <map>

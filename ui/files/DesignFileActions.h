@@ -8,6 +8,12 @@
 // sheets of entries and the two edit boxes tell of every change, the note list of every step of
 // its first note, the tuning system of every new choice, the fitting bench of every cell, and each
 // time the entries are compared afresh, so that typing a bore back as it was is no change.
+//
+// The folder ui/files/: the design and the other files on the disk, and text crossing to the
+// system (file names, the command line). In: the design file's text from sheets/file/ and the
+// window's names. Out: bytes written whole or not at all, and what to tell the maker when a file
+// cannot be read or kept. What each system does its own way is in files of its own (…Posix.cpp,
+// …Windows.cpp; SystemText.h tells why).
 #pragma once
 
 #include <QObject>

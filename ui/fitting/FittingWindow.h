@@ -13,6 +13,9 @@
 // A change of language or unit makes the sheet again from the bench: the typed cells are kept
 // there in mm, so a position typed as 300 mm shows 11.811 in inches and 300 again in mm, and
 // one typed as 11.811 in is kept as 299.9994 mm, every figure of it.
+//
+// The folder ui/fitting/: the fitting window. In: the workbench's record and bench, and the
+// tuner's readings. Out: every cell the maker types, onto the bench.
 #pragma once
 
 #include <QPoint>

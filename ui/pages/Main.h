@@ -7,6 +7,10 @@
 // and every event of a control is one handler here that calls it, run through
 // RunHandler so that an error ends the handler in the application-wide error box and never
 // reaches Qt's event loop.
+//
+// The folder ui/pages/: the main window — its four pages, their controls, the grids over the
+// workbench's four sheets, the corner menu and the about page. In: the workbench. Out: every event
+// of a control, as one handler into the page logic of sheets/pages/.
 #pragma once
 
 #include <QByteArray>

@@ -5,6 +5,9 @@
 // millimetre on the paper. The pages speak the window's language and write the unit it
 // measures in, as they are when the maker prints. The paper is the one sold in the maker's country
 // unless the maker picks the other, and a maker reprinting one spoiled sheet gets that sheet alone.
+//
+// The folder ui/printing/: the drawing window and the drilling template on paper or in a PDF.
+// In: the figures of sheets/drawing/. Out: pictures, PDFs and prints, painted in millimetres.
 #pragma once
 
 #include <QObject>

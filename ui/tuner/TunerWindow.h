@@ -8,6 +8,9 @@
 // and «Записать» hands that reading on (Captured) for the fitting table. Notes are named in the
 // design's reference A4; cents are measured from the target set for the hole being played, or
 // from the nearest equal-tempered note when there is none.
+//
+// The folder ui/tuner/: the tuner's window and its strip. In: sound from ui/audio/. Out: readings,
+// handed to the fitting window.
 #pragma once
 
 #include <QAudioDevice>

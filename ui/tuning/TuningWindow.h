@@ -7,6 +7,10 @@
 // for a window the maker can see, and only once the temperature is typed in whole: a hidden window
 // catches up when it is shown again. On a second tab beside the table and the chart the maker can
 // have the model choose the holes' drills (ui/tuning/DiameterChoicePanel.h).
+//
+// The folder ui/tuning/: the tuning check, the choice of diameters and the tuning-system dialog.
+// In: the workbench and the sheets of sheets/tuning/. Out: the air, the tuning system and the
+// drills the maker chooses, back onto the workbench.
 #pragma once
 
 #include <QPoint>
