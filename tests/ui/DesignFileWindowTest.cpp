@@ -33,6 +33,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -1124,6 +1125,40 @@ TEST_F(DesignFileWindowTest, ANameInAnyAlphabetIsSavedAndOpenedByThatName) {
   EXPECT_EQ(other_->windowTitle(), name + QStringLiteral("[*] — Sorvel"));
 }
 
+// A name as long as a folder holds was lengthened for the file written beside it, which no
+// folder then took: the design could not be saved at all. Linux holds 255 bytes a name, which
+// is 124 Cyrillic letters of two bytes each and ".sorvel"; Windows holds 255 UTF-16 units, and
+// Wine keeps them on a Linux disk in UTF-8, where Latin letters of one byte each fit all 255.
+TEST_F(DesignFileWindowTest, ANameAsLongAsTheFolderHoldsIsSavedAndOpened) {
+#ifdef _WIN32
+  const QString name = QString(248, QLatin1Char('f')) + QStringLiteral(".sorvel");
+  ASSERT_EQ(name.size(), 255);
+#else
+  const QString name = QString(124, QChar(0x0444)) + QStringLiteral(".sorvel");  // ф
+  ASSERT_EQ(QFile::encodeName(name).size(), 255);
+#endif
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path(name);
+  Trigger(*form_, "ActionSaveDesignAs");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  EXPECT_EQ(FileEntries(Path(name)), WorkedEntries());
+
+  // Saved again over itself, as the next save is.
+  Retype("Edit1", "20");
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+  other_ = MakeForm();
+  openPath_ = Path(name);
+  Trigger(*other_, "ActionOpenDesign");
+  EXPECT_TRUE(Messages().empty());
+  DesignEntries expected = WorkedEntries();
+  expected.bore = "20";
+  EXPECT_EQ(EntriesOf(*other_), expected);
+}
+
 // The file is the same on every system, to the byte: written in the order and layout
 // docs/design-file.md gives, lines ending in a line feed alone, with none of the carriage
 // returns a file opened as text gets on Windows.
@@ -1204,6 +1239,155 @@ TEST_F(DesignFileWindowTest, AFileAnotherProgramHoldsStaysAsItWas) {
   Trigger(*form_, "ActionSaveDesign");
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(FileEntries(savePath_).bore, "25");
+}
+
+// A program that holds the design open sharing its reading and writing but not its deleting
+// (a viewer, a virus checker, a cloud folder's sync) let the first check through, and the move
+// over it then failed: the maker was told the folder could not be written. One that shares
+// everything still holds the file open, which Wine, like Windows before its POSIX renames,
+// will not write a name over: that save fails at the move itself. Either way the old file
+// stays whole, the maker is told it is open elsewhere, and nothing is left beside it.
+struct HeldCase {
+  const char* name;
+  DWORD sharing;
+};
+
+class HeldByAnotherProgram : public DesignFileWindowTest,
+                             public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldByAnotherProgram, StaysAsItWasAndIsToldOfAsInUse) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("held.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  const std::string old = ReadAll(savePath_);
+  Retype("Edit1", "25");
+  const HANDLE held =
+      CreateFileW(QDir::toNativeSeparators(savePath_).toStdWString().c_str(), GENERIC_READ,
+                  GetParam().sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Trigger(*form_, "ActionSaveDesign");
+  CloseHandle(held);
+
+  const QStringList left = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+  if (Messages().empty() && (GetParam().sharing & FILE_SHARE_DELETE) != 0) {
+    // A Windows that writes a name over an open file as Linux does: the save went through,
+    // and the other program still reads the old file it opened.
+    EXPECT_EQ(FileEntries(savePath_).bore, "25");
+    EXPECT_EQ(left, QStringList{"held.sorvel"});
+    return;
+  }
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text),
+            "Не удалось сохранить проект «held.sorvel»: файл открыт в другой программе, прежний "
+            "файл не изменён !");
+  EXPECT_EQ(ReadAll(savePath_), old);
+  EXPECT_EQ(left, QStringList{"held.sorvel"});
+  EXPECT_TRUE(form_->isWindowModified());
+
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(FileEntries(savePath_).bore, "25");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sharing, HeldByAnotherProgram,
+    ::testing::Values(HeldCase{"ReadingAndWriting", FILE_SHARE_READ | FILE_SHARE_WRITE},
+                      HeldCase{"Everything",
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Windows' WriteFile as this test program calls it, through its own table of imports, replaced
+// for as long as this lives.
+class WriteFileReplaced {
+ public:
+  using Call = BOOL(WINAPI*)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
+
+  explicit WriteFileReplaced(Call with) {
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& table =
+        headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* library =
+             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + table.VirtualAddress);
+         library->Name != 0 && slot_ == nullptr; ++library) {
+      const auto* named =
+          reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
+      auto* bound = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
+      for (; named->u1.AddressOfData != 0; ++named, ++bound) {
+        if (IMAGE_SNAP_BY_ORDINAL(named->u1.Ordinal)) {
+          continue;
+        }
+        const auto* byName =
+            reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + named->u1.AddressOfData);
+        if (std::string_view(reinterpret_cast<const char*>(byName->Name)) == "WriteFile") {
+          slot_ = bound;
+          break;
+        }
+      }
+    }
+    if (slot_ != nullptr) {
+      Put(reinterpret_cast<ULONG_PTR>(with));
+    }
+  }
+  ~WriteFileReplaced() {
+    if (slot_ != nullptr) {
+      Put(real_);
+    }
+  }
+  WriteFileReplaced(const WriteFileReplaced&) = delete;
+  WriteFileReplaced& operator=(const WriteFileReplaced&) = delete;
+
+  bool Replaced() const { return slot_ != nullptr; }
+
+ private:
+  void Put(ULONG_PTR call) {
+    DWORD was = 0;
+    VirtualProtect(&slot_->u1.Function, sizeof(slot_->u1.Function), PAGE_READWRITE, &was);
+    if (real_ == 0) {
+      real_ = slot_->u1.Function;
+    }
+    slot_->u1.Function = call;
+    VirtualProtect(&slot_->u1.Function, sizeof(slot_->u1.Function), was, &was);
+  }
+
+  IMAGE_THUNK_DATA* slot_ = nullptr;
+  ULONG_PTR real_ = 0;
+};
+
+int g_writesOfNothing = 0;
+
+// A disk, or a driver of one, that takes no byte and reports success, never failing.
+BOOL WINAPI WriteNothing(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
+  ++g_writesOfNothing;
+  if (written != nullptr) {
+    *written = 0;
+  }
+  return g_writesOfNothing < 1000 ? TRUE : FALSE;
+}
+
+// The save asked such a disk again and again for good, and the window hung.
+TEST_F(DesignFileWindowTest, ADiskThatWritesNothingIsAFailedWrite) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  const std::string old = ReadAll(savePath_);
+  Retype("Edit1", "25");
+  g_writesOfNothing = 0;
+  {
+    const WriteFileReplaced nothing(WriteNothing);
+    ASSERT_TRUE(nothing.Replaced());
+    Trigger(*form_, "ActionSaveDesign");
+  }
+
+  EXPECT_EQ(g_writesOfNothing, 1) << "asked again after it wrote nothing";
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text),
+            "Не удалось сохранить проект «whistle.sorvel»: ошибка записи на диск, прежний файл "
+            "не изменён !");
+  EXPECT_EQ(ReadAll(savePath_), old);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"whistle.sorvel"});
 }
 #endif
 

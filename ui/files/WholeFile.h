@@ -25,10 +25,12 @@ namespace sorvel {
 // errors do not tell a full disk from a read-only file, which the maker is told apart.
 //
 // Puts `bytes` in place of the file by the name as the system has it (ui/files/SystemText.h; on
-// Linux it need not be UTF-8), or makes it; what went wrong when it could not. A name that is
-// a symbolic link replaces the file the link leads to, and the link stays. Anything but a
-// plain file by that name (a folder, a pipe, a device) is left alone. On Windows a file that
-// another program holds open without sharing it stays as it is too.
+// Linux it need not be UTF-8), or makes it; what went wrong when it could not. On Linux a name
+// that is a symbolic link replaces the file the link leads to, and the link stays; on Windows,
+// where makers seldom have such links, the new file takes the link's own place, and the file
+// it led to stays as it was. Anything but a plain file by that name (a folder, a pipe, a
+// device) is left alone. On Windows a file that another program holds open without sharing it
+// stays as it is too.
 std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& fileName,
                                                   std::string_view bytes);
 

@@ -66,14 +66,15 @@ QByteArray LinkTarget(const QByteArray& fileName) {
 }
 
 // A new hidden file beside `target`, made by this call alone; its descriptor, or -1 with errno.
+// Its name is short and of a fixed length, not the design's own name lengthened: a design named
+// as long as a folder holds (255 bytes, some 120 Cyrillic letters) could never have been saved.
 int MakeFileBeside(const QByteArray& target, QByteArray& made) {
   static std::atomic<unsigned> made_count{0};
   const qsizetype slash = target.lastIndexOf('/');
-  const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash + 1);
-  const QByteArray name = slash < 0 ? target : target.mid(slash + 1);
+  const QByteArray folder = slash < 0 ? QByteArray("./") : target.left(slash + 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    made = folder + (slash < 0 ? "/." : ".") + name + '.' + QByteArray::number(::getpid()) + '-' +
-           QByteArray::number(made_count++);
+    made = folder + ".sorvel-" + QByteArray::number(::getpid()) + '-' +
+           QByteArray::number(made_count++) + ".tmp";
     const int descriptor =
         ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (descriptor >= 0 || errno != EEXIST) {

@@ -68,16 +68,17 @@ class Handle {
 };
 
 // A new file beside `target`, made by this call alone; its handle, or an invalid one with the
-// error left for GetLastError. Not hidden: the attributes go with it onto the design.
+// error left for GetLastError. Not hidden: the attributes go with it onto the design. Its name
+// is short and of a fixed length, not the design's own name lengthened: a design named as long
+// as a folder holds (255 UTF-16 units) could never have been saved.
 HANDLE MakeFileBeside(const std::wstring& target, std::wstring& made) {
   static std::atomic<unsigned> made_count{0};
   const std::size_t slash = target.find_last_of(L"\\/");
   const std::wstring folder =
       slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
-  const std::wstring name = slash == std::wstring::npos ? target : target.substr(slash + 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    made = folder + L"." + name + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(made_count++);
+    made = folder + L".sorvel-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(made_count++) + L".tmp";
     const HANDLE file = CreateFileW(made.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
@@ -94,6 +95,11 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) {
       return false;
     }
+    // A disk that takes nothing and calls it success would be asked again for good.
+    if (written == 0) {
+      SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
     bytes.remove_prefix(written);
   }
   return true;
@@ -105,6 +111,7 @@ std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& f
                                                   std::string_view bytes) {
   const std::wstring& target = fileName.native();
   const DWORD attributes = GetFileAttributesW(target.c_str());
+  bool replacing = false;
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
       return DesignSaveProblem::kNotAFile;
@@ -112,9 +119,12 @@ std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& f
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
       return DesignSaveProblem::kFileReadOnly;
     }
-    // Opened as the move will meet it: a program that holds it without sharing refuses both,
-    // and is found before anything is written. A device name (NUL, COM1) is no disk file.
-    const Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE,
+    // Opened as the move will meet it, which writes the name anew and so deletes the old file:
+    // a program that holds it without sharing its writing or its deleting (a viewer, a virus
+    // checker, a cloud folder's sync) refuses both, and is found before anything is written.
+    // Shared with everyone itself, so that only what others hold can refuse it. A device name
+    // (NUL, COM1) is no disk file.
+    const Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE | DELETE,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!probe.IsOpen()) {
@@ -124,6 +134,7 @@ std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& f
     if (GetFileType(probe.Get()) != FILE_TYPE_DISK) {
       return DesignSaveProblem::kNotAFile;
     }
+    replacing = true;
   } else if (const DWORD error = GetLastError(); error != ERROR_FILE_NOT_FOUND) {
     return SaveProblem(error);
   }
@@ -148,7 +159,16 @@ std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& f
   // One step on the disk: the old file is whole until the new one has its name.
   if (!MoveFileExW(made.c_str(), target.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return giveUp(GetLastError());
+    const DWORD error = GetLastError();
+    // The folder took the new file and the old one let itself be opened for deleting: what
+    // refuses the move now is a program that holds the old file open, as Windows will not
+    // write a name over a file still open, shared or not, nor will Wine; or one that took
+    // hold of it since. Not the folder.
+    if (replacing && (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)) {
+      DeleteFileW(made.c_str());
+      return DesignSaveProblem::kFileInUse;
+    }
+    return giveUp(error);
   }
   return std::nullopt;
 }
