@@ -161,8 +161,8 @@ std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& f
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD error = GetLastError();
     // The folder took the new file and the old one let itself be opened for deleting: what
-    // refuses the move now is a program that holds the old file open, as Windows will not
-    // write a name over a file still open, shared or not, nor will Wine; or one that took
+    // refuses the move now is a program that holds the old file open, shared or not, which
+    // Wine and a Windows without POSIX renames will not write a name over; or one that took
     // hold of it since. Not the folder.
     if (replacing && (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)) {
       DeleteFileW(made.c_str());
