@@ -17,7 +17,7 @@ namespace sorvel {
 // typing; one the sheet cannot take is marked, with the reason as its tooltip. A position or a
 // diameter that still shows the design's value is grey, and so is every cell while the rows
 // belong to earlier entries (`current` false).
-std::vector<TableHeader> FittingTableHeaders();
+std::vector<TableHeader> FittingTableHeaders(const Spoken& spoken = {});
 TableRows FittingTableRows(const FittingSheet& sheet, bool current);
 
 // The tuning check, in the report's order (the hole, the note, the target, the model's note, its

@@ -182,7 +182,7 @@ void FittingWindow::showEvent(QShowEvent* event) {
 }
 
 void FittingWindow::Refresh() {
-  sheet_ = bench_.FittingSheetOfTube();
+  sheet_ = bench_.FittingSheetOfTube(WindowSpoken());
   ShowSheet();
 }
 
@@ -192,7 +192,8 @@ void FittingWindow::CellTyped(int row, int column, const QString& text) {
   }
   const int holeCount = static_cast<int>(sheet_.rows.size()) - 1;
   bench_.Fitting().SetTube(WithTypedCell(bench_.Fitting().Entries().tube, holeCount, row,
-                                         static_cast<FittingColumn>(column), text.toStdString()));
+                                         static_cast<FittingColumn>(column), text.toStdString(),
+                                         WindowSpoken().unit));
 }
 
 void FittingWindow::StartNextTube() {
@@ -200,7 +201,7 @@ void FittingWindow::StartNextTube() {
 }
 
 void FittingWindow::ShowHeaders() {
-  rows_->SetHeaders(FittingTableHeaders());
+  rows_->SetHeaders(FittingTableHeaders(WindowSpoken()));
 }
 
 void FittingWindow::ShowSheet() {
