@@ -88,9 +88,9 @@ TableRows TuningTableRows(const TuningReport& report) {
   return rows;
 }
 
-std::vector<TableHeader> ChoiceTableHeaders() {
+std::vector<TableHeader> ChoiceTableHeaders(const Spoken& spoken) {
   std::vector<TableHeader> headers;
-  for (const ChoiceColumnText& column : ChoiceColumnTexts()) {
+  for (const ChoiceColumnText& column : ChoiceColumnTexts(spoken)) {
     headers.push_back({column.header, column.toolTip});
   }
   return headers;

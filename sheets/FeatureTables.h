@@ -27,7 +27,7 @@ inline constexpr int kTuningColumnCount = 13;
 TableRows TuningTableRows(const TuningReport& report);
 
 // «Подбор диаметров»: a gap over its limit and a drill at the end of the set stand out.
-std::vector<TableHeader> ChoiceTableHeaders();
+std::vector<TableHeader> ChoiceTableHeaders(const Spoken& spoken = {});
 TableRows ChoiceTableRows(const DiameterChoiceSheet& sheet);
 
 // The tuning system's preview: the note, its frequency and its cents, as plain text.

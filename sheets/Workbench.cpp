@@ -72,7 +72,7 @@ std::string TemplateTubeText(const TemplateTube& outcome, Language language) {
       return FillPattern(LayoutText(LayoutTextId::kNoRefinedPositions, language),
                          {RefinementText(outcome.refinement, language)});
     case TemplateRefusal::kNoChosenPositions:
-      return NoChosenPositionsText();
+      return NoChosenPositionsText(Spoken{language});
   }
   return {};
 }

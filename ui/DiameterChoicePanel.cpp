@@ -36,7 +36,7 @@ namespace sorvel {
 namespace {
 
 QString Worded(ChoiceTextId id) {
-  return QString::fromStdString(ChoiceText(id));
+  return QString::fromStdString(ChoiceText(id, {}, WindowSpoken()));
 }
 
 // The box's range in mm, kept with it: in inches the same lengths are shown.
@@ -54,13 +54,13 @@ QDoubleSpinBox* LengthBox(const char* name, double lowMm, double highMm, QWidget
 // A box shows lengths as the unit is read: mm to the tenth in steps of half a millimetre,
 // inches to the thousandth in steps of a fiftieth.
 void SetBoxUnit(QDoubleSpinBox* box) {
-  const bool inches = CurrentLengthUnit() == LengthUnit::kInches;
+  const bool inches = WindowSpoken().unit == LengthUnit::kInches;
   const double scale = inches ? 1.0 / kMillimetresPerInch : 1.0;
   box->setDecimals(inches ? 3 : 1);
   box->setRange(box->property(kLowMm).toDouble() * scale,
                 box->property(kHighMm).toDouble() * scale);
   box->setSingleStep(inches ? 0.02 : 0.5);
-  box->setSuffix(QString::fromStdString(LengthSuffix()));
+  box->setSuffix(QString::fromStdString(LengthSuffix(WindowSpoken())));
 }
 
 QLabel* LabelFor(QWidget* buddy, QWidget* parent) {
@@ -187,7 +187,7 @@ DiameterChoicePanel::DiameterChoicePanel(Workbench& bench, QWidget* parent)
   connect(stopButton_, &QPushButton::clicked, this, &DiameterChoicePanel::Stop);
   connect(apply_, &QPushButton::clicked, this, &DiameterChoicePanel::Apply);
 
-  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kNotStarted); };
+  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kNotStarted, {}, WindowSpoken()); };
   ShowLine(summary_, {});
   follower_.emplace(bench_.Calculation(), [this] { Follow(); });
   FollowLanguage(this, [this] { SetTexts(); });
@@ -211,17 +211,18 @@ void DiameterChoicePanel::SetTexts() {
   drillsLabel_->setText(Worded(ChoiceTextId::kDrillsLabel));
   // The items are worded over in place: the set chosen stays chosen.
   for (std::size_t kind = 0; kind < acoustics::kDrillKinds.size(); ++kind) {
-    drills_->setItemText(static_cast<int>(kind),
-                         QString::fromStdString(DrillKindText(acoustics::kDrillKinds[kind])));
+    drills_->setItemText(
+        static_cast<int>(kind),
+        QString::fromStdString(DrillKindText(acoustics::kDrillKinds[kind], WindowSpoken())));
   }
-  ownDrills_->setToolTip(QString::fromStdString(OwnDrillsTip()));
+  ownDrills_->setToolTip(QString::fromStdString(OwnDrillsTip(WindowSpoken())));
   choose_->setText(Worded(ChoiceTextId::kChooseButton));
   stopButton_->setText(Worded(ChoiceTextId::kStopButton));
   apply_->setText(Worded(ChoiceTextId::kApplyButton));
   apply_->setToolTip(Worded(ChoiceTextId::kApplyButtonTip));
   // The unit's name after each length; the lengths themselves stay as they are shown.
   for (QDoubleSpinBox* box : {largestGap_, wideGap_, smallestHole_, largestHole_, rimWall_}) {
-    box->setSuffix(QString::fromStdString(LengthSuffix()));
+    box->setSuffix(QString::fromStdString(LengthSuffix(WindowSpoken())));
   }
   ShowWorded();
 }
@@ -237,7 +238,7 @@ void DiameterChoicePanel::ShowUnit() {
 }
 
 void DiameterChoicePanel::ShowWorded() {
-  rows_->SetHeaders(ChoiceTableHeaders());
+  rows_->SetHeaders(ChoiceTableHeaders(WindowSpoken()));
   RenderSheet();
   ShowSheet();
   ShowLine(outcome_, outcomeText_());
@@ -248,15 +249,16 @@ void DiameterChoicePanel::RenderSheet() {
   if (!choice_ && brokeShown_.empty()) {
     return;
   }
-  sheet_ = choice_ ? MakeChoiceSheet(*choice_, sheetLimits_, bench_.ReferencePitch())
-                   : DiameterChoiceSheet{};
+  sheet_ = choice_
+               ? MakeChoiceSheet(*choice_, sheetLimits_, bench_.ReferencePitch(), WindowSpoken())
+               : DiameterChoiceSheet{};
   if (!brokeShown_.empty()) {
-    sheet_.outcome = ChoiceBrokeText(brokeShown_);
+    sheet_.outcome = ChoiceBrokeText(brokeShown_, WindowSpoken());
   }
 }
 
 double DiameterChoicePanel::BoxMillimetres(const QDoubleSpinBox* box, double keptMm) const {
-  if (CurrentLengthUnit() == LengthUnit::kMillimetres) {
+  if (WindowSpoken().unit == LengthUnit::kMillimetres) {
     return box->value();
   }
   const double shown = std::round(keptMm / kMillimetresPerInch * 1000.0) / 1000.0;
@@ -267,7 +269,7 @@ double DiameterChoicePanel::BoxMillimetres(const QDoubleSpinBox* box, double kep
 }
 
 void DiameterChoicePanel::ShowLength(QDoubleSpinBox* box, double mm) {
-  box->setValue(CurrentLengthUnit() == LengthUnit::kInches ? mm / kMillimetresPerInch : mm);
+  box->setValue(WindowSpoken().unit == LengthUnit::kInches ? mm / kMillimetresPerInch : mm);
 }
 
 DiameterChoicePanel::~DiameterChoicePanel() {
@@ -323,14 +325,15 @@ void DiameterChoicePanel::Start() {
   if (worker_ != nullptr) {
     return;
   }
-  const ChoiceStart start = DesignForChoice(bench_.Calculation());
-  const ChoiceLimits limits = LimitsOf(Entries());
+  const ChoiceStart start = DesignForChoice(bench_.Calculation(), WindowSpoken());
+  const ChoiceLimits limits = LimitsOf(Entries(), WindowSpoken());
   if (!start.design || !limits.limits) {
     // Worded again from the same entries and record after a switch of language.
     const ChoiceEntries refused = Entries();
     const bool noDesign = !start.design;
     outcomeText_ = [refused, noDesign] {
-      return noDesign ? ChoiceText(ChoiceTextId::kNoDesign) : LimitsOf(refused).reason;
+      return noDesign ? ChoiceText(ChoiceTextId::kNoDesign, {}, WindowSpoken())
+                      : LimitsOf(refused, WindowSpoken()).reason;
     };
     ShowLine(outcome_, outcomeText_());
     emit ChoiceFinished();
@@ -365,7 +368,7 @@ void DiameterChoicePanel::Start() {
   stopButton_->setEnabled(true);
   apply_->setEnabled(false);
   progress_->setValue(0);
-  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kRunning); };
+  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kRunning, {}, WindowSpoken()); };
   ShowLine(outcome_, outcomeText_());
   worker_->start();
 }
@@ -404,7 +407,7 @@ void DiameterChoicePanel::ShowSheet() {
 }
 
 void DiameterChoicePanel::Follow() {
-  const ChoiceStart start = DesignForChoice(bench_.Calculation());
+  const ChoiceStart start = DesignForChoice(bench_.Calculation(), WindowSpoken());
   ShowLine(status_, start.status);
   // The wider gap lies between two tone holes of the design.
   if (start.design && start.design->HoleCount > 1) {

@@ -241,7 +241,8 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
         "минус — ближе к нему. «Вторая октава» — нота при передувании против удвоенной "
         "цели."));
     views_->setTabText(0, QCoreApplication::translate("TuningWindow", "Строй"));
-    views_->setTabText(1, QString::fromStdString(ChoiceText(ChoiceTextId::kTitle)));
+    views_->setTabText(
+        1, QString::fromStdString(ChoiceText(ChoiceTextId::kTitle, {}, WindowSpoken())));
     ShowTemplatePositions();
     SetHeaders();
     chart_->updateGeometry();
