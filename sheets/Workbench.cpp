@@ -67,12 +67,12 @@ std::string TemplateTubeText(const TemplateTube& outcome, Language language) {
     case TemplateRefusal::kEntriesChanged:
       return LayoutText(LayoutTextId::kEntriesChanged, language);
     case TemplateRefusal::kNoFittedPositions:
-      return FittingText(FittingTextId::kNoFittedPositions);
+      return FittingText(FittingTextId::kNoFittedPositions, {}, Spoken{language});
     case TemplateRefusal::kNoRefinedPositions:
       return FillPattern(LayoutText(LayoutTextId::kNoRefinedPositions, language),
                          {RefinementText(outcome.refinement, language)});
     case TemplateRefusal::kNoChosenPositions:
-      return NoChosenPositionsText();
+      return NoChosenPositionsText(Spoken{language});
   }
   return {};
 }
@@ -110,12 +110,12 @@ TubeMeasures Workbench::DrilledFromTemplate() {
   return MeasureTube(solved.design, solved.layout, PositionSource::kCalculated);
 }
 
-FittingSheet Workbench::FittingSheetOfTube() {
+FittingSheet Workbench::FittingSheetOfTube(const Spoken& spoken) {
   if (calculation_.LastSolved() == nullptr) {
-    return ReadFittingSheet(calculation_, {}, {}, ReferencePitch());
+    return ReadFittingSheet(calculation_, {}, {}, ReferencePitch(), spoken);
   }
   return MakeFittingSheet(calculation_, DrilledFromTemplate(), fitting_.Entries(),
-                          kDesignModelChoices, ReferencePitch());
+                          kDesignModelChoices, ReferencePitch(), spoken);
 }
 
 TemplateTube Workbench::TubeForTemplate() {

@@ -155,7 +155,7 @@ class Workbench {
   TubeMeasures DrilledFromTemplate();
   // The fitting window's sheet of the tube on the bench, the model fitted to it; what the
   // template's fitted positions are printed from.
-  FittingSheet FittingSheetOfTube();
+  FittingSheet FittingSheetOfTube(const Spoken& spoken = {});
   // The tube the template draws, with the positions chosen for it; or why there is none.
   TemplateTube TubeForTemplate();
 

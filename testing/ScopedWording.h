@@ -1,5 +1,6 @@
-// The language and the unit the sheets word their texts in, chosen for as long as a test
-// needs them and put back to Russian and millimetres, as the window starts, however it ends.
+// The language the pages word their texts in, chosen for as long as a test needs it and put
+// back to Russian, as the window starts, however it ends. Every other length and text is
+// worded in the Spoken a test hands it.
 #pragma once
 
 #include <string>
@@ -15,14 +16,6 @@ class ScopedLanguage {
   ~ScopedLanguage() { SetCurrentLanguage(Language::kRussian); }
   ScopedLanguage(const ScopedLanguage&) = delete;
   ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-};
-
-class ScopedLengthUnit {
- public:
-  explicit ScopedLengthUnit(LengthUnit unit) { SetCurrentLengthUnit(unit); }
-  ~ScopedLengthUnit() { SetCurrentLengthUnit(LengthUnit::kMillimetres); }
-  ScopedLengthUnit(const ScopedLengthUnit&) = delete;
-  ScopedLengthUnit& operator=(const ScopedLengthUnit&) = delete;
 };
 
 // A Cyrillic letter, U+0400 to U+04FF, is a lead byte 0xD0 to 0xD3 in UTF-8; no other

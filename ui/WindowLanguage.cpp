@@ -94,7 +94,6 @@ Language SpokenLanguage() {
 
 void MeasureIn(LengthUnit unit) {
   ChosenSpoken().unit = unit;
-  SetCurrentLengthUnit(unit);
   emit WordingSignals::Instance().UnitChanged();
 }
 

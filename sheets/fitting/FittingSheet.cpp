@@ -56,9 +56,10 @@ ReadValue ReadNumber(const std::string& text, bool positive) {
   return read;
 }
 
-void Refuse(FittingCell& cell, CellProblem problem, double limit = 0.0, int neighbour = 0) {
+void Refuse(FittingCell& cell, const Spoken& spoken, CellProblem problem, double limit = 0.0,
+            int neighbour = 0) {
   cell.problem = problem;
-  cell.reason = CellReasonText(problem, cell.text, limit, neighbour);
+  cell.reason = CellReasonText(problem, cell.text, limit, neighbour, spoken);
 }
 
 // A cell that shows what was typed, or the design's value while nothing was, written by
@@ -66,7 +67,8 @@ void Refuse(FittingCell& cell, CellProblem problem, double limit = 0.0, int neig
 // in mm the cell shows it as typed, in inches as the unit writes it; a text that is no number
 // is shown as typed in either.
 template <typename Write>
-FittingCell EntryCell(const std::optional<std::string>& typed, double designValue, Write write) {
+FittingCell EntryCell(const std::optional<std::string>& typed, double designValue, LengthUnit unit,
+                      Write write) {
   FittingCell cell;
   cell.typed = typed.has_value();
   if (!typed) {
@@ -74,7 +76,7 @@ FittingCell EntryCell(const std::optional<std::string>& typed, double designValu
     return cell;
   }
   cell.text = *typed;
-  if (CurrentLengthUnit() == LengthUnit::kInches && !typed->empty()) {
+  if (unit == LengthUnit::kInches && !typed->empty()) {
     const ReadValue read = ReadNumber(*typed, false);
     if (read.problem != CellProblem::kNotNumber) {
       cell.text = write(read.value);
@@ -84,7 +86,7 @@ FittingCell EntryCell(const std::optional<std::string>& typed, double designValu
 }
 
 // A measured note: nothing while the cell is empty, and nothing for a cell refused.
-std::optional<double> ReadMeasured(FittingRow& row, const std::string& text) {
+std::optional<double> ReadMeasured(FittingRow& row, const std::string& text, const Spoken& spoken) {
   row.measured.text = text;
   row.measured.typed = !text.empty();
   if (text.empty()) {
@@ -92,7 +94,7 @@ std::optional<double> ReadMeasured(FittingRow& row, const std::string& text) {
   }
   const ReadValue read = ReadNumber(text, true);
   if (read.problem != CellProblem::kNone) {
-    Refuse(row.measured, read.problem);
+    Refuse(row.measured, spoken, read.problem);
     return std::nullopt;
   }
   row.cents = SignedCents(CentsBetween(read.value, row.target));
@@ -102,15 +104,16 @@ std::optional<double> ReadMeasured(FittingRow& row, const std::string& text) {
 }  // namespace
 
 FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,
-                              const DrilledEntries& entries, double reference) {
+                              const DrilledEntries& entries, double reference,
+                              const Spoken& spoken) {
   FittingSheet sheet;
   const SolvedDesign* solved = record.LastSolved();
   if (solved == nullptr) {
-    sheet.status = FittingText(FittingTextId::kNoResults);
+    sheet.status = FittingText(FittingTextId::kNoResults, {}, spoken);
     return sheet;
   }
   if (!record.IsCurrent()) {
-    sheet.status = FittingText(FittingTextId::kOutOfDate);
+    sheet.status = FittingText(FittingTextId::kOutOfDate, {}, spoken);
   }
   const DesignState& design = solved->design;
   const int count = design.HoleCount;
@@ -123,17 +126,18 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
 
   // The length first: every hole is checked against the cut.
   FittingRow end;
-  end.hole = FittingText(FittingTextId::kOpenEnd);
+  end.hole = FittingText(FittingTextId::kOpenEnd, {}, spoken);
   end.target = design.EndFrequency;
-  end.note = NoteNameOf(end.target, reference);
+  end.note = NoteNameOf(end.target, reference, spoken.language);
   end.targetHz = FixedText(end.target, 5);
-  end.position = EntryCell(entries.length, drilledFrom.length, FittingLength);
+  end.position = EntryCell(entries.length, drilledFrom.length, spoken.unit,
+                           [&spoken](double mm) { return FittingLength(mm, spoken); });
   end.diameter.editable = false;
   tube.length = drilledFrom.length;
   if (end.position.typed) {
     const ReadValue length = ReadNumber(*entries.length, true);
     if (length.problem != CellProblem::kNone) {
-      Refuse(end.position, length.problem);
+      Refuse(end.position, spoken, length.problem);
       readable = false;
     }
     tube.length = length.value;
@@ -148,66 +152,69 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
     row.pageHole = h;
     row.hole = std::to_string(h);
     row.target = design.HoleFrequency[SolverIndexOf(design, h)];
-    row.note = NoteNameOf(row.target, reference);
+    row.note = NoteNameOf(row.target, reference, spoken.language);
     row.targetHz = FixedText(row.target, 5);
     sheet.designDiameters.push_back(planned.diameter);
     fitting::DrilledHole hole;
     hole.targetHz = row.target;
 
-    row.diameter = EntryCell(entries.diameters[index], planned.diameter, FittingDiameter);
+    row.diameter = EntryCell(entries.diameters[index], planned.diameter, spoken.unit,
+                             [&spoken](double mm) { return FittingDiameter(mm, spoken); });
     hole.diameter = planned.diameter;
     if (row.diameter.typed && row.diameter.text.empty()) {
       hole.diameter = std::nullopt;
     } else if (row.diameter.typed) {
       const ReadValue diameter = ReadNumber(*entries.diameters[index], true);
       if (diameter.problem != CellProblem::kNone) {
-        Refuse(row.diameter, diameter.problem);
+        Refuse(row.diameter, spoken, diameter.problem);
       } else if (diameter.value > tube.bore) {
-        Refuse(row.diameter, CellProblem::kWiderThanBore, tube.bore);
+        Refuse(row.diameter, spoken, CellProblem::kWiderThanBore, tube.bore);
       }
       hole.diameter = diameter.value;
     }
     const bool diameterRead = row.diameter.problem == CellProblem::kNone;
 
-    row.position = EntryCell(entries.positions[index], planned.fromBlowing, FittingLength);
+    row.position = EntryCell(entries.positions[index], planned.fromBlowing, spoken.unit,
+                             [&spoken](double mm) { return FittingLength(mm, spoken); });
     hole.position = planned.fromBlowing;
     if (row.position.typed) {
       const ReadValue position = ReadNumber(*entries.positions[index], false);
       hole.position = position.value;
       if (position.problem != CellProblem::kNone) {
-        Refuse(row.position, position.problem);
+        Refuse(row.position, spoken, position.problem);
       }
     }
     if (row.position.problem == CellProblem::kNone) {
       const double rim = diameterRead ? hole.diameter.value_or(0.0) / 2.0 : 0.0;
       if (hole.position - rim <= tube.embouchure / 2.0) {
-        Refuse(row.position, CellProblem::kMeetsBlowingHole);
+        Refuse(row.position, spoken, CellProblem::kMeetsBlowingHole);
       } else if (lengthRead && hole.position >= tube.length) {
-        Refuse(row.position, CellProblem::kPastCut, tube.length);
+        Refuse(row.position, spoken, CellProblem::kPastCut, tube.length);
       } else if (above && hole.position <= *above) {
-        Refuse(row.position, CellProblem::kOutOfOrder, *above, h - 1);
+        Refuse(row.position, spoken, CellProblem::kOutOfOrder, *above, h - 1);
       }
     }
     const bool positionRead = row.position.problem == CellProblem::kNone;
     above = positionRead ? std::optional<double>(hole.position) : std::nullopt;
     readable = readable && positionRead && diameterRead;
 
-    hole.measuredHz = ReadMeasured(row, entries.measured[index]);
+    hole.measuredHz = ReadMeasured(row, entries.measured[index], spoken);
     tube.holes.push_back(hole);
     sheet.rows.push_back(std::move(row));
   }
-  tube.bottomMeasuredHz = ReadMeasured(end, entries.bottomMeasured);
+  tube.bottomMeasuredHz = ReadMeasured(end, entries.bottomMeasured, spoken);
   sheet.rows.push_back(std::move(end));
   if (readable) {
     sheet.tube = std::move(tube);
   } else if (sheet.status.empty()) {
-    sheet.status = FittingText(FittingTextId::kBadCells);
+    sheet.status = FittingText(FittingTextId::kBadCells, {}, spoken);
   }
   return sheet;
 }
 
 void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
-             const std::vector<fitting::Advice>& advice, const fitting::NewTube& newTube) {
+             const std::vector<fitting::Advice>& advice, const fitting::NewTube& newTube,
+             const Spoken& spoken) {
   sheet.fit = fit;
   sheet.newTube = newTube;
   if (!sheet.tube || sheet.rows.empty()) {
@@ -217,7 +224,7 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
     // Every cell read, yet the holes as typed make no tube: rims that meet, a hole as wide as
     // the bore, a rim past the cut.
     if (sheet.status.empty()) {
-      sheet.status = FittingText(FittingTextId::kNoTube);
+      sheet.status = FittingText(FittingTextId::kNoTube, {}, spoken);
     }
     return;
   }
@@ -240,38 +247,38 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
     } else {
       row.model = ModelText(note, measured);
       row.cents = note.found || measured ? SignedCents(note.cents) : kNoValue;
-      row.ownCorrection = OwnCorrectionText(note);
+      row.ownCorrection = OwnCorrectionText(note, spoken);
     }
     row.newTube = kNoValue;
     if (newTube.found) {
       if (!toneHole) {
-        row.newTube = FittingLength(newTube.length);
+        row.newTube = FittingLength(newTube.length, spoken);
       } else if (i < newTube.positions.size()) {
-        row.newTube = FittingLength(newTube.positions[i]);
+        row.newTube = FittingLength(newTube.positions[i], spoken);
       }
     }
   }
   for (const fitting::Advice& one : advice) {
     const std::size_t row = one.pageHole == 0 ? count : static_cast<std::size_t>(one.pageHole - 1);
     if (row <= count) {
-      sheet.rows[row].advice = AdviceText(one);
+      sheet.rows[row].advice = AdviceText(one, spoken);
     }
   }
   if (fit.level != fitting::FitLevel::kNothingMeasured) {
-    sheet.blowingEnd = BlowingEndText(fit.shorterThanCalculation);
+    sheet.blowingEnd = BlowingEndText(fit.shorterThanCalculation, spoken);
   }
   if (fit.level == fitting::FitLevel::kCommon || fit.level == fitting::FitLevel::kPerHole) {
-    sheet.fitSummary = FitSummaryText(fit);
+    sheet.fitSummary = FitSummaryText(fit, spoken);
     if (fit.rmsCommon > fitting::kDivergingCents) {
-      sheet.divergence = FittingText(FittingTextId::kDiverges);
+      sheet.divergence = FittingText(FittingTextId::kDiverges, {}, spoken);
     }
   }
 }
 
 FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,
                               const FittingEntries& entries, const acoustics::ModelChoices& choices,
-                              double reference) {
-  FittingSheet sheet = ReadFittingSheet(record, drilledFrom, entries.tube, reference);
+                              double reference, const Spoken& spoken) {
+  FittingSheet sheet = ReadFittingSheet(record, drilledFrom, entries.tube, reference, spoken);
   if (!sheet.tube) {
     return sheet;
   }
@@ -285,7 +292,7 @@ FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasure
   fitting::AdviceLimits limits;
   limits.toleranceCents = entries.toleranceCents;
   ShowFit(sheet, fit, fitting::AdviseTube(*sheet.tube, fit, air, choices, limits),
-          fitting::PlaceNewTube(*sheet.tube, sheet.designDiameters, fit, air, choices));
+          fitting::PlaceNewTube(*sheet.tube, sheet.designDiameters, fit, air, choices), spoken);
   return sheet;
 }
 
@@ -317,11 +324,6 @@ std::optional<TubeMeasures> FittedTemplateTube(const FittingSheet& sheet, TubeMe
     measured.holes[h].fromCut = DistanceAlongTube(measured.holes[h].fromBlowing, measured.length);
   }
   return measured;
-}
-
-DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
-                             const std::string& text) {
-  return WithTypedCell(std::move(entries), holeCount, row, column, text, CurrentLengthUnit());
 }
 
 DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,

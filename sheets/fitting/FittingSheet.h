@@ -77,17 +77,19 @@ struct FittingSheet {
 // `drilledFrom` is the tube as the template measures it (its positions and length), the
 // diameters are the parameters page's. The notes are named from `reference`.
 FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,
-                              const DrilledEntries& entries, double reference = kA4Frequency);
+                              const DrilledEntries& entries, double reference = kA4Frequency,
+                              const Spoken& spoken = {});
 
 // Fills the model's columns, the advice, the next tube's positions and the label texts.
 void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
-             const std::vector<fitting::Advice>& advice, const fitting::NewTube& newTube);
+             const std::vector<fitting::Advice>& advice, const fitting::NewTube& newTube,
+             const Spoken& spoken = {});
 
 // The whole sheet: read, then fitted, advised and placed by the core for a tube it can take,
 // heard with `choices`, the physics the rest of the design hears (sheets/DesignModel.h).
 FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,
                               const FittingEntries& entries, const acoustics::ModelChoices& choices,
-                              double reference = kA4Frequency);
+                              double reference = kA4Frequency, const Spoken& spoken = {});
 
 // The next tube of the same make: what this one taught is kept, the measured notes are
 // cleared, and the holes and the cut go where «для новой трубы» says, at the parameters page's
@@ -100,11 +102,9 @@ std::optional<TubeMeasures> FittedTemplateTube(const FittingSheet& sheet, TubeMe
 
 // The text typed into a cell, written back where it belongs in the entries: row `row` of the
 // sheet (the last is the open end), in the column of a cell the maker types into. A position
-// or a diameter typed in inches is kept in mm (TypedLengthInMillimetres); the first form reads
-// it in the unit the window shows.
+// or a diameter typed in inches is kept in mm (TypedLengthInMillimetres): it is read in `unit`,
+// the one the window shows.
 DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
-                             const std::string& text);
-DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
-                             const std::string& typed, LengthUnit unit);
+                             const std::string& typed, LengthUnit unit = LengthUnit::kMillimetres);
 
 }  // namespace sorvel

@@ -1,6 +1,5 @@
 #include "sheets/numbers/LengthUnits.h"
 
-#include <atomic>
 #include <cmath>
 
 #include "sheets/numbers/NumberText.h"
@@ -8,9 +7,6 @@
 namespace sorvel {
 
 namespace {
-// Set by the window from its thread; read by any thread that writes a length.
-std::atomic<LengthUnit> currentUnit{LengthUnit::kMillimetres};
-
 int GreatestCommonDivisor(int a, int b) {
   while (b != 0) {
     const int rest = a % b;
@@ -21,14 +17,6 @@ int GreatestCommonDivisor(int a, int b) {
 }
 }  // namespace
 
-LengthUnit CurrentLengthUnit() {
-  return currentUnit.load();
-}
-
-void SetCurrentLengthUnit(LengthUnit unit) {
-  currentUnit.store(unit);
-}
-
 const char* UnitSymbol(LengthUnit unit, Language language) {
   if (unit == LengthUnit::kInches) {
     return language == Language::kEnglish ? "in" : "дюйм";
@@ -36,19 +24,11 @@ const char* UnitSymbol(LengthUnit unit, Language language) {
   return language == Language::kEnglish ? "mm" : "мм";
 }
 
-const char* UnitSymbol(LengthUnit unit) {
-  return UnitSymbol(unit, CurrentLanguage());
-}
-
 std::string LengthNumberText(double mm, LengthUnit unit) {
   if (unit == LengthUnit::kInches) {
     return DecimalText(mm / kMillimetresPerInch, 3);
   }
   return DecimalText(mm, 1);
-}
-
-std::string LengthNumberText(double mm) {
-  return LengthNumberText(mm, CurrentLengthUnit());
 }
 
 double ReadLength(std::string_view text, LengthUnit unit) {
@@ -103,10 +83,6 @@ std::string DiameterText(double mm, LengthUnit unit, Language language) {
   }
   return LengthNumberText(mm, unit) + " (" + FractionText(drill) + " " + over + " " +
          UnitSymbol(LengthUnit::kMillimetres, language) + ")";
-}
-
-std::string DiameterText(double mm) {
-  return DiameterText(mm, CurrentLengthUnit(), CurrentLanguage());
 }
 
 }  // namespace sorvel

@@ -16,18 +16,12 @@ namespace sorvel {
 
 inline constexpr double kMillimetresPerInch = 25.4;  // exact, by the 1959 agreement
 
-// The unit the windows beyond the pages write in: millimetres until the maker chooses.
-LengthUnit CurrentLengthUnit();
-void SetCurrentLengthUnit(LengthUnit unit);
-
 // The unit's short name after a number or in a column's header: "мм" / "mm", "дюйм" / "in".
 const char* UnitSymbol(LengthUnit unit, Language language);
-const char* UnitSymbol(LengthUnit unit);  // in the current language
 
 // A length given in mm, as a number in the unit: mm to a tenth, as the pages write positions
 // (123.4), inches to the thousandth (4.858). Without the unit's name.
 std::string LengthNumberText(double mm, LengthUnit unit);
-std::string LengthNumberText(double mm);  // in the current unit
 
 // A length typed in the unit, back in mm; EConvertError when it is not a number.
 double ReadLength(std::string_view text, LengthUnit unit);
@@ -50,6 +44,5 @@ std::string FractionText(const SixtyFourths& drill);
 // over or under, e.g. "0.472 (15/32 +0.10 мм)" / "0.472 (15/32 +0.10 mm)". In mm, the
 // tenths alone.
 std::string DiameterText(double mm, LengthUnit unit, Language language);
-std::string DiameterText(double mm);  // in the current unit and language
 
 }  // namespace sorvel

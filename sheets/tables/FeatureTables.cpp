@@ -28,11 +28,11 @@ TableCell Shown(const std::string& text, CellAlignment alignment = CellAlignment
 
 }  // namespace
 
-std::vector<TableHeader> FittingTableHeaders() {
+std::vector<TableHeader> FittingTableHeaders(const Spoken& spoken) {
   std::vector<TableHeader> headers;
   for (int column = 0; column < kFittingColumnCount; ++column) {
-    headers.push_back({FittingHeader(static_cast<FittingColumn>(column)),
-                       FittingHeaderTip(static_cast<FittingColumn>(column))});
+    headers.push_back({FittingHeader(static_cast<FittingColumn>(column), spoken),
+                       FittingHeaderTip(static_cast<FittingColumn>(column), spoken)});
   }
   return headers;
 }
@@ -88,9 +88,9 @@ TableRows TuningTableRows(const TuningReport& report) {
   return rows;
 }
 
-std::vector<TableHeader> ChoiceTableHeaders() {
+std::vector<TableHeader> ChoiceTableHeaders(const Spoken& spoken) {
   std::vector<TableHeader> headers;
-  for (const ChoiceColumnText& column : ChoiceColumnTexts()) {
+  for (const ChoiceColumnText& column : ChoiceColumnTexts(spoken)) {
     headers.push_back({column.header, column.toolTip});
   }
   return headers;

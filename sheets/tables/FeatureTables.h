@@ -20,7 +20,7 @@ namespace sorvel {
 // typing; one the sheet cannot take is marked, with the reason as its tooltip. A position or a
 // diameter that still shows the design's value is grey, and so is every cell while the rows
 // belong to earlier entries (`current` false).
-std::vector<TableHeader> FittingTableHeaders();
+std::vector<TableHeader> FittingTableHeaders(const Spoken& spoken = {});
 TableRows FittingTableRows(const FittingSheet& sheet, bool current);
 
 // The tuning check, in the report's order (the hole, the note, the target, the model's note, its
@@ -30,7 +30,7 @@ inline constexpr int kTuningColumnCount = 13;
 TableRows TuningTableRows(const TuningReport& report);
 
 // «Подбор диаметров»: a gap over its limit and a drill at the end of the set stand out.
-std::vector<TableHeader> ChoiceTableHeaders();
+std::vector<TableHeader> ChoiceTableHeaders(const Spoken& spoken = {});
 TableRows ChoiceTableRows(const DiameterChoiceSheet& sheet);
 
 // The tuning system's preview: the note, its frequency and its cents, as plain text.

@@ -11,6 +11,7 @@
 #include "core/acoustics/DiameterChoice.h"
 #include "core/acoustics/DrillSet.h"
 #include "sheets/texts/Messages.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
@@ -88,19 +89,20 @@ const char* RussianChoicePattern(ChoiceTextId id);
 const char* EnglishChoicePattern(ChoiceTextId id);
 
 const char* ChoiceTextPattern(ChoiceTextId id, Language language);
-// The text in the current language with its arguments put in.
-std::string ChoiceText(ChoiceTextId id, const std::vector<std::string>& arguments = {});
+// The text in the language spoken (Russian unless handed otherwise) with its arguments put in.
+std::string ChoiceText(ChoiceTextId id, const std::vector<std::string>& arguments = {},
+                       const Spoken& spoken = {});
 
 // The unit after a length in a spin box: " мм", " дюйм", " mm", " in".
-std::string LengthSuffix();
+std::string LengthSuffix(const Spoken& spoken = {});
 
 // Named as makers name their drill boxes, with the comma whatever the separator in force: the
 // names are those of the set, not numbers to be read back.
-std::string DrillKindText(acoustics::DrillKind kind);
+std::string DrillKindText(acoustics::DrillKind kind, const Spoken& spoken = {});
 // How the own drills are typed, the example with the separator in force.
-std::string OwnDrillsTip();
+std::string OwnDrillsTip(const Spoken& spoken = {});
 // The search broke off on a fault of the machine (`what`, its own words) before an answer.
-std::string ChoiceBrokeText(const std::string& what);
+std::string ChoiceBrokeText(const std::string& what, const Spoken& spoken = {});
 
 // The table's columns, in order: the header, in the unit chosen, and its tooltip.
 struct ChoiceColumnText {
@@ -108,19 +110,20 @@ struct ChoiceColumnText {
   std::string toolTip;
 };
 inline constexpr int kChoiceColumnCount = 6;
-std::array<ChoiceColumnText, kChoiceColumnCount> ChoiceColumnTexts();
+std::array<ChoiceColumnText, kChoiceColumnCount> ChoiceColumnTexts(const Spoken& spoken = {});
 
 // Why the maker's own list of drills cannot be read: nothing typed, a word that is no number
 // (`text`), or a drill that is not wider than nothing.
 enum class OwnDrillsProblem { kNone, kEmpty, kNotNumber, kNotPositive };
-std::string OwnDrillsReasonText(OwnDrillsProblem problem, const std::string& text);
+std::string OwnDrillsReasonText(OwnDrillsProblem problem, const std::string& text,
+                                const Spoken& spoken = {});
 
 // What the search came to, in a line over the table. `choice` is the search's answer;
 // `limits` the limits it was given, for the sizes a message names.
 std::string ChoiceOutcomeText(const acoustics::DiameterChoice& choice,
-                              const acoustics::ReachLimits& limits);
+                              const acoustics::ReachLimits& limits, const Spoken& spoken = {});
 
 // The line under the table: the longest gap, the thinnest wall and where the tube is cut.
-std::string ChoiceSummaryText(const acoustics::DiameterChoice& choice);
+std::string ChoiceSummaryText(const acoustics::DiameterChoice& choice, const Spoken& spoken = {});
 
 }  // namespace sorvel

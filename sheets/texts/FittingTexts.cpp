@@ -17,27 +17,28 @@ const char* FittingPattern(FittingTextId id, Language language) {
   return language == Language::kEnglish ? EnglishFittingPattern(id) : RussianFittingPattern(id);
 }
 
-std::string FittingText(FittingTextId id, const std::vector<std::string>& arguments) {
-  return FillPattern(FittingPattern(id, CurrentLanguage()), arguments);
+std::string FittingText(FittingTextId id, const std::vector<std::string>& arguments,
+                        const Spoken& spoken) {
+  return FillPattern(FittingPattern(id, spoken.language), arguments);
 }
 
 namespace {
 
-bool Inches() {
-  return CurrentLengthUnit() == LengthUnit::kInches;
+bool Inches(const Spoken& spoken) {
+  return spoken.unit == LengthUnit::kInches;
 }
 
 // A length and its unit, as a sentence of the window names it: "12.3 мм", "0.484 in".
-std::string LengthWithUnit(double mm) {
-  return FittingLength(mm) + " " + UnitSymbol(CurrentLengthUnit());
+std::string LengthWithUnit(double mm, const Spoken& spoken) {
+  return FittingLength(mm, spoken) + " " + UnitSymbol(spoken.unit, spoken.language);
 }
 
 // A drill as the advice names it: "7.4 мм"; in inches the thousandths with the unit, then the
 // nearest 1/64 drill, "0.291 in (19/64 +0.14 mm)".
-std::string DrillWithUnit(double mm) {
-  std::string text = FittingDiameter(mm);
+std::string DrillWithUnit(double mm, const Spoken& spoken) {
+  std::string text = FittingDiameter(mm, spoken);
   const std::size_t afterNumber = text.find(' ');
-  const std::string unit = std::string(" ") + UnitSymbol(CurrentLengthUnit());
+  const std::string unit = std::string(" ") + UnitSymbol(spoken.unit, spoken.language);
   if (afterNumber == std::string::npos) {
     return text + unit;
   }
@@ -45,17 +46,17 @@ std::string DrillWithUnit(double mm) {
 }
 
 // Signed as SignedNumber, in the unit: a correction of a tenth of a mm is "+0.004" in.
-std::string SignedLength(double mm) {
-  if (!Inches()) {
+std::string SignedLength(double mm, const Spoken& spoken) {
+  if (!Inches(spoken)) {
     return SignedNumber(mm);
   }
-  const std::string text = FittingLength(mm);
+  const std::string text = FittingLength(mm, spoken);
   return mm > 0.0 && text.find_first_not_of("0.,") != std::string::npos ? "+" + text : text;
 }
 
 // The Russian forms go by the last two digits; English has one cent and many cents.
-FittingTextId CentsForm(long count) {
-  if (CurrentLanguage() == Language::kEnglish) {
+FittingTextId CentsForm(long count, const Spoken& spoken) {
+  if (spoken.language == Language::kEnglish) {
     return count == 1 ? FittingTextId::kCentOne : FittingTextId::kCentsMany;
   }
   const long lastTwo = count % 100;
@@ -105,20 +106,20 @@ FittingTextId TipOf(FittingColumn column) {
 
 }  // namespace
 
-std::string FittingHeader(FittingColumn column) {
-  return FittingText(HeaderOf(column), {UnitSymbol(CurrentLengthUnit())});
+std::string FittingHeader(FittingColumn column, const Spoken& spoken) {
+  return FittingText(HeaderOf(column), {UnitSymbol(spoken.unit, spoken.language)}, spoken);
 }
 
-std::string FittingHeaderTip(FittingColumn column) {
-  return FittingText(TipOf(column));
+std::string FittingHeaderTip(FittingColumn column, const Spoken& spoken) {
+  return FittingText(TipOf(column), {}, spoken);
 }
 
-std::string FittingLength(double mm) {
-  return Inches() ? LengthNumberText(mm, LengthUnit::kInches) : FixedText(mm, 5);
+std::string FittingLength(double mm, const Spoken& spoken) {
+  return Inches(spoken) ? LengthNumberText(mm, LengthUnit::kInches) : FixedText(mm, 5);
 }
 
-std::string FittingDiameter(double mm) {
-  return Inches() ? DiameterText(mm) : FixedText(mm, 5);
+std::string FittingDiameter(double mm, const Spoken& spoken) {
+  return Inches(spoken) ? DiameterText(mm, spoken.unit, spoken.language) : FixedText(mm, 5);
 }
 
 std::string TypedLengthInMillimetres(const std::string& typed, LengthUnit unit) {
@@ -166,67 +167,72 @@ std::string SignedNumber(double value) {
   return value > 0.0 && text.find_first_not_of("0.,") != std::string::npos ? "+" + text : text;
 }
 
-std::string OwnCorrectionText(const fitting::FittedNote& note) {
+std::string OwnCorrectionText(const fitting::FittedNote& note, const Spoken& spoken) {
   if (!note.ownCorrection) {
     return {};
   }
-  const std::string length = SignedLength(*note.ownCorrection);
-  return note.ownAtBound ? FittingText(FittingTextId::kAtBound, {length}) : length;
+  const std::string length = SignedLength(*note.ownCorrection, spoken);
+  return note.ownAtBound ? FittingText(FittingTextId::kAtBound, {length}, spoken) : length;
 }
 
-std::string CentsWords(double cents, bool sign) {
+std::string CentsWords(double cents, bool sign, const Spoken& spoken) {
   const long whole = std::lround(cents);
   const std::string number =
       sign && whole > 0 ? "+" + std::to_string(whole) : std::to_string(whole);
-  return FittingText(CentsForm(std::labs(whole)), {number});
+  return FittingText(CentsForm(std::labs(whole), spoken), {number}, spoken);
 }
 
 std::string CellReasonText(CellProblem problem, const std::string& text, double limit,
-                           int neighbour) {
+                           int neighbour, const Spoken& spoken) {
   switch (problem) {
     case CellProblem::kNone:
       break;
     case CellProblem::kNotNumber:
-      return FittingText(FittingTextId::kNotNumber, {text});
+      return FittingText(FittingTextId::kNotNumber, {text}, spoken);
     case CellProblem::kNegative:
-      return FittingText(FittingTextId::kNegative);
+      return FittingText(FittingTextId::kNegative, {}, spoken);
     case CellProblem::kNotPositive:
-      return FittingText(FittingTextId::kNotPositive);
+      return FittingText(FittingTextId::kNotPositive, {}, spoken);
     case CellProblem::kMeetsBlowingHole:
-      return FittingText(FittingTextId::kMeetsBlowingHole);
+      return FittingText(FittingTextId::kMeetsBlowingHole, {}, spoken);
     case CellProblem::kPastCut:
-      return FittingText(FittingTextId::kPastCut, {LengthWithUnit(limit)});
+      return FittingText(FittingTextId::kPastCut, {LengthWithUnit(limit, spoken)}, spoken);
     case CellProblem::kOutOfOrder:
       return FittingText(FittingTextId::kOutOfOrder,
-                         {std::to_string(neighbour), LengthWithUnit(limit)});
+                         {std::to_string(neighbour), LengthWithUnit(limit, spoken)}, spoken);
     case CellProblem::kWiderThanBore:
-      return FittingText(FittingTextId::kWiderThanBore, {LengthWithUnit(limit)});
+      return FittingText(FittingTextId::kWiderThanBore, {LengthWithUnit(limit, spoken)}, spoken);
   }
   return {};
 }
 
-std::string AdviceText(const fitting::Advice& advice) {
+std::string AdviceText(const fitting::Advice& advice, const Spoken& spoken) {
   using fitting::AdviceKind;
   switch (advice.kind) {
     case AdviceKind::kInTune:
-      return FittingText(FittingTextId::kInTune);
+      return FittingText(FittingTextId::kInTune, {}, spoken);
     case AdviceKind::kNotDrilled:
-      return FittingText(FittingTextId::kNotDrilled);
+      return FittingText(FittingTextId::kNotDrilled, {}, spoken);
     case AdviceKind::kNoNote:
-      return FittingText(FittingTextId::kNoNote);
+      return FittingText(FittingTextId::kNoNote, {}, spoken);
     case AdviceKind::kEnlarge:
-      return FittingText(FittingTextId::kEnlarge,
-                         {DrillWithUnit(advice.diameter), CentsWords(advice.centsGained, true)});
+      return FittingText(
+          FittingTextId::kEnlarge,
+          {DrillWithUnit(advice.diameter, spoken), CentsWords(advice.centsGained, true, spoken)},
+          spoken);
     case AdviceKind::kEnlargeShort:
-      return FittingText(FittingTextId::kEnlargeShort,
-                         {DrillWithUnit(advice.diameter), CentsWords(advice.remainingCents, true),
-                          LengthWithUnit(advice.newPosition)});
+      return FittingText(
+          FittingTextId::kEnlargeShort,
+          {DrillWithUnit(advice.diameter, spoken), CentsWords(advice.remainingCents, true, spoken),
+           LengthWithUnit(advice.newPosition, spoken)},
+          spoken);
     case AdviceKind::kFill:
-      return FittingText(FittingTextId::kFill, {LengthWithUnit(advice.fill)});
+      return FittingText(FittingTextId::kFill, {LengthWithUnit(advice.fill, spoken)}, spoken);
     case AdviceKind::kCutEnd:
-      return FittingText(FittingTextId::kCutEnd, {LengthWithUnit(advice.length)});
+      return FittingText(FittingTextId::kCutEnd, {LengthWithUnit(advice.length, spoken)}, spoken);
     case AdviceKind::kTubeShort:
-      return FittingText(FittingTextId::kTubeShort, {LengthWithUnit(advice.length)});
+      return FittingText(FittingTextId::kTubeShort, {LengthWithUnit(advice.length, spoken)},
+                         spoken);
   }
   return {};
 }
@@ -243,21 +249,22 @@ std::string ModelText(const fitting::FittedNote& note, bool measured) {
                           : hz + " ±?";
 }
 
-std::string BlowingEndText(double shorterThanCalculation) {
-  const std::string by = LengthWithUnit(std::abs(shorterThanCalculation));
+std::string BlowingEndText(double shorterThanCalculation, const Spoken& spoken) {
+  const std::string by = LengthWithUnit(std::abs(shorterThanCalculation), spoken);
   return FittingText(shorterThanCalculation >= 0.0 ? FittingTextId::kShorterThanCalculation
                                                    : FittingTextId::kLongerThanCalculation,
-                     {by});
+                     {by}, spoken);
 }
 
-std::string FitSummaryText(const fitting::TubeFit& fit) {
+std::string FitSummaryText(const fitting::TubeFit& fit, const Spoken& spoken) {
   const double common = fit.corrections.commonHoleLength;
   // Any common correction above nothing is signed, even one that rounds to nought.
-  const std::string commonText =
-      (common > 0.0 ? "+" : "") + FittingLength(common) + " " + UnitSymbol(CurrentLengthUnit());
+  const std::string commonText = (common > 0.0 ? "+" : "") + FittingLength(common, spoken) + " " +
+                                 UnitSymbol(spoken.unit, spoken.language);
   return FittingText(FittingTextId::kFitSummary,
-                     {LengthWithUnit(fit.corrections.blowingEnd), commonText,
-                      FixedText(fit.rmsBlowingEndOnly, 4), FixedText(fit.rmsCommon, 4)});
+                     {LengthWithUnit(fit.corrections.blowingEnd, spoken), commonText,
+                      FixedText(fit.rmsBlowingEndOnly, 4), FixedText(fit.rmsCommon, 4)},
+                     spoken);
 }
 
 }  // namespace sorvel

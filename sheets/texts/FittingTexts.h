@@ -15,6 +15,7 @@
 #include "sheets/fitting/FittingColumns.h"
 #include "sheets/numbers/LengthUnits.h"
 #include "sheets/texts/Messages.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
@@ -103,17 +104,18 @@ inline constexpr const char* kNoFittedPositions =
 // The pattern of a text in a language, its arguments written {1}, {2}, …
 const char* FittingPattern(FittingTextId id, Language language);
 
-// The text in the current language, its arguments put in.
-std::string FittingText(FittingTextId id, const std::vector<std::string>& arguments = {});
+// The text in the language spoken (Russian unless handed otherwise), its arguments put in.
+std::string FittingText(FittingTextId id, const std::vector<std::string>& arguments = {},
+                        const Spoken& spoken = {});
 
-// A column's header in the current language and unit, and what the column holds.
-std::string FittingHeader(FittingColumn column);
-std::string FittingHeaderTip(FittingColumn column);
+// A column's header in the language and unit spoken, and what the column holds.
+std::string FittingHeader(FittingColumn column, const Spoken& spoken = {});
+std::string FittingHeaderTip(FittingColumn column, const Spoken& spoken = {});
 
-// A length in the current unit without its name: "123.4" mm, "4.858" in.
-std::string FittingLength(double mm);
+// A length in the unit spoken without its name: "123.4" mm, "4.858" in.
+std::string FittingLength(double mm, const Spoken& spoken = {});
 // A drilled hole's diameter without the unit's name: "8.0" mm, "0.315 (5/16 -0.06 mm)" in.
-std::string FittingDiameter(double mm);
+std::string FittingDiameter(double mm, const Spoken& spoken = {});
 
 // A length typed in `unit` into the position or the diameter column, as the bench keeps it:
 // in mm, with every figure the inches gave ("11.811" in is "299.9994"), so that a tube typed
@@ -126,13 +128,13 @@ std::string TypedLengthInMillimetres(const std::string& typed, LengthUnit unit);
 // cut), the bore (wider than it) or the hole above's position (out of order), mm; `neighbour`
 // the hole above's number.
 std::string CellReasonText(CellProblem problem, const std::string& text, double limit,
-                           int neighbour);
+                           int neighbour, const Spoken& spoken = {});
 
 // "12 центов", "1 цент", "3 цента": whole cents with their word, signed when `sign`.
-std::string CentsWords(double cents, bool sign);
+std::string CentsWords(double cents, bool sign, const Spoken& spoken = {});
 
 // The «совет» column.
-std::string AdviceText(const fitting::Advice& advice);
+std::string AdviceText(const fitting::Advice& advice, const Spoken& spoken = {});
 
 // The «модель» column: the model's note, and for a note not measured how sure it is.
 std::string ModelText(const fitting::FittedNote& note, bool measured);
@@ -143,11 +145,11 @@ std::string SignedNumber(double value);
 
 // The hole's own correction, "+0.6" mm, or "-0.5, предел" where its bound held it and the
 // model does not quite play the note measured; empty where the hole taught none.
-std::string OwnCorrectionText(const fitting::FittedNote& note);
+std::string OwnCorrectionText(const fitting::FittedNote& note, const Spoken& spoken = {});
 // «Свисток звучит как труба на 12.3 мм короче расчёта».
-std::string BlowingEndText(double shorterThanCalculation);
+std::string BlowingEndText(double shorterThanCalculation, const Spoken& spoken = {});
 
 // The common fit's values and the rms of the measured notes before and after it.
-std::string FitSummaryText(const fitting::TubeFit& fit);
+std::string FitSummaryText(const fitting::TubeFit& fit, const Spoken& spoken = {});
 
 }  // namespace sorvel

@@ -23,20 +23,20 @@ bool IsGap(char c) {
 }
 
 // A place or a gap from the blowing hole: in mm to five figures, in inches to the thousandth.
-std::string PlaceText(double mm) {
-  const LengthUnit unit = CurrentLengthUnit();
+std::string PlaceText(double mm, LengthUnit unit) {
   return unit == LengthUnit::kInches ? LengthNumberText(mm, unit) : FixedText(mm, 5);
 }
 
 // A drill as the maker finds it in the box: in mm every digit it has, in inches the
 // thousandths and the nearest 1/64 drill.
-std::string DrillText(double mm) {
-  return CurrentLengthUnit() == LengthUnit::kInches ? DiameterText(mm) : GeneralText(mm);
+std::string DrillText(double mm, const Spoken& spoken) {
+  return spoken.unit == LengthUnit::kInches ? DiameterText(mm, spoken.unit, spoken.language)
+                                            : GeneralText(mm);
 }
 
 }  // namespace
 
-OwnDrillsReading ReadOwnDrills(const std::string& text) {
+OwnDrillsReading ReadOwnDrills(const std::string& text, const Spoken& spoken) {
   OwnDrillsReading reading;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -55,24 +55,24 @@ OwnDrillsReading ReadOwnDrills(const std::string& text) {
       drill = static_cast<double>(TextToNumber(word));
     } catch (const EConvertError&) {
       reading.problem = OwnDrillsProblem::kNotNumber;
-      reading.reason = OwnDrillsReasonText(reading.problem, word);
+      reading.reason = OwnDrillsReasonText(reading.problem, word, spoken);
       return reading;
     }
     if (!(drill > 0.0) || !std::isfinite(drill)) {
       reading.problem = OwnDrillsProblem::kNotPositive;
-      reading.reason = OwnDrillsReasonText(reading.problem, word);
+      reading.reason = OwnDrillsReasonText(reading.problem, word, spoken);
       return reading;
     }
     reading.drills.push_back(drill);
   }
   if (reading.drills.empty()) {
     reading.problem = OwnDrillsProblem::kEmpty;
-    reading.reason = OwnDrillsReasonText(reading.problem, text);
+    reading.reason = OwnDrillsReasonText(reading.problem, text, spoken);
   }
   return reading;
 }
 
-ChoiceLimits LimitsOf(const ChoiceEntries& entries) {
+ChoiceLimits LimitsOf(const ChoiceEntries& entries, const Spoken& spoken) {
   ReachLimits limits;
   limits.largestGap = entries.largestGap;
   if (entries.wideGapHole > 0) {
@@ -83,7 +83,7 @@ ChoiceLimits LimitsOf(const ChoiceEntries& entries) {
   limits.rimWall = entries.rimWall;
   limits.drills.kind = entries.drills;
   if (entries.drills == acoustics::DrillKind::kOwnList) {
-    OwnDrillsReading own = ReadOwnDrills(entries.ownDrills);
+    OwnDrillsReading own = ReadOwnDrills(entries.ownDrills, spoken);
     if (own.problem != OwnDrillsProblem::kNone) {
       return {.limits = std::nullopt, .reason = own.reason};
     }
@@ -92,26 +92,27 @@ ChoiceLimits LimitsOf(const ChoiceEntries& entries) {
   return {.limits = limits, .reason = {}};
 }
 
-ChoiceStart DesignForChoice(const CalculationRecord& record) {
+ChoiceStart DesignForChoice(const CalculationRecord& record, const Spoken& spoken) {
   const std::optional<CalculationFailure>& failure = record.LastFailure();
   if (failure && failure->design.HoleCount != 0) {
     // A failure is always the latest calculation's: it is cleared by the next one.
-    return {
-        .design = failure->design,
-        .status = record.EntriesUnchanged() ? std::string() : ChoiceText(ChoiceTextId::kOutOfDate)};
+    return {.design = failure->design,
+            .status = record.EntriesUnchanged() ? std::string()
+                                                : ChoiceText(ChoiceTextId::kOutOfDate, {}, spoken)};
   }
   if (const SolvedDesign* solved = record.LastSolved()) {
     return {.design = solved->design,
-            .status = record.IsCurrent() ? std::string() : ChoiceText(ChoiceTextId::kOutOfDate)};
+            .status = record.IsCurrent() ? std::string()
+                                         : ChoiceText(ChoiceTextId::kOutOfDate, {}, spoken)};
   }
-  return {.design = std::nullopt, .status = ChoiceText(ChoiceTextId::kNoDesign)};
+  return {.design = std::nullopt, .status = ChoiceText(ChoiceTextId::kNoDesign, {}, spoken)};
 }
 
 DiameterChoiceSheet MakeChoiceSheet(const DiameterChoice& choice, const ReachLimits& limits,
-                                    double reference) {
+                                    double reference, const Spoken& spoken) {
   DiameterChoiceSheet sheet;
-  sheet.outcome = ChoiceOutcomeText(choice, limits);
-  sheet.summary = ChoiceSummaryText(choice);
+  sheet.outcome = ChoiceOutcomeText(choice, limits, spoken);
+  sheet.summary = ChoiceSummaryText(choice, spoken);
   const DesignState& design = choice.design;
   for (std::size_t i = 0; i < choice.holes.size(); ++i) {
     const ChosenHole& hole = choice.holes[i];
@@ -120,12 +121,12 @@ DiameterChoiceSheet MakeChoiceSheet(const DiameterChoice& choice, const ReachLim
     row.hole = std::to_string(hole.pageHole);
     row.note = NoteNameOf(
         design.HoleFrequency[static_cast<std::size_t>(SolverIndexOf(design, hole.pageHole))],
-        reference);
-    row.diameter = DrillText(hole.diameter);
-    row.fromBlowingHole = PlaceText(hole.fromBlowingHole);
+        reference, spoken.language);
+    row.diameter = DrillText(hole.diameter, spoken);
+    row.fromBlowingHole = PlaceText(hole.fromBlowingHole, spoken.unit);
     if (i + 1 < choice.holes.size()) {
       const double gap = choice.holes[i + 1].fromBlowingHole - hole.fromBlowingHole;
-      row.gapBelow = PlaceText(gap);
+      row.gapBelow = PlaceText(gap, spoken.unit);
       row.gapOverLimit = gap > acoustics::LargestGapBelow(limits, hole.pageHole);
     }
     row.cents = FixedText(hole.cents, 4);
@@ -134,9 +135,9 @@ DiameterChoiceSheet MakeChoiceSheet(const DiameterChoice& choice, const ReachLim
   }
   if (!choice.holes.empty()) {
     ChosenRow end;
-    end.hole = TuningReportText(TuningReportTextId::kOpenEnd, CurrentLanguage());
-    end.note = NoteNameOf(design.EndFrequency, reference);
-    end.fromBlowingHole = PlaceText(choice.endFromBlowingHole);
+    end.hole = TuningReportText(TuningReportTextId::kOpenEnd, spoken.language);
+    end.note = NoteNameOf(design.EndFrequency, reference, spoken.language);
+    end.fromBlowingHole = PlaceText(choice.endFromBlowingHole, spoken.unit);
     sheet.rows.push_back(std::move(end));
   }
   return sheet;
@@ -185,8 +186,8 @@ bool ChoiceIsForDesign(const DesignState& chosen, const DesignState& design) {
   return true;
 }
 
-std::string NoChosenPositionsText() {
-  return ChoiceText(ChoiceTextId::kNoChosenPositions);
+std::string NoChosenPositionsText(const Spoken& spoken) {
+  return ChoiceText(ChoiceTextId::kNoChosenPositions, {}, spoken);
 }
 
 TubeMeasures ChosenTube(const DiameterChoice& choice) {

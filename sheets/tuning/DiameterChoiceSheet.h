@@ -31,21 +31,21 @@ struct OwnDrillsReading {
 };
 
 // Drills written with the separator in force, between spaces or semicolons.
-OwnDrillsReading ReadOwnDrills(const std::string& text);
+OwnDrillsReading ReadOwnDrills(const std::string& text, const Spoken& spoken = {});
 
 // The search's limits; nothing, with the reason, when the own drills cannot be read.
 struct ChoiceLimits {
   std::optional<acoustics::ReachLimits> limits;
   std::string reason;
 };
-ChoiceLimits LimitsOf(const ChoiceEntries& entries);
+ChoiceLimits LimitsOf(const ChoiceEntries& entries, const Spoken& spoken = {});
 
 // The design to choose diameters for: the entries of the latest calculation, placed or not.
 struct ChoiceStart {
   std::optional<DesignState> design;
   std::string status;  // empty while the design is the current entries'
 };
-ChoiceStart DesignForChoice(const CalculationRecord& record);
+ChoiceStart DesignForChoice(const CalculationRecord& record, const Spoken& spoken = {});
 
 struct ChosenRow {
   int pageHole = 0;  // 1 … N from the blowing hole down, 0 for the open end
@@ -68,7 +68,7 @@ struct DiameterChoiceSheet {
 // The rows of the search's layout, the notes named from `reference`.
 DiameterChoiceSheet MakeChoiceSheet(const acoustics::DiameterChoice& choice,
                                     const acoustics::ReachLimits& limits,
-                                    double reference = kA4Frequency);
+                                    double reference = kA4Frequency, const Spoken& spoken = {});
 
 // The chosen diameters written into the parameters sheet as the maker would type them (every
 // digit a drill has), in the separator in force; the blowing hole is left as it is.
@@ -93,6 +93,6 @@ bool ChoiceIsForDesign(const DesignState& chosen, const DesignState& design);
 TubeMeasures ChosenTube(const acoustics::DiameterChoice& choice);
 
 // Why the template has no chosen positions to print, in the language spoken.
-std::string NoChosenPositionsText();
+std::string NoChosenPositionsText(const Spoken& spoken = {});
 
 }  // namespace sorvel

@@ -241,11 +241,8 @@ TEST_F(ChoiceSheetTest, AGapLongerThanItsLimitIsMarked) {
 // drill nearest it and what that drill is over, in mm; worked by hand: 7 mm = 0.27559 in, its
 // nearest 18/64 = 9/32 in = 7.14375 mm, 0.14375 mm over. The open end and the lines in English.
 TEST_F(ChoiceSheetTest, InInchesAndEnglishPlacesAreThousandthsAndDrillsTheirSixtyFourths) {
-  SetCurrentLengthUnit(LengthUnit::kInches);
-  SetCurrentLanguage(Language::kEnglish);
-  const DiameterChoiceSheet sheet = MakeChoiceSheet(choice_, limits_);
-  SetCurrentLengthUnit(LengthUnit::kMillimetres);
-  SetCurrentLanguage(Language::kRussian);
+  const DiameterChoiceSheet sheet =
+      MakeChoiceSheet(choice_, limits_, kA4Frequency, {Language::kEnglish, LengthUnit::kInches});
   ASSERT_EQ(sheet.rows.size(), 7u);
   const std::vector<std::string> drills = {"0.250 (1/4 +0.00 mm)", "0.276 (9/32 +0.14 mm)",
                                            "0.295 (19/64 +0.04 mm)", "0.234 (15/64 +0.00 mm)"};

@@ -47,8 +47,8 @@ class FittingSheetTest : public ::testing::Test {
     template_ = MeasureTube(design_, layout);
   }
 
-  FittingSheet Read(const DrilledEntries& entries = {}) const {
-    return ReadFittingSheet(record_, template_, entries);
+  FittingSheet Read(const DrilledEntries& entries = {}, const Spoken& spoken = {}) const {
+    return ReadFittingSheet(record_, template_, entries, kA4Frequency, spoken);
   }
 
   DesignState design_;
@@ -140,14 +140,11 @@ TEST_F(FittingSheetTest, TypedCellsMakeTheTubeAsDrilledWithTheSeparatorInForce) 
 // and 5/16 in = 7.9375 mm, 0.06 mm under. The bench keeps mm: a position typed as 300 mm shows
 // as 11.8110 in, and one typed as 11.811 in is the tube with that hole at 299.9994 mm.
 TEST_F(FittingSheetTest, InInchesTheCellsWriteInchesAndATypedInchIsTheSameTubeInMillimetres) {
-  struct MillimetresAfter {
-    ~MillimetresAfter() { SetCurrentLengthUnit(LengthUnit::kMillimetres); }
-  } after;
-  SetCurrentLengthUnit(LengthUnit::kInches);
+  const Spoken inches{Language::kRussian, LengthUnit::kInches};
   DrilledEntries typedInMm;
   typedInMm.positions[1] = "300";
   typedInMm.positions[2] = "abc";
-  FittingSheet sheet = Read(typedInMm);
+  FittingSheet sheet = Read(typedInMm, inches);
   EXPECT_EQ(sheet.rows[0].position.text, "11.417");
   EXPECT_EQ(sheet.rows[6].position.text, "23.622") << "to the cut";
   EXPECT_EQ(sheet.rows[0].diameter.text, "0.315 (5/16 -0.06 мм)");
@@ -165,12 +162,11 @@ TEST_F(FittingSheetTest, InInchesTheCellsWriteInchesAndATypedInchIsTheSameTubeIn
   const DrilledEntries measured =
       WithTypedCell(drilled, 6, 0, FittingColumn::kMeasured, "500", LengthUnit::kInches);
   EXPECT_EQ(measured.measured[0], "500") << "hertz are hertz in any unit";
-  sheet = Read(measured);
+  sheet = Read(measured, inches);
   ASSERT_TRUE(sheet.tube.has_value());
   EXPECT_EQ(sheet.rows[0].position.text, "11.811");
   EXPECT_EQ(sheet.rows[0].diameter.text, "0.313 (5/16 +0.00 мм)");
 
-  SetCurrentLengthUnit(LengthUnit::kMillimetres);
   DrilledEntries inMm;
   inMm.positions[0] = "299.9994";
   inMm.diameters[0] = "7.9375";

@@ -24,14 +24,8 @@ using testing::Placeholders;
 // The window's language and unit for one test, and Russian in mm again after it.
 class FittingTextsTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    SetCurrentLanguage(Language::kRussian);
-    SetCurrentLengthUnit(LengthUnit::kMillimetres);
-  }
-  static void Speak(Language language, LengthUnit unit) {
-    SetCurrentLanguage(language);
-    SetCurrentLengthUnit(unit);
-  }
+  void Speak(Language language, LengthUnit unit) { spoken_ = {language, unit}; }
+  Spoken spoken_;
 };
 
 struct RussianText {
@@ -165,13 +159,13 @@ TEST_F(FittingTextsTest, HeadersNameTheUnitOfTheirLengths) {
   };
   for (const Case& c : cases) {
     Speak(c.language, c.unit);
-    EXPECT_EQ(FittingHeader(c.column), c.header);
+    EXPECT_EQ(FittingHeader(c.column, spoken_), c.header);
   }
   // Each header's tooltip is its own column's.
   Speak(Language::kRussian, LengthUnit::kMillimetres);
-  EXPECT_EQ(FittingHeaderTip(FittingColumn::kAdvice),
+  EXPECT_EQ(FittingHeaderTip(FittingColumn::kAdvice, spoken_),
             "Что сделать с отверстием, чтобы нота встала в строй");
-  EXPECT_EQ(FittingHeaderTip(FittingColumn::kHole),
+  EXPECT_EQ(FittingHeaderTip(FittingColumn::kHole, spoken_),
             "Тоновое отверстие, считая от свистка; последняя строка — выходное отверстие");
 }
 
@@ -212,7 +206,7 @@ TEST_F(FittingTextsTest, AdviceInEnglishAndInchesGivesTheDrillAndTheLengths) {
   };
   for (const Case& c : cases) {
     Speak(c.language, c.unit);
-    EXPECT_EQ(AdviceText(c.advice), c.text);
+    EXPECT_EQ(AdviceText(c.advice, spoken_), c.text);
   }
 }
 
@@ -227,38 +221,39 @@ TEST_F(FittingTextsTest, EnglishCountsOneCentAndManyCents) {
                           {2, "+2 cents"},   {11, "+11 cents"}, {21, "+21 cents"},
                           {22, "+22 cents"}, {0.6, "+1 cent"}};
   for (const Count& count : counts) {
-    EXPECT_EQ(CentsWords(count.cents, true), count.words) << count.cents;
+    EXPECT_EQ(CentsWords(count.cents, true, spoken_), count.words) << count.cents;
   }
 }
 
 TEST_F(FittingTextsTest, TheLinesUnderTheTableAndTheReasonsSpeakInches) {
   Speak(Language::kEnglish, LengthUnit::kInches);
   // 12.3 mm = 0.4843 in.
-  EXPECT_EQ(BlowingEndText(12.3),
+  EXPECT_EQ(BlowingEndText(12.3, spoken_),
             "The whistle sounds like a tube 0.484 in shorter than calculated");
-  EXPECT_EQ(BlowingEndText(-12.3),
+  EXPECT_EQ(BlowingEndText(-12.3, spoken_),
             "The whistle sounds like a tube 0.484 in longer than calculated");
   // 600 mm = 23.6220 in; 19 mm = 0.7480 in; 330 mm = 12.9921 in.
-  EXPECT_EQ(CellReasonText(CellProblem::kPastCut, "", 600.0, 0),
+  EXPECT_EQ(CellReasonText(CellProblem::kPastCut, "", 600.0, 0, spoken_),
             "The hole is outside the tube: from the blowing hole's centre to the cut is only "
             "23.622 in.");
-  EXPECT_EQ(CellReasonText(CellProblem::kWiderThanBore, "", 19.0, 0),
+  EXPECT_EQ(CellReasonText(CellProblem::kWiderThanBore, "", 19.0, 0, spoken_),
             "The hole is wider than the bore of the tube (0.748 in).");
-  EXPECT_EQ(CellReasonText(CellProblem::kOutOfOrder, "", 330.0, 2),
+  EXPECT_EQ(CellReasonText(CellProblem::kOutOfOrder, "", 330.0, 2, spoken_),
             "The holes are out of order: the hole must be farther from the blowing hole than "
             "hole 2 (12.992 in).");
-  EXPECT_EQ(CellReasonText(CellProblem::kNotNumber, "abc", 0.0, 0), "“abc” is not a number.");
+  EXPECT_EQ(CellReasonText(CellProblem::kNotNumber, "abc", 0.0, 0, spoken_),
+            "“abc” is not a number.");
 
   // 0.6 mm = +0.0236 in, -0.5 mm = -0.0197 in; a correction that rounds to nothing has no sign.
   fitting::FittedNote note;
   note.ownCorrection = 0.6;
-  EXPECT_EQ(OwnCorrectionText(note), "+0.024");
+  EXPECT_EQ(OwnCorrectionText(note, spoken_), "+0.024");
   note.ownCorrection = -0.5;
   note.ownAtBound = true;
-  EXPECT_EQ(OwnCorrectionText(note), "-0.020, at the limit");
+  EXPECT_EQ(OwnCorrectionText(note, spoken_), "-0.020, at the limit");
   note.ownCorrection = 0.01;
   note.ownAtBound = false;
-  EXPECT_EQ(OwnCorrectionText(note), "0.000");
+  EXPECT_EQ(OwnCorrectionText(note, spoken_), "0.000");
 
   // 41.2 mm = 1.6220 in, 0.36 mm = 0.0142 in.
   fitting::TubeFit fit;
@@ -266,12 +261,12 @@ TEST_F(FittingTextsTest, TheLinesUnderTheTableAndTheReasonsSpeakInches) {
   fit.corrections.commonHoleLength = 0.36;
   fit.rmsBlowingEndOnly = 8.25;
   fit.rmsCommon = 2.04;
-  EXPECT_EQ(FitSummaryText(fit),
+  EXPECT_EQ(FitSummaryText(fit, spoken_),
             "Fit: the top of the tube is 1.622 in above the blowing hole's centre, the common "
             "correction of the tone holes +0.014 in. Deviation of the measured notes (rms): before "
             "the hole corrections 8.3, after 2.0 cents.");
   Speak(Language::kRussian, LengthUnit::kMillimetres);
-  EXPECT_EQ(FitSummaryText(fit),
+  EXPECT_EQ(FitSummaryText(fit, spoken_),
             "Подгонка: верх трубы 41.2 мм над центром свистка, общая поправка тоновых отверстий "
             "+0.4 мм. Отклонение измеренных нот (ср. кв.): до поправки отверстий 8.3, после 2.0 "
             "цента.");

@@ -69,10 +69,10 @@ TEST_F(WindowLanguageTest, QtsOwnDialogsSpeakTheWindowsLanguage) {
 TEST_F(WindowLanguageTest, TheUnitIsChosenAndKept) {
   EXPECT_TRUE(Find<QAction>("ActionUnitsMillimetres")->isChecked());
   ChooseUnit("ActionUnitsInches");
-  EXPECT_EQ(CurrentLengthUnit(), LengthUnit::kInches);
+  EXPECT_EQ(WindowSpoken().unit, LengthUnit::kInches);
   EXPECT_EQ(KeptUnit(), LengthUnit::kInches);
   ChooseUnit("ActionUnitsMillimetres");
-  EXPECT_EQ(CurrentLengthUnit(), LengthUnit::kMillimetres);
+  EXPECT_EQ(WindowSpoken().unit, LengthUnit::kMillimetres);
   EXPECT_EQ(KeptUnit(), LengthUnit::kMillimetres);
 }
 

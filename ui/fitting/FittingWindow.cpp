@@ -206,7 +206,7 @@ void FittingWindow::showEvent(QShowEvent* event) {
 }
 
 void FittingWindow::Refresh() {
-  sheet_ = bench_.FittingSheetOfTube();
+  sheet_ = bench_.FittingSheetOfTube(WindowSpoken());
   ShowSheet();
 }
 
@@ -216,7 +216,8 @@ void FittingWindow::CellTyped(int row, int column, const QString& text) {
   }
   const int holeCount = static_cast<int>(sheet_.rows.size()) - 1;
   bench_.Fitting().SetTube(WithTypedCell(bench_.Fitting().Entries().tube, holeCount, row,
-                                         static_cast<FittingColumn>(column), text.toStdString()));
+                                         static_cast<FittingColumn>(column), text.toStdString(),
+                                         WindowSpoken().unit));
 }
 
 void FittingWindow::StartNextTube() {
@@ -224,7 +225,7 @@ void FittingWindow::StartNextTube() {
 }
 
 void FittingWindow::ShowHeaders() {
-  tube_.rows->SetHeaders(FittingTableHeaders());
+  tube_.rows->SetHeaders(FittingTableHeaders(WindowSpoken()));
 }
 
 void FittingWindow::ShowSheet() {

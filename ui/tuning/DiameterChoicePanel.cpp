@@ -36,7 +36,7 @@ namespace sorvel {
 namespace {
 
 QString Worded(ChoiceTextId id) {
-  return QString::fromStdString(ChoiceText(id));
+  return QString::fromStdString(ChoiceText(id, {}, WindowSpoken()));
 }
 
 // The box's range in mm, kept with it: in inches the same lengths are shown.
@@ -54,13 +54,13 @@ QDoubleSpinBox* LengthBox(const char* name, double lowMm, double highMm, QWidget
 // A box shows lengths as the unit is read: mm to the tenth in steps of half a millimetre,
 // inches to the thousandth in steps of a fiftieth.
 void SetBoxUnit(QDoubleSpinBox* box) {
-  const bool inches = CurrentLengthUnit() == LengthUnit::kInches;
+  const bool inches = WindowSpoken().unit == LengthUnit::kInches;
   const double scale = inches ? 1.0 / kMillimetresPerInch : 1.0;
   box->setDecimals(inches ? 3 : 1);
   box->setRange(box->property(kLowMm).toDouble() * scale,
                 box->property(kHighMm).toDouble() * scale);
   box->setSingleStep(inches ? 0.02 : 0.5);
-  box->setSuffix(QString::fromStdString(LengthSuffix()));
+  box->setSuffix(QString::fromStdString(LengthSuffix(WindowSpoken())));
 }
 
 QLabel* LabelFor(QWidget* buddy, QWidget* parent) {
@@ -213,7 +213,7 @@ void DiameterChoicePanel::ConnectButtons() {
 }
 
 void DiameterChoicePanel::FollowChanges() {
-  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kNotStarted); };
+  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kNotStarted, {}, WindowSpoken()); };
   ShowLine(results_.summary, {});
   follower_.emplace(bench_.Calculation(), [this] { Follow(); });
   FollowLanguage(this, [this] { SetTexts(); });
@@ -239,9 +239,9 @@ void DiameterChoicePanel::SetTexts() {
   for (std::size_t kind = 0; kind < acoustics::kDrillKinds.size(); ++kind) {
     search_.drills->setItemText(
         static_cast<int>(kind),
-        QString::fromStdString(DrillKindText(acoustics::kDrillKinds[kind])));
+        QString::fromStdString(DrillKindText(acoustics::kDrillKinds[kind], WindowSpoken())));
   }
-  search_.ownDrills->setToolTip(QString::fromStdString(OwnDrillsTip()));
+  search_.ownDrills->setToolTip(QString::fromStdString(OwnDrillsTip(WindowSpoken())));
   search_.choose->setText(Worded(ChoiceTextId::kChooseButton));
   search_.stop->setText(Worded(ChoiceTextId::kStopButton));
   results_.apply->setText(Worded(ChoiceTextId::kApplyButton));
@@ -249,7 +249,7 @@ void DiameterChoicePanel::SetTexts() {
   // The unit's name after each length; the lengths themselves stay as they are shown.
   for (QDoubleSpinBox* box : {reach_.largestGap, reach_.wideGap, sizes_.smallestHole,
                               sizes_.largestHole, sizes_.rimWall}) {
-    box->setSuffix(QString::fromStdString(LengthSuffix()));
+    box->setSuffix(QString::fromStdString(LengthSuffix(WindowSpoken())));
   }
   ShowWorded();
 }
@@ -266,7 +266,7 @@ void DiameterChoicePanel::ShowUnit() {
 }
 
 void DiameterChoicePanel::ShowWorded() {
-  results_.rows->SetHeaders(ChoiceTableHeaders());
+  results_.rows->SetHeaders(ChoiceTableHeaders(WindowSpoken()));
   RenderSheet();
   ShowSheet();
   ShowLine(results_.outcome, outcomeText_());
@@ -277,15 +277,16 @@ void DiameterChoicePanel::RenderSheet() {
   if (!choice_ && brokeShown_.empty()) {
     return;
   }
-  sheet_ = choice_ ? MakeChoiceSheet(*choice_, sheetLimits_, bench_.ReferencePitch())
-                   : DiameterChoiceSheet{};
+  sheet_ = choice_
+               ? MakeChoiceSheet(*choice_, sheetLimits_, bench_.ReferencePitch(), WindowSpoken())
+               : DiameterChoiceSheet{};
   if (!brokeShown_.empty()) {
-    sheet_.outcome = ChoiceBrokeText(brokeShown_);
+    sheet_.outcome = ChoiceBrokeText(brokeShown_, WindowSpoken());
   }
 }
 
 double DiameterChoicePanel::BoxMillimetres(const QDoubleSpinBox* box, double keptMm) const {
-  if (CurrentLengthUnit() == LengthUnit::kMillimetres) {
+  if (WindowSpoken().unit == LengthUnit::kMillimetres) {
     return box->value();
   }
   const double shown = std::round(keptMm / kMillimetresPerInch * 1000.0) / 1000.0;
@@ -296,7 +297,7 @@ double DiameterChoicePanel::BoxMillimetres(const QDoubleSpinBox* box, double kep
 }
 
 void DiameterChoicePanel::ShowLength(QDoubleSpinBox* box, double mm) {
-  box->setValue(CurrentLengthUnit() == LengthUnit::kInches ? mm / kMillimetresPerInch : mm);
+  box->setValue(WindowSpoken().unit == LengthUnit::kInches ? mm / kMillimetresPerInch : mm);
 }
 
 DiameterChoicePanel::~DiameterChoicePanel() {
@@ -353,14 +354,15 @@ void DiameterChoicePanel::Start() {
   if (worker_ != nullptr) {
     return;
   }
-  const ChoiceStart start = DesignForChoice(bench_.Calculation());
-  const ChoiceLimits limits = LimitsOf(Entries());
+  const ChoiceStart start = DesignForChoice(bench_.Calculation(), WindowSpoken());
+  const ChoiceLimits limits = LimitsOf(Entries(), WindowSpoken());
   if (!start.design || !limits.limits) {
     // Worded again from the same entries and record after a switch of language.
     const ChoiceEntries refused = Entries();
     const bool noDesign = !start.design;
     outcomeText_ = [refused, noDesign] {
-      return noDesign ? ChoiceText(ChoiceTextId::kNoDesign) : LimitsOf(refused).reason;
+      return noDesign ? ChoiceText(ChoiceTextId::kNoDesign, {}, WindowSpoken())
+                      : LimitsOf(refused, WindowSpoken()).reason;
     };
     ShowLine(results_.outcome, outcomeText_());
     emit ChoiceFinished();
@@ -395,7 +397,7 @@ void DiameterChoicePanel::Start() {
   search_.stop->setEnabled(true);
   results_.apply->setEnabled(false);
   search_.progress->setValue(0);
-  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kRunning); };
+  outcomeText_ = [] { return ChoiceText(ChoiceTextId::kRunning, {}, WindowSpoken()); };
   ShowLine(results_.outcome, outcomeText_());
   worker_->start();
 }
@@ -434,7 +436,7 @@ void DiameterChoicePanel::ShowSheet() {
 }
 
 void DiameterChoicePanel::Follow() {
-  const ChoiceStart start = DesignForChoice(bench_.Calculation());
+  const ChoiceStart start = DesignForChoice(bench_.Calculation(), WindowSpoken());
   ShowLine(status_, start.status);
   // The wider gap lies between two tone holes of the design.
   if (start.design && start.design->HoleCount > 1) {

@@ -266,7 +266,8 @@ void TuningWindow::FollowLanguageAndUnit() {
         "минус — ближе к нему. «Вторая октава» — нота при передувании против удвоенной "
         "цели."));
     views_->setTabText(0, QCoreApplication::translate("TuningWindow", "Строй"));
-    views_->setTabText(1, QString::fromStdString(ChoiceText(ChoiceTextId::kTitle)));
+    views_->setTabText(
+        1, QString::fromStdString(ChoiceText(ChoiceTextId::kTitle, {}, WindowSpoken())));
     ShowTemplatePositions();
     SetHeaders();
     tuning_.chart->updateGeometry();
