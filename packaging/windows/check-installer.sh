@@ -224,7 +224,7 @@ snapshot "$scratch/before"
 for language in "ru_RU.UTF-8|Установка $name $version" "en_US.UTF-8|$name $version Setup"; do
   locale="${language%%|*}"
   caption="${language#*|}"
-  LC_ALL="$locale" limit 180 "$wine" "$(windows_path "$setup")" >/dev/null 2>&1 &
+  LC_ALL="$locale" timeout -k 10 180 "$wine" "$(windows_path "$setup")" >/dev/null 2>&1 &
   pid=$!
   if ! found="$(wait_for_window "Installer Language" 60 "$pid")"; then
     fail "$locale: the installer asked for no language"
@@ -370,10 +370,11 @@ if ! wait_for_window "$name" 90 "$pid" >/dev/null; then
   cat "$scratch/program.log" >&2
 else
   # In place (_?=), so that its exit code is the uninstaller's own, not that of the copy of
-  # itself it would start in the temporary folder. _?= takes the rest of the command line,
-  # which Wine would quote for its space: the folder's short name has none.
+  # itself it would start in the temporary folder. _?= takes the rest of the command line
+  # as it is, which Wine would put in quotes for its space: a batch file gives it unquoted.
+  printf '"%s" /S _?=%s\r\nexit /b %%errorlevel%%\r\n' "$uninstaller" "$install_dir" >"$scratch/uninstall-in-place.bat"
   status=0
-  limit 300 "$wine" "$uninstaller" /S '_?=C:\PROGRA~1\Sorvel' || status=$?
+  limit 300 "$wine" cmd /c "$(windows_path "$scratch/uninstall-in-place.bat")" || status=$?
   ((status != 0)) || fail "the uninstaller ended with 0 while Sorvel ran"
   [[ -f "$installed/sorvel.exe" ]] || fail "the uninstaller removed sorvel.exe while it ran"
   [[ -f "$installed/Qt6Core.dll" ]] || fail "the uninstaller removed Qt6Core.dll while Sorvel ran"
