@@ -268,7 +268,13 @@ else
 fi
 # A second installation over the first, as an upgrade goes: the installed version's own
 # uninstaller takes it out first, and the folder holds the new version's files and no others.
+# A value the installed version's uninstaller removes with its key, and the new installation
+# does not write: still there afterwards, the old version was not taken out.
+limit 60 "$wine" reg add "$uninstall_key" /v SorvelCheckOldVersion /d 1 /f >/dev/null 2>&1 ||
+  fail "could not mark the installed version in $uninstall_key"
 install_silently "the silent installation over the installed version"
+reg_value "$uninstall_key" SorvelCheckOldVersion >/dev/null &&
+  fail "the second installation did not run the installed version's uninstaller first"
 if [[ -d "$installed" ]]; then
   (cd "$installed" && find . -type f ! -path ./uninstall.exe | sort) >"$scratch/reinstalled"
   diff "$scratch/shipped" "$scratch/reinstalled" >&2 ||
@@ -372,7 +378,7 @@ else
   # In place (_?=), so that its exit code is the uninstaller's own, not that of the copy of
   # itself it would start in the temporary folder. _?= takes the rest of the command line
   # as it is, which Wine would put in quotes for its space: a batch file gives it unquoted.
-  printf '"%s" /S _?=%s\r\nexit /b %%errorlevel%%\r\n' "$uninstaller" "$install_dir" >"$scratch/uninstall-in-place.bat"
+  printf '@echo off\r\n"%s" /S _?=%s\r\nexit /b %%errorlevel%%\r\n' "$uninstaller" "$install_dir" >"$scratch/uninstall-in-place.bat"
   status=0
   limit 300 "$wine" cmd /c "$(windows_path "$scratch/uninstall-in-place.bat")" || status=$?
   ((status != 0)) || fail "the uninstaller ended with 0 while Sorvel ran"
