@@ -106,8 +106,9 @@ windows_build_and_check() {
   # prefix of this build folder's own, so that ending its wineserver ends no one else's tests.
   export SORVEL_WINEPREFIX="${SORVEL_WINEPREFIX:-$PWD/build-windows/wineprefix}"
   local log=build-windows/ctest.log status=0
+  # No test takes minutes: one that does hangs, in a dialog or a wait, and is ended.
   LOCPATH="$(make_test_locales)" ctest --test-dir build-windows --output-on-failure -j "$jobs" \
-    >"$log" 2>&1 || status=$?
+    --timeout 300 >"$log" 2>&1 || status=$?
   tools/windows/wine-run --kill
   if ((status != 0)); then
     sed -n '/The following tests FAILED/,$p;/^[0-9]*% tests passed/p' "$log" >&2

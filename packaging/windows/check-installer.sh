@@ -61,7 +61,7 @@ scratch="$(mktemp -d "$build/check-installer.XXXXXX")"
 xvfb_pid=
 cleanup() {
   if [[ "${WINEPREFIX:-}" == "$scratch"/* ]]; then
-    "$wineserver" -k 2>/dev/null || true
+    timeout 60 "$wineserver" -k 2>/dev/null || true
   fi
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -158,18 +158,25 @@ windows_path() {
   local p="$1"
   echo "Z:${p//\//\\}"
 }
+# Every Wine call has a time limit, so that a program waiting on a dialog nobody sees fails the
+# check instead of hanging it; 124 is timeout's code for a call it ended.
+limit() {
+  local seconds="$1"
+  shift
+  timeout -k 10 "$seconds" "$@"
+}
 # Ends every program of the prefix, so that each step starts as a fresh login would.
 end_wine() {
-  "$wineserver" -k 2>/dev/null || true
-  "$wineserver" -w 2>/dev/null || true
+  limit 60 "$wineserver" -k 2>/dev/null || true
+  limit 60 "$wineserver" -w 2>/dev/null || true
 }
 reg_value() {
   local key="$1" value="$2" out
   if [[ -z "$value" ]]; then
-    out="$("$wine" reg query "$key" /ve 2>/dev/null)" || return 1
+    out="$(limit 60 "$wine" reg query "$key" /ve 2>/dev/null)" || return 1
     value='(Default)'
   else
-    out="$("$wine" reg query "$key" /v "$value" 2>/dev/null)" || return 1
+    out="$(limit 60 "$wine" reg query "$key" /v "$value" 2>/dev/null)" || return 1
   fi
   tr -d '\r' <<<"$out" | awk -v name="$value" -F '    ' '$2 == name { print $4; found = 1 } END { exit !found }'
 }
@@ -201,12 +208,14 @@ wait_for_window() {
 # Everything outside the users' profiles and Windows' own folder, the registry of the machine.
 snapshot() {
   (cd "$drive_c" && find . -path ./users -prune -o -path ./windows -prune -o -print | sort) >"$1.files"
-  "$wine" reg export 'HKLM\Software' "$(windows_path "$1.reg")" /y >/dev/null
+  limit 60 "$wine" reg export 'HKLM\Software' "$(windows_path "$1.reg")" /y >/dev/null
 }
 
 # wineboot goes on making the prefix after it returns: wait for it, never kill it halfway.
-"$wine" wineboot -i >/dev/null 2>&1
-"$wineserver" -w
+if ! limit 300 "$wine" wineboot -i >/dev/null 2>&1 || ! limit 300 "$wineserver" -w; then
+  echo "installer: wineboot did not make the Wine prefix within 5 minutes" >&2
+  exit 1
+fi
 snapshot "$scratch/before"
 
 # The installer's pages speak the language of Windows: Russian on a Russian one, English on an
@@ -215,7 +224,7 @@ snapshot "$scratch/before"
 for language in "ru_RU.UTF-8|Установка $name $version" "en_US.UTF-8|$name $version Setup"; do
   locale="${language%%|*}"
   caption="${language#*|}"
-  LC_ALL="$locale" "$wine" "$(windows_path "$setup")" >/dev/null 2>&1 &
+  LC_ALL="$locale" timeout -k 10 180 "$wine" "$(windows_path "$setup")" >/dev/null 2>&1 &
   pid=$!
   if ! found="$(wait_for_window "Installer Language" 60 "$pid")"; then
     fail "$locale: the installer asked for no language"
@@ -234,10 +243,17 @@ for language in "ru_RU.UTF-8|Установка $name $version" "en_US.UTF-8|$na
   wait "$pid" 2>/dev/null || true
 done
 
-if ! "$wine" "$(windows_path "$setup")" /S; then
-  fail "the silent installation failed"
-fi
-end_wine
+install_silently() {
+  local status=0
+  limit 300 "$wine" "$(windows_path "$setup")" /S || status=$?
+  if ((status == 124)); then
+    fail "$1 did not end within 5 minutes"
+  elif ((status != 0)); then
+    fail "$1 failed with $status"
+  fi
+  end_wine
+}
+install_silently "the silent installation"
 
 installed="$drive_c/Program Files/Sorvel"
 (cd "$folder" && find . -type f | sort) >"$scratch/shipped"
@@ -249,6 +265,21 @@ else
     fail "Program Files\\Sorvel holds other files than $package/"
   diff -r -x uninstall.exe "$folder" "$installed" >&2 || fail "an installed file differs from $package/"
   [[ -f "$installed/uninstall.exe" ]] || fail "no uninstall.exe"
+fi
+# A second installation over the first, as an upgrade goes: the installed version's own
+# uninstaller takes it out first, and the folder holds the new version's files and no others.
+# A value the installed version's uninstaller removes with its key, and the new installation
+# does not write: still there afterwards, the old version was not taken out.
+limit 60 "$wine" reg add "$uninstall_key" /v SorvelCheckOldVersion /d 1 /f >/dev/null 2>&1 ||
+  fail "could not mark the installed version in $uninstall_key"
+install_silently "the silent installation over the installed version"
+reg_value "$uninstall_key" SorvelCheckOldVersion >/dev/null &&
+  fail "the second installation did not run the installed version's uninstaller first"
+if [[ -d "$installed" ]]; then
+  (cd "$installed" && find . -type f ! -path ./uninstall.exe | sort) >"$scratch/reinstalled"
+  diff "$scratch/shipped" "$scratch/reinstalled" >&2 ||
+    fail "after the second installation Program Files\\Sorvel holds other files than $package/"
+  [[ -f "$installed/uninstall.exe" ]] || fail "no uninstall.exe after the second installation"
 fi
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Sorvel.lnk"
 if [[ ! -f "$shortcut" ]]; then
@@ -306,16 +337,22 @@ design="$(windows_path "$designs/$design_name")"
 open_design() {
   local how="$1"
   shift
-  "$wine" "$@" >"$scratch/program.log" 2>&1 &
+  limit 180 "$wine" "$@" >"$scratch/program.log" 2>&1 &
   local pid=$! found
   if ! found="$(wait_for_window "$name" 90 "$pid")"; then
-    fail "$how: no Sorvel window appeared"
+    # It may wait behind a message box: end it, or the wait below would never return.
+    limit 60 "$wine" taskkill /f /im sorvel.exe >/dev/null 2>&1 || true
+    limit 60 "$wineserver" -k 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    fail "$how: no Sorvel window appeared within 90 s (a message box at the start, or no start at all); the program was ended"
     cat "$scratch/program.log" >&2
+    end_wine
+    return
   else
     local title="${found#*$'\t'}"
     echo "$how: the window is titled «$title»"
     [[ "$title" == *"$design_name"* ]] || fail "$how: the window's title «$title» does not name $design_name"
-    "$wine" taskkill /im sorvel.exe >/dev/null 2>&1 || fail "$how: taskkill found no sorvel.exe"
+    limit 60 "$wine" taskkill /im sorvel.exe >/dev/null 2>&1 || fail "$how: taskkill found no sorvel.exe"
   fi
   local status=0
   wait "$pid" || status=$?
@@ -329,15 +366,47 @@ open_design "on the command line" "$program" "$design"
 # What Explorer does on a double click: the file's type gives the command.
 open_design "on a double click" start /wait "$design"
 
+# The uninstaller, while the program runs, removes nothing and says so with its exit code: the
+# running sorvel.exe cannot be deleted, and a half-removed Sorvel would lose its shortcut and
+# file type but keep its folder.
+limit 180 "$wine" "$program" "$design" >"$scratch/program.log" 2>&1 &
+pid=$!
+if ! wait_for_window "$name" 90 "$pid" >/dev/null; then
+  fail "no Sorvel window to uninstall under"
+  cat "$scratch/program.log" >&2
+else
+  # In place (_?=), so that its exit code is the uninstaller's own, not that of the copy of
+  # itself it would start in the temporary folder. _?= takes the rest of the command line
+  # as it is, which Wine would put in quotes for its space: a batch file gives it unquoted.
+  printf '@echo off\r\n"%s" /S _?=%s\r\nexit /b %%errorlevel%%\r\n' "$uninstaller" "$install_dir" >"$scratch/uninstall-in-place.bat"
+  status=0
+  limit 300 "$wine" cmd /c "$(windows_path "$scratch/uninstall-in-place.bat")" || status=$?
+  ((status != 0)) || fail "the uninstaller ended with 0 while Sorvel ran"
+  [[ -f "$installed/sorvel.exe" ]] || fail "the uninstaller removed sorvel.exe while it ran"
+  [[ -f "$installed/Qt6Core.dll" ]] || fail "the uninstaller removed Qt6Core.dll while Sorvel ran"
+  [[ -f "$shortcut" ]] || fail "the uninstaller removed the Start menu's Sorvel while Sorvel ran"
+  reg_value "$uninstall_key" UninstallString >/dev/null ||
+    fail "the uninstaller removed $uninstall_key while Sorvel ran"
+  limit 60 "$wine" taskkill /im sorvel.exe >/dev/null 2>&1 || true
+fi
+wait "$pid" 2>/dev/null || true
+end_wine
+
 # The same folder copied without one of its DLLs must not start: nothing outside the folder
 # stands in for a DLL it lacks, so the windows above came from the installed folder alone.
 cp -a "$installed" "$drive_c/Sorvel-without-Qt6Core"
 rm "$drive_c/Sorvel-without-Qt6Core/Qt6Core.dll"
+# Wine's loader names the DLL it could not find, so that the failure is the missing DLL's
+# and no other (a crash, a bad prefix).
 status=0
-timeout 30 "$wine" 'C:\Sorvel-without-Qt6Core\sorvel.exe' "$design" >/dev/null 2>&1 || status=$?
+WINEDEBUG=err+module limit 30 "$wine" 'C:\Sorvel-without-Qt6Core\sorvel.exe' "$design" \
+  >"$scratch/without-qt6core.log" 2>&1 || status=$?
 # 124: still running when timeout ended it.
 if ((status == 0 || status == 124)); then
   fail "sorvel.exe started without Qt6Core.dll beside it: Wine found a DLL outside the folder"
+elif ! grep -qi 'Qt6Core\.dll' "$scratch/without-qt6core.log"; then
+  fail "sorvel.exe without Qt6Core.dll failed with $status, but Wine's loader did not name Qt6Core.dll:"
+  cat "$scratch/without-qt6core.log" >&2
 fi
 end_wine
 rm -rf "$drive_c/Sorvel-without-Qt6Core"
@@ -346,11 +415,13 @@ rm -rf "$drive_c/Sorvel-without-Qt6Core"
 kept="$(cd "$drive_c/users" && find . -path '*/AppData/*' -name last.sorvel | head -n 1)"
 [[ -n "$kept" ]] || fail "the program kept no last.sorvel in the user's AppData"
 
-if ! "$wine" "$uninstaller" /S; then
-  fail "the silent uninstallation failed"
+status=0
+limit 300 "$wine" "$uninstaller" /S || status=$?
+if ((status != 0)); then
+  fail "the silent uninstallation failed with $status"
 fi
 # The uninstaller goes on from a copy of itself in the temporary folder: wait for it.
-"$wineserver" -w 2>/dev/null || true
+limit 300 "$wineserver" -w 2>/dev/null || true
 end_wine
 snapshot "$scratch/after"
 diff "$scratch/before.files" "$scratch/after.files" >&2 ||

@@ -465,6 +465,14 @@ main() {
     exit 1
     ;;
   build)
+    # One build at a time into the shared work folders and prefix: a second one, from another
+    # worktree, waits for the first and then finds its steps stamped as done.
+    mkdir -p "$root"
+    exec 8>"$root/build.lock"
+    if ! flock -n 8; then
+      log "another deps.sh build is running; waiting for it ($root/build.lock)"
+      flock 8
+    fi
     local start=$SECONDS
     local step
     for step in "${steps[@]}"; do

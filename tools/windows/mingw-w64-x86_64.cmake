@@ -7,7 +7,8 @@
 #
 # SORVEL_WINDOWS_PREFIX is the folder deps.sh built Qt, ICU, aubio, libsndfile, GoogleTest and
 # nlohmann_json into. It may also come from the environment; when neither is given, deps.sh is
-# asked for the finished prefix. Test executables run through tools/windows/wine-run.
+# asked for the finished prefix. Test executables run through tools/windows/wine-run, in the build
+# folder's own Wine prefix, BUILD/wineprefix, unless SORVEL_WINEPREFIX names another.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -66,5 +67,14 @@ if(SORVEL_WINDOWS_PREFIX)
   set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 endif()
 
-# Test executables, gtest_discover_tests' --gtest_list_tests among them, run under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run" CACHE FILEPATH "Runs Windows programs")
+# Test executables, gtest_discover_tests' --gtest_list_tests among them, and the tools the build
+# runs (the design files' icon) run under Wine, in a Wine prefix of this build folder's own
+# unless SORVEL_WINEPREFIX names another when they run: a ctest started by hand in one build
+# folder then never ends the wineserver of another's tests. A folder configured when the
+# emulator was plain wine-run, with the shared prefix, is brought over to its own.
+set(_sorvel_emulator "${CMAKE_CURRENT_LIST_DIR}/wine-run" --default-prefix "${CMAKE_BINARY_DIR}/wineprefix")
+if(DEFINED CACHE{CMAKE_CROSSCOMPILING_EMULATOR}
+   AND "$CACHE{CMAKE_CROSSCOMPILING_EMULATOR}" STREQUAL "${CMAKE_CURRENT_LIST_DIR}/wine-run")
+  unset(CMAKE_CROSSCOMPILING_EMULATOR CACHE)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR "${_sorvel_emulator}" CACHE STRING "Runs Windows programs")
