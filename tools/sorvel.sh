@@ -107,8 +107,12 @@ windows_build_and_check() {
   export SORVEL_WINEPREFIX="${SORVEL_WINEPREFIX:-$PWD/build-windows/wineprefix}"
   local log=build-windows/ctest.log status=0
   # No test takes minutes: one that does hangs, in a dialog or a wait, and is ended.
+  # A test that fails is run once more: with many programs starting under Wine at once, a start
+  # now and then ends at once with no output (seen about once in five whole runs, a different
+  # test each time, every one passing alone). A fault of Sorvel's fails both tries, and the Linux
+  # build runs every one of these tests without Wine; the log keeps the first failure.
   LOCPATH="$(make_test_locales)" ctest --test-dir build-windows --output-on-failure -j "$jobs" \
-    --timeout 300 >"$log" 2>&1 || status=$?
+    --timeout 300 --repeat until-pass:2 >"$log" 2>&1 || status=$?
   tools/windows/wine-run --kill
   if ((status != 0)); then
     sed -n '/The following tests FAILED/,$p;/^[0-9]*% tests passed/p' "$log" >&2
