@@ -263,7 +263,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   design.FirstNote = setup.firstNote;
   sorvel::RefreshNoteList(window.bench, window);
   sorvel::SetSheetColumnWidths(window.sheets);
-  sorvel::WriteSheetHeaders(window.sheets);
+  sorvel::WriteSheetHeaders(window.sheets, window.Speaks().language);
   if (setup.earlierItem >= 0) {
     window.holeCountItem = setup.earlierItem;
     sorvel::ChooseHoleCount(window.bench, window);

@@ -45,6 +45,7 @@ class FakeWindow : public Window {
   void ShowErrorDialog(const std::string& text) override {
     messages.push_back({Message::kError, text});
   }
+  Spoken Speaks() const override { return spoken; }
 
   Workbench bench;
   FormSheets& sheets = bench.Sheets();
@@ -58,6 +59,7 @@ class FakeWindow : public Window {
   int holeCountItem = -1;
   int activePage = kParametersPage;
   std::vector<Message> messages;
+  Spoken spoken;  // what the test has the window speak: Russian in millimetres unless set
 };
 
 }  // namespace sorvel::testing

@@ -1,6 +1,6 @@
-// The language the pages word their texts in, chosen for as long as a test needs it and put
-// back to Russian, as the window starts, however it ends. Every other length and text is
-// worded in the Spoken a test hands it.
+// What a test of wording needs beside the Spoken it hands the code under test (the pages take
+// theirs from the fake window's Speaks, testing/FakeWindow.h): whether a text has any
+// Russian left in it.
 #pragma once
 
 #include <string>
@@ -9,14 +9,6 @@
 #include "sheets/texts/Messages.h"
 
 namespace sorvel::testing {
-
-class ScopedLanguage {
- public:
-  explicit ScopedLanguage(Language language) { SetCurrentLanguage(language); }
-  ~ScopedLanguage() { SetCurrentLanguage(Language::kRussian); }
-  ScopedLanguage(const ScopedLanguage&) = delete;
-  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-};
 
 // A Cyrillic letter, U+0400 to U+04FF, is a lead byte 0xD0 to 0xD3 in UTF-8; no other
 // character of an English text starts so.

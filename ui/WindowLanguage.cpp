@@ -63,8 +63,6 @@ const Spoken& WindowSpoken() {
 
 void SpeakLanguage(Language language, QtDialogWords dialogs) {
   ChosenSpoken().language = language;
-  // The features not yet handed the value read the sheets' own setting, kept the same.
-  SetCurrentLanguage(language);
   if (QCoreApplication::instance() != nullptr) {
     InstalledCatalogues& installed = Installed();
     installed.RemoveAll();

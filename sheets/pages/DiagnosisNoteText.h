@@ -12,6 +12,7 @@
 
 #include "sheets/pages/CalculationRecord.h"
 #include "sheets/pages/LayoutReview.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
@@ -20,10 +21,10 @@ namespace sorvel {
 inline constexpr const char* kTuningCheckKey = "Ctrl+T";
 
 // The diagnosis's first line and, on a line of its own, the key and what it opens («Ctrl+T —
-// подробнее», "Ctrl+T for details"), in the current language, while the latest
+// подробнее», "Ctrl+T for details"), in `language`, while the latest
 // calculation failed with a diagnosis and no entry has changed since; nothing otherwise (a placed
 // design, a stop on a missing entry, a failure with no hole to diagnose, entries changed).
 std::optional<std::string> DiagnosisNoteText(const CalculationRecord& record,
-                                             const LayoutReview& review);
+                                             const LayoutReview& review, Language language);
 
 }  // namespace sorvel

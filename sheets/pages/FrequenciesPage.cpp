@@ -74,7 +74,7 @@ void PickNote(Workbench& bench, Window& window) {
   }
 
   if (!allowed) {
-    window.ShowErrorDialog(PageText(PageTextId::kWrongFrequency));
+    window.ShowErrorDialog(PageText(PageTextId::kWrongFrequency, window.Speaks().language));
     return;
   }
   frequencies.SetCell(1, target, pickedText);
@@ -90,7 +90,7 @@ void AutoPickScale(Workbench& bench, Window& window) {
   const int holes = design.HoleCount;
   const int item = holes - kMinHoleCount;
   if (item < 0 || item >= static_cast<int>(AutoPickRows.size())) {
-    window.ShowMessage(Render({MessageId::kNoHoleCount, {}}));
+    window.ShowMessage(Render({MessageId::kNoHoleCount, {}}, window.Speaks().language));
     return;
   }
   FormSheets& sheets = bench.Sheets();

@@ -41,8 +41,4 @@ std::string NoteNameOf(double frequency, double reference, Language language) {
                      {GeneralText(frequency)});
 }
 
-std::string NoteNameOf(double frequency, double reference) {
-  return NoteNameOf(frequency, reference, CurrentLanguage());
-}
-
 }  // namespace sorvel

@@ -38,28 +38,28 @@ struct Stop {
   EntryPlace place;
 };
 
-Stop StopAt(const Entry& entry, MessageId message) {
+Stop StopAt(const Entry& entry, MessageId message, Language language) {
   if (entry.hole == 0) {
-    return Stop{Render({message, {}}), entry.page, entry.place};
+    return Stop{Render({message, {}}, language), entry.page, entry.place};
   }
-  return Stop{Render({message, {std::to_string(entry.hole)}}), entry.page, entry.place};
+  return Stop{Render({message, {std::to_string(entry.hole)}}, language), entry.page, entry.place};
 }
 
 // Only the conversion is caught: a number beyond a double's range is a floating-point fault of
 // the storing and leaves the calculation.
-std::optional<Stop> ReadEntry(const Entry& entry) {
+std::optional<Stop> ReadEntry(const Entry& entry, Language language) {
   if (entry.text.empty()) {
-    return StopAt(entry, entry.missing);
+    return StopAt(entry, entry.missing, language);
   }
   long double value = 0.0L;
   try {
     value = TextToNumber(entry.text);
   } catch (const EConvertError&) {
-    return StopAt(entry, entry.malformed);
+    return StopAt(entry, entry.malformed, language);
   }
   entry.target = StoreAsDouble(value);
   if (entry.target < 0.0) {
-    return StopAt(entry, entry.negative);
+    return StopAt(entry, entry.negative, language);
   }
   return std::nullopt;
 }
@@ -72,6 +72,7 @@ std::optional<Stop> ReadDesign(Workbench& bench, Window& window) {
   DesignState& design = bench.Design();
   const FormSheets& sheets = bench.Sheets();
   const int n = design.HoleCount;
+  const Language language = window.Speaks().language;
 
   const std::string bore = window.BoreText();
   const std::string wall = window.WallText();
@@ -82,7 +83,8 @@ std::optional<Stop> ReadDesign(Workbench& bench, Window& window) {
                              0,
                              kParametersPage,
                              {EntryPlace::kBore},
-                             design.BoreDiameter})) {
+                             design.BoreDiameter},
+                            language)) {
     return stop;
   }
   if (auto stop = ReadEntry({wall,
@@ -92,20 +94,23 @@ std::optional<Stop> ReadDesign(Workbench& bench, Window& window) {
                              0,
                              kParametersPage,
                              {EntryPlace::kWall},
-                             design.WallThickness})) {
+                             design.WallThickness},
+                            language)) {
     return stop;
   }
-  if (auto stop = ReadEntry({sheets.diameters.Cell(1, 1), MessageId::kBlowingHoleMissing,
-                             MessageId::kBlowingHoleMalformed, MessageId::kBlowingHoleNegative, 0,
-                             kParametersPage, InSheet(EntryPlace::kDiameterSheet, 1),
-                             design.EmbouchureDiameter})) {
+  if (auto stop = ReadEntry(
+          {sheets.diameters.Cell(1, 1), MessageId::kBlowingHoleMissing,
+           MessageId::kBlowingHoleMalformed, MessageId::kBlowingHoleNegative, 0, kParametersPage,
+           InSheet(EntryPlace::kDiameterSheet, 1), design.EmbouchureDiameter},
+          language)) {
     return stop;
   }
   for (int h = 1; h <= n; ++h) {
     if (auto stop = ReadEntry({sheets.diameters.Cell(1, h + 1), MessageId::kToneHoleMissing,
                                MessageId::kToneHoleMalformed, MessageId::kToneHoleNegative, h,
                                kParametersPage, InSheet(EntryPlace::kDiameterSheet, h + 1),
-                               design.HoleDiameter[SolverIndexOf(design, h)]})) {
+                               design.HoleDiameter[SolverIndexOf(design, h)]},
+                              language)) {
       return stop;
     }
   }
@@ -114,14 +119,15 @@ std::optional<Stop> ReadDesign(Workbench& bench, Window& window) {
             ReadEntry({sheets.frequencies.Cell(1, h - 1), MessageId::kHoleFrequencyMissing,
                        MessageId::kHoleFrequencyMalformed, MessageId::kHoleFrequencyNegative, h,
                        kFrequenciesPage, InSheet(EntryPlace::kFrequencySheet, h - 1),
-                       design.HoleFrequency[SolverIndexOf(design, h)]})) {
+                       design.HoleFrequency[SolverIndexOf(design, h)]},
+                      language)) {
       return stop;
     }
   }
   return ReadEntry({sheets.frequencies.Cell(1, n), MessageId::kEndFrequencyMissing,
                     MessageId::kEndFrequencyMalformed, MessageId::kEndFrequencyNegative, 0,
-                    kFrequenciesPage, InSheet(EntryPlace::kFrequencySheet, n),
-                    design.EndFrequency});
+                    kFrequenciesPage, InSheet(EntryPlace::kFrequencySheet, n), design.EndFrequency},
+                   language);
 }
 
 std::string PositionText(double fromTop, double fromEnd) {
@@ -167,7 +173,8 @@ void CalculateResults(Workbench& bench, Window& window) {
   CalculationRecord& record = bench.Calculation();
   // The hole count is the design's, set by the hole-count selector alone.
   if (design.HoleCount < kMinHoleCount || design.HoleCount > kMaxHoleCount) {
-    StopWith(bench, window, Render({MessageId::kNoHoleCount, {}}), kParametersPage);
+    StopWith(bench, window, Render({MessageId::kNoHoleCount, {}}, window.Speaks().language),
+             kParametersPage);
     return;
   }
   std::optional<Stop> stop;
@@ -191,7 +198,8 @@ void CalculateResults(Workbench& bench, Window& window) {
   } catch (const HoleDoesNotSettle& unsettled) {
     // The pages count tone holes from the blowing hole.
     const int hole = PageHoleNumber(design, unsettled.SolverIndex());
-    const std::string message = Render({MessageId::kDoesNotSettle, {std::to_string(hole)}});
+    const std::string message =
+        Render({MessageId::kDoesNotSettle, {std::to_string(hole)}}, window.Speaks().language);
     record.RecordFailure({message, FaultKind::kDoesNotSettle, solver.Stage(), hole, design});
     window.ShowMessage(message);
     return;

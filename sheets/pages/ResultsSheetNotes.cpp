@@ -35,22 +35,23 @@ bool ConcernsBothHoles(GeometryWarningKind kind) {
 
 }  // namespace
 
-ResultsSheetNotes NotesForResultsSheet(const CalculationRecord& record,
-                                       const LayoutReview& review) {
+ResultsSheetNotes NotesForResultsSheet(const CalculationRecord& record, const LayoutReview& review,
+                                       Language language) {
   ResultsSheetNotes notes;
   // Before the first success the sheet holds no results to mistake for current ones.
   notes.outOfDate = record.LastSolved() != nullptr && !record.IsCurrent();
   std::vector<std::string> sheetLines;
   if (notes.outOfDate) {
-    sheetLines.push_back(PageText(PageTextId::kResultsOutOfDate));
+    sheetLines.push_back(PageText(PageTextId::kResultsOutOfDate, language));
   }
   if (review.diagnosis) {
-    const std::vector<std::string> diagnosis = DiagnosisLines(*review.diagnosis, PagesSpoken());
+    const std::vector<std::string> diagnosis =
+        DiagnosisLines(*review.diagnosis, PagesSpoken(language));
     sheetLines.insert(sheetLines.end(), diagnosis.begin(), diagnosis.end());
   }
   notes.sheetNote = Joined(sheetLines);
   for (const GeometryWarning& warning : review.warnings) {
-    const std::string text = GeometryWarningText(warning, PagesSpoken());
+    const std::string text = GeometryWarningText(warning, PagesSpoken(language));
     AddRowNote(notes, ResultsRowOf(warning.hole), text);
     if (warning.other && ConcernsBothHoles(warning.kind)) {
       AddRowNote(notes, ResultsRowOf(*warning.other), text);

@@ -25,6 +25,8 @@ struct ResultsSheetNotes {
   std::map<int, std::string> rowNotes;
 };
 
-ResultsSheetNotes NotesForResultsSheet(const CalculationRecord& record, const LayoutReview& review);
+// Worded in `language`, the one the window speaks.
+ResultsSheetNotes NotesForResultsSheet(const CalculationRecord& record, const LayoutReview& review,
+                                       Language language);
 
 }  // namespace sorvel

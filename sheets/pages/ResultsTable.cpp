@@ -47,15 +47,18 @@ std::string Escaped(const std::string& text) {
 
 }  // namespace
 
-TextTable ResultsTable(const SolvedDesign& solved) {
+TextTable ResultsTable(const SolvedDesign& solved, Language language) {
   TextTable table;
-  table.push_back({PageText(PageTextId::kHoleHeader), PageText(PageTextId::kDiameterHeader),
-                   PageText(PageTextId::kFrequencyColumn), PageText(PageTextId::kFromTopHeader),
-                   PageText(PageTextId::kFromEndHeader), PageText(PageTextId::kGapHeader),
-                   PageText(PageTextId::kCutoffHeader)});
+  table.push_back(
+      {PageText(PageTextId::kHoleHeader, language), PageText(PageTextId::kDiameterHeader, language),
+       PageText(PageTextId::kFrequencyColumn, language),
+       PageText(PageTextId::kFromTopHeader, language),
+       PageText(PageTextId::kFromEndHeader, language), PageText(PageTextId::kGapHeader, language),
+       PageText(PageTextId::kCutoffHeader, language)});
   for (const ResultsRow& row : ResultsRows(solved.design, solved.layout)) {
-    table.push_back({HoleRowLabel(solved.design, row.hole), F5(row.diameter), F5(row.frequency),
-                     F4(row.fromTop), F4(row.fromEnd), F5(row.gap), F5(row.cutoff)});
+    table.push_back({HoleRowLabel(solved.design, row.hole, language), F5(row.diameter),
+                     F5(row.frequency), F4(row.fromTop), F4(row.fromEnd), F5(row.gap),
+                     F5(row.cutoff)});
   }
   return table;
 }

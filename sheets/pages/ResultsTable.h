@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "sheets/pages/CalculationRecord.h"
+#include "sheets/texts/Spoken.h"
 
 namespace sorvel {
 
 using TextTable = std::vector<std::vector<std::string>>;
 
-TextTable ResultsTable(const SolvedDesign& solved);
+// The results as the sheet shows them, headed and labelled in `language`.
+TextTable ResultsTable(const SolvedDesign& solved, Language language);
 
 // Cells joined by tabs, rows by line ends: what a spreadsheet takes from the clipboard.
 std::string TabSeparatedText(const TextTable& table);

@@ -59,15 +59,15 @@ struct LengthColumn {
 
 // A header with its unit after a comma, as a column of the pages' windows is headed in either
 // language.
-std::string HeaderInUnit(const std::string& header, LengthUnit unit) {
-  return FillPattern("{1}, {2}", {header, UnitSymbol(unit, PagesSpoken().language)});
+std::string HeaderInUnit(const std::string& header, LengthUnit unit, Language language) {
+  return FillPattern("{1}, {2}", {header, UnitSymbol(unit, language)});
 }
 
 }  // namespace
 
-TextTable CopiedResultsTable(const SolvedDesign& solved, LengthUnit unit) {
-  TextTable table = ResultsTable(solved);
-  if (unit == LengthUnit::kMillimetres) {
+TextTable CopiedResultsTable(const SolvedDesign& solved, const Spoken& spoken) {
+  TextTable table = ResultsTable(solved, spoken.language);
+  if (spoken.unit == LengthUnit::kMillimetres) {
     return table;
   }
   const std::vector<ResultsRow> rows = ResultsRows(solved.design, solved.layout);
@@ -83,8 +83,9 @@ TextTable CopiedResultsTable(const SolvedDesign& solved, LengthUnit unit) {
     const auto at = static_cast<std::ptrdiff_t>(length.column);
     std::vector<std::string>& headers = table.front();
     const std::string header = headers[length.column];
-    headers[length.column] = HeaderInUnit(header, LengthUnit::kMillimetres);
-    headers.insert(headers.begin() + at + 1, HeaderInUnit(header, LengthUnit::kInches));
+    headers[length.column] = HeaderInUnit(header, LengthUnit::kMillimetres, spoken.language);
+    headers.insert(headers.begin() + at + 1,
+                   HeaderInUnit(header, LengthUnit::kInches, spoken.language));
     for (std::size_t row = 0; row < rows.size(); ++row) {
       const std::optional<double> mm = length.mm(rows[row]);
       std::vector<std::string>& cells = table[row + 1];

@@ -37,8 +37,9 @@ std::string ClipboardHtml(const TextTable& table);
 // drill or rule beside the inch one wants both: every length keeps its column in mm, headed
 // "…, мм", and gets a column in inches beside it to the thousandth, headed "…, дюйм" ("…, mm",
 // "…, in" in English); the frequencies stay as they are. An empty cell stays empty in both.
-// `unit` is the one the window hands (WindowSpoken); the words are the pages' (PagesSpoken).
-TextTable CopiedResultsTable(const SolvedDesign& solved, LengthUnit unit);
+// `spoken` is what the window hands (Window::Speaks): its unit chooses the columns, its
+// language words the headers.
+TextTable CopiedResultsTable(const SolvedDesign& solved, const Spoken& spoken);
 
 // Pasted diameters written with the other decimal separator, as a spreadsheet of another
 // locale copies them: a line that is not a number under the separator in force but is one

@@ -23,6 +23,8 @@
 #include <array>
 #include <string>
 
+#include "sheets/texts/Spoken.h"
+
 namespace sorvel {
 
 // Pages of the window, in tab order.
@@ -118,6 +120,10 @@ class Window {
   virtual void ShowMessage(const std::string& text) = 0;
   // The error dialog: "Error" as caption, an error icon, the text, "OK".
   virtual void ShowErrorDialog(const std::string& text) = 0;
+
+  // The language and unit the window speaks, which the pages word their texts in: the maker's
+  // choice in the corner menu, Russian until another is chosen.
+  virtual Spoken Speaks() const = 0;
 };
 
 }  // namespace sorvel

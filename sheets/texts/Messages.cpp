@@ -1,22 +1,8 @@
 #include "sheets/texts/Messages.h"
 
-#include <atomic>
 #include <cstddef>
 
 namespace sorvel {
-
-namespace {
-// Set by the window from its thread; read by any thread that words a message.
-std::atomic<Language> currentLanguage{Language::kRussian};
-}  // namespace
-
-Language CurrentLanguage() {
-  return currentLanguage.load();
-}
-
-void SetCurrentLanguage(Language language) {
-  currentLanguage.store(language);
-}
 
 const char* MessagePattern(MessageId id, Language language) {
   return language == Language::kEnglish ? EnglishMessagePattern(id) : RussianMessagePattern(id);
@@ -42,10 +28,6 @@ std::string FillPattern(const std::string& pattern, const std::vector<std::strin
 
 std::string Render(const Message& message, Language language) {
   return FillPattern(MessagePattern(message.id, language), message.arguments);
-}
-
-std::string Render(const Message& message) {
-  return Render(message, CurrentLanguage());
 }
 
 }  // namespace sorvel

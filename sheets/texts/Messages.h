@@ -53,10 +53,6 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
-// The language the window speaks: Russian until the maker chooses another.
-Language CurrentLanguage();
-void SetCurrentLanguage(Language language);
-
 // A pattern with its arguments put in: "{n}" (n from 1 to 9) stands for the n-th argument;
 // any other brace, and a "{n}" with no argument n, stay as they are. Every catalogue of the
 // windows beyond the pages renders through this, each with its own identifiers.
@@ -70,8 +66,7 @@ const char* EnglishMessagePattern(MessageId id);
 // The pattern of a message in a language, its arguments written {1}, {2}, …
 const char* MessagePattern(MessageId id, Language language);
 
-// The message in `language`, or in the current one.
+// The message in `language`: the one the window that asks for it speaks.
 std::string Render(const Message& message, Language language);
-std::string Render(const Message& message);
 
 }  // namespace sorvel

@@ -6,12 +6,12 @@ const char* PageTextPattern(PageTextId id, Language language) {
   return language == Language::kEnglish ? EnglishPagePattern(id) : RussianPagePattern(id);
 }
 
-Spoken PagesSpoken() {
-  return {CurrentLanguage(), LengthUnit::kMillimetres};
+Spoken PagesSpoken(Language language) {
+  return {language, LengthUnit::kMillimetres};
 }
 
-std::string PageText(PageTextId id, const std::vector<std::string>& arguments) {
-  return FillPattern(PageTextPattern(id, PagesSpoken().language), arguments);
+std::string PageText(PageTextId id, Language language, const std::vector<std::string>& arguments) {
+  return FillPattern(PageTextPattern(id, language), arguments);
 }
 
 }  // namespace sorvel

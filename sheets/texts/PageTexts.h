@@ -22,7 +22,7 @@ inline constexpr const char* kBlowingHoleLabel = "Входное отверст�
 inline constexpr const char* kOpenEndLabel = "Выходное отверстие";
 
 // The note on results of earlier entries in Russian, as the Russian catalogue words it
-// (below); the sheet's note is in the current language.
+// (below); the sheet's note is in the language the window speaks.
 inline constexpr const char* kResultsOutOfDateNote =
     "Результаты относятся к прежним данным: после расчёта данные изменились или новый расчёт "
     "не удался. Чтобы пересчитать, снова перейдите на страницу «Результаты».";
@@ -65,12 +65,12 @@ const char* EnglishPagePattern(PageTextId id);
 // The pattern of a text in a language, its arguments written {1}, {2}, …
 const char* PageTextPattern(PageTextId id, Language language);
 
-// What the four pages speak: the window's current language, and millimetres, which the pages
-// always write in. The one place the pages' words read the language; the features that word
-// texts beyond the pages are handed the window's Spoken instead.
-Spoken PagesSpoken();
+// What the four pages speak: the language the window hands them (Window::Speaks), and
+// millimetres, which the pages always write in whatever unit the windows beyond them measure.
+Spoken PagesSpoken(Language language);
 
-// The text in the current language, its arguments put in.
-std::string PageText(PageTextId id, const std::vector<std::string>& arguments = {});
+// The text in `language`, its arguments put in.
+std::string PageText(PageTextId id, Language language,
+                     const std::vector<std::string>& arguments = {});
 
 }  // namespace sorvel

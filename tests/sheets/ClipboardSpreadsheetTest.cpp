@@ -73,7 +73,7 @@ TEST(ClipboardSpreadsheet, RussianLabelsArriveIntactInGnumeric) {
   const fs::path html = folder.Path() / "results.html";
   const fs::path csv = folder.Path() / "results.csv";
   std::ofstream(html, std::ios::binary)
-      << ClipboardHtml(ResultsTable(*window.calculation.LastSolved()));
+      << ClipboardHtml(ResultsTable(*window.calculation.LastSolved(), window.Speaks().language));
 
   // The numbers as written in the C locale, whatever the maker's desktop is.
   const std::string command = "LC_ALL=C.UTF-8 '" + ssconvert + "' '" + html.string() + "' '" +

@@ -15,8 +15,6 @@
 namespace sorvel {
 namespace {
 
-using testing::ScopedLanguage;
-
 constexpr double kInch = 25.4;
 
 // Six tone holes on a 3/4 inch bore, a 1/2 inch blowing hole, the holes 1/4 inch but hole 3
@@ -65,18 +63,19 @@ class CopiedResults : public ::testing::Test {
 };
 
 TEST_F(CopiedResults, InMillimetresAreTheResultsTableItself) {
-  EXPECT_EQ(CopiedResultsTable(solved_, LengthUnit::kMillimetres), ResultsTable(solved_));
+  EXPECT_EQ(CopiedResultsTable(solved_, {Language::kRussian, LengthUnit::kMillimetres}),
+            ResultsTable(solved_, Language::kRussian));
 }
 
 TEST_F(CopiedResults, InInchesEveryLengthHasAColumnInEachUnit) {
-  const TextTable table = CopiedResultsTable(solved_, LengthUnit::kInches);
+  const TextTable table = CopiedResultsTable(solved_, {Language::kRussian, LengthUnit::kInches});
   ASSERT_EQ(table.size(), 9u);
   EXPECT_EQ(table[0],
             (std::vector<std::string>{"Тип отверстия", "Диаметр, мм", "Диаметр, дюйм", "Частота",
                                       "Положение от верха, мм", "Положение от верха, дюйм",
                                       "Положение от конца, мм", "Положение от конца, дюйм",
                                       "Зазор, мм", "Зазор, дюйм", "Частота отсечки"}));
-  const TextTable millimetres = ResultsTable(solved_);
+  const TextTable millimetres = ResultsTable(solved_, Language::kRussian);
   for (std::size_t row = 1; row < table.size(); ++row) {
     ASSERT_EQ(table[row].size(), 11u) << "row " << row;
     std::vector<std::string> inchCells;
@@ -94,15 +93,14 @@ TEST_F(CopiedResults, InInchesEveryLengthHasAColumnInEachUnit) {
 
 TEST_F(CopiedResults, InchesKeepTheLocalesSeparator) {
   const ScopedSeparators comma({",", "\u00a0"});
-  const TextTable table = CopiedResultsTable(solved_, LengthUnit::kInches);
+  const TextTable table = CopiedResultsTable(solved_, {Language::kRussian, LengthUnit::kInches});
   EXPECT_EQ(table[1][2], "0,500");
   EXPECT_EQ(table[1][5], "1,000");
 }
 
 TEST_F(CopiedResults, InEnglishTheUnitsAreEnglish) {
-  const ScopedLanguage english(Language::kEnglish);
-  const TextTable table = CopiedResultsTable(solved_, LengthUnit::kInches);
-  const std::vector<std::string> headers = ResultsTable(solved_).front();
+  const TextTable table = CopiedResultsTable(solved_, {Language::kEnglish, LengthUnit::kInches});
+  const std::vector<std::string> headers = ResultsTable(solved_, Language::kEnglish).front();
   EXPECT_EQ(table[0][1], headers[1] + ", mm");
   EXPECT_EQ(table[0][2], headers[1] + ", in");
   EXPECT_EQ(table[0][9], headers[5] + ", in");

@@ -26,7 +26,7 @@ class DesignEntriesTest : public ::testing::Test {
  protected:
   DesignEntriesTest() {
     RefreshNoteList(window_.bench, window_);
-    WriteSheetHeaders(window_.sheets);
+    WriteSheetHeaders(window_.sheets, window_.Speaks().language);
   }
 
   void Choose(int holes) {

@@ -45,7 +45,7 @@ class FrequenciesPageTest : public ::testing::Test {
     design_.FirstNote = 48;
     RefreshNoteList(fake_.bench, fake_);
     SetSheetColumnWidths(fake_.sheets);
-    WriteSheetHeaders(fake_.sheets);
+    WriteSheetHeaders(fake_.sheets, fake_.Speaks().language);
   }
 
   void Choose(int holes) {

@@ -75,18 +75,13 @@ TEST(MessageRendering, PutsEachArgumentInItsPlaceAndLeavesOtherBracesAlone) {
 }
 
 // The pages' stops follow the language chosen, and Russian is the language until one is.
-class StopsInTheLanguageChosen : public ::testing::Test {
- protected:
-  void TearDown() override { SetCurrentLanguage(Language::kRussian); }
-};
-
-TEST_F(StopsInTheLanguageChosen, WordTheBoreNotGiven) {
-  EXPECT_EQ(CurrentLanguage(), Language::kRussian);
+TEST(StopsInTheLanguageChosen, WordTheBoreNotGiven) {
   testing::FakeWindow window;
+  EXPECT_EQ(window.Speaks().language, Language::kRussian);
   testing::EnterWorkedWhistle(window);
   window.boreText.clear();
   window.activePage = kResultsPage;
-  SetCurrentLanguage(Language::kEnglish);
+  window.spoken.language = Language::kEnglish;
   CalculateResults(window.bench, window);
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0].text, "The bore of the tube is not given!");

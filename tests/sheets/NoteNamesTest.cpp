@@ -22,7 +22,7 @@ void PrintTo(const NoteCase& c, std::ostream* out) {
 class NoteNameOfTest : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(NoteNameOfTest, NamesTheNearestListedNote) {
-  EXPECT_EQ(NoteNameOf(GetParam().frequency), GetParam().text);
+  EXPECT_EQ(NoteNameOf(GetParam().frequency, kA4Frequency, Language::kRussian), GetParam().text);
 }
 
 // 440 · 2^(n/12): A3 220, C4 261.63, A4# 466.16, F6 1396.9; 452 Hz is 46 cents above A4 and
@@ -56,7 +56,8 @@ void PrintTo(const ReferenceCase& c, std::ostream* out) {
 class NoteNameAtReferenceTest : public ::testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(NoteNameAtReferenceTest, NamesTheNearestNoteOfThatReferenceWithItsCents) {
-  EXPECT_EQ(NoteNameOf(GetParam().frequency, GetParam().reference), GetParam().text);
+  EXPECT_EQ(NoteNameOf(GetParam().frequency, GetParam().reference, Language::kRussian),
+            GetParam().text);
 }
 
 // Worked by hand, cents = 1200 · log2(f / (A · 2^(n/12))): at 415, C4 is 415 · 2^(−9/12) =

@@ -80,7 +80,7 @@ void CalculateWorkedWhistle(testing::FakeWindow& window, DesignState& design) {
   design.FirstNote = kStartingFirstNote;
   RefreshNoteList(window.bench, window);
   SetSheetColumnWidths(window.sheets);
-  WriteSheetHeaders(window.sheets);
+  WriteSheetHeaders(window.sheets, window.Speaks().language);
   testing::EnterWorkedWhistle(window);
   CalculateResults(window.bench, window);
   ASSERT_TRUE(window.calculation.IsCurrent());
@@ -90,10 +90,9 @@ void CalculateWorkedWhistle(testing::FakeWindow& window, DesignState& design) {
 class PagesInEnglish : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCurrentLanguage(Language::kRussian);
+    window_.spoken.language = Language::kRussian;
     CalculateWorkedWhistle(window_, design_);
   }
-  void TearDown() override { SetCurrentLanguage(Language::kRussian); }
 
   // Every text of a sheet, row by row.
   static std::vector<std::vector<std::string>> Texts(const Sheet& sheet) {
@@ -117,8 +116,8 @@ TEST_F(PagesInEnglish, RelabellingWritesEveryLabelAndKeepsEntriesAndResults) {
   auto frequencies = Texts(sheets.frequencies);
   auto results = Texts(sheets.results);
 
-  SetCurrentLanguage(Language::kEnglish);
-  WriteSheetLabels(window_.sheets, design_);
+  window_.spoken.language = Language::kEnglish;
+  WriteSheetLabels(window_.sheets, design_, window_.Speaks().language);
 
   // What a maker reads in English, row by row down the tube.
   parameters[0][0] = "Hole";
@@ -146,10 +145,10 @@ TEST_F(PagesInEnglish, RelabellingBackToRussianGivesThePagesAsTheyWere) {
   const auto parameters = Texts(window_.sheets.diameters);
   const auto frequencies = Texts(window_.sheets.frequencies);
   const auto results = Texts(window_.sheets.results);
-  SetCurrentLanguage(Language::kEnglish);
-  WriteSheetLabels(window_.sheets, design_);
-  SetCurrentLanguage(Language::kRussian);
-  WriteSheetLabels(window_.sheets, design_);
+  window_.spoken.language = Language::kEnglish;
+  WriteSheetLabels(window_.sheets, design_, window_.Speaks().language);
+  window_.spoken.language = Language::kRussian;
+  WriteSheetLabels(window_.sheets, design_, window_.Speaks().language);
   EXPECT_EQ(Texts(window_.sheets.diameters), parameters);
   EXPECT_EQ(Texts(window_.sheets.frequencies), frequencies);
   EXPECT_EQ(Texts(window_.sheets.results), results);
@@ -184,8 +183,9 @@ TEST(CalculationRecordWatch, OnlyACellOfEntriesMakesTheResultsOld) {
 }
 
 TEST_F(PagesInEnglish, TheCopiedTableHasEnglishHeadersAndRowNames) {
-  SetCurrentLanguage(Language::kEnglish);
-  const TextTable table = ResultsTable(*window_.calculation.LastSolved());
+  window_.spoken.language = Language::kEnglish;
+  const TextTable table =
+      ResultsTable(*window_.calculation.LastSolved(), window_.Speaks().language);
   ASSERT_EQ(table.size(), 9u);
   EXPECT_EQ(table[0],
             (std::vector<std::string>{"Hole", "Diameter", "Frequency", "Position from the top",
@@ -196,13 +196,13 @@ TEST_F(PagesInEnglish, TheCopiedTableHasEnglishHeadersAndRowNames) {
 }
 
 TEST_F(PagesInEnglish, AFrequencyThatIsNoNamedNoteIsInHertz) {
-  SetCurrentLanguage(Language::kEnglish);
-  EXPECT_EQ(NoteNameOf(452.0), "452 Hz");
-  EXPECT_EQ(NoteNameOf(440.0), "A4");
+  window_.spoken.language = Language::kEnglish;
+  EXPECT_EQ(NoteNameOf(452.0, kA4Frequency, window_.Speaks().language), "452 Hz");
+  EXPECT_EQ(NoteNameOf(440.0, kA4Frequency, window_.Speaks().language), "A4");
 }
 
 TEST_F(PagesInEnglish, TheFrequencyPagesRefusalsAreInEnglish) {
-  SetCurrentLanguage(Language::kEnglish);
+  window_.spoken.language = Language::kEnglish;
   window_.messages.clear();
   // The open end's frequency is picked above tone hole 6's: the fall is broken.
   window_.sheets.noteList.Select(1, 15);

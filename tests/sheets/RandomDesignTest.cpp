@@ -128,7 +128,7 @@ class Session {
   Session() {
     RefreshNoteList(window_.bench, window_);
     SetSheetColumnWidths(window_.sheets);
-    WriteSheetHeaders(window_.sheets);
+    WriteSheetHeaders(window_.sheets, window_.Speaks().language);
   }
 
   Outcome Run(const RandomDesign& d) {

@@ -47,7 +47,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 TEST_F(WorkedWhistleResults, TableSplitsThePositionAndLeavesDashesEmpty) {
   ASSERT_NE(window.calculation.LastSolved(), nullptr);
-  const TextTable table = ResultsTable(*window.calculation.LastSolved());
+  const TextTable table = ResultsTable(*window.calculation.LastSolved(), window.Speaks().language);
   ASSERT_EQ(table.size(), 9u);
   EXPECT_EQ(table[0],
             (std::vector<std::string>{"Тип отверстия", "Диаметр", "Частота", "Положение от верха",
@@ -186,18 +186,22 @@ TEST(ClipboardHtmlText, NamesItsCharacterSetBeforeTheTable) {
 TEST_F(WorkedWhistleResults, SheetIsMarkedOutOfDateOnlyWhenItHoldsOldResults) {
   LayoutReviewCache review;
   const CalculationRecord& record = window.calculation;
-  EXPECT_FALSE(NotesForResultsSheet(record, review.Review(record)).outOfDate);
-  EXPECT_EQ(NotesForResultsSheet(record, review.Review(record)).sheetNote, "");
-  EXPECT_TRUE(NotesForResultsSheet(record, review.Review(record)).rowNotes.empty())
+  EXPECT_FALSE(NotesForResultsSheet(record, review.Review(record), Language::kRussian).outOfDate);
+  EXPECT_EQ(NotesForResultsSheet(record, review.Review(record), Language::kRussian).sheetNote, "");
+  EXPECT_TRUE(
+      NotesForResultsSheet(record, review.Review(record), Language::kRussian).rowNotes.empty())
       << "the worked whistle drills cleanly";
   window.sheets.frequencies.SetCell(1, 0, "523.25");
-  const ResultsSheetNotes notes = NotesForResultsSheet(record, review.Review(record));
+  const ResultsSheetNotes notes =
+      NotesForResultsSheet(record, review.Review(record), Language::kRussian);
   EXPECT_TRUE(notes.outOfDate);
   EXPECT_EQ(notes.sheetNote, kResultsOutOfDateNote);
 
   FakeWindow fresh;
   fresh.sheets.diameters.SetCell(1, 1, "10");
-  EXPECT_FALSE(NotesForResultsSheet(fresh.calculation, review.Review(fresh.calculation)).outOfDate)
+  EXPECT_FALSE(
+      NotesForResultsSheet(fresh.calculation, review.Review(fresh.calculation), Language::kRussian)
+          .outOfDate)
       << "no results to mistake";
 }
 
@@ -207,8 +211,8 @@ TEST_F(WorkedWhistleResults, RowsOfHolesHardToDrillHaveTheirWarning) {
   CalculateResults(window.bench, window);
   ASSERT_TRUE(window.calculation.IsCurrent());
   LayoutReviewCache review;
-  const ResultsSheetNotes notes =
-      NotesForResultsSheet(window.calculation, review.Review(window.calculation));
+  const ResultsSheetNotes notes = NotesForResultsSheet(
+      window.calculation, review.Review(window.calculation), Language::kRussian);
   ASSERT_EQ(notes.rowNotes.count(7), 1u);
   EXPECT_NE(notes.rowNotes.at(7).find("Отверстие 6 шире трубы"), std::string::npos)
       << notes.rowNotes.at(7);
@@ -222,8 +226,8 @@ TEST_F(WorkedWhistleResults, AFailureSaysWhereAndWhichDiametersWouldPlaceIt) {
   testing::RetypeAsSevenHoleSemitone(window);
   EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
   LayoutReviewCache review;
-  const ResultsSheetNotes notes =
-      NotesForResultsSheet(window.calculation, review.Review(window.calculation));
+  const ResultsSheetNotes notes = NotesForResultsSheet(
+      window.calculation, review.Review(window.calculation), Language::kRussian);
   EXPECT_TRUE(notes.outOfDate) << "the worked whistle's old results are still on the sheet";
   for (const char* line :
        {kResultsOutOfDateNote, "Расчёт остановился на тоновом отверстии 1.",
@@ -238,23 +242,27 @@ TEST_F(WorkedWhistleResults, AFailureSaysWhereAndWhichDiametersWouldPlaceIt) {
 TEST_F(WorkedWhistleResults, TheDiagnosisNoteLastsUntilAnEntryChangesOrTheDesignIsPlaced) {
   LayoutReviewCache review;
   const CalculationRecord& record = window.calculation;
-  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "placed";
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record), Language::kRussian), std::nullopt)
+      << "placed";
 
   testing::RetypeAsSevenHoleSemitone(window);
   EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
-  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)),
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record), Language::kRussian),
             "Расчёт остановился на тоновом отверстии 1.\nCtrl+T — подробнее");
 
   window.sheets.diameters.SetCell(1, 2, "7");  // tone hole 1 narrower, being typed
-  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "entry changed";
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record), Language::kRussian), std::nullopt)
+      << "entry changed";
   window.sheets.diameters.SetCell(1, 2, "8");
   EXPECT_THROW(CalculateResults(window.bench, window), EInvalidOp);
-  ASSERT_NE(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "failed again";
+  ASSERT_NE(DiagnosisNoteText(record, review.Review(record), Language::kRussian), std::nullopt)
+      << "failed again";
 
   // A stop on a missing entry has no hole to diagnose.
   window.boreText = "";
   CalculateResults(window.bench, window);
-  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record)), std::nullopt) << "stopped";
+  EXPECT_EQ(DiagnosisNoteText(record, review.Review(record), Language::kRussian), std::nullopt)
+      << "stopped";
   EXPECT_EQ(window.messages.size(), 1u) << "the stop's own message";
 }
 

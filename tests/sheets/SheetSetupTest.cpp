@@ -45,7 +45,7 @@ class SheetSetupTest : public ::testing::Test {
 };
 
 TEST_F(SheetSetupTest, BeforeAnyChoiceTheSheetsHaveTwoRowsAndOnlyHeaders) {
-  WriteSheetHeaders(fake_.sheets);
+  WriteSheetHeaders(fake_.sheets, fake_.Speaks().language);
 
   EXPECT_EQ(design_.HoleCount, 0);
   EXPECT_EQ(Parameters().RowCount(), 2);
@@ -80,7 +80,7 @@ TEST_F(SheetSetupTest, ColumnWidthsOfTheWindowDesign) {
 }
 
 TEST_F(SheetSetupTest, NoItemSelectedChangesNothing) {
-  WriteSheetHeaders(fake_.sheets);
+  WriteSheetHeaders(fake_.sheets, fake_.Speaks().language);
   fake_.holeCountItem = -1;
   ChooseHoleCount(fake_.bench, fake_);
 
@@ -93,7 +93,7 @@ TEST_F(SheetSetupTest, NoItemSelectedChangesNothing) {
 }
 
 TEST_F(SheetSetupTest, SixHolesLabelsEveryRow) {
-  WriteSheetHeaders(fake_.sheets);
+  WriteSheetHeaders(fake_.sheets, fake_.Speaks().language);
   Choose(6);
 
   const std::vector<std::string> parameters = {"Тип отверстия",       "Входное отверстие свистка",
@@ -141,7 +141,7 @@ class HoleCountTest : public SheetSetupTest, public ::testing::WithParamInterfac
 
 TEST_P(HoleCountTest, SizesAndLabelsTheThreeSheetsInColumnZeroOnly) {
   const HoleCountCase& c = GetParam();
-  WriteSheetHeaders(fake_.sheets);
+  WriteSheetHeaders(fake_.sheets, fake_.Speaks().language);
   Choose(c.holes);
 
   EXPECT_EQ(design_.HoleCount, c.holes);
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SheetSetupTest, FewerHolesHideEntriesThatMoreHolesShowAgain) {
-  WriteSheetHeaders(fake_.sheets);
+  WriteSheetHeaders(fake_.sheets, fake_.Speaks().language);
   Choose(9);
   Parameters().SetCell(1, 1, "10");
   for (int hole = 1; hole <= 9; ++hole) {
@@ -219,7 +219,7 @@ TEST_F(SheetSetupTest, TheOpenEndNoteStaysByRowWhenTheCountGrows) {
 }
 
 TEST_F(SheetSetupTest, ChoosingTheSameCountAgainChangesNothing) {
-  WriteSheetHeaders(fake_.sheets);
+  WriteSheetHeaders(fake_.sheets, fake_.Speaks().language);
   Choose(8);
   Parameters().SetCell(1, 3, "7.5");
   Frequencies().SetCell(1, 2, "392");

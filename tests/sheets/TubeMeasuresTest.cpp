@@ -38,7 +38,8 @@ TEST(TubeMeasures, ASpanPastADoubleStopsWithTheSheetsFault) {
     layout.Position[kOpenEndPosition] = kHuge;
     layout.Position[static_cast<std::size_t>(place.index)] = place.position;
     EXPECT_THROW(MeasureTube(design, layout), EOverflow);
-    EXPECT_THROW(ResultsTable(SolvedDesign{design, layout}), EOverflow) << "the sheet's own stop";
+    EXPECT_THROW(ResultsTable(SolvedDesign{design, layout}, Language::kRussian), EOverflow)
+        << "the sheet's own stop";
   }
 }
 

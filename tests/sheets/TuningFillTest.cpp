@@ -45,7 +45,7 @@ class TuningFillTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetSheetColumnWidths(fake_.sheets);
-    WriteSheetHeaders(fake_.sheets);
+    WriteSheetHeaders(fake_.sheets, fake_.Speaks().language);
   }
   void Choose(int holes) {
     fake_.holeCountItem = holes - 6;

@@ -28,7 +28,7 @@ TEST(WholeDesignTest, SixHoleFluteInCFromTheWindowToItsResults) {
   design.FirstNote = 48;
   RefreshNoteList(fake.bench, fake);
   SetSheetColumnWidths(fake.sheets);
-  WriteSheetHeaders(fake.sheets);
+  WriteSheetHeaders(fake.sheets, fake.Speaks().language);
 
   // Parameters page: the list is moved about and back before the count is even chosen.
   RaiseNoteList(fake.bench, fake);

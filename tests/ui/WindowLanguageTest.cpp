@@ -22,14 +22,14 @@ TEST_F(WindowLanguageTest, TheCornerMenuSpeaksTheChosenLanguageAtOnce) {
   EXPECT_EQ(Find<QMenu>("UnitsMenu")->title(), QStringLiteral("Units: mm / inches"));
   EXPECT_TRUE(Find<QAction>("ActionLanguageEnglish")->isChecked());
   EXPECT_EQ(KeptLanguage(), Language::kEnglish);
-  EXPECT_EQ(CurrentLanguage(), Language::kEnglish);
+  EXPECT_EQ(form_->Speaks().language, Language::kEnglish);
 
   ChooseLanguage("ActionLanguageRussian");
   EXPECT_EQ(Find<QToolButton>("MenuButton")->text(), QString::fromUtf8("Меню"));
   EXPECT_EQ(Find<QAction>("ActionTuningCheck")->text(), QString::fromUtf8("Проверка строя"));
   EXPECT_EQ(Find<QMenu>("UnitsMenu")->title(), QString::fromUtf8("Единицы: мм / дюймы"));
   EXPECT_EQ(KeptLanguage(), Language::kRussian);
-  EXPECT_EQ(CurrentLanguage(), Language::kRussian);
+  EXPECT_EQ(form_->Speaks().language, Language::kRussian);
 }
 
 TEST_F(WindowLanguageTest, TheLanguageMenuReadsTheSameInBothLanguages) {

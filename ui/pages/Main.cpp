@@ -146,7 +146,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   // The labels and headers of the sheets follow the language; what the maker typed and the
   // results stay as they are.
   FollowLanguage(this, [this] {
-    RunHandler([this] { WriteSheetLabels(workbench_.Sheets(), workbench_.Design()); });
+    RunHandler(
+        [this] { WriteSheetLabels(workbench_.Sheets(), workbench_.Design(), Speaks().language); });
   });
   // The maker's first keys go into the bore.
   parameters_.Edit1->setFocus(Qt::OtherFocusReason);
@@ -498,6 +499,10 @@ void TMainForm::ShowErrorDialog(const std::string& text) {
   sorvel::ShowErrorDialog(this, text);
 }
 
+Spoken TMainForm::Speaks() const {
+  return WindowSpoken();
+}
+
 void TMainForm::changeEvent(QEvent* event) {
   // Texts already on the sheets keep the separators they were written with.
   if (event->type() == QEvent::LocaleChange) {
@@ -512,7 +517,7 @@ void TMainForm::FormCreate() {
   SetActivePageIndex(kParametersPage);
   RefreshNoteList(workbench_, *this);
   SetSheetColumnWidths(workbench_.Sheets());
-  WriteSheetHeaders(workbench_.Sheets());
+  WriteSheetHeaders(workbench_.Sheets(), Speaks().language);
 }
 
 void TMainForm::PageControl1Change() {
@@ -565,14 +570,14 @@ void TMainForm::FollowCalculation() {
     return;
   }
   const ResultsSheetNotes notes =
-      NotesForResultsSheet(workbench_.Calculation(), workbench_.Review());
+      NotesForResultsSheet(workbench_.Calculation(), workbench_.Review(), Speaks().language);
   std::map<int, QString> rowNotes;
   for (const auto& [row, note] : notes.rowNotes) {
     rowNotes[row] = QString::fromStdString(note);
   }
   results_.StringGrid4->Model()->SetNotes(notes.outOfDate, QString::fromStdString(notes.sheetNote),
                                           rowNotes);
-  if (!DiagnosisNoteText(workbench_.Calculation(), workbench_.Review())) {
+  if (!DiagnosisNoteText(workbench_.Calculation(), workbench_.Review(), Speaks().language)) {
     diagnosisNote_->hide();
   }
 }
@@ -581,7 +586,8 @@ void TMainForm::ShowDiagnosisNote() {
   if (diagnosisNote_ == nullptr || ActivePageIndex() != kResultsPage) {
     return;
   }
-  if (const auto text = DiagnosisNoteText(workbench_.Calculation(), workbench_.Review())) {
+  if (const auto text =
+          DiagnosisNoteText(workbench_.Calculation(), workbench_.Review(), Speaks().language)) {
     diagnosisNote_->ShowText(QString::fromStdString(*text));
   }
 }
@@ -590,7 +596,8 @@ void TMainForm::RewordDiagnosisNote() {
   if (diagnosisNote_->isHidden()) {
     return;
   }
-  if (const auto text = DiagnosisNoteText(workbench_.Calculation(), workbench_.Review())) {
+  if (const auto text =
+          DiagnosisNoteText(workbench_.Calculation(), workbench_.Review(), Speaks().language)) {
     diagnosisNote_->ShowText(QString::fromStdString(*text));
   }
 }

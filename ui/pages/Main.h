@@ -77,6 +77,7 @@ class TMainForm : public QWidget, public Window {
   void FocusEntry(const EntryPlace& place) override;
   void ShowMessage(const std::string& text) override;
   void ShowErrorDialog(const std::string& text) override;
+  Spoken Speaks() const override;
 
   // The design named on the command line; a file that cannot be opened is told of, and the
   // window stays as it opens. The name as the system has it (ui/files/SystemText.h) need not be

@@ -18,8 +18,7 @@ void TMainForm::CopyResults() {
     ShowMessage(*reason);
     return;
   }
-  const TextTable table =
-      CopiedResultsTable(*workbench_.Calculation().LastSolved(), WindowSpoken().unit);
+  const TextTable table = CopiedResultsTable(*workbench_.Calculation().LastSolved(), Speaks());
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(TabSeparatedText(table)));
   data->setHtml(QString::fromStdString(ClipboardHtml(table)));
