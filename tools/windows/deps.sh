@@ -104,6 +104,24 @@ cross_cmake() {
     "$@"
 }
 
+# A CMake-built library: configured afresh in work/NAME from SOURCE with the cross toolchain
+# and the options given, built and installed into the prefix.
+cross_cmake_install() {
+  local source="$1" name="$2"
+  shift 2
+  local b="$work/$name"
+  rm -rf "$b"
+  cross_cmake -S "$source" -B "$b" "$@"
+  cmake --build "$b" -j "$jobs"
+  cmake --install "$b"
+}
+
+# What every Qt module is configured with: Debian's host tools, and the libraries alone.
+qt_module_options=(
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+)
+
 # Environment for autotools and waf: the MinGW posix compilers, libraries static.
 cross_env() {
   export CC="$triple-gcc-posix" CXX="$triple-g++-posix"
@@ -118,14 +136,9 @@ cross_env() {
 build_qtbase() {
   local s
   s="$(source_dir qt6-base "$qt_version")"
-  local b="$work/qtbase"
-  rm -rf "$b"
   # Debian's tarball lacks the Wintab headers, hence no tablet events; Direct2D must stay on or
   # qwindows.dll and Qt6PrintSupport.dll fail to link. Qt's host tools are Debian's own.
-  cross_cmake -S "$s" -B "$b" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
+  cross_cmake_install "$s" qtbase "${qt_module_options[@]}" -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
     -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
@@ -133,27 +146,17 @@ build_qtbase() {
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_freetype=ON \
     -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_network=ON \
     -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
 }
 
 build_qtshadertools() {
   local s
   s="$(source_dir qt6-shadertools "$qt_version")"
-  local b="$work/qtshadertools"
-  rm -rf "$b"
-  cross_cmake -S "$s" -B "$b" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
+  cross_cmake_install "$s" qtshadertools "${qt_module_options[@]}"
 }
 
 build_qtmultimedia() {
   local s
   s="$(source_dir qt6-multimedia "$qt_version")"
-  local b="$work/qtmultimedia"
-  rm -rf "$b"
   # Qt Multimedia includes headers with capitals that only a case-blind file system finds:
   # Windows SDK ones MinGW ships in lower case (Mferror.h, Mfidl.h, Wmcodecdsp.h) and QUrl.h
   # for Qt's qurl.h. A folder of links with the capitalised names covers them.
@@ -182,15 +185,11 @@ build_qtmultimedia() {
     OLE32:ole32 OLEAUT32:oleaut32 MF:mf MFUUID:mfuuid MFPLAT:mfplat MFCORE:mfcore PROPSYS:propsys; do
     wmf+=("-DWMF_${pair%%:*}_LIBRARY=$mingw_lib/lib${pair#*:}.a")
   done
-  cross_cmake -S "$s" -B "$b" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
+  cross_cmake_install "$s" qtmultimedia "${qt_module_options[@]}" \
     -DCMAKE_C_FLAGS="-I$caps" -DCMAKE_CXX_FLAGS="-I$caps" \
     -DFEATURE_ffmpeg=OFF -DFEATURE_gstreamer=OFF -DFEATURE_spatialaudio=OFF \
     -DFEATURE_spatialaudio_quick3d=OFF -DFEATURE_wmf=ON \
     "${wmf[@]}"
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
 }
 
 # Qt's own catalogues (dialog buttons, shortcuts...) are the same .qm files on every system:
@@ -286,12 +285,8 @@ build_gtest() {
     echo "deps.sh: $s missing: apt-get install googletest" >&2
     return 1
   }
-  local b="$work/gtest"
-  rm -rf "$b"
-  cross_cmake -S "$s" -B "$b" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON -DBUILD_SHARED_LIBS=OFF \
+  cross_cmake_install "$s" gtest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON -DBUILD_SHARED_LIBS=OFF \
     -Dgtest_force_shared_crt=ON
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
 }
 
 build_nlohmann_json() {
@@ -314,11 +309,7 @@ build_nlohmann_json() {
 build_pugixml() {
   local s
   s="$(source_dir pugixml "$pugixml_version")"
-  local b="$work/pugixml"
-  rm -rf "$b"
-  cross_cmake -S "$s" -B "$b" -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
+  cross_cmake_install "$s" pugixml -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -353,34 +344,22 @@ build_aubio() {
 build_ogg() {
   local s
   s="$(source_dir libogg "$ogg_version")"
-  local b="$work/ogg"
-  rm -rf "$b"
-  cross_cmake -S "$s" -B "$b" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
+  cross_cmake_install "$s" ogg -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF
 }
 
 build_vorbis() {
   local s
   s="$(source_dir libvorbis "$vorbis_version")"
-  local b="$work/vorbis"
-  rm -rf "$b"
-  cross_cmake -S "$s" -B "$b" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
+  cross_cmake_install "$s" vorbis -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF
 }
 
 build_flac() {
   local s
   s="$(source_dir flac "$flac_version")"
-  local b="$work/flac"
-  rm -rf "$b"
-  cross_cmake -S "$s" -B "$b" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
+  cross_cmake_install "$s" flac -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
     -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOCS=OFF -DBUILD_CXXLIBS=OFF \
     -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON -DWITH_STACK_PROTECTOR=OFF \
     -DCMAKE_C_FLAGS="-DFLAC__NO_DLL"
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
 }
 
 build_opus() {
@@ -402,15 +381,11 @@ build_opus() {
 build_sndfile() {
   local s
   s="$(source_dir libsndfile "$sndfile_version")"
-  local b="$work/sndfile"
-  rm -rf "$b"
-  cross_cmake -S "$s" -B "$b" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
+  cross_cmake_install "$s" sndfile -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
     -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_REGTEST=OFF -DENABLE_CPACK=OFF \
     -DINSTALL_MANPAGES=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_Speex=ON -DCMAKE_DISABLE_FIND_PACKAGE_SQLite3=ON \
     -DCMAKE_C_FLAGS="-DFLAC__NO_DLL"
-  cmake --build "$b" -j "$jobs"
-  cmake --install "$b"
   # The Windows build links libsndfile statically through pkg_check_modules(... sndfile),
   # which reads plain Libs only: the codecs it needs go there too.
   # Each library is kept at its last place in pkg-config's static list, the order a static
