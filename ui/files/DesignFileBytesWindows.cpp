@@ -8,6 +8,8 @@
 #endif
 #include <windows.h>
 
+#include "ui/files/FileHandle.h"
+
 namespace sorvel {
 
 namespace {
@@ -26,24 +28,6 @@ DesignFileProblem OpenProblem(DWORD error) {
       return {DesignFileProblem::kUnreadable, {}};
   }
 }
-
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (IsOpen()) {
-      CloseHandle(handle_);
-    }
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-
-  HANDLE Get() const { return handle_; }
-  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
 
 }  // namespace
 

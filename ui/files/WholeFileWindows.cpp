@@ -13,6 +13,8 @@
 #include <atomic>
 #include <string>
 
+#include "ui/files/FileHandle.h"
+
 namespace sorvel {
 
 namespace {
@@ -41,31 +43,6 @@ DesignSaveProblem SaveProblem(DWORD error) {
       return DesignSaveProblem::kWriteFailed;
   }
 }
-
-// A handle closed when it goes.
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (IsOpen()) {
-      CloseHandle(handle_);
-    }
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-
-  HANDLE Get() const { return handle_; }
-  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-  // Closes it now; false when the system reported a failure.
-  bool Close() {
-    const HANDLE handle = handle_;
-    handle_ = INVALID_HANDLE_VALUE;
-    return CloseHandle(handle) != 0;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 // A new file beside `target`, made by this call alone; its handle, or an invalid one with the
 // error left for GetLastError. Not hidden: the attributes go with it onto the design. Its name
