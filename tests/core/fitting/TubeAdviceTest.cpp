@@ -325,9 +325,9 @@ void PrintTo(const OutOfReachCase& c, std::ostream* out) {
 class HoleOutOfReach : public ::testing::TestWithParam<OutOfReachCase> {};
 
 // Hole 2 already wider than the largest share allows, and flat: it can grow no wider, and the
-// old advice filled it and drilled it again 0.1 to 0.7 mm from where it is, round after round.
-// A new place is offered a millimetre or more from the hole or not at all; instead the advice
-// says what would play the note where the hole is, or that no hole that fits there would.
+// old advice filled it and drilled it again less than a millimetre from where it is, round
+// after round. A new place is offered a millimetre or more from the hole or not at all; instead
+// the advice says what would play the note where the hole is, or that no hole that fits would.
 TEST_P(HoleOutOfReach, SaysWhatWouldPlayTheNoteInsteadOfMovingTheHoleAFraction) {
   const OutOfReachCase& c = GetParam();
   const double drilled = c.share * 12.0;
