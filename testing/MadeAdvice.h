@@ -19,4 +19,19 @@ inline fitting::Advice MadeAdvice(fitting::AdviceKind kind, double diameter, dou
   return advice;
 }
 
+// A hole out of reach of its note, with what would play it where it is.
+inline fitting::Advice Needing(fitting::Advice advice, double diameter, double share,
+                               double rimWall) {
+  advice.neededDiameter = diameter;
+  advice.neededShare = share;
+  advice.neededRimWall = rimWall;
+  return advice;
+}
+
+// A cut to be made once the holes' steps of the round are done.
+inline fitting::Advice AfterHoles(fitting::Advice advice) {
+  advice.afterHoles = true;
+  return advice;
+}
+
 }  // namespace sorvel::testing

@@ -72,11 +72,14 @@ enum class AdviceKind {
   kEnlargeShort,  // flat even at the largest hole the limits allow: `diameter`, `remainingCents`
                   // left, and a new hole at `newPosition` (after filling this one) would fix it;
                   // the new hole is as wide as `diameter` and has no own correction yet, and
-                  // `newPosition` is 0 where no place within the limits would do
+                  // `newPosition` is 0 where no place within the limits would do, or none a
+                  // whole millimetre from the hole; `neededDiameter` says what the limits would
+                  // have to allow for the hole to play its note where it is
   kFill,          // sharp: fill `fill` mm on the blowing-hole side of the hole (`remainingCents`
                   // left when filling to the last millimetre of hole is not enough)
   kCutEnd,        // the bottom note flat: cut `length` mm off the end (`remainingCents` left
-                  // where the cut may go no nearer the lowest hole than the rim wall)
+                  // where the cut may go no nearer the lowest hole than the rim wall), after the
+                  // holes' steps where `afterHoles`
   kTubeShort,     // the bottom note sharp: the tube is `length` mm short
 };
 
@@ -92,6 +95,15 @@ struct Advice {
   double newPosition = 0.0;  // mm from the blowing hole's centre
   double fill = 0.0;         // mm
   double length = 0.0;       // mm, to cut off or that the tube is short
+  // kEnlargeShort: the drill that plays the note where the hole is, to 0.1 mm, with its share
+  // of the bore and the wall it leaves to the nearer rim (of a neighbour, the blowing hole or
+  // the cut), mm; nothing where no hole narrower than the bore and clear of its neighbours does.
+  std::optional<double> neededDiameter;
+  double neededShare = 0.0;
+  double neededRimWall = 0.0;
+  // kCutEnd: the cut is worked with this round's steps on the holes done, and is made after
+  // them (see TubeAdvice.cpp, Bottom).
+  bool afterHoles = false;
 };
 
 // Where to drill every hole at the design's diameters, and where to cut, on a new tube of the

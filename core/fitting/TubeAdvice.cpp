@@ -28,6 +28,14 @@ constexpr double kWideningCentsPerMm = 10.0;
 constexpr double kFillingCentsPerMm = -10.0;
 // Passes of the advice over the tube (see AdviseTube); two or three settle it.
 constexpr int kMaxPasses = 6;
+// Filling a hole and drilling it afresh beside itself moves it by the width of the crescent of
+// old hole the new one leaves open, and that crescent is what the plug must fill. A plug
+// narrower than a millimetre cannot be shaped, glued and kept while the drill passes beside
+// it (the drill tears it out), and a move of a few tenths is within what a maker marks and
+// drills to anyway: the maker would re-drill the same flat hole round after round. So a new
+// place is offered only a whole millimetre or more from the hole; nearer, the advice says the
+// hole cannot reach its note and what the limits would have to give.
+constexpr double kShortestMoveMm = 1.0;
 
 using CentsAt = std::function<std::optional<double>(double)>;
 
@@ -122,6 +130,28 @@ struct Step {
   bool newHole = false;
 };
 
+// Whether the steps foreseen on the holes change any hole from the tube as it stands (a hole
+// the plan leaves alone is the tube's own, copied).
+bool HolesChange(const Workshop& now, const Workshop& ahead) {
+  for (std::size_t i = 0; i < now.tube.holes.size(); ++i) {
+    const DrilledHole& was = now.tube.holes[i];
+    const DrilledHole& will = ahead.tube.holes[i];
+    if (was.position != will.position || was.diameter != will.diameter) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The cut is worked with this round's steps on the holes done, as each hole is worked with the
+// steps below it: a hole opened up is a larger closed side volume for the bottom note and
+// lowers it (a filled one raises it), so with holes to open, the cut that puts the bottom note
+// on target is longer than the one the tube as it stands asks for. Made first, that cut leaves
+// the tube sharp until every hole is done; a maker who plays it then, or leaves a hole for the
+// next round, hears a tube "short" for good, and a cut cannot be undone where a hole can be
+// filled. So where the round changes any hole, the advice says the cut comes after the holes'
+// steps (the rows keep their order, the bottom note's last), and the maker may play the bottom
+// note once more before the one step that cannot be taken back.
 Step Bottom(const Workshop& now, const Workshop& ahead, const TubeFit& fit) {
   Step step;
   Advice& advice = step.advice;
@@ -158,6 +188,7 @@ Step Bottom(const Workshop& now, const Workshop& ahead, const TubeFit& fit) {
     return step;
   }
   advice.kind = *foreseen < 0.0 ? AdviceKind::kCutEnd : AdviceKind::kTubeShort;
+  advice.afterHoles = advice.kind == AdviceKind::kCutEnd && HolesChange(now, ahead);
   advice.length = std::abs(tube.length - end.length);
   if (end.outcome != acoustics::ZeroOutcome::kFound) {
     advice.remainingCents = cents(end.length).value_or(0.0);
@@ -166,8 +197,46 @@ Step Bottom(const Workshop& now, const Workshop& ahead, const TubeFit& fit) {
   return step;
 }
 
+// A hole the limits stop short of its note: the drill that would play it where it is, opened
+// up with its own correction kept as the widening does, no wider than the bore and clear of
+// its neighbours' rims; and its share of the bore and the wall it leaves to the nearer rim,
+// which the maker sets against the limits to see which would have to give, and by how much.
+void NeededHere(const Workshop& ahead, std::size_t i, int pageHole, double offset, Advice& advice) {
+  const DrilledHole& hole = ahead.tube.holes[i];
+  const double from = *hole.diameter;
+  const double p = hole.position;
+  const double room = std::min(ahead.RoomAbove(i, p), ahead.RoomBelow(i, p));
+  const double highest = std::min(ahead.tube.bore - kDrillStepMm, 2.0 * room);
+  if (!(from < highest)) {
+    return;
+  }
+  Workshop trial = ahead;
+  const CentsAt cents = [&](double diameter) {
+    trial.tube.holes[i].diameter = diameter;
+    return trial.Cents(pageHole, hole.targetHz, offset);
+  };
+  const acoustics::ZeroResult needed =
+      acoustics::FindZeroCents(cents, from,
+                               acoustics::ZeroSearch{.lowest = from,
+                                                     .highest = highest,
+                                                     .slopeGuess = kWideningCentsPerMm,
+                                                     .tolerance = kSettleCents});
+  // The widest drill that fits may leave the note short of the target yet within the tolerance.
+  const double widest = std::floor(highest / kDrillStepMm + 1e-9) * kDrillStepMm;
+  const bool atWidest = needed.outcome == acoustics::ZeroOutcome::kAboveHighest &&
+                        std::abs(cents(widest).value_or(-1e9)) <= ahead.limits.toleranceCents;
+  if (needed.outcome != acoustics::ZeroOutcome::kFound && !atWidest) {
+    return;
+  }
+  const double size = atWidest ? widest : NearestDrill(cents, needed.length, from, highest);
+  advice.neededDiameter = size;
+  advice.neededShare = size / ahead.tube.bore;
+  advice.neededRimWall = room - 0.5 * size;
+}
+
 // Flat: the hole opened up, or, where the limits stop it short, filled and drilled afresh at
-// the widest size the limits allowed here, where that size plays the note.
+// the widest size the limits allowed here, where that size plays the note. The widest size
+// that leaves the note within the tolerance is a plain enlargement: nothing is left to fix.
 void Enlarge(const Workshop& ahead, std::size_t i, int pageHole, double before, double offset,
              Step& step) {
   Advice& advice = step.advice;
@@ -200,11 +269,18 @@ void Enlarge(const Workshop& ahead, std::size_t i, int pageHole, double before, 
     return;
   }
   const double size = std::max(std::floor(widest / kDrillStepMm + 1e-9) * kDrillStepMm, from);
-  advice.kind = AdviceKind::kEnlargeShort;
-  advice.diameter = size;
-  advice.remainingCents = cents(size).value_or(before);
+  const double left = cents(size).value_or(before);
   step.hole = hole;
   step.hole->diameter = size;
+  advice.diameter = size;
+  if (std::abs(left) <= ahead.limits.toleranceCents) {
+    advice.kind = AdviceKind::kEnlarge;
+    advice.centsGained = left - before;
+    return;
+  }
+  advice.kind = AdviceKind::kEnlargeShort;
+  advice.remainingCents = left;
+  NeededHere(ahead, i, pageHole, offset, advice);
   // The new hole is a hole of its own: the old one's own correction goes with its filling.
   tried.diameter = size;
   trial.corrections.perHole[i].reset();
@@ -227,7 +303,8 @@ void Enlarge(const Workshop& ahead, std::size_t i, int pageHole, double before, 
                                               (ahead.corrections.blowingEnd + p) * kMetresPerMm) *
                                           kMetresPerMm,
                             .tolerance = kSettleCents});
-  if (moved.outcome == acoustics::ZeroOutcome::kFound) {
+  if (moved.outcome == acoustics::ZeroOutcome::kFound &&
+      std::abs(moved.length - p) >= kShortestMoveMm) {
     advice.newPosition = moved.length;
     step.hole->position = moved.length;
     step.newHole = true;

@@ -108,6 +108,17 @@ const char* EnglishFittingPattern(FittingTextId id) {
       return "cut {1} off the end";
     case FittingTextId::kTubeShort:
       return "the tube is {1} short";
+    case FittingTextId::kCutEndAfterHoles:
+      return "first the holes, then cut {1} off the end";
+    case FittingTextId::kEnlargeShortNeeds:
+      return "enlarge to {1}, {2} will remain; or fill it and drill at {3}; here the note needs "
+             "a hole of {4}, {5} % of the bore, with {6} of wall between rims";
+    case FittingTextId::kOutOfReach:
+      return "out of reach within the limits: at {1}, {2} will remain; here the note needs a "
+             "hole of {3}, {4} % of the bore, with {5} of wall between rims";
+    case FittingTextId::kOutOfReachHere:
+      return "out of reach within the limits: at {1}, {2} will remain; here no hole that fits "
+             "plays the note";
     case FittingTextId::kAtBound:
       return "{1}, at the limit";
     case FittingTextId::kShorterThanCalculation:

@@ -103,6 +103,17 @@ const char* RussianFittingPattern(FittingTextId id) {
       return "подрезать на {1}";
     case FittingTextId::kTubeShort:
       return "труба коротка на {1}";
+    case FittingTextId::kCutEndAfterHoles:
+      return "сначала отверстия, затем подрезать на {1}";
+    case FittingTextId::kEnlargeShortNeeds:
+      return "рассверлить до {1}, останется {2}; или заделать и сверлить на {3}; на месте ноту "
+             "даст отверстие {4} — {5} % канала, стенка между краями {6}";
+    case FittingTextId::kOutOfReach:
+      return "в пределах не дотянуть: при {1} останется {2}; на месте ноту даст отверстие {3} — "
+             "{4} % канала, стенка между краями {5}";
+    case FittingTextId::kOutOfReachHere:
+      return "в пределах не дотянуть: при {1} останется {2}; на этом месте ноту не даст никакое "
+             "отверстие, какое здесь поместится";
     case FittingTextId::kAtBound:
       return "{1}, предел";
     case FittingTextId::kShorterThanCalculation:

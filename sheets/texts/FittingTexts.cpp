@@ -206,6 +206,30 @@ std::string CellReasonText(CellProblem problem, const std::string& text, double 
   return {};
 }
 
+namespace {
+
+// A hole the limits stop short: the widest drill and what it leaves, the new place where one
+// is offered, and what the limits would have to allow for the hole to play where it is.
+std::string EnlargeShortText(const fitting::Advice& advice, const Spoken& spoken) {
+  std::vector<std::string> arguments{DrillWithUnit(advice.diameter, spoken),
+                                     CentsWords(advice.remainingCents, true, spoken)};
+  const bool moved = advice.newPosition > 0.0;
+  if (moved) {
+    arguments.push_back(LengthWithUnit(advice.newPosition, spoken));
+  }
+  if (!advice.neededDiameter) {
+    return FittingText(moved ? FittingTextId::kEnlargeShort : FittingTextId::kOutOfReachHere,
+                       arguments, spoken);
+  }
+  arguments.push_back(DrillWithUnit(*advice.neededDiameter, spoken));
+  arguments.push_back(std::to_string(std::lround(100.0 * advice.neededShare)));
+  arguments.push_back(LengthWithUnit(advice.neededRimWall, spoken));
+  return FittingText(moved ? FittingTextId::kEnlargeShortNeeds : FittingTextId::kOutOfReach,
+                     arguments, spoken);
+}
+
+}  // namespace
+
 std::string AdviceText(const fitting::Advice& advice, const Spoken& spoken) {
   using fitting::AdviceKind;
   switch (advice.kind) {
@@ -221,15 +245,13 @@ std::string AdviceText(const fitting::Advice& advice, const Spoken& spoken) {
           {DrillWithUnit(advice.diameter, spoken), CentsWords(advice.centsGained, true, spoken)},
           spoken);
     case AdviceKind::kEnlargeShort:
-      return FittingText(
-          FittingTextId::kEnlargeShort,
-          {DrillWithUnit(advice.diameter, spoken), CentsWords(advice.remainingCents, true, spoken),
-           LengthWithUnit(advice.newPosition, spoken)},
-          spoken);
+      return EnlargeShortText(advice, spoken);
     case AdviceKind::kFill:
       return FittingText(FittingTextId::kFill, {LengthWithUnit(advice.fill, spoken)}, spoken);
     case AdviceKind::kCutEnd:
-      return FittingText(FittingTextId::kCutEnd, {LengthWithUnit(advice.length, spoken)}, spoken);
+      return FittingText(
+          advice.afterHoles ? FittingTextId::kCutEndAfterHoles : FittingTextId::kCutEnd,
+          {LengthWithUnit(advice.length, spoken)}, spoken);
     case AdviceKind::kTubeShort:
       return FittingText(FittingTextId::kTubeShort, {LengthWithUnit(advice.length, spoken)},
                          spoken);

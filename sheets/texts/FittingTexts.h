@@ -71,7 +71,16 @@ enum class FittingTextId {
   kFill,          // {1}: the length to fill
   kCutEnd,        // {1}: the length to cut off
   kTubeShort,     // {1}: how much the tube is short
-  kAtBound,       // {1}: the hole's correction, held at its bound
+  // The cut once the holes' steps of the round are done; {1}: the length to cut off.
+  kCutEndAfterHoles,
+  // A hole the limits stop short of its note (kEnlargeShort): {1} the widest drill, {2} the
+  // cents left; where a new place is offered, {3} it; then the drill that would play the note
+  // where the hole is, its share of the bore in per cent and the wall it leaves between rims.
+  kEnlargeShortNeeds,  // {1}, {2}, {3}; {4} the drill, {5} the share, {6} the wall
+  kOutOfReach,         // {1}, {2}; {3} the drill, {4} the share, {5} the wall
+  kOutOfReachHere,     // {1}, {2}: no hole that fits here plays the note
+  // The hole's own correction.
+  kAtBound,  // {1}: the hole's correction, held at its bound
   // The lines under the table.
   kShorterThanCalculation,  // {1}: the length with its unit
   kLongerThanCalculation,   // {1}

@@ -492,6 +492,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "заделать 0.8 мм со стороны свистка"},
         AdviceCase{"CutEnd", MadeAdvice(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25),
                    "подрезать на 3.3 мм"},
+        AdviceCase{"CutEndAfterTheHoles",
+                   testing::AfterHoles(MadeAdvice(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25)),
+                   "сначала отверстия, затем подрезать на 3.3 мм"},
+        // 11.6 mm is 96.7 % of a 12 mm bore.
+        AdviceCase{
+            "EnlargeShortWithWhatItNeeds",
+            testing::Needing(MadeAdvice(AdviceKind::kEnlargeShort, 10.2, 0, -6.3, 237.12, 0, 0),
+                             11.6, 11.6 / 12.0, 17.9),
+            "рассверлить до 10.2 мм, останется -6 центов; или заделать и сверлить на "
+            "237.1 мм; на месте ноту даст отверстие 11.6 мм — 97 % канала, стенка между "
+            "краями 17.9 мм"},
+        // No new place a millimetre from the hole: the hole cannot reach, and 11.8 mm would.
+        AdviceCase{"OutOfReach",
+                   testing::Needing(MadeAdvice(AdviceKind::kEnlargeShort, 11.4, 0, -10.0, 0, 0, 0),
+                                    11.8, 11.8 / 12.0, 1.2),
+                   "в пределах не дотянуть: при 11.4 мм останется -10 центов; на месте ноту даст "
+                   "отверстие 11.8 мм — 98 % канала, стенка между краями 1.2 мм"},
+        AdviceCase{"OutOfReachWhateverTheHole",
+                   MadeAdvice(AdviceKind::kEnlargeShort, 11.4, 0, -20.0, 0, 0, 0),
+                   "в пределах не дотянуть: при 11.4 мм останется -20 центов; на этом месте ноту "
+                   "не даст никакое отверстие, какое здесь поместится"},
         AdviceCase{"TubeShort", MadeAdvice(AdviceKind::kTubeShort, 0, 0, 0, 0, 0, 4.0),
                    "труба коротка на 4.0 мм"}),
     [](const ::testing::TestParamInfo<AdviceCase>& info) { return info.param.name; });

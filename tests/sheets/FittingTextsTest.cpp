@@ -105,6 +105,17 @@ const RussianText kRussian[] = {
     {FittingTextId::kFill, "заделать A со стороны свистка"},
     {FittingTextId::kCutEnd, "подрезать на A"},
     {FittingTextId::kTubeShort, "труба коротка на A"},
+    // New with the advice that cuts last and says what a hole out of reach would need.
+    {FittingTextId::kCutEndAfterHoles, "сначала отверстия, затем подрезать на A"},
+    {FittingTextId::kEnlargeShortNeeds,
+     "рассверлить до A, останется B; или заделать и сверлить на C; на месте ноту даст "
+     "отверстие D — {5} % канала, стенка между краями {6}"},
+    {FittingTextId::kOutOfReach,
+     "в пределах не дотянуть: при A останется B; на месте ноту даст отверстие C — D % канала, "
+     "стенка между краями {5}"},
+    {FittingTextId::kOutOfReachHere,
+     "в пределах не дотянуть: при A останется B; на этом месте ноту не даст никакое отверстие, "
+     "какое здесь поместится"},
     {FittingTextId::kAtBound, "A, предел"},
     {FittingTextId::kShorterThanCalculation, "Свисток звучит как труба на A короче расчёта"},
     {FittingTextId::kLongerThanCalculation, "Свисток звучит как труба на A длиннее расчёта"},
@@ -203,6 +214,24 @@ TEST_F(FittingTextsTest, AdviceInEnglishAndInchesGivesTheDrillAndTheLengths) {
        MadeAdvice(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25), "подрезать на 0.128 дюйм"},
       {Language::kEnglish, LengthUnit::kInches,
        MadeAdvice(AdviceKind::kTubeShort, 0, 0, 0, 0, 0, 4.0), "the tube is 0.157 in short"},
+      {Language::kEnglish, LengthUnit::kInches,
+       testing::AfterHoles(MadeAdvice(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25)),
+       "first the holes, then cut 0.128 in off the end"},
+      // 11.8 mm is 98.3 % of a 12 mm bore.
+      {Language::kEnglish, LengthUnit::kMillimetres,
+       testing::Needing(MadeAdvice(AdviceKind::kEnlargeShort, 11.4, 0, -10.0, 0, 0, 0), 11.8,
+                        11.8 / 12.0, 1.2),
+       "out of reach within the limits: at 11.4 mm, -10 cents will remain; here the note needs "
+       "a hole of 11.8 mm, 98 % of the bore, with 1.2 mm of wall between rims"},
+      {Language::kEnglish, LengthUnit::kMillimetres,
+       testing::Needing(MadeAdvice(AdviceKind::kEnlargeShort, 10.2, 0, -6.3, 237.12, 0, 0), 11.6,
+                        11.6 / 12.0, 17.9),
+       "enlarge to 10.2 mm, -6 cents will remain; or fill it and drill at 237.1 mm; here the note "
+       "needs a hole of 11.6 mm, 97 % of the bore, with 17.9 mm of wall between rims"},
+      {Language::kEnglish, LengthUnit::kMillimetres,
+       MadeAdvice(AdviceKind::kEnlargeShort, 11.4, 0, -20.0, 0, 0, 0),
+       "out of reach within the limits: at 11.4 mm, -20 cents will remain; here no hole that "
+       "fits plays the note"},
   };
   for (const Case& c : cases) {
     Speak(c.language, c.unit);

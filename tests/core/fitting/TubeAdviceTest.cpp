@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,162 @@ TEST(AdviseTube, CutsNoNearerTheLowestHoleThanTheRimWall) {
   EXPECT_NEAR(advice[0].length, 700.0 - farthestCut, 1e-9);
   EXPECT_LT(advice[0].remainingCents, -limits.toleranceCents);
   EXPECT_EQ(advice[1].kind, AdviceKind::kInTune);
+}
+
+// The two-hole tube the virtual makers met: bore 12, wall 4, blowing hole 8, 299.5 mm long,
+// 10.5 mm holes at 193.7 and 241.0 mm for A4 and G4 over F4, the bottom note and hole 1
+// measured on target, hole 2 drilled `hole2` mm wide and measured at `hole2Hz`.
+DrilledTube TwoHoleTube(double hole2, double hole2Hz) {
+  DrilledTube tube;
+  tube.bore = 12.0;
+  tube.wall = 4.0;
+  tube.embouchure = 8.0;
+  tube.length = 299.5;
+  tube.bottomTargetHz = 349.23;
+  tube.bottomMeasuredHz = 349.23;
+  tube.holes = {
+      DrilledHole{.position = 193.7, .diameter = 10.5, .measuredHz = 440.0, .targetHz = 440.0},
+      DrilledHole{.position = 241.0, .diameter = hole2, .measuredHz = hole2Hz, .targetHz = 392.0}};
+  return tube;
+}
+
+// The blowing end that plays G4 on the 10.5 mm hole 2 with no correction, mm (183.17, by
+// bisection on the test model's hole 2); the bottom note measured refits it anyway.
+constexpr double kTwoHoleBlowingEnd = 183.2;
+
+// Hole 2 at 10.0 mm plays 391.095 Hz for 392, 4.0 cents flat: the widest hole the limits allow,
+// 0.85 of the 12 mm bore, is 10.2 mm, and leaves it about 2.5 cents flat, within the 3 cents
+// of tolerance. That is a plain enlargement, with nothing left to fill and move (it was
+// "enlarge to 10.2 mm, -3 cents will remain; or fill it and drill at 240.4 mm").
+TEST(AdviseTube, EnlargesPlainlyWhereTheWidestHoleBringsTheNoteWithinTheTolerance) {
+  const DrilledTube tube = TwoHoleTube(10.0, 391.095);
+  const TubeFit fit = FitTube(tube, kTwoHoleBlowingEnd, {}, acoustics::ModelChoices{});
+  ASSERT_EQ(fit.level, FitLevel::kPerHole);
+  const AdviceLimits limits;
+  const std::vector<Advice> advice = AdviseTube(tube, fit, {}, acoustics::ModelChoices{}, limits);
+  ASSERT_EQ(advice.size(), 3u);
+  const Advice& second = advice[1];
+  ASSERT_EQ(second.pageHole, 2);
+  EXPECT_EQ(second.kind, AdviceKind::kEnlarge);
+  EXPECT_NEAR(second.diameter, 0.85 * 12.0, 1e-9);
+  EXPECT_GT(second.centsGained, 0.0);
+  DrilledTube followed = tube;
+  followed.holes[1].diameter = 10.2;
+  const double cents = acoustics::Cents(*testing::HeardHz(followed, FittedModel(fit), 2), 392.0);
+  EXPECT_LE(std::abs(cents), limits.toleranceCents);
+  EXPECT_LT(cents, -1.0) << "the widest hole allowed still leaves it a little flat";
+  EXPECT_NEAR(second.centsGained, cents - acoustics::Cents(391.095, 392.0), 0.01);
+}
+
+struct OutOfReachCase {
+  const char* name;
+  double share;  // of the bore, hole 2 as drilled
+  double flat;   // cents hole 2 was measured flat
+};
+
+void PrintTo(const OutOfReachCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HoleOutOfReach : public ::testing::TestWithParam<OutOfReachCase> {};
+
+// Hole 2 already wider than the largest share allows, and flat: it can grow no wider, and the
+// old advice filled it and drilled it again less than a millimetre from where it is, round
+// after round. A new place is offered a millimetre or more from the hole or not at all; instead
+// the advice says what would play the note where the hole is, or that no hole that fits would.
+TEST_P(HoleOutOfReach, SaysWhatWouldPlayTheNoteInsteadOfMovingTheHoleAFraction) {
+  const OutOfReachCase& c = GetParam();
+  const double drilled = c.share * 12.0;
+  const DrilledTube tube = TwoHoleTube(drilled, 392.0 * std::exp2(-c.flat / 1200.0));
+  const TubeFit fit = FitTube(tube, kTwoHoleBlowingEnd, {}, acoustics::ModelChoices{});
+  ASSERT_EQ(fit.level, FitLevel::kPerHole);
+  const AdviceLimits limits;
+  const std::vector<Advice> advice = AdviseTube(tube, fit, {}, acoustics::ModelChoices{}, limits);
+  ASSERT_EQ(advice.size(), 3u);
+  const Advice& second = advice[1];
+  ASSERT_EQ(second.pageHole, 2);
+  ASSERT_EQ(second.kind, AdviceKind::kEnlargeShort);
+  EXPECT_DOUBLE_EQ(second.diameter, drilled);
+  EXPECT_NEAR(second.remainingCents, -c.flat, 0.01);
+  if (second.newPosition > 0.0) {
+    EXPECT_GE(std::abs(second.newPosition - 241.0), 1.0) << second.newPosition;
+  }
+  const HeardBy model = FittedModel(fit);
+  DrilledTube wider = tube;
+  if (second.neededDiameter) {
+    const double needed = *second.neededDiameter;
+    EXPECT_GT(needed, drilled);
+    EXPECT_LT(needed, 12.0);
+    wider.holes[1].diameter = needed;
+    EXPECT_LE(std::abs(acoustics::Cents(*testing::HeardHz(wider, model, 2), 392.0)),
+              limits.toleranceCents)
+        << "the drill named plays the note where the hole is";
+    EXPECT_NEAR(second.neededShare, needed / 12.0, 1e-12);
+    // The nearer rim is hole 1's: 241.0 - 193.7 - 10.5 / 2 = 42.05 mm from hole 2's centre.
+    EXPECT_NEAR(second.neededRimWall, 42.05 - 0.5 * needed, 1e-9);
+  } else {
+    // The widest drill narrower than the bore still leaves the note flat.
+    wider.holes[1].diameter = 11.9;
+    EXPECT_LT(acoustics::Cents(*testing::HeardHz(wider, model, 2), 392.0), -limits.toleranceCents);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HoleOutOfReach,
+    ::testing::Values(OutOfReachCase{"NinetyPerCentSixFlat", 0.90, 6.0},
+                      OutOfReachCase{"NinetyFivePerCentSixFlat", 0.95, 6.0},
+                      OutOfReachCase{"NinetyFivePerCentTenFlat", 0.95, 10.0},
+                      OutOfReachCase{"NinetyFivePerCentTwentyFlat", 0.95, 20.0},
+                      OutOfReachCase{"NinetyNinePerCentTenFlat", 0.99, 10.0}),
+    [](const ::testing::TestParamInfo<OutOfReachCase>& info) { return info.param.name; });
+
+// The worked whistle drilled 2 mm undersize and blown with 6 mm more blowing end: every note
+// flat. Opening the holes up lowers the bottom note too, closed holes being larger side volumes,
+// so the cut is worked with the holes done and comes after them: cut first and played, the
+// tube would sound sharp and "short" for good.
+TEST(AdviseTube, CutsTheEndAfterTheHolesAreOpenedUp) {
+  testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
+  DrilledTube& tube = placed.tube;
+  for (DrilledHole& hole : tube.holes) {
+    *hole.diameter -= 2.0;
+  }
+  const HeardBy truth{placed.calculatedBlowingEnd + 6.0, 0.0, {}};
+  testing::Measure(tube, truth, true, testing::AllHoles(tube));
+  const TubeFit fit = FitTube(tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
+  const AdviceLimits limits;
+  const std::vector<Advice> advice = AdviseTube(tube, fit, {}, acoustics::ModelChoices{}, limits);
+  ASSERT_EQ(advice.size(), 7u);
+  ASSERT_EQ(advice[0].kind, AdviceKind::kCutEnd);
+  EXPECT_TRUE(advice[0].afterHoles);
+
+  // Heard by the model the tube was measured with, not the fit.
+  DrilledTube followed = tube;
+  HeardBy heard = truth;
+  heard.own.assign(tube.holes.size(), 0.0);
+  Follow(advice, followed, heard);
+  const double bottom =
+      acoustics::Cents(*testing::HeardHz(followed, heard, 0), tube.bottomTargetHz);
+  EXPECT_LE(std::abs(bottom), limits.toleranceCents);
+  DrilledTube cutFirst = tube;
+  cutFirst.length = followed.length;
+  EXPECT_GT(acoustics::Cents(*testing::HeardHz(cutFirst, truth, 0), tube.bottomTargetHz),
+            limits.toleranceCents)
+      << "cut before the holes are opened up, the tube sounds sharp";
+
+  // The plain tube, no hole drilled yet: the cut is all there is to do.
+  DrilledTube plain = placed.tube;
+  for (DrilledHole& hole : plain.holes) {
+    hole.diameter.reset();
+    hole.measuredHz.reset();
+  }
+  testing::Measure(plain, truth, true, {});
+  const TubeFit plainFit =
+      FitTube(plain, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
+  const std::vector<Advice> plainAdvice =
+      AdviseTube(plain, plainFit, {}, acoustics::ModelChoices{});
+  ASSERT_EQ(plainAdvice.size(), 7u);
+  EXPECT_EQ(plainAdvice[0].kind, AdviceKind::kCutEnd);
+  EXPECT_FALSE(plainAdvice[0].afterHoles);
 }
 
 TEST(AdviseTube, GivesNothingForATubeNotInOrder) {
