@@ -97,6 +97,28 @@ TEST_F(TunerWindowTest, ListsTheNotesOfARecordingAndReadsTheFirst) {
   EXPECT_EQ(Find<QLabel>("TunerNote")->text(), QStringLiteral("D5"));
 }
 
+// A maker's recording of one note: a stray D5 before it, a breath, then A4 blown 30 cents flat
+// that the lips settle on the note. The attack is part of the A4, and the A4, held longest, is
+// the note shown and handed on, where the first listed once was.
+TEST_F(TunerWindowTest, ShowsTheNoteHeldLongestWithItsAttack) {
+  std::vector<float> sound = Samples({.hz = 587.33, .seconds = 0.5});
+  sound.resize(sound.size() + 48000 * 3 / 10, 0.0f);
+  const std::vector<float> a4 =
+      Samples({.hz = 440.0, .seconds = 1.6, .attackCents = -30.0, .attackSeconds = 0.4});
+  sound.insert(sound.end(), a4.begin(), a4.end());
+  Open(folder_.Write("a4.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, sound));
+  ASSERT_EQ(Notes()->rowCount(), 2);
+  EXPECT_EQ(Cell(0, 2), QStringLiteral("D5"));
+  EXPECT_EQ(Cell(1, 2), QStringLiteral("A4"));
+  // The A4 starts with its attack, after 0.5 s of D5 and 0.3 s of silence.
+  EXPECT_NEAR(Cell(1, 0).toDouble(), 0.8, 0.1);
+  EXPECT_EQ(Notes()->currentRow(), 1);
+  EXPECT_EQ(Reading(), QStringLiteral("440.0 Гц"));
+  const std::optional<double> steady = window_->Steady();
+  ASSERT_TRUE(steady);
+  EXPECT_NEAR(CentsBetween(440.0, *steady), 0.0, 1.0);
+}
+
 TEST_F(TunerWindowTest, ReadingTakesTheLocalesDecimalSeparator) {
   const ScopedSeparators comma({",", " "});
   Open(folder_.Write("a4.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16,

@@ -309,8 +309,9 @@ bool TunerWindow::OpenRecording(const QString& path) {
   if (notes_.empty()) {
     ShowNote(-1);
   } else {
-    table_->setCurrentCell(0, 0);
-    ShowNote(0);
+    const auto chosen = static_cast<int>(LongestNote(notes_));
+    table_->setCurrentCell(chosen, 0);
+    ShowNote(chosen);
   }
   return true;
 }

@@ -49,7 +49,7 @@ class TunerWindow : public QWidget {
   // The frequency the note played should have; none measures from the nearest note.
   void SetTarget(std::optional<double> hz);
 
-  // Reads the recording at `path` and lists its steady notes, the first one shown; false, with
+  // Reads the recording at `path` and lists its steady notes, the longest one shown; false, with
   // the window as it was, after telling the maker why it cannot be read.
   bool OpenRecording(const QString& path);
 

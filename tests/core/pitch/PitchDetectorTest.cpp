@@ -122,6 +122,16 @@ TEST(Detector, ReadsNotesThroughBreathNoiseThreeDecibelsBelowThem) {
             kNotes - 2);
 }
 
+// A note blown 30 cents flat for 0.4 s before the player's lips settle it: one note, the held
+// one, where the attack was once a note of its own.
+TEST(Detector, HearsAFlatAttackAsTheStartOfItsNote) {
+  const std::vector<SteadyNote> notes =
+      NotesIn(Samples({.hz = 440.0, .seconds = 1.6, .attackCents = -30.0, .attackSeconds = 0.4}));
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NEAR(CentsBetween(440.0, notes[0].hz), 0.0, 1.0);
+  EXPECT_LT(notes[0].startSeconds, 0.1);
+}
+
 TEST(Detector, HearsTheSameNoteAtTheRatesRecordingsHave) {
   for (int rate : {22050, 44100, 96000}) {
     const std::vector<SteadyNote> notes = NotesIn(Samples({.hz = 587.33}, rate), rate);

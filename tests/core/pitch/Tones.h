@@ -29,6 +29,10 @@ struct Tone {
   double humHz = 50.0;
   // A breathy attack: this long of noise alone, then the tone growing out of it.
   double breathSeconds = 0.0;
+  // An attack off the note: the tone's first attackSeconds this many cents from its pitch, then
+  // a glide of 50 ms into it.
+  double attackCents = 0.0;
+  double attackSeconds = 0.0;
   double level = 0.25;
 };
 
@@ -52,8 +56,11 @@ inline std::vector<float> Samples(const Tone& tone, int rate = 48000, unsigned s
         tone.noise * white + tone.hum * std::sin(2.0 * std::numbers::pi * tone.humHz * t);
     if (t >= tone.breathSeconds) {
       const double sounding = t - tone.breathSeconds;
+      constexpr double kGlideSeconds = 0.05;
+      const double settling = std::clamp((sounding - tone.attackSeconds) / kGlideSeconds, 0.0, 1.0);
       const double cents =
-          tone.vibratoCents * std::sin(2.0 * std::numbers::pi * tone.vibratoHz * sounding);
+          tone.vibratoCents * std::sin(2.0 * std::numbers::pi * tone.vibratoHz * sounding) +
+          tone.attackCents * (1.0 - settling);
       phase += 2.0 * std::numbers::pi * tone.hz * std::exp2(cents / 1200.0) / rate;
       // The breath's noise fades as the tone grows over 0.1 s.
       const double grown = std::min(1.0, sounding / 0.1);
