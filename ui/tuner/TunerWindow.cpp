@@ -395,13 +395,16 @@ void TunerWindow::Listen() {
   FollowLive();
 }
 
+const InputDevices::Input* TunerWindow::Wanted() const {
+  const auto listed = std::find_if(
+      devices_.begin(), devices_.end(),
+      [this](const InputDevices::Input& device) { return wanted_ && device.id == *wanted_; });
+  return listed != devices_.end() ? &*listed : nullptr;
+}
+
 void TunerWindow::FollowDevices() {
-  QString wantedName;
-  for (const InputDevices::Input& device : devices_) {
-    if (wanted_ && device.id == *wanted_) {
-      wantedName = device.description;
-    }
-  }
+  const InputDevices::Input* before = Wanted();
+  const QString wantedName = before != nullptr ? before->description : QString();
   FillDevices();
   // Shown again, the window lists the inputs anew and listens.
   if (!isVisible()) {
@@ -411,10 +414,7 @@ void TunerWindow::FollowDevices() {
     buttons_.listen->setEnabled(!devices_.isEmpty());
     return;
   }
-  const bool wantedListed = wanted_ && std::any_of(devices_.begin(), devices_.end(),
-                                                   [this](const InputDevices::Input& device) {
-                                                     return device.id == *wanted_;
-                                                   });
+  const bool wantedListed = Wanted() != nullptr;
   if (listeningTo_ && !wantedListed) {
     // The sound server may carry the stream over to another microphone without a word, and
     // the tuner would read a note the maker did not mean to play into it.

@@ -80,6 +80,8 @@ class TunerWindow : public QWidget {
   // The inputs changed: the list again, and listening stopped when the input heard is gone, or
   // taken up again when it is back.
   void FollowDevices();
+  // The input wanted, in the list as it is now; none when it is not listed.
+  const InputDevices::Input* Wanted() const;
   void FollowLive();
   void ShowNote(int row);
   void Show(std::optional<double> reading, std::optional<double> heard);
