@@ -202,13 +202,19 @@ std::vector<SteadyNote> FindSteadyNotes(const PitchTrack& track, const Steadines
 }
 
 std::size_t LongestNote(const std::vector<SteadyNote>& notes) {
-  std::size_t longest = 0;
-  for (std::size_t i = 1; i < notes.size(); ++i) {
-    if (Length(notes[i]) > Length(notes[longest]) + kTimeSlack) {
-      longest = i;
+  // Held as long: within a few steps of the detector, which a note at the very end of a
+  // recording loses to the frame that no longer fits.
+  constexpr double kAsLongSeconds = 0.1;
+  double longest = 0.0;
+  for (const SteadyNote& note : notes) {
+    longest = std::max(longest, Length(note));
+  }
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (Length(notes[i]) >= longest - kAsLongSeconds) {
+      return i;
     }
   }
-  return longest;
+  return 0;
 }
 
 std::optional<double> HeldNoteHz(const PitchTrack& track, double seconds,

@@ -55,8 +55,9 @@ struct SteadyNote {
 std::vector<SteadyNote> FindSteadyNotes(const PitchTrack& track, const SteadinessRule& rule = {});
 
 // The note a recording is read by until the maker chooses another: the one held longest, the
-// first of those held as long; 0 for none. A maker records each note held for a second or so,
-// and whatever else steady there is (a stray note before it, the slide to the next) is shorter.
+// first of those held as long (to a tenth of a second); 0 for none. A maker records each note held
+// for a second or so, and whatever else steady there is (a stray note before it, the slide to the
+// next) is shorter.
 std::size_t LongestNote(const std::vector<SteadyNote>& notes);
 
 // The note being held at the end of the track, measured over its last `seconds` (the tuner's

@@ -196,6 +196,8 @@ TEST(SteadyNotes, LongestNoteIsTheOneHeldLongestTheFirstOfEquals) {
       {"a stray note before the held one", {note(0.0, 0.4), note(0.6, 1.8), note(2.0, 2.9)}, 1},
       {"the last", {note(0.0, 0.4), note(0.6, 0.9), note(1.0, 2.5)}, 2},
       {"equals", {note(0.0, 1.0), note(1.5, 2.5)}, 0},
+      {"under a tenth of a second is no longer", {note(0.0, 1.0), note(1.5, 2.55)}, 0},
+      {"longer by more", {note(0.0, 1.0), note(1.5, 2.7)}, 1},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(LongestNote(c.notes), c.longest) << c.name;
