@@ -44,7 +44,7 @@ struct SteadinessRule {
 struct SteadyNote {
   double startSeconds = 0.0;
   double endSeconds = 0.0;
-  // The median of its points.
+  // The median of its points, past its attack.
   double hz = 0.0;
   // Its first and last points in the track it was found in.
   std::size_t first = 0;
