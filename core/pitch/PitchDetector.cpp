@@ -63,6 +63,80 @@ class Notch {
   double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
 };
 
+// The band the detector hears: from below the lowest fundamental (the rumble of handling, wind
+// on the microphone and a recording's offset cut away) to a little past the second harmonic
+// of the highest, which YIN needs where a fundamental is weak. A breathy player's hiss rises
+// with frequency and most of it lies above a flute's notes: 3 dB below the note across the
+// whole band of a 48 kHz recording, it leaves no period YIN trusts, and is 16 dB below once the
+// band is cut (tests/core/pitch/PitchDetectorTest.cpp). Butterworth filters of aubio's
+// biquads, their coefficients from Bristow-Johnson, R. (2005), "Cookbook formulae for audio EQ
+// biquad filter coefficients", the low and high passes; the fourth-order low pass is two in a
+// row, Q = 1 / (2 cos(π/8)) and 1 / (2 cos(3π/8)) (Butterworth's poles, paired).
+class BandLimit {
+ public:
+  explicit BandLimit(double sampleRate) {
+    // Past 0.4 of the rate a filter has little left to cut (an 8 kHz phone call's band ends at
+    // 4 kHz), and the biquad's edge crowds against the Nyquist frequency.
+    if (kHighPassHz < 0.4 * sampleRate) {
+      Add(false, kHighPassHz, std::numbers::sqrt2 / 2.0, sampleRate);
+    }
+    if (kLowPassHz < 0.4 * sampleRate) {
+      Add(true, kLowPassHz, 1.0 / (2.0 * std::cos(std::numbers::pi / 8.0)), sampleRate);
+      Add(true, kLowPassHz, 1.0 / (2.0 * std::cos(3.0 * std::numbers::pi / 8.0)), sampleRate);
+    }
+    if (block_ == nullptr) {
+      throw std::runtime_error("the pitch detector's filter could not be made");
+    }
+  }
+
+  // Filters `samples` a block at a time and hands each filtered sample to `out`.
+  template <typename Out>
+  void Cut(std::span<const float> samples, Out&& out) {
+    while (!samples.empty()) {
+      const std::size_t n = std::min<std::size_t>(samples.size(), kBlock);
+      std::copy_n(samples.begin(), n, block_->data);
+      block_->length = static_cast<uint_t>(n);
+      for (const Filter& filter : filters_) {
+        aubio_filter_do(filter.get(), block_.get());
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        out(block_->data[i]);
+      }
+      samples = samples.subspan(n);
+    }
+  }
+
+  // 7 kHz: the second harmonic of the highest note heard, 6.4 kHz, loses 2 dB; the third
+  // harmonic of a 2.5 kHz note whose fundamental is lost, 7.5 kHz, loses 4 dB and still shows
+  // YIN the note's period beside the second's, not the octave above.
+  static constexpr double kLowPassHz = 7000.0;
+  // Half an octave below the lowest fundamental heard.
+  static constexpr double kHighPassHz = 35.0;
+
+ private:
+  // The samples filtered at a time: aubio's filters take a vector.
+  static constexpr uint_t kBlock = 1024;
+
+  void Add(bool lowPass, double hz, double q, double sampleRate) {
+    const double w0 = 2.0 * std::numbers::pi * hz / sampleRate;
+    const double alpha = std::sin(w0) / (2.0 * q);
+    const double cosine = std::cos(w0);
+    const double a0 = 1.0 + alpha;
+    const double b1 = (lowPass ? 1.0 - cosine : -(1.0 + cosine)) / a0;
+    const double b0 = (lowPass ? b1 : -b1) / 2.0;
+    Filter filter(new_aubio_filter_biquad(b0, b1, b0, -2.0 * cosine / a0, (1.0 - alpha) / a0),
+                  &del_aubio_filter);
+    if (filter == nullptr) {
+      throw std::runtime_error("the pitch detector's filter could not be made");
+    }
+    filters_.push_back(std::move(filter));
+  }
+
+  using Filter = std::unique_ptr<aubio_filter_t, decltype(&del_aubio_filter)>;
+  std::vector<Filter> filters_;
+  std::unique_ptr<fvec_t, decltype(&del_fvec)> block_{new_fvec(kBlock), &del_fvec};
+};
+
 // Raises the rate by a whole factor: each input sample is followed by factor − 1 zeros and the
 // images this makes are filtered away by a Blackman-windowed sinc, one phase of it per output
 // sample.
@@ -140,6 +214,7 @@ std::size_t FrameFor(double rate) {
 struct PitchDetector::Parts {
   Parts(int sampleRate)
       : rate(static_cast<double>(sampleRate)),
+        band(rate),
         raiser(FactorFor(sampleRate)),
         detectorRate(rate * static_cast<double>(raiser.Factor())),
         frame(FrameFor(detectorRate)),
@@ -355,6 +430,7 @@ struct PitchDetector::Parts {
   }
 
   double rate;
+  BandLimit band;
   RateRaiser raiser;
   double detectorRate;
   std::size_t frame;
@@ -383,10 +459,10 @@ PitchDetector::~PitchDetector() = default;
 
 void PitchDetector::Hear(std::span<const float> samples, PitchTrack& track) {
   Parts& parts = *parts_;
-  for (float sample : samples) {
+  parts.band.Cut(samples, [&](float sample) {
     const auto quiet = static_cast<float>(parts.hum60(parts.hum50(sample)));
     parts.raiser.Raise(quiet, [&](float raised) { parts.Take(raised, track); });
-  }
+  });
 }
 
 std::size_t PitchDetector::StepSamples() const {

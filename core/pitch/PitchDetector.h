@@ -1,6 +1,10 @@
 // The pitch of the sound, step by step: aubio's YIN detector, with the sound made ready for it
 // and its answer checked.
 //
+// The detector hears only the band a flute's notes sound in, 35 Hz to 7 kHz: a breathy
+// player's hiss, rising with frequency, can be as loud as the note over the whole band of a
+// recording, and most of it lies above the notes.
+//
 // Before the detector the mains hum of a phone on its charger (50 Hz, and 60 Hz abroad) is
 // notched out, and the sound is raised to at least 88 kHz: YIN finds a period to a fraction of
 // a sample by a parabola through its three lowest points, and at 48 kHz that fraction is a few

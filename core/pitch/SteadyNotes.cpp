@@ -166,15 +166,55 @@ void FindInRun(const std::vector<Voiced>& run, const SteadinessRule& rule,
   }
 }
 
+double Length(const SteadyNote& note) {
+  return note.endSeconds - note.startSeconds;
+}
+
+// The notes of one run, from the last back: each short note near the one after it becomes the
+// start of that note, so that an attack in two steps (forty cents flat, then ten) joins the note
+// it settles into.
+void FoldAttacks(std::vector<SteadyNote>& notes, const SteadinessRule& rule) {
+  for (std::size_t held = notes.size(); held-- > 1;) {
+    const SteadyNote& attack = notes[held - 1];
+    SteadyNote& note = notes[held];
+    if (Length(attack) <= rule.attackShare * Length(note) + kTimeSlack &&
+        std::abs(CentsBetween(note.hz, attack.hz)) <= rule.attackCents) {
+      note.startSeconds = attack.startSeconds;
+      note.first = attack.first;
+      notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(held - 1));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<SteadyNote> FindSteadyNotes(const PitchTrack& track, const SteadinessRule& rule) {
   std::vector<SteadyNote> notes;
   for (std::vector<Voiced>& run : Runs(track, rule)) {
     Smooth(run, rule.smoothingSeconds);
-    FindInRun(run, rule, notes);
+    // An attack glides into its note with no break in the breath: only notes of one run fold.
+    std::vector<SteadyNote> inRun;
+    FindInRun(run, rule, inRun);
+    FoldAttacks(inRun, rule);
+    notes.insert(notes.end(), inRun.begin(), inRun.end());
   }
   return notes;
+}
+
+std::size_t LongestNote(const std::vector<SteadyNote>& notes) {
+  // Held as long: within a few steps of the detector, which a note at the very end of a
+  // recording loses to the frame that no longer fits.
+  constexpr double kAsLongSeconds = 0.1;
+  double longest = 0.0;
+  for (const SteadyNote& note : notes) {
+    longest = std::max(longest, Length(note));
+  }
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (Length(notes[i]) >= longest - kAsLongSeconds) {
+      return i;
+    }
+  }
+  return 0;
 }
 
 std::optional<double> HeldNoteHz(const PitchTrack& track, double seconds,

@@ -12,6 +12,10 @@
 //    longer than the slide between two fingerings).
 // Its reading is the median of its points' cycle averages: the centre of a vibrato, untouched by
 // a stray point.
+// A note seldom starts on its pitch: the player's lips and breath settle it, and an attack a
+// few tens of cents flat may hold steady long enough to count. A short note that glides into a
+// longer one near it (attackCents, a quarter tone; no break in the breath between) is that
+// note's attack: the note starts there, and its reading is the held part's alone.
 // Silence, breath noise and a sound that is no one note give no stretch, and so no reading.
 #pragma once
 
@@ -32,12 +36,15 @@ struct SteadinessRule {
   double swingCents = 70.0;
   // Two neighbouring points further apart than this are two notes, however short the slide.
   double jumpCents = 40.0;
+  // An attack is this near the note it glides into, and at most this share of its length.
+  double attackCents = 50.0;
+  double attackShare = 0.5;
 };
 
 struct SteadyNote {
   double startSeconds = 0.0;
   double endSeconds = 0.0;
-  // The median of its points.
+  // The median of its points, past its attack.
   double hz = 0.0;
   // Its first and last points in the track it was found in.
   std::size_t first = 0;
@@ -46,6 +53,12 @@ struct SteadyNote {
 
 // In the order they were played.
 std::vector<SteadyNote> FindSteadyNotes(const PitchTrack& track, const SteadinessRule& rule = {});
+
+// The note a recording is read by until the maker chooses another: the one held longest, the
+// first of those held as long (to a tenth of a second); 0 for none. A maker records each note held
+// for a second or so, and whatever else steady there is (a stray note before it, the slide to the
+// next) is shorter.
+std::size_t LongestNote(const std::vector<SteadyNote>& notes);
 
 // The note being held at the end of the track, measured over its last `seconds` (the tuner's
 // "record" while listening), read as a note's reading is; none when the sound at the end is not

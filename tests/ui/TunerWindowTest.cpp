@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -95,6 +96,28 @@ TEST_F(TunerWindowTest, ListsTheNotesOfARecordingAndReadsTheFirst) {
   Notes()->setCurrentCell(1, 0);
   EXPECT_EQ(Reading(), QStringLiteral("587.3 Гц"));
   EXPECT_EQ(Find<QLabel>("TunerNote")->text(), QStringLiteral("D5"));
+}
+
+// A maker's recording of one note: a stray D5 before it, a breath, then A4 blown 30 cents flat
+// that the lips settle on the note. The attack is part of the A4, and the A4, held longest, is
+// the note shown and handed on, where the first listed once was.
+TEST_F(TunerWindowTest, ShowsTheNoteHeldLongestWithItsAttack) {
+  std::vector<float> sound = Samples({.hz = 587.33, .seconds = 0.5});
+  sound.resize(sound.size() + 48000 * 3 / 10, 0.0f);
+  const std::vector<float> a4 =
+      Samples({.hz = 440.0, .seconds = 1.6, .attackCents = -30.0, .attackSeconds = 0.4});
+  sound.insert(sound.end(), a4.begin(), a4.end());
+  Open(folder_.Write("a4.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, sound));
+  ASSERT_EQ(Notes()->rowCount(), 2);
+  EXPECT_EQ(Cell(0, 2), QStringLiteral("D5"));
+  EXPECT_EQ(Cell(1, 2), QStringLiteral("A4"));
+  // The A4 starts with its attack, after 0.5 s of D5 and 0.3 s of silence.
+  EXPECT_NEAR(Cell(1, 0).toDouble(), 0.8, 0.1);
+  EXPECT_EQ(Notes()->currentRow(), 1);
+  EXPECT_EQ(Reading(), QStringLiteral("440.0 Гц"));
+  const std::optional<double> steady = window_->Steady();
+  ASSERT_TRUE(steady);
+  EXPECT_NEAR(CentsBetween(440.0, *steady), 0.0, 1.0);
 }
 
 TEST_F(TunerWindowTest, ReadingTakesTheLocalesDecimalSeparator) {
@@ -233,6 +256,127 @@ TEST_F(TunerWindowTest, AnInputThatWillNotOpenIsSaidPlainly) {
             QStringLiteral("Нет доступа к устройству записи звука; можно открыть запись"));
   EXPECT_EQ(Reading(), QStringLiteral("нет устойчивой ноты"));
   EXPECT_FALSE(Find<QPushButton>("TunerCapture")->isEnabled());
+}
+
+// Microphones that come and go as the test says, with no sound card: each opens when it is
+// listed, and the window's starts are kept.
+class TestInputs : public InputDevices {
+ public:
+  QList<Input> inputs;
+  QList<QByteArray> started;
+
+  QList<Input> List() override { return inputs; }
+  bool Start(LiveInput&, const QByteArray& id) override {
+    started.push_back(id);
+    return std::any_of(inputs.begin(), inputs.end(),
+                       [&id](const Input& input) { return input.id == id; });
+  }
+  // Plugged in or pulled out: the list changes and the system says so.
+  void Now(QList<Input> now) {
+    inputs = std::move(now);
+    emit Changed();
+  }
+};
+
+const InputDevices::Input kBuiltIn{"alsa_input.pci-0000_00_1f.3.analog-stereo",
+                                   QStringLiteral("Встроенный микрофон"), true};
+const InputDevices::Input kUsb{"alsa_input.usb-0d8c_USB_Sound_Device-00.mono-fallback",
+                               QStringLiteral("USB Sound Device"), false};
+const InputDevices::Input kHeadset{"bluez_input.00_1B_66_0A_11_22.0", QStringLiteral("Гарнитура"),
+                                   false};
+
+class TunerInputsTest : public TunerWindowTest {
+ protected:
+  // The window shown anew with `inputs` listed.
+  void ShowWith(QList<InputDevices::Input> inputs) {
+    window_->hide();
+    inputs_ = new TestInputs;
+    inputs_->inputs = std::move(inputs);
+    window_->UseInputs(inputs_);
+    window_->show();
+  }
+  QString Status() const { return Find<QLabel>("TunerInputStatus")->text(); }
+  QStringList Listed() const {
+    QStringList listed;
+    auto* combo = Find<QComboBox>("TunerDeviceCombo");
+    for (int i = 0; i < combo->count(); ++i) {
+      listed << combo->itemText(i);
+    }
+    return listed;
+  }
+  QString Chosen() const { return Find<QComboBox>("TunerDeviceCombo")->currentText(); }
+  bool ListenEnabled() const { return Find<QPushButton>("TunerListen")->isEnabled(); }
+
+  TestInputs* inputs_ = nullptr;
+};
+
+// The built-in microphone pulled out while the maker plays into it, a USB one left: once the
+// sound server carried the stream over to the USB one without a word.
+TEST_F(TunerInputsTest, SaysWhenTheInputHeardIsGoneAndListensAgainWhenItIsBack) {
+  ShowWith({kBuiltIn, kUsb});
+  ASSERT_EQ(inputs_->started, QList<QByteArray>{kBuiltIn.id});
+  EXPECT_EQ(Status(), QString());
+  EXPECT_FALSE(ListenEnabled());
+
+  inputs_->Now({kUsb});
+  EXPECT_EQ(Status(), QStringLiteral("Устройство записи звука «Встроенный микрофон» отключено; "
+                                     "тюнер снова будет слушать, когда его подключат"));
+  EXPECT_EQ(Listed(), QStringList{kUsb.description});
+  EXPECT_EQ(inputs_->started.size(), 1) << "not carried over to another microphone";
+  EXPECT_EQ(Reading(), QStringLiteral("нет устойчивой ноты"));
+  EXPECT_TRUE(ListenEnabled()) << "another input can be chosen and listened to";
+
+  inputs_->Now({kUsb, kBuiltIn});
+  EXPECT_EQ(inputs_->started, (QList<QByteArray>{kBuiltIn.id, kBuiltIn.id}));
+  EXPECT_EQ(Status(), QString());
+  EXPECT_EQ(Chosen(), kBuiltIn.description);
+  EXPECT_FALSE(ListenEnabled());
+}
+
+// A stream that stops by itself (ALSA's device unplugged, or taken by another program) once
+// left «Слушать микрофон» disabled, and listening did not come back with the device.
+TEST_F(TunerInputsTest, AStreamLostListensAgainWhenItsInputIsBack) {
+  ShowWith({kUsb});
+  emit Find<LiveInput>("TunerLiveInput")->Lost();
+  EXPECT_EQ(Status(), QStringLiteral("Устройство записи звука отключилось"));
+  EXPECT_TRUE(ListenEnabled());
+  inputs_->Now({});
+  EXPECT_TRUE(Listed().isEmpty());
+  inputs_->Now({kUsb});
+  EXPECT_EQ(inputs_->started, (QList<QByteArray>{kUsb.id, kUsb.id}));
+  EXPECT_EQ(Status(), QString());
+}
+
+TEST_F(TunerInputsTest, AnInputPluggedInIsListedAndTheOneHeardKept) {
+  ShowWith({kBuiltIn});
+  inputs_->Now({kBuiltIn, kHeadset});
+  EXPECT_EQ(Listed(), (QStringList{kBuiltIn.description, kHeadset.description}));
+  EXPECT_EQ(Chosen(), kBuiltIn.description);
+  EXPECT_EQ(inputs_->started, QList<QByteArray>{kBuiltIn.id}) << "listening goes on undisturbed";
+}
+
+TEST_F(TunerInputsTest, TheFirstInputPluggedInIsListenedTo) {
+  ShowWith({});
+  EXPECT_EQ(Status(), QStringLiteral("Нет устройства записи звука; можно открыть запись"));
+  inputs_->Now({kHeadset});
+  EXPECT_EQ(inputs_->started, QList<QByteArray>{kHeadset.id});
+  EXPECT_EQ(Status(), QString());
+}
+
+// A recording shown stays shown as inputs come and go; «Слушать микрофон» follows whether
+// there is one to listen to.
+TEST_F(TunerInputsTest, ARecordingShownStaysShown) {
+  ShowWith({kBuiltIn});
+  Open(folder_.Write("a4.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Samples({.hz = 440.0})));
+  ASSERT_EQ(Notes()->rowCount(), 1);
+  EXPECT_TRUE(ListenEnabled());
+  inputs_->Now({});
+  EXPECT_FALSE(ListenEnabled());
+  inputs_->Now({kBuiltIn, kHeadset});
+  EXPECT_TRUE(ListenEnabled());
+  EXPECT_EQ(inputs_->started.size(), 1);
+  EXPECT_EQ(Notes()->rowCount(), 1);
+  EXPECT_EQ(Reading(), QStringLiteral("440.0 Гц"));
 }
 
 class TunerMenuTest : public testing::WindowTest {};

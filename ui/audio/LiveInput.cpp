@@ -3,6 +3,7 @@
 #include <QAudioSource>
 #include <QByteArray>
 #include <QIODevice>
+#include <QMediaDevices>
 
 #include <algorithm>
 #include <cstring>
@@ -117,6 +118,30 @@ void LiveInput::Hear(std::span<const float> samples, int sampleRate) {
                std::find_if(track_.begin(), track_.end(),
                             [from](const PitchPoint& point) { return point.seconds >= from; }));
   emit Heard();
+}
+
+SystemInputs::SystemInputs(std::function<QList<QAudioDevice>()> list, QObject* parent)
+    : InputDevices(parent), list_(std::move(list)) {
+  auto* media = new QMediaDevices(this);
+  connect(media, &QMediaDevices::audioInputsChanged, this, &InputDevices::Changed);
+}
+
+QList<InputDevices::Input> SystemInputs::List() {
+  devices_ = list_();
+  QList<Input> inputs;
+  for (const QAudioDevice& device : devices_) {
+    inputs.push_back({device.id(), device.description(), device.isDefault()});
+  }
+  return inputs;
+}
+
+bool SystemInputs::Start(LiveInput& live, const QByteArray& id) {
+  for (const QAudioDevice& device : devices_) {
+    if (device.id() == id) {
+      return live.Start(device);
+    }
+  }
+  return false;
 }
 
 }  // namespace sorvel

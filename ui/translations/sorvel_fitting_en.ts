@@ -117,5 +117,9 @@
         <source>Микрофон</source>
         <translation>Microphone</translation>
     </message>
+    <message>
+        <source>Устройство записи звука «%1» отключено; тюнер снова будет слушать, когда его подключат</source>
+        <translation>The sound recording device “%1” was disconnected; the tuner listens again once it is plugged back in</translation>
+    </message>
 </context>
 </TS>

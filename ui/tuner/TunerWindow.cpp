@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <variant>
@@ -80,6 +81,7 @@ void TunerWindow::CreateSources() {
                                     "Записи (*.wav *.flac *.ogg *.oga);;Все файлы (*)"));
   };
   listInputs = [] { return QMediaDevices::audioInputs(); };
+  UseInputs(new SystemInputs([this] { return listInputs(); }));
   live_ = new LiveInput(this);
   live_->setObjectName(QStringLiteral("TunerLiveInput"));
 }
@@ -164,8 +166,10 @@ void TunerWindow::ConnectSignals() {
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { ShowNote(row); });
   connect(live_, &LiveInput::Heard, this, &TunerWindow::FollowLive);
   connect(live_, &LiveInput::Lost, this, [this] {
+    listeningTo_.reset();
     ShowInput(InputState::kLost);
     Show(std::nullopt, std::nullopt);
+    buttons_.listen->setEnabled(!devices_.isEmpty());
   });
   buttons_.listen->setEnabled(false);
 }
@@ -220,6 +224,14 @@ void TunerWindow::ShowInput(InputState state) {
     case InputState::kLost:
       device_.status->setText(
           QCoreApplication::translate("TunerWindow", "Устройство записи звука отключилось"));
+      break;
+    case InputState::kGone:
+      device_.status->setText(
+          QCoreApplication::translate(
+              "TunerWindow",
+              "Устройство записи звука «%1» отключено; тюнер снова будет слушать, когда его "
+              "подключат")
+              .arg(goneName_));
       break;
   }
 }
@@ -309,8 +321,9 @@ bool TunerWindow::OpenRecording(const QString& path) {
   if (notes_.empty()) {
     ShowNote(-1);
   } else {
-    table_->setCurrentCell(0, 0);
-    ShowNote(0);
+    const auto chosen = static_cast<int>(LongestNote(notes_));
+    table_->setCurrentCell(chosen, 0);
+    ShowNote(chosen);
   }
   return true;
 }
@@ -328,19 +341,29 @@ void TunerWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
+void TunerWindow::UseInputs(InputDevices* inputs) {
+  delete inputs_;
+  inputs_ = inputs;
+  inputs_->setParent(this);
+  inputs_->setObjectName(QStringLiteral("TunerInputDevices"));
+  connect(inputs_, &InputDevices::Changed, this, &TunerWindow::FollowDevices);
+}
+
 void TunerWindow::FillDevices() {
-  const QString chosen = device_.combo->currentData().toString();
-  devices_ = listInputs();
+  // The input heard, or gone and awaited, stays chosen while it is listed.
+  const QString chosen =
+      wanted_ ? QString::fromLatin1(*wanted_) : device_.combo->currentData().toString();
+  devices_ = inputs_->List();
   device_.combo->clear();
-  for (const QAudioDevice& device : devices_) {
-    device_.combo->addItem(device.description(), QString::fromLatin1(device.id()));
+  for (const InputDevices::Input& device : devices_) {
+    device_.combo->addItem(device.description, QString::fromLatin1(device.id));
   }
   const int again = device_.combo->findData(chosen);
   if (again >= 0) {
     device_.combo->setCurrentIndex(again);
   } else {
     for (int i = 0; i < devices_.size(); ++i) {
-      if (devices_[i].isDefault()) {
+      if (devices_[i].isDefault) {
         device_.combo->setCurrentIndex(i);
       }
     }
@@ -360,8 +383,54 @@ void TunerWindow::Listen() {
   buttons_.listen->setEnabled(false);
   listening_ = true;
   ShowSource();
-  ShowInput(live_->Start(devices_[index]) ? InputState::kListening : InputState::kNoAccess);
+  const QByteArray& id = devices_[index].id;
+  wanted_ = id;
+  listeningTo_.reset();
+  if (inputs_->Start(*live_, id)) {
+    listeningTo_ = id;
+    ShowInput(InputState::kListening);
+  } else {
+    ShowInput(InputState::kNoAccess);
+  }
   FollowLive();
+}
+
+const InputDevices::Input* TunerWindow::Wanted() const {
+  const auto listed = std::find_if(
+      devices_.begin(), devices_.end(),
+      [this](const InputDevices::Input& device) { return wanted_ && device.id == *wanted_; });
+  return listed != devices_.end() ? &*listed : nullptr;
+}
+
+void TunerWindow::FollowDevices() {
+  const InputDevices::Input* before = Wanted();
+  const QString wantedName = before != nullptr ? before->description : QString();
+  FillDevices();
+  // Shown again, the window lists the inputs anew and listens.
+  if (!isVisible()) {
+    return;
+  }
+  if (showingRecording_) {
+    buttons_.listen->setEnabled(!devices_.isEmpty());
+    return;
+  }
+  const bool wantedListed = Wanted() != nullptr;
+  if (listeningTo_ && !wantedListed) {
+    // The sound server may carry the stream over to another microphone without a word, and
+    // the tuner would read a note the maker did not mean to play into it.
+    live_->Stop();
+    listeningTo_.reset();
+    goneName_ = wantedName;
+    ShowInput(InputState::kGone);
+    Show(std::nullopt, std::nullopt);
+    buttons_.listen->setEnabled(!devices_.isEmpty());
+  } else if (!listeningTo_ && (input_ == InputState::kGone || input_ == InputState::kLost) &&
+             wantedListed) {
+    Listen();
+  } else if (!listeningTo_ && input_ == InputState::kNoDevice && !devices_.isEmpty()) {
+    // The first input plugged in.
+    Listen();
+  }
 }
 
 void TunerWindow::FollowLive() {

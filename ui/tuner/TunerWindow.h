@@ -24,6 +24,7 @@
 
 #include "core/pitch/RecordingFault.h"
 #include "core/pitch/SteadyNotes.h"
+#include "ui/audio/LiveInput.h"
 
 class QComboBox;
 class QLabel;
@@ -32,7 +33,6 @@ class QTableWidget;
 
 namespace sorvel {
 
-class LiveInput;
 class TunerStrip;
 
 class TunerWindow : public QWidget {
@@ -49,7 +49,7 @@ class TunerWindow : public QWidget {
   // The frequency the note played should have; none measures from the nearest note.
   void SetTarget(std::optional<double> hz);
 
-  // Reads the recording at `path` and lists its steady notes, the first one shown; false, with
+  // Reads the recording at `path` and lists its steady notes, the longest one shown; false, with
   // the window as it was, after telling the maker why it cannot be read.
   bool OpenRecording(const QString& path);
 
@@ -61,6 +61,9 @@ class TunerWindow : public QWidget {
   std::function<QString()> askRecordingPath;
   // The sound inputs there are: the system's unless a test puts something else here.
   std::function<QList<QAudioDevice>()> listInputs;
+  // The inputs listed, listened to and followed as they come and go: the system's (through
+  // listInputs) unless a test gives its own here; the window takes it.
+  void UseInputs(InputDevices* inputs);
   // How long and large a recording may be.
   RecordingLimits recordingLimits;
 
@@ -74,13 +77,18 @@ class TunerWindow : public QWidget {
  private:
   void FillDevices();
   void Listen();
+  // The inputs changed: the list again, and listening stopped when the input heard is gone, or
+  // taken up again when it is back.
+  void FollowDevices();
+  // The input wanted, in the list as it is now; none when it is not listed.
+  const InputDevices::Input* Wanted() const;
   void FollowLive();
   void ShowNote(int row);
   void Show(std::optional<double> reading, std::optional<double> heard);
   double CentsOf(double hz) const;
   void FillCents();
   // What the input line and the source line say, in the language shown.
-  enum class InputState { kListening, kNoDevice, kNoAccess, kLost };
+  enum class InputState { kListening, kNoDevice, kNoAccess, kLost, kGone };
   void ShowInput(InputState state);
   void ShowSource();
   // The reading and the cents of what is shown, written again.
@@ -89,7 +97,14 @@ class TunerWindow : public QWidget {
   std::function<double()> reference_;
   std::optional<double> target_;
   LiveInput* live_ = nullptr;
-  QList<QAudioDevice> devices_;
+  InputDevices* inputs_ = nullptr;
+  QList<InputDevices::Input> devices_;
+  // The input the maker chose (or the default taken), kept while it is gone so that listening
+  // goes on when it is back; and the one listened to now.
+  std::optional<QByteArray> wanted_;
+  std::optional<QByteArray> listeningTo_;
+  // The input gone, as the list named it.
+  QString goneName_;
   // The notes of the recording shown; empty while listening.
   std::vector<SteadyNote> notes_;
   bool showingRecording_ = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,56 @@ TEST(Detector, HearsNoNoteInSilenceNoiseOrTwoNotesAtOnce) {
   // An equal-tempered major third and a tritone over A4: no one pitch repeats in either.
   EXPECT_TRUE(NotesIn(Together(a4, Samples({.hz = 554.365, .seconds = 1.5}))).empty());
   EXPECT_TRUE(NotesIn(Together(a4, Samples({.hz = 622.254, .seconds = 1.5}))).empty());
+}
+
+// A breathy player: the hiss of the breath at the embouchure only 3 dB below the note, and
+// rising with frequency. Thirty-two notes from C4 to the top of a whistle's third octave (262
+// to 2966 Hz, equal steps of pitch), each read as one note; all but a stray two within 2 cents,
+// half within 1.2. A detector that hears the whole band of the recording reads none of them:
+// the hiss above the notes leaves no period YIN can trust.
+TEST(Detector, ReadsNotesThroughBreathNoiseThreeDecibelsBelowThem) {
+  constexpr int kNotes = 32;
+  constexpr double kLowHz = 262.0;
+  constexpr double kHighHz = 2966.0;
+  const std::vector<double> harmonics = {1.0, 0.5, 0.25};
+  // The note's power is Σ h² / 2; the noise's is its variance, half of that.
+  double notePower = 0.0;
+  for (double h : harmonics) {
+    notePower += h * h / 2.0;
+  }
+  const double noise = std::sqrt(notePower / 2.0);
+  std::vector<double> errors;
+  int read = 0;
+  for (int n = 0; n < kNotes; ++n) {
+    const double hz = kLowHz * std::pow(kHighHz / kLowHz, n / (kNotes - 1.0));
+    const Tone tone{.hz = hz,
+                    .harmonics = harmonics,
+                    .seconds = 1.2,
+                    .noise = noise,
+                    .noiseRises = true,
+                    .level = 0.2};
+    const std::vector<SteadyNote> notes = NotesIn(Samples(tone, kRate, 100 + n));
+    if (notes.size() == 1) {
+      ++read;
+      errors.push_back(std::abs(CentsBetween(hz, notes[0].hz)));
+    }
+  }
+  EXPECT_EQ(read, kNotes);
+  ASSERT_FALSE(errors.empty());
+  std::sort(errors.begin(), errors.end());
+  EXPECT_LE(errors[errors.size() / 2], 1.2) << "the median error, cents";
+  EXPECT_GE(std::count_if(errors.begin(), errors.end(), [](double e) { return e <= 2.0; }),
+            kNotes - 2);
+}
+
+// A note blown 30 cents flat for 0.4 s before the player's lips settle it: one note, the held
+// one, where the attack was once a note of its own.
+TEST(Detector, HearsAFlatAttackAsTheStartOfItsNote) {
+  const std::vector<SteadyNote> notes =
+      NotesIn(Samples({.hz = 440.0, .seconds = 1.6, .attackCents = -30.0, .attackSeconds = 0.4}));
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NEAR(CentsBetween(440.0, notes[0].hz), 0.0, 1.0);
+  EXPECT_LT(notes[0].startSeconds, 0.1);
 }
 
 TEST(Detector, HearsTheSameNoteAtTheRatesRecordingsHave) {

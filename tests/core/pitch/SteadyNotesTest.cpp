@@ -95,6 +95,54 @@ const PlayedCase kPlayed[] = {
      0.97,
      {523.25}},
     {"SlowVibrato", 1.5, [](double t) { return Vibrato(523.25, 20.0, 4.0, t); }, 0.97, {523.25}},
+    // An attack 30 cents flat held 0.4 s, then 1.2 s on the note: one note, read at the held
+    // part alone, where the attack was once listed as a note of its own, shown first.
+    {"FlatAttackIsPartOfTheNote",
+     1.6,
+     [](double t) { return t < 0.4 ? 440.0 * std::exp2(-30.0 / 1200.0) : 440.0; },
+     0.97,
+     {440.0}},
+    // An attack settling in two steps, 40 then 15 cents flat, sliding between them.
+    {"AttackInTwoSteps",
+     2.0,
+     [](double t) {
+       const double cents = t < 0.35   ? -40.0
+                            : t < 0.4  ? -40.0 + (t - 0.35) * 500.0
+                            : t < 0.75 ? -15.0
+                                       : 0.0;
+       return 392.0 * std::exp2(cents / 1200.0);
+     },
+     0.97,
+     {392.0}},
+    // A sharp attack folds as a flat one does.
+    {"SharpAttackIsPartOfTheNote",
+     1.6,
+     [](double t) { return t < 0.35 ? 440.0 * std::exp2(25.0 / 1200.0) : 440.0; },
+     0.97,
+     {440.0}},
+    // Further than a quarter tone is another note, a half-holed one, however short.
+    {"NoteAQuarterToneAwayIsNoAttack",
+     1.6,
+     [](double t) { return t < 0.4 ? 440.0 * std::exp2(-70.0 / 1200.0) : 440.0; },
+     0.97,
+     {440.0 * std::exp2(-70.0 / 1200.0), 440.0}},
+    // Two notes held alike, the player lipping the second 30 cents up: neither is the other's
+    // attack.
+    {"LippedUpNoteIsNoAttack",
+     2.0,
+     [](double t) { return t < 1.0 ? 440.0 : 440.0 * std::exp2(30.0 / 1200.0); },
+     0.97,
+     {440.0, 440.0 * std::exp2(30.0 / 1200.0)}},
+    // A break in the breath between them: a note before, not the attack of the next.
+    {"ShortNoteABreathBeforeIsNoAttack",
+     1.8,
+     [](double t) {
+       return t < 0.4   ? std::optional<double>(440.0 * std::exp2(-30.0 / 1200.0))
+              : t < 0.5 ? std::nullopt
+                        : std::optional<double>(440.0);
+     },
+     0.97,
+     {440.0 * std::exp2(-30.0 / 1200.0), 440.0}},
     // A player still finding the note, ±40 cents once a second, never holds it long enough.
     {"UnsteadyBlowingIsNoNote",
      3.0,
@@ -126,6 +174,34 @@ TEST(SteadyNotes, NoteStartsWhereItSettles) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_NEAR(notes[0].startSeconds, 0.5, kStep);
   EXPECT_NEAR(notes[0].endSeconds, 1.5, kStep);
+}
+
+TEST(SteadyNotes, NoteStartsWithItsAttack) {
+  const auto notes = FindSteadyNotes(
+      Played(1.6, [](double t) { return t < 0.4 ? 440.0 * std::exp2(-30.0 / 1200.0) : 440.0; }));
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NEAR(notes[0].startSeconds, 0.0, kStep);
+  EXPECT_EQ(notes[0].first, 0u);
+}
+
+TEST(SteadyNotes, LongestNoteIsTheOneHeldLongestTheFirstOfEquals) {
+  const auto note = [](double start, double end) { return SteadyNote{start, end, 440.0, 0, 0}; };
+  const struct {
+    const char* name;
+    std::vector<SteadyNote> notes;
+    std::size_t longest;
+  } kCases[] = {
+      {"none", {}, 0},
+      {"one", {note(0.2, 1.0)}, 0},
+      {"a stray note before the held one", {note(0.0, 0.4), note(0.6, 1.8), note(2.0, 2.9)}, 1},
+      {"the last", {note(0.0, 0.4), note(0.6, 0.9), note(1.0, 2.5)}, 2},
+      {"equals", {note(0.0, 1.0), note(1.5, 2.5)}, 0},
+      {"under a tenth of a second is no longer", {note(0.0, 1.0), note(1.5, 2.55)}, 0},
+      {"longer by more", {note(0.0, 1.0), note(1.5, 2.7)}, 1},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(LongestNote(c.notes), c.longest) << c.name;
+  }
 }
 
 TEST(HeldNote, IsTheMedianOfTheLastSecondOfTheNoteStillSounding) {
