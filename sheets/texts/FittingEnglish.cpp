@@ -45,7 +45,8 @@ const char* EnglishFittingPattern(FittingTextId id) {
              "with every hole closed. Empty: not measured";
     case FittingTextId::kModelTip:
       return "The note of the fitted model; for a note not measured, “± N” is how many cents "
-             "the model is sure of it within, “±?” until at least three notes are measured";
+             "the model is sure of it within (two notes in three fall inside on measured "
+             "instruments), “±?” until the bottom note is measured";
     case FittingTextId::kCentsTip:
       return "The measured note against the target where measured, otherwise the model's note: "
              "minus is below the target, plus above";
