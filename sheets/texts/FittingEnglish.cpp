@@ -119,6 +119,22 @@ const char* EnglishFittingPattern(FittingTextId id) {
       return "Fit: the top of the tube is {1} above the blowing hole's centre, the common "
              "correction of the tone holes {2}. Deviation of the measured notes (rms): before "
              "the hole corrections {3}, after {4} cents.";
+    case FittingTextId::kBlowingEndAtRim:
+      return "The top of the tube is held at its limit, the blowing hole's rim ({1} above its "
+             "centre): the bottom note is higher than any length above the blowing hole gives; "
+             "check the tube's length and the note.";
+    case FittingTextId::kBlowingEndAtLength:
+      return "The top of the tube is held at its limit, the tube's own length above the blowing "
+             "hole's centre ({1}): the bottom note is lower than the model can play; check the "
+             "tube's length and the note.";
+    case FittingTextId::kCommonAtLongest:
+      return "The common correction of the tone holes is held at its limit, the wall's thickness "
+             "({1}): the holes sound lower than the model can explain, and those not measured "
+             "may sound lower than the model.";
+    case FittingTextId::kCommonAtShortest:
+      return "The common correction of the tone holes is held at its limit, the wall's thickness "
+             "({1}): the holes sound higher than the model can explain, and those not measured "
+             "may sound higher than the model.";
     case FittingTextId::kCentOne:
       return "{1} cent";
     case FittingTextId::kCentsFew:
