@@ -14,8 +14,9 @@ constexpr double kLengthsFitted = 2.0;
 
 double NoteUncertainty(FitLevel level, int holesAway, std::size_t measuredNotes, double rmsCommon,
                        const LearnedSpread& spread) {
+  const double away = std::max(holesAway, 1);
   if (level < FitLevel::kCommon) {
-    return spread.blowingEndOnly;
+    return spread.blowingEndOnly * std::sqrt(away);
   }
   // The tube's own spread, its residuals' mean square over what the two lengths leave free,
   // pooled with the learned one as if that had been measured on `priorNotes` notes more (the
@@ -27,7 +28,7 @@ double NoteUncertainty(FitLevel level, int holesAway, std::size_t measuredNotes,
   const double perHole =
       std::sqrt((spread.priorNotes * spread.perHoleAway * spread.perHoleAway + free * own) /
                 (spread.priorNotes + free));
-  return std::max(holesAway, 1) * perHole;
+  return away * perHole;
 }
 
 }  // namespace sorvel::fitting

@@ -198,14 +198,15 @@ Fare With(const std::vector<Foretold>& notes, const LearnedSpread& spread) {
 }
 
 // The spreads that hold two in three of these notes' misses, the least that do: with the
-// blowing end alone, the third-largest miss of nine; with the common correction, the spread a
-// hole found by halving, the tube's own residuals counted beside it as the program counts them.
+// blowing end alone, the miss over the square root of its holes away that two in three come
+// within; with the common correction, the spread a hole found by halving, the tube's own
+// residuals counted beside it as the program counts them.
 LearnedSpread Learn(const std::vector<Foretold>& notes) {
   LearnedSpread spread{
       .blowingEndOnly = 0.0, .perHoleAway = 0.0, .priorNotes = kLearnedSpread.priorNotes};
   std::vector<double> alone;
   for (const Foretold& n : Where(notes, false)) {
-    alone.push_back(std::abs(n.miss));
+    alone.push_back(std::abs(n.miss) / std::sqrt(static_cast<double>(n.holesAway)));
   }
   std::sort(alone.begin(), alone.end());
   const auto twoInThree = [](std::size_t count) { return (2 * count + 2) / 3; };
@@ -243,7 +244,7 @@ void ExpectCalibrated(const Fare& fare, const char* what) {
 // 50 foretold from the blowing end alone, where it showed «±?». Now (cents):
 //   kept back one at a time:          20 of 28 within, median ± 18.3, misses 22.8 rms
 //   bottom-up, common correction:     23 of 35,        median ± 34.2, misses 36.9 rms
-//   bottom-up, the blowing end alone: 37 of 50,        ± 24,          misses 23.5 rms
+//   bottom-up, the blowing end alone: 34 of 50,        median ± 24.2, misses 23.5 rms
 TEST(MeasuredInstrumentsUncertainty, HoldsAboutTwoNotesInThreeAndNoWiderThanTheMissesNeed) {
   const std::vector<Foretold> leftOut = OfEvery(LeftOut);
   const std::vector<Foretold> bottomUp = OfEvery(BottomUp);
@@ -258,7 +259,7 @@ TEST(MeasuredInstrumentsUncertainty, HoldsAboutTwoNotesInThreeAndNoWiderThanTheM
 // none is judged by a ± it helped to size. Pooled over the six (cents):
 //   kept back one at a time:          20 of 28 within, median ± 19.1, misses 22.8 rms
 //   bottom-up, common correction:     23 of 35,        median ± 36.2, misses 36.9 rms
-//   bottom-up, the blowing end alone: 31 of 50,        median ± 20.0, misses 23.5 rms
+//   bottom-up, the blowing end alone: 33 of 50,        median ± 22.0, misses 23.5 rms
 TEST(MeasuredInstrumentsUncertainty, HoldsOnEachInstrumentWithWhatTheOtherFiveTaught) {
   std::vector<Foretold> leftOut;
   std::vector<Foretold> bottomUp;
@@ -451,11 +452,11 @@ TEST_P(MeasuredInstrumentFit, BlowingEndMovesWithTheNoteAsMeasured) {
 INSTANTIATE_TEST_SUITE_P(Cases, MeasuredInstrumentFit,
                          ::testing::Values(
                              // Hole 1, all six open, wants more than its 6.2 mm.
-                             FitCase{testing::BFlatFife, 28.5, 28.0, 40.0, 1, 4, 13, 7.4},
-                             FitCase{testing::HighDWhistle, 21.5, 12.0, 17.0, 0, 5, 14, 4.9},
+                             FitCase{testing::BFlatFife, 28.5, 28.0, 40.0, 1, 4, 11, 7.4},
+                             FitCase{testing::HighDWhistle, 21.5, 12.0, 17.0, 0, 5, 16, 4.9},
                              FitCase{testing::FeadogWhistle, 11.5, 8.0, 11.5, 5, 5, 19, -0.8},
-                             FitCase{testing::PrairieTestFlute, 30.0, 12.5, 15.5, 0, 2, 5, 11.7},
-                             FitCase{testing::SwitzerA4, 8.5, 8.0, 12.0, 0, 3, 6, 1.6},
+                             FitCase{testing::PrairieTestFlute, 30.0, 12.5, 15.5, 0, 2, 3, 11.7},
+                             FitCase{testing::SwitzerA4, 8.5, 8.0, 12.0, 0, 3, 5, 1.6},
                              FitCase{testing::SwitzerG4, 18.5, 17.0, 29.0, 0, 1, 3, 9.8}),
                          [](const ::testing::TestParamInfo<FitCase>& info) {
                            return info.param.instrument().name;

@@ -400,8 +400,9 @@ TEST(FitTube, HoldsTheBlowingEndAtTheBlowingHolesRim) {
   EXPECT_GT(acoustics::Cents(*placed.tube.bottomMeasuredHz, fit.bottom.modelHz), 1.0);
 }
 
-// The ± of a note not measured, worked by hand for a learned spread of 24 cents with the blowing
-// end alone, 21 cents a hole with the common correction, counted as four notes.
+// The ± of a note not measured, worked by hand for a learned spread of 24 cents a hole from the
+// bottom note with the blowing end alone, 21 cents a hole with the common correction, counted as
+// four notes.
 TEST(NoteUncertainty, GrowsWithTheDistanceAndLeansOnTheTubeAsNotesAreMeasured) {
   constexpr LearnedSpread spread{.blowingEndOnly = 24.0, .perHoleAway = 21.0, .priorNotes = 4.0};
   struct Case {
@@ -413,9 +414,9 @@ TEST(NoteUncertainty, GrowsWithTheDistanceAndLeansOnTheTubeAsNotesAreMeasured) {
     double expected;
   };
   const Case cases[] = {
-      // The bottom note alone: as wide near it as far from it.
+      // The bottom note alone: growing as the square root of the holes away, 24·√6 = 58.79.
       {"blowing end alone, next hole", FitLevel::kBlowingEnd, 1, 1, 0.0, 24.0},
-      {"blowing end alone, top hole", FitLevel::kBlowingEnd, 6, 2, 0.0, 24.0},
+      {"blowing end alone, top hole", FitLevel::kBlowingEnd, 6, 2, 0.0, 58.788},
       // Three notes played exactly: one note beyond the two lengths, counted beside four,
       // 21·√(4/5) = 18.78 a hole.
       {"three notes, one hole away", FitLevel::kCommon, 1, 3, 0.0, 18.783},
@@ -457,8 +458,9 @@ TEST(FitTube, SizesTheUncertaintyByTheDistanceFromTheMeasuredNotes) {
   const TubeFit early =
       FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
   ASSERT_EQ(early.level, FitLevel::kBlowingEnd);
+  // Hole 1 is six holes from the bottom note, the only one the blowing end alone heard.
   ASSERT_TRUE(early.holes[0].uncertainty);
-  EXPECT_EQ(*early.holes[0].uncertainty, kLearnedSpread.blowingEndOnly);
+  EXPECT_DOUBLE_EQ(*early.holes[0].uncertainty, kLearnedSpread.blowingEndOnly * std::sqrt(6.0));
 }
 
 }  // namespace
