@@ -13,7 +13,7 @@
 //    the misses grow as the square root of it, each hole between adding an error of its own
 //    (14 cents rms within two holes of the bottom note, 27 farther). With the common correction
 //    fitted they grow in proportion to it: a note next to a measured one misses by about 20
-//    cents, four holes up by 40 to 100, as the error one length for every hole leaves grows
+//    cents, four holes up by as much as 100, as the error one length for every hole leaves grows
 //    along the scale;
 //  - the number measured: each note beyond the two lengths fitted tells something of this
 //    tube's own spread, which then counts beside the learned one (a tube that fits its notes to
