@@ -33,8 +33,8 @@ struct FittedNote {
   bool found = false;    // the model finds a note near the target
   double modelHz = 0.0;  // 0 when not found
   double cents = 0.0;    // measured against target where measured, else the model's
-  // ± cents the model is sure of for a note not measured: the spread of the common fit's
-  // residuals; nothing with fewer than three measured notes, or for a measured note.
+  // ± cents the model is sure of for a note not measured, about two notes in three within it
+  // (NoteUncertainty.h); nothing before the bottom note is measured, or for a measured note.
   std::optional<double> uncertainty;
   std::optional<double> ownCorrection;  // mm, the hole's own correction where measured
   // The own correction is held at its bound (a hole's own correction stays within its

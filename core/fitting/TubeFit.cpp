@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "core/acoustics/SoundingFrequency.h"
 #include "core/fitting/CommonFit.h"
 #include "core/fitting/DrilledColumn.h"
 #include "core/fitting/MeasuredNotes.h"
+#include "core/fitting/NoteUncertainty.h"
 #include "core/fitting/OwnCorrections.h"
 
 namespace sorvel::fitting {
@@ -17,8 +21,6 @@ namespace {
 // The common correction needs two tone-hole notes beside the bottom note: one would be played
 // exactly by the two lengths whatever the tube, and would tell nothing of how well they fit.
 constexpr std::size_t kHoleNotesForCommon = 2;
-// With fewer notes than this the residuals' spread says nothing of the notes not measured.
-constexpr std::size_t kNotesForUncertainty = 3;
 
 bool Finite(double x) {
   return std::isfinite(x);
@@ -58,6 +60,22 @@ FittedNote NoteOf(const acoustics::AirColumn& column, int pageHole, double targe
     note.cents = acoustics::Cents(*hz, targetHz);
   }
   return note;
+}
+
+// Holes between page hole `pageHole` (the bottom note one below the last hole) and the nearest
+// note the fit heard: every measured note once the common correction is fitted, before that the
+// bottom note alone, the only one the blowing end was settled by.
+int HolesAway(int pageHole, const std::vector<MeasuredNote>& notes, FitLevel level,
+              std::size_t holeCount) {
+  const int bottom = static_cast<int>(holeCount) + 1;
+  int away = std::abs(bottom - pageHole);
+  if (level >= FitLevel::kCommon) {
+    for (const MeasuredNote& heard : notes) {
+      const int at = heard.pageHole == 0 ? bottom : heard.pageHole;
+      away = std::min(away, std::abs(at - pageHole));
+    }
+  }
+  return away;
 }
 
 }  // namespace
@@ -125,14 +143,16 @@ TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
   fit.corrections = corrections;
   fit.shorterThanCalculation = calculatedBlowingEnd - corrections.blowingEnd;
   const acoustics::AirColumn column = DrilledColumn(tube, corrections, choices);
-  const bool sure = fit.level >= FitLevel::kCommon && notes.size() >= kNotesForUncertainty;
-  const auto judge = [&](FittedNote& note, const std::optional<double>& measuredHz) {
-    if (sure && note.found && !measuredHz) {
-      note.uncertainty = fit.rmsCommon;
+  // Nothing measured, the model has learned nothing of this tube, and nothing of how far the
+  // calculation's blowing end (or the taught tube's) is from it: the ± stays unknown.
+  const auto judge = [&](FittedNote& note, int pageHole, const std::optional<double>& measuredHz) {
+    if (fit.level >= FitLevel::kBlowingEnd && note.found && !measuredHz) {
+      note.uncertainty = NoteUncertainty(fit.level, HolesAway(pageHole, notes, fit.level, n),
+                                         notes.size(), fit.rmsCommon);
     }
   };
   fit.bottom = NoteOf(column, 0, tube.bottomTargetHz, tube.bottomMeasuredHz, air);
-  judge(fit.bottom, tube.bottomMeasuredHz);
+  judge(fit.bottom, static_cast<int>(n) + 1, tube.bottomMeasuredHz);
   for (std::size_t i = 0; i < n; ++i) {
     const DrilledHole& hole = tube.holes[i];
     if (!hole.diameter) {
@@ -140,7 +160,7 @@ TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
     }
     FittedNote& note = fit.holes[i];
     note = NoteOf(column, static_cast<int>(i) + 1, hole.targetHz, hole.measuredHz, air);
-    judge(note, hole.measuredHz);
+    judge(note, static_cast<int>(i) + 1, hole.measuredHz);
     if (own[i].found) {
       note.ownCorrection = corrections.perHole[i];
       note.ownAtBound = own[i].atBound;

@@ -273,6 +273,12 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
       sheet.divergence = FittingText(FittingTextId::kDiverges, {}, spoken);
     }
   }
+  // Beside the fitted values, whichever of them is held at its bound; with the bottom note
+  // alone measured there is no summary, and the blowing end's bound stands there on its own.
+  const std::string atBound = AtBoundText(fit, *sheet.tube, spoken);
+  if (!atBound.empty()) {
+    sheet.fitSummary += (sheet.fitSummary.empty() ? "" : " ") + atBound;
+  }
 }
 
 FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,

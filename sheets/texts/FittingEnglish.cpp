@@ -45,7 +45,8 @@ const char* EnglishFittingPattern(FittingTextId id) {
              "with every hole closed. Empty: not measured";
     case FittingTextId::kModelTip:
       return "The note of the fitted model; for a note not measured, “± N” is how many cents "
-             "the model is sure of it within, “±?” until at least three notes are measured";
+             "the model is sure of it within (two notes in three fall inside on measured "
+             "instruments), “±?” until the bottom note is measured";
     case FittingTextId::kCentsTip:
       return "The measured note against the target where measured, otherwise the model's note: "
              "minus is below the target, plus above";
@@ -129,6 +130,22 @@ const char* EnglishFittingPattern(FittingTextId id) {
       return "Fit: the top of the tube is {1} above the blowing hole's centre, the common "
              "correction of the tone holes {2}. Deviation of the measured notes (rms): before "
              "the hole corrections {3}, after {4} cents.";
+    case FittingTextId::kBlowingEndAtRim:
+      return "The top of the tube is held at its limit, the blowing hole's rim ({1} above its "
+             "centre): the bottom note is higher than any length above the blowing hole gives; "
+             "check the tube's length and the note.";
+    case FittingTextId::kBlowingEndAtLength:
+      return "The top of the tube is held at its limit, the tube's own length above the blowing "
+             "hole's centre ({1}): the bottom note is lower than the model can play; check the "
+             "tube's length and the note.";
+    case FittingTextId::kCommonAtLongest:
+      return "The common correction of the tone holes is held at its limit, the wall's thickness "
+             "({1}): the holes sound lower than the model can explain, and those not measured "
+             "may sound lower than the model.";
+    case FittingTextId::kCommonAtShortest:
+      return "The common correction of the tone holes is held at its limit, the wall's thickness "
+             "({1}): the holes sound higher than the model can explain, and those not measured "
+             "may sound higher than the model.";
     case FittingTextId::kCentOne:
       return "{1} cent";
     case FittingTextId::kCentsFew:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/fitting/DrilledColumn.h"
 #include "sheets/numbers/NumberSeparators.h"
 #include "sheets/numbers/NumberText.h"
 
@@ -287,6 +288,28 @@ std::string FitSummaryText(const fitting::TubeFit& fit, const Spoken& spoken) {
                      {LengthWithUnit(fit.corrections.blowingEnd, spoken), commonText,
                       FixedText(fit.rmsBlowingEndOnly, 4), FixedText(fit.rmsCommon, 4)},
                      spoken);
+}
+
+std::string AtBoundText(const fitting::TubeFit& fit, const fitting::DrilledTube& tube,
+                        const Spoken& spoken) {
+  std::string text;
+  const auto say = [&](FittingTextId id, const std::string& length) {
+    text += (text.empty() ? "" : " ") + FittingText(id, {length}, spoken);
+  };
+  if (fit.blowingEndAtBound) {
+    // The two bounds lie the tube's length apart: the nearer one held it.
+    const fitting::LengthBounds bounds = fitting::BlowingEndBounds(tube);
+    const double top = fit.corrections.blowingEnd;
+    say(top - bounds.lowest <= bounds.highest - top ? FittingTextId::kBlowingEndAtRim
+                                                    : FittingTextId::kBlowingEndAtLength,
+        LengthWithUnit(top, spoken));
+  }
+  if (fit.commonAtBound) {
+    const double common = fit.corrections.commonHoleLength;
+    say(common > 0.0 ? FittingTextId::kCommonAtLongest : FittingTextId::kCommonAtShortest,
+        SignedLength(common, spoken) + " " + UnitSymbol(spoken.unit, spoken.language));
+  }
+  return text;
 }
 
 }  // namespace sorvel

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fitting/DrilledTube.h"
 #include "core/fitting/FittingResults.h"
 #include "sheets/fitting/FittingColumns.h"
 #include "sheets/numbers/LengthUnits.h"
@@ -86,6 +87,11 @@ enum class FittingTextId {
   kLongerThanCalculation,   // {1}
   kFitSummary,  // {1} the top above the blowing hole, {2} the common correction, both with
                 // their unit; {3}, {4} the rms in cents before and after
+  // A fitted length held at its bound, after the summary; {1} the length with its unit.
+  kBlowingEndAtRim,     // the top at the blowing hole's rim
+  kBlowingEndAtLength,  // the top as far above the blowing hole as the tube is long
+  kCommonAtLongest,     // the common correction a wall's thickness longer, {1} signed
+  kCommonAtShortest,    // a wall's thickness shorter, {1} signed
   // A whole number of cents with its word: Russian has three forms, English two.
   kCentOne,    // {1}
   kCentsFew,   // {1}
@@ -160,5 +166,11 @@ std::string BlowingEndText(double shorterThanCalculation, const Spoken& spoken =
 
 // The common fit's values and the rms of the measured notes before and after it.
 std::string FitSummaryText(const fitting::TubeFit& fit, const Spoken& spoken = {});
+
+// A sentence for each of the blowing end and the common correction the fit held at its bound
+// (`tube` tells which bound), or empty: the model then leaves the notes that length was fitted
+// to where the bound puts it, as a hole's own correction marked «предел» does.
+std::string AtBoundText(const fitting::TubeFit& fit, const fitting::DrilledTube& tube,
+                        const Spoken& spoken = {});
 
 }  // namespace sorvel

@@ -429,6 +429,79 @@ TEST_F(FittingSheetTest, ATubeTheModelCannotTakeSaysSo) {
   EXPECT_TRUE(sheet.rows[0].model.empty());
 }
 
+// A blowing end or common correction held at its bound is said beside the fitted values, as a
+// hole's own is marked «предел»: the model no longer plays what that length was fitted to. The
+// tube here has a 9 mm blowing hole (its rim 4.5 mm from the centre), 300 mm of tube and a
+// 3 mm wall.
+TEST_F(FittingSheetTest, ABlowingEndOrCommonCorrectionHeldAtItsBoundIsSaid) {
+  const std::string summary =
+      "Подгонка: верх трубы 4.5 мм над центром свистка, общая поправка тоновых отверстий +3.0 мм. "
+      "Отклонение измеренных нот (ср. кв.): до поправки отверстий 14.3, после 3.0 цента.";
+  const std::string atRim =
+      "Верх трубы держится на пределе, у края свистка (4.5 мм над центром): нижняя нота выше, "
+      "чем даёт любая длина над свистком, — проверьте длину трубы и ноту.";
+  const std::string longest =
+      "Общая поправка тоновых отверстий держится на пределе, на толщину стенки (+3.0 мм): "
+      "отверстия звучат ниже, чем модель может объяснить, и неизмеренные могут оказаться ниже "
+      "модели.";
+  struct Case {
+    const char* what;
+    fitting::FitLevel level;
+    double blowingEnd;
+    bool blowingEndAtBound;
+    double common;
+    bool commonAtBound;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"nothing held", fitting::FitLevel::kPerHole, 4.5, false, 3.0, false, summary},
+      {"the bottom note alone, too sharp for any blowing end", fitting::FitLevel::kBlowingEnd, 4.5,
+       true, 0.0, false, atRim},
+      {"the top at the rim, after the summary", fitting::FitLevel::kPerHole, 4.5, true, 3.0, false,
+       summary + " " + atRim},
+      {"the holes flatter than a chimney twice the wall", fitting::FitLevel::kCommon, 4.5, false,
+       3.0, true, summary + " " + longest},
+      {"both, the top at the tube's length, the holes sharper than no chimney",
+       fitting::FitLevel::kPerHole, 300.0, true, -3.0, true,
+       "Подгонка: верх трубы 300.0 мм над центром свистка, общая поправка тоновых отверстий "
+       "-3.0 мм. Отклонение измеренных нот (ср. кв.): до поправки отверстий 14.3, после 3.0 "
+       "цента. Верх трубы держится на пределе, на длину трубы над центром свистка (300.0 мм): "
+       "нижняя нота ниже, чем может сыграть модель, — проверьте длину трубы и ноту. Общая "
+       "поправка тоновых отверстий держится на пределе, на толщину стенки (-3.0 мм): отверстия "
+       "звучат выше, чем модель может объяснить, и неизмеренные могут оказаться выше модели."},
+  };
+  for (const Case& c : cases) {
+    FittingSheet sheet = Read();
+    ASSERT_TRUE(sheet.tube);
+    sheet.tube->embouchure = 9.0;
+    sheet.tube->length = 300.0;
+    sheet.tube->wall = 3.0;
+    fitting::TubeFit fit = GivenFit();
+    fit.level = c.level;
+    fit.corrections.blowingEnd = c.blowingEnd;
+    fit.corrections.commonHoleLength = c.common;
+    fit.blowingEndAtBound = c.blowingEndAtBound;
+    fit.commonAtBound = c.commonAtBound;
+    ShowFit(sheet, fit, {}, {});
+    EXPECT_EQ(sheet.fitSummary, c.expected) << c.what;
+  }
+
+  FittingSheet sheet = Read({}, {Language::kEnglish, LengthUnit::kInches});
+  ASSERT_TRUE(sheet.tube);
+  sheet.tube->embouchure = 9.0;
+  sheet.tube->length = 300.0;
+  fitting::TubeFit fit = GivenFit();
+  fit.level = fitting::FitLevel::kBlowingEnd;
+  fit.corrections.blowingEnd = 4.5;
+  fit.blowingEndAtBound = true;
+  ShowFit(sheet, fit, {}, {}, {Language::kEnglish, LengthUnit::kInches});
+  // 4.5 mm = 0.1772 in.
+  EXPECT_EQ(sheet.fitSummary,
+            "The top of the tube is held at its limit, the blowing hole's rim (0.177 in above its "
+            "centre): the bottom note is higher than any length above the blowing hole gives; "
+            "check the tube's length and the note.");
+}
+
 TEST_F(FittingSheetTest, TheLabelsFollowWhatTheFitLearned) {
   fitting::TubeFit fit = GivenFit();
   fit.level = fitting::FitLevel::kBlowingEnd;

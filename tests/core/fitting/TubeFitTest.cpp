@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "core/acoustics/SoundingFrequency.h"
+#include "core/fitting/NoteUncertainty.h"
 #include "testing/DrilledTubes.h"
 #include "testing/PageDesigns.h"
 #include "testing/WorkedDesign.h"
@@ -28,6 +31,18 @@ void DrillCarelessly(DrilledTube& tube) {
     tube.holes[i].position += place[i % 11];
     *tube.holes[i].diameter += size[i % 11];
   }
+}
+
+// Holes from page hole `h` to the nearest measured note, the bottom note one below the last hole.
+int HolesAway(const DrilledTube& tube, int h) {
+  const int bottom = static_cast<int>(tube.holes.size()) + 1;
+  int away = bottom - h;
+  for (std::size_t i = 0; i < tube.holes.size(); ++i) {
+    if (tube.holes[i].measuredHz) {
+      away = std::min(away, std::abs(static_cast<int>(i) + 1 - h));
+    }
+  }
+  return away;
 }
 
 struct RecoveryCase {
@@ -68,8 +83,13 @@ TEST_P(Recovery, GivesBackTheModelThatPlayedTheNotes) {
         << "hole " << h;
     if (!placed.tube.holes[i].measuredHz) {
       EXPECT_NEAR(note.cents, acoustics::Cents(note.modelHz, placed.tube.holes[i].targetHz), 1e-9);
+      // The notes were heard by the model itself, so the tube's own residuals are nothing and
+      // pull the ± below what the measured instruments taught; the learned spread keeps it
+      // well clear of nothing, as a real tube's next hole is never foretold to a hundredth.
       ASSERT_TRUE(note.uncertainty.has_value()) << "hole " << h;
-      EXPECT_LT(*note.uncertainty, 0.01);
+      EXPECT_GT(*note.uncertainty, 1.0) << "hole " << h;
+      EXPECT_LT(*note.uncertainty, HolesAway(placed.tube, h) * kLearnedSpread.perHoleAway)
+          << "hole " << h;
     }
   }
 }
@@ -162,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   false,
                   false},
-        LevelCase{"BottomOnly", true, {}, FitLevel::kBlowingEnd, true, false, false},
-        LevelCase{"BottomAndOneHole", true, {3}, FitLevel::kBlowingEnd, true, false, false},
+        // The ± the measured instruments taught stands from the bottom note on.
+        LevelCase{"BottomOnly", true, {}, FitLevel::kBlowingEnd, true, false, true},
+        LevelCase{"BottomAndOneHole", true, {3}, FitLevel::kBlowingEnd, true, false, true},
         LevelCase{"BottomAndTwoHoles", true, {2, 5}, FitLevel::kPerHole, true, true, true},
         LevelCase{"Everything", true, {1, 2, 3, 4, 5, 6}, FitLevel::kPerHole, true, true, false}),
     [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.name; });
@@ -377,6 +398,69 @@ TEST(FitTube, HoldsTheBlowingEndAtTheBlowingHolesRim) {
   EXPECT_TRUE(fit.blowingEndAtBound);
   EXPECT_DOUBLE_EQ(fit.corrections.blowingEnd, 0.5 * placed.tube.embouchure);
   EXPECT_GT(acoustics::Cents(*placed.tube.bottomMeasuredHz, fit.bottom.modelHz), 1.0);
+}
+
+// The ± of a note not measured, worked by hand for a learned spread of 24 cents a hole from the
+// bottom note with the blowing end alone, 21 cents a hole with the common correction, counted as
+// four notes.
+TEST(NoteUncertainty, GrowsWithTheDistanceAndLeansOnTheTubeAsNotesAreMeasured) {
+  constexpr LearnedSpread spread{.blowingEndOnly = 24.0, .perHoleAway = 21.0, .priorNotes = 4.0};
+  struct Case {
+    const char* what;
+    FitLevel level;
+    int holesAway;
+    std::size_t notes;
+    double rmsCommon;
+    double expected;
+  };
+  const Case cases[] = {
+      // The bottom note alone: growing as the square root of the holes away, 24·√6 = 58.79.
+      {"blowing end alone, next hole", FitLevel::kBlowingEnd, 1, 1, 0.0, 24.0},
+      {"blowing end alone, top hole", FitLevel::kBlowingEnd, 6, 2, 0.0, 58.788},
+      // Three notes played exactly: one note beyond the two lengths, counted beside four,
+      // 21·√(4/5) = 18.78 a hole.
+      {"three notes, one hole away", FitLevel::kCommon, 1, 3, 0.0, 18.783},
+      {"three notes, two holes away", FitLevel::kPerHole, 2, 3, 0.0, 37.566},
+      // Six notes at 10 cents rms: 6·100/4 = 150 a note over four notes free,
+      // √((4·441 + 4·150)/8) = 17.19.
+      {"six notes fitting well", FitLevel::kPerHole, 1, 6, 10.0, 17.190},
+      // The fife's six notes at 30 cents: √((4·441 + 4·1350)/8) = 29.92.
+      {"six notes fitting badly", FitLevel::kPerHole, 1, 6, 30.0, 29.925},
+      // Two notes only cannot be the common fit's; no residual to divide.
+      {"no note free", FitLevel::kCommon, 1, 2, 5.0, 21.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(NoteUncertainty(c.level, c.holesAway, c.notes, c.rmsCommon, spread), c.expected,
+                0.001)
+        << c.what;
+  }
+}
+
+// The fit hands each note not measured the ± of its distance from the notes it heard: with the
+// common correction fitted the nearest measured note, before that the bottom note alone.
+TEST(FitTube, SizesTheUncertaintyByTheDistanceFromTheMeasuredNotes) {
+  testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
+  const HeardBy truth{placed.calculatedBlowingEnd - 18.0, 0.7, {}};
+  testing::Measure(placed.tube, truth, true, {5, 6});
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
+  ASSERT_EQ(fit.level, FitLevel::kPerHole);
+  for (int h = 1; h <= 4; ++h) {
+    const FittedNote& note = fit.holes[static_cast<std::size_t>(h - 1)];
+    ASSERT_TRUE(note.uncertainty) << "hole " << h;
+    EXPECT_NEAR(*note.uncertainty,
+                NoteUncertainty(fit.level, 5 - h, 3, fit.rmsCommon, kLearnedSpread), 1e-9)
+        << "hole " << h;
+  }
+  EXPECT_FALSE(fit.holes[4].uncertainty) << "measured";
+
+  placed.tube.holes[4].measuredHz.reset();
+  const TubeFit early =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{});
+  ASSERT_EQ(early.level, FitLevel::kBlowingEnd);
+  // Hole 1 is six holes from the bottom note, the only one the blowing end alone heard.
+  ASSERT_TRUE(early.holes[0].uncertainty);
+  EXPECT_DOUBLE_EQ(*early.holes[0].uncertainty, kLearnedSpread.blowingEndOnly * std::sqrt(6.0));
 }
 
 }  // namespace
