@@ -78,6 +78,10 @@ enum class AdviceKind {
   kCutEnd,        // the bottom note flat: cut `length` mm off the end (`remainingCents` left
                   // where the cut may go no nearer the lowest hole than the rim wall)
   kTubeShort,     // the bottom note sharp: the tube is `length` mm short
+  // Off by more than the tolerance, yet by no more than the note's measurements can tell from
+  // the target (`spreadCents`, twice the uncertainty of the captures' mean): no step is
+  // advised, as it would as likely follow the player's scatter as the tube.
+  kInTuneWithinSpread,
 };
 
 struct Advice {
@@ -92,6 +96,7 @@ struct Advice {
   double newPosition = 0.0;  // mm from the blowing hole's centre
   double fill = 0.0;         // mm
   double length = 0.0;       // mm, to cut off or that the tube is short
+  double spreadCents = 0.0;  // what the measurements tell apart, cents (kInTuneWithinSpread)
 };
 
 // Where to drill every hole at the design's diameters, and where to cut, on a new tube of the

@@ -28,6 +28,22 @@ constexpr double kWideningCentsPerMm = 10.0;
 constexpr double kFillingCentsPerMm = -10.0;
 // Passes of the advice over the tube (see AdviseTube); two or three settle it.
 constexpr int kMaxPasses = 6;
+// A note within twice its standard uncertainty of the target cannot be told from it: about one
+// mean of captures in twenty lies farther from where the tube really plays.
+constexpr double kUncertaintiesApart = 2.0;
+
+// Where a note's uncertainty is known and it lies outside the tolerance by less than its
+// captures can tell apart, `advice` says so, and no step is worked for it.
+bool WithinSpread(double foreseen, const std::optional<double>& uncertainty, double tolerance,
+                  Advice& advice) {
+  if (!uncertainty || std::abs(foreseen) <= tolerance ||
+      std::abs(foreseen) > kUncertaintiesApart * *uncertainty) {
+    return false;
+  }
+  advice.kind = AdviceKind::kInTuneWithinSpread;
+  advice.spreadCents = kUncertaintiesApart * *uncertainty;
+  return true;
+}
 
 using CentsAt = std::function<std::optional<double>(double)>;
 
@@ -134,7 +150,8 @@ Step Bottom(const Workshop& now, const Workshop& ahead, const TubeFit& fit) {
     return step;
   }
   advice.cents = tube.bottomMeasuredHz ? fit.bottom.cents : *asItStands;
-  if (std::abs(*foreseen) <= ahead.limits.toleranceCents) {
+  if (std::abs(*foreseen) <= ahead.limits.toleranceCents ||
+      WithinSpread(*foreseen, tube.bottomUncertainty, ahead.limits.toleranceCents, advice)) {
     return step;
   }
   Workshop trial = ahead;
@@ -294,7 +311,8 @@ Step Hole(const Workshop& now, const Workshop& ahead, const TubeFit& fit, std::s
     return step;
   }
   advice.cents = *asItStands;
-  if (std::abs(*foreseen) <= ahead.limits.toleranceCents) {
+  if (std::abs(*foreseen) <= ahead.limits.toleranceCents ||
+      WithinSpread(*foreseen, hole.measuredUncertainty, ahead.limits.toleranceCents, advice)) {
     return step;
   }
   if (*foreseen < 0.0) {

@@ -1,5 +1,6 @@
 #include "sheets/pages/DesignEntries.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "sheets/numbers/NumberSeparators.h"
@@ -34,6 +35,27 @@ void ShapeSheetsAsAtStart(FormSheets& sheets) {
   }
   for (int row = 1; row <= kLastResultsRow; ++row) {
     sheets.results.SetCell(0, row, "");
+  }
+}
+
+// Each number of a note's captures, "440,1 ±0,8; 439,6", rewritten where it stands: the
+// captures are apart by ";" and a spread follows "±", neither a separator of decimals in use.
+std::string RewriteCaptures(const std::string& text, const std::string& from,
+                            const std::string& to) {
+  constexpr std::string_view kPlusMinus = "±";
+  std::string rewritten;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t apart = text.find(';', start);
+    const std::size_t sign = text.find(kPlusMinus, start);
+    const std::size_t end = std::min(apart, sign);
+    rewritten += RewriteSeparator(text.substr(start, end - start), from, to);
+    if (end == std::string::npos) {
+      return rewritten;
+    }
+    const std::size_t length = end == apart ? 1 : kPlusMinus.size();
+    rewritten += text.substr(end, length);
+    start = end + length;
   }
 }
 
@@ -86,13 +108,17 @@ DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& dec
       }
     }
   }
+  // A note of several captures, "440,1 ±0,8; 439,6", has each of its numbers rewritten.
   for (std::string& text : tube.measured) {
+    text = RewriteCaptures(text, from, decimal);
+  }
+  for (std::string& text : tube.filled) {
     text = RewriteSeparator(text, from, decimal);
   }
   if (tube.length) {
     tube.length = RewriteSeparator(*tube.length, from, decimal);
   }
-  tube.bottomMeasured = RewriteSeparator(tube.bottomMeasured, from, decimal);
+  tube.bottomMeasured = RewriteCaptures(tube.bottomMeasured, from, decimal);
   entries.decimalSeparator = decimal;
   return entries;
 }
