@@ -155,7 +155,10 @@ MeasuredRead ReadMeasured(FittingRow& row, const std::string& text, const Spoken
     row.measured.text = hz;
   }
   if (note.uncertainty) {
-    row.measuredAside.note = CapturesText(n, note.spreadCents, *note.uncertainty, spoken);
+    // One capture's spread is the one it was held with; several's, their scatter.
+    const double spread =
+        n > 1 ? note.spreadCents : read.captures.front().spreadCents.value_or(0.0);
+    row.measuredAside.note = CapturesText(n, spread, *note.uncertainty, spoken);
   }
   row.cents = SignedCents(CentsBetween(note.hz, row.target));
   return {note.hz, note.uncertainty};
