@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "sheets/file/DesignFile.h"
+#include "sheets/pages/DesignEntries.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/DesignFileReading.h"
 #include "testing/FakeWindow.h"
@@ -219,6 +220,8 @@ TEST(DesignFileFitting, AFillAndSeveralCapturesComeBackAsWritten) {
   EXPECT_EQ(point.fitting.tube.measured[1], "440.1 ±0.80; 439.6");
   EXPECT_EQ(point.fitting.tube.filled[1], "1.5");
   EXPECT_EQ(point.fitting.tube.measured[0], "494.1") << "one capture, as before";
+  EXPECT_EQ(RewriteCaptures("440,1; abc", ",", "."), "440,1; abc") << "not every piece a number";
+  EXPECT_EQ(RewriteCaptures("440;5", ";", "."), "440.5") << "one number under a «;» separator";
 }
 
 TEST(DesignFileFitting, ADamagedFillIsRefusedByItsName) {
