@@ -10,6 +10,11 @@
 // target, what to do to each hole, and where to drill on the next tube. Every text is
 // sheets/FittingTexts.h's.
 //
+// A row holds what the maker did to the hole since and how often the note was played: a fill
+// on the blowing-hole side («Заделано»), after which the model hears the hole as the round
+// hole of the oval's area at the oval's centre, and several captures of the note, heard as
+// their mean and weighed by how well they agree (core/fitting/MeasuredNotes.h).
+//
 // The folder sheets/fitting/: the tube on the bench — what the maker typed of the tube drilled,
 // kept in the design file (FittingBench.h) — and the fitting sheet made of it with core/fitting.
 // In: the record's last solved design, the template's positions and the bench. Out: the rows of
