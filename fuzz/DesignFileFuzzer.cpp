@@ -21,7 +21,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "fuzz/FuzzSeparators.h"
 #include "sheets/file/DesignFile.h"
@@ -80,6 +82,45 @@ void RequireSameEntry(const std::string& typed, const std::string& typedWith,
   const Reading after = ReadUnder(opened, openedWith);
   Require(after.number);
   Require(after.value == before.value && std::signbit(after.value) == std::signbit(before.value));
+}
+
+// The pieces of a note's captures between the ";" and "±" that part them, and those marks.
+std::pair<std::vector<std::string>, std::string> CapturePieces(const std::string& text) {
+  std::vector<std::string> pieces(1);
+  std::string marks;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ';') {
+      marks += ';';
+      pieces.emplace_back();
+    } else if (text.compare(i, 2, "±") == 0) {
+      marks += '+';
+      pieces.emplace_back();
+      ++i;
+    } else {
+      pieces.back() += text[i];
+    }
+  }
+  return {pieces, marks};
+}
+
+// A measured note as typed and as opened: the same number, the same captures number by number
+// where every piece of them is a number, or else the same bytes.
+void RequireSameCaptures(const std::string& typed, const std::string& typedWith,
+                         const std::string& opened, const std::string& openedWith) {
+  const auto [before, marks] = CapturePieces(typed);
+  bool everyNumber = !marks.empty() && !ReadUnder(typed, typedWith).number;
+  for (const std::string& piece : before) {
+    everyNumber = everyNumber && ReadUnder(piece, typedWith).number;
+  }
+  if (!everyNumber) {
+    RequireSameEntry(typed, typedWith, opened, openedWith);
+    return;
+  }
+  const auto [after, openedMarks] = CapturePieces(opened);
+  Require(openedMarks == marks && after.size() == before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    RequireSameEntry(before[i], typedWith, after[i], openedWith);
+  }
 }
 
 }  // namespace
@@ -158,9 +199,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < tube.positions.size(); ++i) {
     sameCell(tube.positions[i], openedTube.positions[i]);
     sameCell(tube.diameters[i], openedTube.diameters[i]);
-    RequireSameEntry(tube.measured[i], typedWith, openedTube.measured[i], window);
+    RequireSameCaptures(tube.measured[i], typedWith, openedTube.measured[i], window);
+    RequireSameEntry(tube.filled[i], typedWith, openedTube.filled[i], window);
   }
   sameCell(tube.length, openedTube.length);
-  RequireSameEntry(tube.bottomMeasured, typedWith, openedTube.bottomMeasured, window);
+  RequireSameCaptures(tube.bottomMeasured, typedWith, openedTube.bottomMeasured, window);
   return 0;
 }

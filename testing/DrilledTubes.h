@@ -44,7 +44,8 @@ inline PlacedTube TubeAsPlaced(const DesignState& design) {
     tube.holes.push_back(DrilledHole{.position = layout.Position[ToneHolePosition(k)] - top,
                                      .diameter = design.HoleDiameter[k],
                                      .measuredHz = std::nullopt,
-                                     .targetHz = design.HoleFrequency[k]});
+                                     .targetHz = design.HoleFrequency[k],
+                                     .measuredUncertainty = std::nullopt});
   }
   placed.calculatedBlowingEnd = top;
   return placed;

@@ -88,7 +88,8 @@ inline fitting::DrilledTube AsDrilled(const SourceTube& source) {
     tube.holes.push_back({.position = (hole.position - source.centre) * source.unit,
                           .diameter = hole.diameter * source.unit,
                           .measuredHz = hole.measuredHz,
-                          .targetHz = hole.targetHz});
+                          .targetHz = hole.targetHz,
+                          .measuredUncertainty = std::nullopt});
   }
   return tube;
 }

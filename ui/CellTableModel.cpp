@@ -105,8 +105,9 @@ QVariant CellTableModel::data(const QModelIndex& index, int role) const {
   const TableCell& cell = Cell(index);
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
       return QString::fromStdString(cell.text);
+    case Qt::EditRole:
+      return QString::fromStdString(cell.editText.empty() ? cell.text : cell.editText);
     case Qt::ToolTipRole:
       return Text(cell.toolTip);
     case Qt::TextAlignmentRole:
@@ -155,10 +156,11 @@ bool CellTableModel::setData(const QModelIndex& index, const QVariant& value, in
   auto& cell =
       table_.rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
   // A text typed over with itself changes nothing: a value the design gave stays the design's.
-  if (QString::fromStdString(cell.text) == text) {
+  if (QString::fromStdString(cell.editText.empty() ? cell.text : cell.editText) == text) {
     return true;
   }
   cell.text = text.toStdString();
+  cell.editText.clear();
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   emit CellTyped(index.row(), index.column(), text);
   return true;

@@ -90,7 +90,8 @@ void LayoutActions::JoinTunerToFitting() {
   if (tuner_ == nullptr || fitting_ == nullptr) {
     return;
   }
-  connect(tuner_, &TunerWindow::Captured, fitting_, &FittingWindow::WriteMeasured);
+  connect(tuner_, &TunerWindow::Captured, fitting_,
+          [this](double hz, double spreadCents) { fitting_->WriteMeasured(hz, spreadCents); });
   connect(fitting_, &FittingWindow::SelectedRowChanged, tuner_,
           [this] { tuner_->SetTarget(fitting_->SelectedTargetHz()); });
   tuner_->SetTarget(fitting_->SelectedTargetHz());

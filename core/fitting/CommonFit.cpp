@@ -33,7 +33,8 @@ struct Problem {
   const acoustics::AirProperties& air;
   const acoustics::ModelChoices& choices;
   std::array<LengthBounds, 2> bounds;
-  std::vector<double> start;  // where each note lay last, cents
+  std::vector<double> start;    // where each note lay last, cents
+  std::vector<double> weights;  // each note's, in its residual's square (WeightsOf)
 
   std::optional<std::vector<double>> At(const Lengths& x) {
     const TubeCorrections corrections{x[0], x[1], {}};
@@ -52,10 +53,21 @@ struct Problem {
   }
 };
 
-double SumOfSquares(const std::vector<double>& r) {
+// A note known to ±u cents weighs (typical / u)²: one typed once weighs 1, so that a tube of
+// such notes is fitted by the plain sum of squares, to the last bit.
+std::vector<double> WeightsOf(const std::vector<MeasuredNote>& notes) {
+  std::vector<double> weights;
+  for (const MeasuredNote& note : notes) {
+    const double u = note.uncertainty.value_or(kTypicalCaptureCents);
+    weights.push_back(u > 0.0 ? (kTypicalCaptureCents / u) * (kTypicalCaptureCents / u) : 1.0);
+  }
+  return weights;
+}
+
+double SumOfSquares(const std::vector<double>& r, const std::vector<double>& w) {
   double s = 0.0;
-  for (double c : r) {
-    s += c * c;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    s += w[i] * r[i] * r[i];
   }
   return s;
 }
@@ -101,13 +113,15 @@ CommonFit FitBlowingEndAndCommon(const DrilledTube& tube, const TubeCorrections&
                                  const std::vector<MeasuredNote>& notes,
                                  const acoustics::AirProperties& air,
                                  const acoustics::ModelChoices& choices) {
-  Problem problem{tube, notes, air, choices, {BlowingEndBounds(tube), CommonBounds(tube)}, {}};
+  Problem problem{tube, notes,           air, choices, {BlowingEndBounds(tube), CommonBounds(tube)},
+                  {},   WeightsOf(notes)};
+  const std::vector<double>& w = problem.weights;
   Lengths x = problem.Clamp({corrections.blowingEnd, corrections.commonHoleLength});
   std::optional<std::vector<double>> r = problem.At(x);
   if (!r) {
     return {};
   }
-  double cost = SumOfSquares(*r);
+  double cost = SumOfSquares(*r, w);
   double damping = 1e-3;
   for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
     // The slopes of every residual: forward differences, stepping back from an upper bound.
@@ -130,14 +144,14 @@ CommonFit FitBlowingEndAndCommon(const DrilledTube& tube, const TubeCorrections&
       }
     }
     problem.start = baseStart;
-    // The normal equations JᵀJ δ = −Jᵀr.
+    // The normal equations JᵀWJ δ = −JᵀWr.
     double a[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
     double g[2] = {0.0, 0.0};
     for (std::size_t i = 0; i < base.size(); ++i) {
       for (std::size_t k = 0; k < 2; ++k) {
-        g[k] += slope[k][i] * base[i];
+        g[k] += w[i] * slope[k][i] * base[i];
         for (std::size_t m = 0; m < 2; ++m) {
-          a[k][m] += slope[k][i] * slope[m][i];
+          a[k][m] += w[i] * slope[k][i] * slope[m][i];
         }
       }
     }
@@ -168,10 +182,10 @@ CommonFit FitBlowingEndAndCommon(const DrilledTube& tube, const TubeCorrections&
         break;  // nothing left to gain: the fit has settled here
       }
       const std::optional<std::vector<double>> rn = problem.At(next);
-      if (rn && SumOfSquares(*rn) < cost) {
+      if (rn && SumOfSquares(*rn, w) < cost) {
         accepted = true;
         r = rn;
-        cost = SumOfSquares(*rn);
+        cost = SumOfSquares(*rn, w);
         damping = std::max(damping / 3.0, 1e-9);
       } else {
         problem.start = baseStart;

@@ -8,7 +8,10 @@
 // K. Levenberg, 1944, "A method for the solution of certain non-linear problems in least
 // squares", Q. Appl. Math. 2; D. W. Marquardt, 1963, "An algorithm for least-squares
 // estimation of nonlinear parameters", J. SIAM 11), the slopes taken numerically, each length
-// held within its bounds.
+// held within its bounds. Each note weighs by how sure it is: its cents are divided by its
+// uncertainty (weighted least squares), so that a note pinned by captures that agree pulls the
+// two lengths more than one whose captures scatter; a note with none known weighs as a typical
+// capture (kTypicalCaptureCents), and notes all alike weigh as the plain sum of squares.
 #pragma once
 
 #include <vector>
@@ -36,7 +39,7 @@ struct CommonFit {
   bool found = false;
   double blowingEnd = 0.0;  // mm
   double common = 0.0;      // mm
-  double rms = 0.0;         // cents, over every measured note
+  double rms = 0.0;         // cents, over every measured note, unweighted
   bool blowingEndAtBound = false;
   bool commonAtBound = false;
 };

@@ -81,6 +81,10 @@ enum class AdviceKind {
                   // where the cut may go no nearer the lowest hole than the rim wall), after the
                   // holes' steps where `afterHoles`
   kTubeShort,     // the bottom note sharp: the tube is `length` mm short
+  // Off by more than the tolerance, yet by no more than the note's measurements can tell from
+  // the target (`spreadCents`, twice the uncertainty of the captures' mean): no step is
+  // advised, as it would as likely follow the player's scatter as the tube.
+  kInTuneWithinSpread,
 };
 
 struct Advice {
@@ -104,6 +108,7 @@ struct Advice {
   // kCutEnd: the cut is worked with this round's steps on the holes done, and is made after
   // them (see TubeAdvice.cpp, Bottom).
   bool afterHoles = false;
+  double spreadCents = 0.0;  // what the measurements tell apart, cents (kInTuneWithinSpread)
 };
 
 // Where to drill every hole at the design's diameters, and where to cut, on a new tube of the

@@ -37,6 +37,23 @@ constexpr int kMaxPasses = 6;
 // hole cannot reach its note and what the limits would have to give.
 constexpr double kShortestMoveMm = 1.0;
 
+// A note within twice its standard uncertainty of the target cannot be told from it: about one
+// mean of captures in twenty lies farther from where the tube really plays.
+constexpr double kUncertaintiesApart = 2.0;
+
+// Where a note's uncertainty is known and it lies outside the tolerance by less than its
+// captures can tell apart, `advice` says so, and no step is worked for it.
+bool WithinSpread(double foreseen, const std::optional<double>& uncertainty, double tolerance,
+                  Advice& advice) {
+  if (!uncertainty || std::abs(foreseen) <= tolerance ||
+      std::abs(foreseen) > kUncertaintiesApart * *uncertainty) {
+    return false;
+  }
+  advice.kind = AdviceKind::kInTuneWithinSpread;
+  advice.spreadCents = kUncertaintiesApart * *uncertainty;
+  return true;
+}
+
 using CentsAt = std::function<std::optional<double>(double)>;
 
 // The tube as the advice has left it so far, heard by the fitted model. A measured note is
@@ -164,7 +181,8 @@ Step Bottom(const Workshop& now, const Workshop& ahead, const TubeFit& fit) {
     return step;
   }
   advice.cents = tube.bottomMeasuredHz ? fit.bottom.cents : *asItStands;
-  if (std::abs(*foreseen) <= ahead.limits.toleranceCents) {
+  if (std::abs(*foreseen) <= ahead.limits.toleranceCents ||
+      WithinSpread(*foreseen, tube.bottomUncertainty, ahead.limits.toleranceCents, advice)) {
     return step;
   }
   Workshop trial = ahead;
@@ -371,7 +389,8 @@ Step Hole(const Workshop& now, const Workshop& ahead, const TubeFit& fit, std::s
     return step;
   }
   advice.cents = *asItStands;
-  if (std::abs(*foreseen) <= ahead.limits.toleranceCents) {
+  if (std::abs(*foreseen) <= ahead.limits.toleranceCents ||
+      WithinSpread(*foreseen, hole.measuredUncertainty, ahead.limits.toleranceCents, advice)) {
     return step;
   }
   if (*foreseen < 0.0) {

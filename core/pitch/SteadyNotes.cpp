@@ -134,9 +134,23 @@ double ReadingOf(const std::vector<Voiced>& run, std::size_t from, std::size_t t
   return HzOfCents(Median(std::move(smoothed)));
 }
 
+double SpreadOf(const std::vector<Voiced>& run, std::size_t from, std::size_t to) {
+  const auto n = static_cast<double>(to - from + 1);
+  double sum = 0.0;
+  for (std::size_t i = from; i <= to; ++i) {
+    sum += run[i].smoothed;
+  }
+  const double mean = sum / n;
+  double squares = 0.0;
+  for (std::size_t i = from; i <= to; ++i) {
+    squares += (run[i].smoothed - mean) * (run[i].smoothed - mean);
+  }
+  return std::sqrt(squares / n);
+}
+
 SteadyNote NoteOf(const std::vector<Voiced>& run, std::size_t from, std::size_t to) {
-  return {run[from].seconds, run[to].seconds, ReadingOf(run, from, to), run[from].index,
-          run[to].index};
+  return {run[from].seconds, run[to].seconds, ReadingOf(run, from, to),
+          run[from].index,   run[to].index,   SpreadOf(run, from, to)};
 }
 
 void FindInRun(const std::vector<Voiced>& run, const SteadinessRule& rule,
@@ -219,6 +233,12 @@ std::size_t LongestNote(const std::vector<SteadyNote>& notes) {
 
 std::optional<double> HeldNoteHz(const PitchTrack& track, double seconds,
                                  const SteadinessRule& rule) {
+  const std::optional<HeldReading> held = HeldNote(track, seconds, rule);
+  return held ? std::optional<double>(held->hz) : std::nullopt;
+}
+
+std::optional<HeldReading> HeldNote(const PitchTrack& track, double seconds,
+                                    const SteadinessRule& rule) {
   std::vector<std::vector<Voiced>> runs = Runs(track, rule);
   if (runs.empty()) {
     return std::nullopt;
@@ -243,7 +263,7 @@ std::optional<double> HeldNoteHz(const PitchTrack& track, double seconds,
          run[from - 1].seconds >= last.endSeconds - seconds - kTimeSlack) {
     --from;
   }
-  return ReadingOf(run, from, to);
+  return HeldReading{ReadingOf(run, from, to), SpreadOf(run, from, to)};
 }
 
 }  // namespace sorvel

@@ -49,6 +49,9 @@ struct SteadyNote {
   // Its first and last points in the track it was found in.
   std::size_t first = 0;
   std::size_t last = 0;
+  // How far its cycle averages wander about their mean, cents (one standard deviation): how
+  // steadily the note was held, which the fitting weighs a capture by.
+  double spreadCents = 0.0;
 };
 
 // In the order they were played.
@@ -65,5 +68,14 @@ std::size_t LongestNote(const std::vector<SteadyNote>& notes);
 // a steady note.
 std::optional<double> HeldNoteHz(const PitchTrack& track, double seconds,
                                  const SteadinessRule& rule = {});
+
+// The same reading with the spread of the cycle averages it is the median of (as
+// SteadyNote::spreadCents).
+struct HeldReading {
+  double hz = 0.0;
+  double spreadCents = 0.0;
+};
+std::optional<HeldReading> HeldNote(const PitchTrack& track, double seconds,
+                                    const SteadinessRule& rule = {});
 
 }  // namespace sorvel

@@ -55,6 +55,9 @@ constexpr const char* kFittingField = "fitting";
 constexpr const char* kPositionsField = "positions";
 constexpr const char* kDiametersField = "diameters";
 constexpr const char* kMeasuredField = "measured";
+// Optional: written only where a hole has been filled, so that a file of a tube never filled is
+// written as it always was.
+constexpr const char* kFilledField = "filled";
 constexpr const char* kLengthField = "length";
 constexpr const char* kBottomField = "bottomMeasured";
 constexpr const char* kToleranceField = "toleranceCents";
@@ -460,6 +463,14 @@ std::array<Cell, kMaxHoleCount> HoleCells(const Json& fitting, const char* name,
   return cells;
 }
 
+// A hole's text as typed, refused under `name` unless it is a text.
+std::string HoleText(const Json& value, const std::string& name) {
+  if (!value.is_string()) {
+    Refuse(DesignFileProblem::kBadField, name);
+  }
+  return value.get<std::string>();
+}
+
 // Any finite number of millimetres, as the model learned it.
 double Learned(const Json& value, const std::string& name) {
   if (!value.is_number() || !std::isfinite(value.get<double>())) {
@@ -674,13 +685,10 @@ FittingEntries ReadFitting(const Json& root) {
   DrilledEntries& tube = entries.tube;
   tube.positions = HoleCells<std::optional<std::string>>(fitting, kPositionsField, TextOrNull);
   tube.diameters = HoleCells<std::optional<std::string>>(fitting, kDiametersField, TextOrNull);
-  tube.measured = HoleCells<std::string>(fitting, kMeasuredField,
-                                         [](const Json& value, const std::string& name) {
-                                           if (!value.is_string()) {
-                                             Refuse(DesignFileProblem::kBadField, name);
-                                           }
-                                           return value.get<std::string>();
-                                         });
+  tube.measured = HoleCells<std::string>(fitting, kMeasuredField, HoleText);
+  if (fitting.contains(kFilledField)) {
+    tube.filled = HoleCells<std::string>(fitting, kFilledField, HoleText);
+  }
   tube.length = TextOrNull(FittingField(fitting, kLengthField), FittingFieldName(kLengthField));
   const Json& bottom = FittingField(fitting, kBottomField);
   if (!bottom.is_string()) {
@@ -719,6 +727,9 @@ void WriteFitting(nlohmann::ordered_json& root, const FittingEntries& entries) {
   fitting[kPositionsField] = CellsJson(tube.positions, TextOrNullJson);
   fitting[kDiametersField] = CellsJson(tube.diameters, TextOrNullJson);
   fitting[kMeasuredField] = tube.measured;
+  if (tube.filled != decltype(tube.filled){}) {
+    fitting[kFilledField] = tube.filled;
+  }
   fitting[kLengthField] = TextOrNullJson(tube.length);
   fitting[kBottomField] = tube.bottomMeasured;
   fitting[kToleranceField] = entries.toleranceCents;

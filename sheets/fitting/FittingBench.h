@@ -37,11 +37,15 @@ struct DrilledEntries {
   std::array<std::optional<std::string>, kMaxHoleCount> positions;
   // mm; nothing while the parameters page's diameter stands, empty for a hole not drilled yet.
   std::array<std::optional<std::string>, kMaxHoleCount> diameters;
-  // Hz, empty while not measured.
+  // Hz, empty while not measured: one capture, or several apart by ";", each perhaps with the
+  // spread the tuner heard in it, "440.1 ±0.8; 439.6" (FittingSheet.h, ReadCaptures).
   std::array<std::string, kMaxHoleCount> measured;
+  // mm filled on the blowing-hole side since the hole was drilled at its diameter; empty while
+  // nothing is.
+  std::array<std::string, kMaxHoleCount> filled;
   // From the blowing hole's centre to the cut, mm; nothing while the template's length stands.
   std::optional<std::string> length;
-  std::string bottomMeasured;  // every hole closed, Hz
+  std::string bottomMeasured;  // every hole closed, Hz, captures as `measured`
 
   bool operator==(const DrilledEntries&) const = default;
 };

@@ -18,8 +18,11 @@ enum class FittingColumn {
   kOwnCorrection,
   kAdvice,
   kNewTube,
+  // mm filled on the blowing-hole side of the hole since it was drilled at its diameter, as
+  // «заделать» advised: the model hears the oval left as the round hole of its area.
+  kFilled,
 };
-inline constexpr int kFittingColumnCount = 11;
+inline constexpr int kFittingColumnCount = 12;
 
 // Why the text of a cell cannot be taken.
 enum class CellProblem {
@@ -31,6 +34,7 @@ enum class CellProblem {
   kPastCut,           // a tone hole at or below the cut
   kOutOfOrder,        // no farther from the blowing hole than the hole above it
   kWiderThanBore,     // a hole wider than the bore it is drilled into
+  kFilledShut,        // a fill as long as the hole is wide: nothing of the hole is left
 };
 
 }  // namespace sorvel

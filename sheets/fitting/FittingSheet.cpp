@@ -85,20 +85,119 @@ FittingCell EntryCell(const std::optional<std::string>& typed, double designValu
   return cell;
 }
 
-// A measured note: nothing while the cell is empty, and nothing for a cell refused.
-std::optional<double> ReadMeasured(FittingRow& row, const std::string& text, const Spoken& spoken) {
+constexpr const char* kPlusMinus = "±";
+constexpr const char* kCapturesApart = "; ";
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::size_t last = text.find_last_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// A capture's frequency as typed, and the spread after its "±", if any.
+struct CapturePieces {
+  std::string hz;
+  std::optional<std::string> spread;
+};
+
+CapturePieces SplitCapture(const std::string& piece) {
+  const std::size_t sign = piece.find(kPlusMinus);
+  if (sign == std::string::npos) {
+    return {Trimmed(piece), std::nullopt};
+  }
+  return {Trimmed(piece.substr(0, sign)),
+          Trimmed(piece.substr(sign + std::char_traits<char>::length(kPlusMinus)))};
+}
+
+// The pieces of a cell of captures, spaces round each trimmed.
+std::vector<std::string> Pieces(const std::string& text, char apart) {
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t to = text.find(apart, from);
+    pieces.push_back(
+        Trimmed(text.substr(from, to == std::string::npos ? std::string::npos : to - from)));
+    if (to == std::string::npos) {
+      return pieces;
+    }
+    from = to + 1;
+  }
+}
+
+struct MeasuredRead {
+  std::optional<double> hz;
+  std::optional<double> uncertainty;
+};
+
+// A measured note: nothing while the cell is empty, and nothing for a cell refused. Several
+// captures are shown as their mean, their spread and their count, "440.12 ±0.8 (3)"; one as
+// typed without the spread the tuner heard in it, which the cell's tooltip gives.
+MeasuredRead ReadMeasured(FittingRow& row, const std::string& text, const Spoken& spoken) {
   row.measured.text = text;
   row.measured.typed = !text.empty();
   if (text.empty()) {
-    return std::nullopt;
+    return {};
   }
-  const ReadValue read = ReadNumber(text, true);
+  const ReadCaptures read = ReadCaptureList(text);
   if (read.problem != CellProblem::kNone) {
-    Refuse(row.measured, spoken, read.problem);
-    return std::nullopt;
+    row.measured.problem = read.problem;
+    row.measured.reason = CellReasonText(read.problem, read.piece, 0.0, 0, spoken);
+    return {};
   }
-  row.cents = SignedCents(CentsBetween(read.value, row.target));
-  return read.value;
+  const fitting::CapturedNote note = fitting::CombineCaptures(read.captures);
+  const std::size_t n = read.captures.size();
+  if (n > 1) {
+    row.measuredAside.editText = text;
+    row.measured.text = GeneralText(note.hz) + " ±" + DecimalText(note.spreadCents, 1) + " (" +
+                        std::to_string(n) + ")";
+  } else if (const std::string hz = SplitCapture(text).hz; hz != text) {
+    row.measuredAside.editText = text;
+    row.measured.text = hz;
+  }
+  if (note.uncertainty) {
+    // One capture's spread is the one it was held with; several's, their scatter.
+    const double spread =
+        n > 1 ? note.spreadCents : read.captures.front().spreadCents.value_or(0.0);
+    row.measuredAside.note = CapturesText(n, spread, *note.uncertainty, spoken);
+  }
+  row.cents = SignedCents(CentsBetween(note.hz, row.target));
+  return {note.hz, note.uncertainty};
+}
+
+// The fill typed for a drilled hole, and the hole the model hears after it. Filled by f on the
+// blowing-hole side, a hole of diameter d is an oval d across and d − f along the tube, its
+// centre f/2 lower; the model takes it as the round hole of the same area, √(d·(d − f)) wide at
+// the oval's centre, as the advice that asked for the fill did (core/fitting/TubeAdvice.cpp: the
+// conductivity of an elliptic opening, Lord Rayleigh, 1896, "The Theory of Sound", is that of
+// the round one of its area to 0.3 % with a fifth of the hole filled, to 3 % with half of it).
+// False when the fill cannot be taken: the model would hear another hole than the tube's.
+bool ReadFill(FittingRow& row, const std::string& text, fitting::DrilledHole& hole, bool holeRead,
+              const Spoken& spoken) {
+  row.filled.editable = true;
+  row.filled.text = text;
+  row.filled.typed = !text.empty();
+  if (text.empty()) {
+    return true;
+  }
+  const ReadValue fill = ReadNumber(text, false);
+  if (fill.problem != CellProblem::kNone) {
+    Refuse(row.filled, spoken, fill.problem);
+    return false;
+  }
+  if (!holeRead || !hole.diameter || fill.value == 0.0) {
+    return true;
+  }
+  const double d = *hole.diameter;
+  if (fill.value >= d) {
+    Refuse(row.filled, spoken, CellProblem::kFilledShut, d);
+    return false;
+  }
+  hole.position += 0.5 * fill.value;
+  hole.diameter = std::sqrt(d * (d - fill.value));
+  row.filledAside.editText = text;
+  row.filled.text = FilledText(text, *hole.diameter, hole.position, spoken);
+  row.filledAside.note = FilledHeardText(*hole.diameter, hole.position, spoken);
+  return true;
 }
 
 }  // namespace
@@ -198,11 +297,17 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
     above = positionRead ? std::optional<double>(hole.position) : std::nullopt;
     readable = readable && positionRead && diameterRead;
 
-    hole.measuredHz = ReadMeasured(row, entries.measured[index], spoken);
+    const MeasuredRead measured = ReadMeasured(row, entries.measured[index], spoken);
+    hole.measuredHz = measured.hz;
+    hole.measuredUncertainty = measured.uncertainty;
+    readable = ReadFill(row, entries.filled[index], hole, positionRead && diameterRead, spoken) &&
+               readable;
     tube.holes.push_back(hole);
     sheet.rows.push_back(std::move(row));
   }
-  tube.bottomMeasuredHz = ReadMeasured(end, entries.bottomMeasured, spoken);
+  const MeasuredRead bottom = ReadMeasured(end, entries.bottomMeasured, spoken);
+  tube.bottomMeasuredHz = bottom.hz;
+  tube.bottomUncertainty = bottom.uncertainty;
   sheet.rows.push_back(std::move(end));
   if (readable) {
     sheet.tube = std::move(tube);
@@ -335,7 +440,9 @@ std::optional<TubeMeasures> FittedTemplateTube(const FittingSheet& sheet, TubeMe
 DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
                              const std::string& typed, LengthUnit unit) {
   // Lengths are kept in mm, however they were typed; a measured note is hertz in any unit.
-  const std::string text = column == FittingColumn::kPosition || column == FittingColumn::kDiameter
+  const std::string text = column == FittingColumn::kPosition ||
+                                   column == FittingColumn::kDiameter ||
+                                   column == FittingColumn::kFilled
                                ? TypedLengthInMillimetres(typed, unit)
                                : typed;
   // An emptied position or length goes back to the template's; an emptied diameter is a hole
@@ -364,8 +471,80 @@ DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, Fit
     case FittingColumn::kMeasured:
       entries.measured[index] = text;
       break;
+    case FittingColumn::kFilled:
+      entries.filled[index] = text;
+      break;
     default:
       break;
+  }
+  return entries;
+}
+
+ReadCaptures ReadCaptureList(const std::string& text) {
+  ReadCaptures read;
+  if (text.empty()) {
+    return read;
+  }
+  const std::vector<std::string> pieces = Pieces(text, ';');
+  for (const std::string& piece : pieces) {
+    const CapturePieces parts = SplitCapture(piece);
+    // One capture typed alone is refused by the text as typed, as it always was.
+    read.piece = pieces.size() == 1 && !parts.spread ? text : piece;
+    const ReadValue hz = ReadNumber(parts.hz, true);
+    if (hz.problem != CellProblem::kNone) {
+      read.problem = hz.problem;
+      return read;
+    }
+    fitting::Capture capture{hz.value, std::nullopt};
+    if (parts.spread) {
+      const ReadValue spread = ReadNumber(*parts.spread, false);
+      if (spread.problem != CellProblem::kNone) {
+        read.problem = spread.problem;
+        return read;
+      }
+      capture.spreadCents = spread.value;
+    }
+    read.captures.push_back(capture);
+  }
+  read.piece.clear();
+  return read;
+}
+
+std::string CaptureText(double hz, std::optional<double> spreadCents) {
+  std::string text = GeneralText(hz);
+  if (spreadCents) {
+    text += std::string(" ") + kPlusMinus + DecimalText(*spreadCents, 2);
+  }
+  return text;
+}
+
+namespace {
+
+// The measured cell of row `row`, the open end's after the tone holes'; nothing past them.
+std::string* MeasuredCell(DrilledEntries& entries, int holeCount, int row) {
+  if (row == holeCount) {
+    return &entries.bottomMeasured;
+  }
+  if (row < 0 || row >= holeCount || row >= kMaxHoleCount) {
+    return nullptr;
+  }
+  return &entries.measured[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+DrilledEntries WithCapture(DrilledEntries entries, int holeCount, int row,
+                           const std::string& capture) {
+  if (std::string* cell = MeasuredCell(entries, holeCount, row)) {
+    *cell = cell->empty() ? capture : *cell + kCapturesApart + capture;
+  }
+  return entries;
+}
+
+DrilledEntries WithoutLastCapture(DrilledEntries entries, int holeCount, int row) {
+  if (std::string* cell = MeasuredCell(entries, holeCount, row)) {
+    const std::size_t last = cell->rfind(';');
+    *cell = last == std::string::npos ? std::string() : Trimmed(cell->substr(0, last));
   }
   return entries;
 }

@@ -10,6 +10,11 @@
 // target, what to do to each hole, and where to drill on the next tube. Every text is
 // sheets/FittingTexts.h's.
 //
+// A row holds what the maker did to the hole since and how often the note was played: a fill
+// on the blowing-hole side («Заделано»), after which the model hears the hole as the round
+// hole of the oval's area at the oval's centre, and several captures of the note, heard as
+// their mean and weighed by how well they agree (core/fitting/MeasuredNotes.h).
+//
 // The folder sheets/fitting/: the tube on the bench — what the maker typed of the tube drilled,
 // kept in the design file (FittingBench.h) — and the fitting sheet made of it with core/fitting.
 // In: the record's last solved design, the template's positions and the bench. Out: the rows of
@@ -23,6 +28,7 @@
 #include "core/acoustics/ModelChoices.h"
 #include "core/fitting/DrilledTube.h"
 #include "core/fitting/FittingResults.h"
+#include "core/fitting/MeasuredNotes.h"
 #include "sheets/drawing/TubeMeasures.h"
 #include "sheets/fitting/FittingBench.h"
 #include "sheets/fitting/FittingColumns.h"
@@ -40,6 +46,15 @@ struct FittingCell {
   std::string reason;  // why it cannot be taken, for the cell's tooltip; empty when it can
 };
 
+// What a cell the maker types into shows beside its text: what the editor opens with, where the
+// cell shows something else (the captures of a note shown as their mean, the fill typed where
+// the cell shows the hole it leaves), and the tooltip of a cell taken (how sure the note is, the
+// hole the fill leaves).
+struct CellAside {
+  std::string editText;
+  std::string note;
+};
+
 struct FittingRow {
   int pageHole = 0;  // 1 … N from the blowing hole down, 0 for the open end
   std::string hole;
@@ -53,6 +68,11 @@ struct FittingRow {
   std::string cents;
   std::string ownCorrection;  // the length this hole's own note taught the model, unit shown
   std::string advice;
+  // The fill typed: tone holes only, set editable by the sheet.
+  FittingCell filled = {
+      .text = {}, .typed = false, .editable = false, .problem = CellProblem::kNone, .reason = {}};
+  CellAside measuredAside;
+  CellAside filledAside;
   std::string newTube;
 };
 
@@ -106,5 +126,25 @@ std::optional<TubeMeasures> FittedTemplateTube(const FittingSheet& sheet, TubeMe
 // the one the window shows.
 DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, FittingColumn column,
                              const std::string& typed, LengthUnit unit = LengthUnit::kMillimetres);
+
+// The captures of a «измерено» cell: apart by ";", each a frequency in Hz and perhaps "±" and
+// the spread in cents the tuner heard while it was held ("440.1 ±0.8; 439.6"); nothing when
+// the cell is empty, and the first piece that cannot be taken with its problem.
+struct ReadCaptures {
+  std::vector<fitting::Capture> captures;
+  CellProblem problem = CellProblem::kNone;
+  std::string piece;  // the piece refused
+};
+ReadCaptures ReadCaptureList(const std::string& text);
+
+// One capture as the cell keeps it, with the separator in force: the frequency to five figures
+// (under a tenth of a cent), and the spread to a hundredth of a cent.
+std::string CaptureText(double hz, std::optional<double> spreadCents = std::nullopt);
+
+// Row `row`'s measured note with one capture more after those it holds (the tuner's
+// «Записать»), or with its last capture taken away.
+DrilledEntries WithCapture(DrilledEntries entries, int holeCount, int row,
+                           const std::string& capture);
+DrilledEntries WithoutLastCapture(DrilledEntries entries, int holeCount, int row);
 
 }  // namespace sorvel

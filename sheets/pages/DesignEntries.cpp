@@ -1,6 +1,8 @@
 #include "sheets/pages/DesignEntries.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "sheets/numbers/NumberSeparators.h"
 #include "sheets/numbers/NumberText.h"
@@ -37,7 +39,57 @@ void ShapeSheetsAsAtStart(FormSheets& sheets) {
   }
 }
 
+// A note's captures, "440,1 ±0,80; 439,6", parted at the ";" between them and the "±" before
+// a spread: the pieces, and the marks between them.
+struct CapturePieces {
+  std::vector<std::string> pieces;
+  std::vector<std::string> marks;
+};
+
+CapturePieces PartCaptures(const std::string& text) {
+  constexpr std::string_view kPlusMinus = "±";
+  CapturePieces parted;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t apart = text.find(';', start);
+    const std::size_t sign = text.find(kPlusMinus, start);
+    const std::size_t end = std::min(apart, sign);
+    parted.pieces.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) {
+      return parted;
+    }
+    const std::size_t length = end == apart ? 1 : kPlusMinus.size();
+    parted.marks.push_back(text.substr(end, length));
+    start = end + length;
+  }
+}
+
 }  // namespace
+
+std::string RewriteCaptures(const std::string& text, const std::string& from,
+                            const std::string& to) {
+  if (ReadsAsNumberWith(text, from)) {
+    return RewriteSeparator(text, from, to);
+  }
+  // Only a whole list of numbers is rewritten; any other text opens as it was.
+  const CapturePieces parted = PartCaptures(text);
+  if (parted.marks.empty()) {
+    return text;
+  }
+  for (const std::string& piece : parted.pieces) {
+    if (!ReadsAsNumberWith(piece, from)) {
+      return text;
+    }
+  }
+  std::string rewritten;
+  for (std::size_t i = 0; i < parted.pieces.size(); ++i) {
+    rewritten += RewriteSeparator(parted.pieces[i], from, to);
+    if (i < parted.marks.size()) {
+      rewritten += parted.marks[i];
+    }
+  }
+  return rewritten;
+}
 
 DesignEntries CaptureEntries(Workbench& bench, Window& window) {
   const DesignState& design = bench.Design();
@@ -86,13 +138,17 @@ DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& dec
       }
     }
   }
+  // A note of several captures, "440,1 ±0,8; 439,6", has each of its numbers rewritten.
   for (std::string& text : tube.measured) {
+    text = RewriteCaptures(text, from, decimal);
+  }
+  for (std::string& text : tube.filled) {
     text = RewriteSeparator(text, from, decimal);
   }
   if (tube.length) {
     tube.length = RewriteSeparator(*tube.length, from, decimal);
   }
-  tube.bottomMeasured = RewriteSeparator(tube.bottomMeasured, from, decimal);
+  tube.bottomMeasured = RewriteCaptures(tube.bottomMeasured, from, decimal);
   entries.decimalSeparator = decimal;
   return entries;
 }

@@ -56,6 +56,12 @@ DesignEntries CaptureEntries(Workbench& bench, Window& window);
 // so the maker finds it as they left it, and the results page stops on it as it did before.
 DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& decimal);
 
+// A measured note's text with `to` in place of `from`: one number as RewriteSeparator has it, a
+// list of captures ("440,1 ±0,80; 439,6") number by number where every piece is one; any other
+// text as it was.
+std::string RewriteCaptures(const std::string& text, const std::string& from,
+                            const std::string& to);
+
 // Sets every entry of the window as if the maker had typed and picked them, under the
 // separator now in force: the hole count is chosen and ChooseHoleCount shapes the sheets (or
 // the choice is cleared and the sheets take their shape at start), every cell of the two entry

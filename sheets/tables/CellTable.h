@@ -33,6 +33,9 @@ enum class CellMark {
 struct TableCell {
   std::string text;
   std::string toolTip;
+  // What an editor opens with where it differs from what the cell shows (the captures of a
+  // note shown as their mean); empty: the text.
+  std::string editText;
   CellAlignment alignment = CellAlignment::kUnset;
   bool grey = false;      // a value not typed, or one of earlier entries
   bool editable = false;  // the maker types into it

@@ -43,12 +43,13 @@ TableRows FittingTableRows(const FittingSheet& sheet, bool current) {
     const std::array<const std::string*, kFittingColumnCount> texts = {
         &fitting.hole,          &fitting.note,          &fitting.targetHz, &fitting.position.text,
         &fitting.diameter.text, &fitting.measured.text, &fitting.model,    &fitting.cents,
-        &fitting.ownCorrection, &fitting.advice,        &fitting.newTube};
+        &fitting.ownCorrection, &fitting.advice,        &fitting.newTube,  &fitting.filled.text};
     std::vector<TableCell>& cells = rows.emplace_back();
     for (int column = 0; column < kFittingColumnCount; ++column) {
       const FittingCell* typed = column == Column(FittingColumn::kPosition)   ? &fitting.position
                                  : column == Column(FittingColumn::kDiameter) ? &fitting.diameter
                                  : column == Column(FittingColumn::kMeasured) ? &fitting.measured
+                                 : column == Column(FittingColumn::kFilled)   ? &fitting.filled
                                                                               : nullptr;
       TableCell& cell = cells.emplace_back();
       cell.text = *texts[static_cast<std::size_t>(column)];
@@ -61,9 +62,19 @@ TableRows FittingTableRows(const FittingSheet& sheet, bool current) {
         cell.mark = CellMark::kRefused;
         cell.toolTip = typed->reason;
       }
+      const CellAside* aside = column == Column(FittingColumn::kMeasured) ? &fitting.measuredAside
+                               : column == Column(FittingColumn::kFilled) ? &fitting.filledAside
+                                                                          : nullptr;
+      if (aside != nullptr) {
+        cell.editText = aside->editText;
+        if (cell.mark == CellMark::kNone) {
+          cell.toolTip = aside->note;
+        }
+      }
       // The measured notes are the maker's alone: they are never the design's value.
       cell.grey = !current || (typed != nullptr && typed->editable && !typed->typed &&
-                               column != Column(FittingColumn::kMeasured));
+                               column != Column(FittingColumn::kMeasured) &&
+                               column != Column(FittingColumn::kFilled));
     }
   }
   return rows;

@@ -27,6 +27,8 @@ const char* EnglishFittingPattern(FittingTextId id) {
       return "What to do";
     case FittingTextId::kNewTubeHeader:
       return "Drill for a new tube, {1}";
+    case FittingTextId::kFilledHeader:
+      return "Filled, {1}";
     case FittingTextId::kHoleTip:
       return "Tone hole, counted from the blowing hole; the last row is the open end";
     case FittingTextId::kNoteTip:
@@ -59,6 +61,11 @@ const char* EnglishFittingPattern(FittingTextId id) {
     case FittingTextId::kNewTubeTip:
       return "Where to drill the hole on a new tube of the same make, with the diameters from "
              "the parameters page; in the last row, where to cut";
+    case FittingTextId::kFilledTip:
+      return "How much of the hole has been filled on the blowing hole's side since it was "
+             "drilled, as the advice to fill asked: the model hears the oval left as the round "
+             "hole of the same area, its centre moved away from the blowing hole by half the "
+             "fill. Empty: not filled";
     case FittingTextId::kOpenEnd:
       return "Open end";
     case FittingTextId::kNoResults:
@@ -93,6 +100,8 @@ const char* EnglishFittingPattern(FittingTextId id) {
              "hole {1} ({2}).";
     case FittingTextId::kWiderThanBore:
       return "The hole is wider than the bore of the tube ({1}).";
+    case FittingTextId::kFilledShut:
+      return "Filled by no less than the hole is wide ({1}): no hole is left.";
     case FittingTextId::kInTune:
       return "in tune";
     case FittingTextId::kNotDrilled:
@@ -122,6 +131,18 @@ const char* EnglishFittingPattern(FittingTextId id) {
              "plays the note";
     case FittingTextId::kAtBound:
       return "{1}, at the limit";
+    case FittingTextId::kInTuneWithinSpread:
+      return "in tune within its own spread (±{1} cents)";
+    case FittingTextId::kFilledCell:
+      return "{1} → ⌀ {2} at {3}";
+    case FittingTextId::kFilledHeard:
+      return "The model hears the round hole of the area of the oval left: ⌀ {1}, its centre "
+             "{2} from the blowing hole's centre";
+    case FittingTextId::kCaptures:
+      return "{1} captures, spread ±{2} cents; their mean is known to ±{3} cents";
+    case FittingTextId::kOneCapture:
+      return "One capture: the note was held with a spread of ±{1} cents; it is known to ±{2} "
+             "cents";
     case FittingTextId::kShorterThanCalculation:
       return "The whistle sounds like a tube {1} shorter than calculated";
     case FittingTextId::kLongerThanCalculation:

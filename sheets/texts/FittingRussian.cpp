@@ -28,6 +28,8 @@ const char* RussianFittingPattern(FittingTextId id) {
       return "Что сделать: совет";
     case FittingTextId::kNewTubeHeader:
       return "Сверлить для новой трубы, {1}";
+    case FittingTextId::kFilledHeader:
+      return "Заделано, {1}";
     case FittingTextId::kHoleTip:
       return "Тоновое отверстие, считая от свистка; последняя строка — выходное отверстие";
     case FittingTextId::kNoteTip:
@@ -59,6 +61,10 @@ const char* RussianFittingPattern(FittingTextId id) {
     case FittingTextId::kNewTubeTip:
       return "Где сверлить отверстие на новой трубе той же работы с диаметрами со страницы "
              "параметров; в последней строке — где отрезать";
+    case FittingTextId::kFilledTip:
+      return "Сколько заделано со стороны свистка после сверления, как советовало «заделать»: "
+             "модель слышит оставшийся овал как круглое отверстие той же площади с центром, "
+             "сдвинутым на половину заделанного от свистка. Пусто — не заделано";
     case FittingTextId::kOpenEnd:
       return kOpenEndLabel;
     case FittingTextId::kNoResults:
@@ -88,6 +94,8 @@ const char* RussianFittingPattern(FittingTextId id) {
              "({2}).";
     case FittingTextId::kWiderThanBore:
       return "Отверстие шире канала трубы ({1}).";
+    case FittingTextId::kFilledShut:
+      return "Заделано не меньше ширины отверстия ({1}): отверстия не осталось.";
     case FittingTextId::kInTune:
       return "в строю";
     case FittingTextId::kNotDrilled:
@@ -117,6 +125,17 @@ const char* RussianFittingPattern(FittingTextId id) {
              "отверстие, какое здесь поместится";
     case FittingTextId::kAtBound:
       return "{1}, предел";
+    case FittingTextId::kInTuneWithinSpread:
+      return "в строю в пределах разброса замеров (±{1} цента)";
+    case FittingTextId::kFilledCell:
+      return "{1} → ⌀ {2} на {3}";
+    case FittingTextId::kFilledHeard:
+      return "Модель слышит круглое отверстие той же площади, что оставшийся овал: ⌀ {1}, центр "
+             "в {2} от центра свистка";
+    case FittingTextId::kCaptures:
+      return "Замеров: {1}, их разброс ±{2} цента; среднее известно до ±{3} цента";
+    case FittingTextId::kOneCapture:
+      return "Один замер: нота держалась с разбросом ±{1} цента; замер известен до ±{2} цента";
     case FittingTextId::kShorterThanCalculation:
       return "Свисток звучит как труба на {1} короче расчёта";
     case FittingTextId::kLongerThanCalculation:

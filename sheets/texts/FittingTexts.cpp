@@ -93,6 +93,8 @@ FittingTextId HeaderOf(FittingColumn column) {
       return FittingTextId::kCorrectionHeader;
     case FittingColumn::kAdvice:
       return FittingTextId::kAdviceHeader;
+    case FittingColumn::kFilled:
+      return FittingTextId::kFilledHeader;
     case FittingColumn::kNewTube:
       return FittingTextId::kNewTubeHeader;
   }
@@ -203,6 +205,8 @@ std::string CellReasonText(CellProblem problem, const std::string& text, double 
                          {std::to_string(neighbour), LengthWithUnit(limit, spoken)}, spoken);
     case CellProblem::kWiderThanBore:
       return FittingText(FittingTextId::kWiderThanBore, {LengthWithUnit(limit, spoken)}, spoken);
+    case CellProblem::kFilledShut:
+      return FittingText(FittingTextId::kFilledShut, {LengthWithUnit(limit, spoken)}, spoken);
   }
   return {};
 }
@@ -256,8 +260,35 @@ std::string AdviceText(const fitting::Advice& advice, const Spoken& spoken) {
     case AdviceKind::kTubeShort:
       return FittingText(FittingTextId::kTubeShort, {LengthWithUnit(advice.length, spoken)},
                          spoken);
+    case AdviceKind::kInTuneWithinSpread:
+      return FittingText(FittingTextId::kInTuneWithinSpread, {DecimalText(advice.spreadCents, 1)},
+                         spoken);
   }
   return {};
+}
+
+std::string FilledText(const std::string& typed, double diameter, double position,
+                       const Spoken& spoken) {
+  return FittingText(FittingTextId::kFilledCell,
+                     {typed, FittingLength(diameter, spoken), FittingLength(position, spoken)},
+                     spoken);
+}
+
+std::string FilledHeardText(double diameter, double position, const Spoken& spoken) {
+  return FittingText(FittingTextId::kFilledHeard,
+                     {LengthWithUnit(diameter, spoken), LengthWithUnit(position, spoken)}, spoken);
+}
+
+std::string CapturesText(std::size_t count, double spreadCents, double uncertaintyCents,
+                         const Spoken& spoken) {
+  if (count == 1) {
+    return FittingText(FittingTextId::kOneCapture,
+                       {DecimalText(spreadCents, 1), DecimalText(uncertaintyCents, 1)}, spoken);
+  }
+  return FittingText(
+      FittingTextId::kCaptures,
+      {std::to_string(count), DecimalText(spreadCents, 1), DecimalText(uncertaintyCents, 1)},
+      spoken);
 }
 
 std::string ModelText(const fitting::FittedNote& note, bool measured) {

@@ -8,6 +8,7 @@
 // with the nearest 1/64 drill beside it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ enum class FittingTextId {
   kCorrectionHeader,  // {1}
   kAdviceHeader,
   kNewTubeHeader,  // {1}
+  kFilledHeader,   // {1}
   // What each column holds, for its header's tooltip.
   kHoleTip,
   kNoteTip,
@@ -47,6 +49,7 @@ enum class FittingTextId {
   kCorrectionTip,
   kAdviceTip,
   kNewTubeTip,
+  kFilledTip,
   kOpenEnd,  // the last row's name
   // The line over the table.
   kNoResults,
@@ -63,6 +66,7 @@ enum class FittingTextId {
   kPastCut,        // {1}: the tube's length with its unit
   kOutOfOrder,     // {1}: the hole above's number, {2}: its position with its unit
   kWiderThanBore,  // {1}: the bore with its unit
+  kFilledShut,     // {1}: the hole's diameter with its unit
   // The advice; lengths and drills come with their unit, cents with their word.
   kInTune,
   kNotDrilled,
@@ -81,7 +85,17 @@ enum class FittingTextId {
   kOutOfReach,         // {1}, {2}; {3} the drill, {4} the share, {5} the wall
   kOutOfReachHere,     // {1}, {2}: no hole that fits here plays the note
   // The hole's own correction.
-  kAtBound,  // {1}: the hole's correction, held at its bound
+  kAtBound,             // {1}: the hole's correction, held at its bound
+  kInTuneWithinSpread,  // {1}: what the captures tell apart, cents to a tenth
+  // A filled hole's cell and its tooltip: {1} the fill typed, {2} the diameter of the round
+  // hole of the oval's area and {3} its centre's place, with their unit in the tooltip only.
+  kFilledCell,
+  kFilledHeard,  // {1} the diameter, {2} the place, with their unit
+  // The tooltip of a measured note whose uncertainty is known: {1} how many captures, {2}
+  // their spread, {3} the uncertainty of their mean, cents to a tenth; one capture, {1} the
+  // spread it was held with, {2} what it is taken to be off by.
+  kCaptures,
+  kOneCapture,
   // The lines under the table.
   kShorterThanCalculation,  // {1}: the length with its unit
   kLongerThanCalculation,   // {1}
@@ -140,13 +154,24 @@ std::string FittingDiameter(double mm, const Spoken& spoken = {});
 std::string TypedLengthInMillimetres(const std::string& typed, LengthUnit unit);
 
 // Why a cell's text cannot be taken. `text` is the cell's; `limit` the tube's length (past the
-// cut), the bore (wider than it) or the hole above's position (out of order), mm; `neighbour`
-// the hole above's number.
+// cut), the bore (wider than it), the hole's diameter (filled shut) or the hole above's position
+// (out of order), mm; `neighbour` the hole above's number.
 std::string CellReasonText(CellProblem problem, const std::string& text, double limit,
                            int neighbour, const Spoken& spoken = {});
 
 // "12 центов", "1 цент", "3 цента": whole cents with their word, signed when `sign`.
 std::string CentsWords(double cents, bool sign, const Spoken& spoken = {});
+
+// A filled hole's «Заделано» cell, "1.0 → ⌀ 9.5 на 194.2", and its tooltip: the round hole of
+// the oval's area the model hears, mm.
+std::string FilledText(const std::string& typed, double diameter, double position,
+                       const Spoken& spoken = {});
+std::string FilledHeardText(double diameter, double position, const Spoken& spoken = {});
+
+// The tooltip of a measured note made of `count` captures spread by `spreadCents` (the held
+// note's own spread for one), its mean known to ±`uncertaintyCents`.
+std::string CapturesText(std::size_t count, double spreadCents, double uncertaintyCents,
+                         const Spoken& spoken = {});
 
 // The «совет» column.
 std::string AdviceText(const fitting::Advice& advice, const Spoken& spoken = {});

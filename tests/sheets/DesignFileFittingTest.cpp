@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "sheets/file/DesignFile.h"
+#include "sheets/pages/DesignEntries.h"
 #include "testing/DesignEntriesPrinter.h"
 #include "testing/DesignFileReading.h"
 #include "testing/FakeWindow.h"
@@ -192,6 +193,54 @@ TEST(DesignFileFitting, TheWindowsBenchIsWhatTheEntriesKeep) {
   EXPECT_EQ(CaptureEntries(window.bench, window).fitting, FittedEntries());
   ApplyEntries(window.bench, window, DesignEntries{});
   EXPECT_EQ(window.fitting.Entries(), FittingEntries{}) << "a design of its own, a tube of its own";
+}
+
+// A hole filled and a note of several captures: `filled` is written only where a hole was
+// filled, and read back as written; a file without it is a tube never filled, written byte for
+// byte as it was (AFittedDesignReadsAsWrittenAndComesBackTheSame).
+TEST(DesignFileFitting, AFillAndSeveralCapturesComeBackAsWritten) {
+  Json file = Json::parse(kFittedDesign);
+  file["fitting"]["measured"][1] = "440,1 ±0,80; 439,6";
+  file["fitting"]["filled"] = Json::array({"", "1,5", "", "", "", "", "", "", "", "", ""});
+  const DesignEntries entries = Read(file.dump());
+  FittingEntries expected = FittedEntries();
+  expected.tube.measured[1] = "440,1 ±0,80; 439,6";
+  expected.tube.filled[1] = "1,5";
+  EXPECT_EQ(entries.fitting, expected);
+  const std::string written = WriteDesignFile(entries);
+  EXPECT_EQ(Json::parse(written), file);
+  EXPECT_EQ(Read(written), entries);
+
+  DesignEntries unfilled = entries;
+  unfilled.fitting.tube.filled[1] = "";
+  EXPECT_FALSE(Json::parse(WriteDesignFile(unfilled))["fitting"].contains("filled"));
+
+  // Opened under a point, every number of the captures and the fill takes it.
+  const DesignEntries point = WithDecimalSeparator(entries, ".");
+  EXPECT_EQ(point.fitting.tube.measured[1], "440.1 ±0.80; 439.6");
+  EXPECT_EQ(point.fitting.tube.filled[1], "1.5");
+  EXPECT_EQ(point.fitting.tube.measured[0], "494.1") << "one capture, as before";
+  EXPECT_EQ(RewriteCaptures("440,1; abc", ",", "."), "440,1; abc") << "not every piece a number";
+  EXPECT_EQ(RewriteCaptures("440;5", ";", "."), "440.5") << "one number under a «;» separator";
+}
+
+TEST(DesignFileFitting, ADamagedFillIsRefusedByItsName) {
+  const std::function<void(Json&)> damages[] = {
+      [](Json& j) { j["fitting"]["filled"] = Json::array({"1"}); },
+      [](Json& j) {
+        j["fitting"]["filled"] = Json::array({1.5, "", "", "", "", "", "", "", "", "", ""});
+      },
+      [](Json& j) { j["fitting"]["filled"] = "1.5"; },
+      [](Json& j) { j["fitting"]["filled"] = nullptr; },
+  };
+  for (const auto& damage : damages) {
+    Json file = Json::parse(kFittedDesign);
+    damage(file);
+    const auto read = ReadDesignFile(file.dump());
+    ASSERT_TRUE(std::holds_alternative<DesignFileProblem>(read)) << file["fitting"].dump();
+    EXPECT_EQ(std::get<DesignFileProblem>(read),
+              (DesignFileProblem{P::kBadField, "fitting.filled"}));
+  }
 }
 
 }  // namespace

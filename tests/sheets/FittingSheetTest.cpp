@@ -17,6 +17,7 @@
 #include "core/fitting/TubeFit.h"
 #include "sheets/numbers/NumberSeparators.h"
 #include "sheets/pages/SheetSetup.h"
+#include "sheets/tables/FeatureTables.h"
 #include "sheets/texts/FittingTexts.h"
 #include "testing/MadeAdvice.h"
 #include "testing/WorkedDesign.h"
@@ -628,6 +629,161 @@ TEST(FittingBench, TellsItsFollowersOfAChangeOnly) {
   EXPECT_EQ(bench.Entries().toleranceCents, 5.0);
   EXPECT_EQ(bench.Entries().templatePositions, PositionSource::kFitted);
   EXPECT_EQ(bench.Entries().tube, tube);
+}
+
+// Hole 3, 8 mm at 370 mm, filled 2 mm on the blowing-hole side: an oval 8 across and 6 along
+// the tube, its centre 1 mm lower. Worked by hand: the round hole of its area, π/4·8·6, is
+// √48 = 6.9282 mm across, at 371 mm. The cell shows the hole heard, the editor the fill typed.
+TEST_F(FittingSheetTest, AFillRecordedMovesTheHoleAndTheRefitHearsIt) {
+  DrilledEntries entries;
+  entries.filled[2] = "2";
+  const FittingSheet sheet = Read(entries);
+  ASSERT_TRUE(sheet.tube.has_value());
+  EXPECT_DOUBLE_EQ(sheet.tube->holes[2].position, 371.0);
+  EXPECT_NEAR(*sheet.tube->holes[2].diameter, 6.928203230275509, 1e-12);
+  EXPECT_DOUBLE_EQ(sheet.tube->holes[1].position, HandPosition(2)) << "only the filled hole";
+  const FittingRow& row = sheet.rows[2];
+  EXPECT_EQ(row.position.text, "370.0") << "the hole as drilled stays in its cells";
+  EXPECT_EQ(row.diameter.text, "8.0");
+  EXPECT_EQ(row.filled.text, "2 → ⌀ 6.9 на 371.0");
+  EXPECT_TRUE(row.filled.editable);
+  EXPECT_FALSE(sheet.rows[6].filled.editable) << "the open end has no hole to fill";
+  EXPECT_EQ(row.filledAside.editText, "2");
+  EXPECT_EQ(row.filledAside.note,
+            "Модель слышит круглое отверстие той же площади, что оставшийся овал: ⌀ 6.9 мм, "
+            "центр в 371.0 мм от центра свистка");
+  const TableRows table = FittingTableRows(sheet, true);
+  const auto filled = static_cast<std::size_t>(FittingColumn::kFilled);
+  EXPECT_TRUE(table[2][filled].editable);
+  EXPECT_EQ(table[2][filled].editText, "2");
+  EXPECT_EQ(table[2][filled].toolTip, row.filledAside.note);
+  EXPECT_FALSE(table[6][filled].editable);
+
+  // The refit hears the tube with hole 3 as that round hole: as if it had been typed so.
+  FittingEntries filledTube;
+  filledTube.tube = entries;
+  filledTube.tube.measured[0] = "497";
+  filledTube.tube.measured[1] = "441";
+  filledTube.tube.bottomMeasured = "262";
+  FittingEntries typedTube = filledTube;
+  typedTube.tube.filled[2] = "";
+  typedTube.tube.positions[2] = "371";
+  typedTube.tube.diameters[2] = "6.928203230275509";
+  const FittingSheet heard =
+      MakeFittingSheet(record_, template_, filledTube, acoustics::ModelChoices{});
+  const FittingSheet typed =
+      MakeFittingSheet(record_, template_, typedTube, acoustics::ModelChoices{});
+  FittingEntries unfilled = filledTube;
+  unfilled.tube.filled[2] = "";
+  const FittingSheet before =
+      MakeFittingSheet(record_, template_, unfilled, acoustics::ModelChoices{});
+  ASSERT_TRUE(heard.fit && typed.fit && before.fit);
+  EXPECT_NEAR(heard.fit->holes[2].modelHz, typed.fit->holes[2].modelHz, 1e-9);
+  EXPECT_LT(heard.fit->holes[2].modelHz, before.fit->holes[2].modelHz - 1.0)
+      << "a smaller hole, lower: the note flatter";
+  EXPECT_EQ(heard.rows[2].model, typed.rows[2].model);
+}
+
+TEST_F(FittingSheetTest, AFillThatCannotBeTakenIsRefusedWithItsReason) {
+  struct Case {
+    const char* text;
+    CellProblem problem;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"abc", CellProblem::kNotNumber, "«abc» — не число."},
+                        Case{"-1", CellProblem::kNegative, "Число не может быть меньше нуля."},
+                        Case{"8", CellProblem::kFilledShut,
+                             "Заделано не меньше ширины отверстия (8.0 мм): отверстия не "
+                             "осталось."}}) {
+    SCOPED_TRACE(c.text);
+    DrilledEntries entries;
+    entries.filled[3] = c.text;
+    const FittingSheet sheet = Read(entries);
+    EXPECT_EQ(sheet.rows[3].filled.text, c.text);
+    EXPECT_EQ(sheet.rows[3].filled.problem, c.problem);
+    EXPECT_EQ(sheet.rows[3].filled.reason, c.reason);
+    EXPECT_FALSE(sheet.tube.has_value()) << "the model would hear another hole than the tube's";
+    EXPECT_EQ(sheet.status, kFittingBadCells);
+  }
+  DrilledEntries none;
+  none.filled[3] = "0";
+  EXPECT_DOUBLE_EQ(Read(none).tube->holes[3].position, HandPosition(4)) << "nothing filled";
+}
+
+// Hole 3 (G4, 392 Hz) captured three times, at 392, 393 (held with ±1.5 cents) and 391 Hz.
+// Worked by hand (cents from 392: 0, +4.4081, −4.4193): the mean −0.0038 cents, 391.9991 Hz;
+// s = 4.4164 cents over n − 1; each off by s, wider than the held 1.5; the mean by s/√3 = 2.5498.
+TEST_F(FittingSheetTest, SeveralCapturesShowTheirMeanSpreadAndCount) {
+  DrilledEntries entries;
+  entries.measured[2] = "392; 393 ±1.5; 391";
+  const FittingSheet sheet = Read(entries);
+  ASSERT_TRUE(sheet.tube.has_value());
+  const FittingRow& row = sheet.rows[2];
+  EXPECT_EQ(row.measured.text, "392 ±4.4 (3)");
+  EXPECT_EQ(row.measuredAside.editText, "392; 393 ±1.5; 391");
+  EXPECT_EQ(row.measuredAside.note,
+            "Замеров: 3, их разброс ±4.4 цента; среднее известно до ±2.5 цента");
+  EXPECT_EQ(row.cents, "0.0");
+  EXPECT_NEAR(*sheet.tube->holes[2].measuredHz, 391.99914965801935, 1e-9);
+  EXPECT_NEAR(*sheet.tube->holes[2].measuredUncertainty, 2.5498236824163167, 1e-9);
+
+  // One capture from the tuner shows as its frequency; its spread is in the tooltip.
+  entries.measured[2] = "392.5 ±0.8";
+  const FittingSheet one = Read(entries);
+  EXPECT_EQ(one.rows[2].measured.text, "392.5");
+  EXPECT_EQ(one.rows[2].measuredAside.editText, "392.5 ±0.8");
+  EXPECT_EQ(one.rows[2].measuredAside.note,
+            "Один замер: нота держалась с разбросом ±0.8 цента; замер известен до ±2.0 цента");
+  EXPECT_NEAR(*one.tube->holes[2].measuredUncertainty, 2.0, 1e-12);
+  // Typed once with nothing more, as always: shown as typed, nothing known of its spread.
+  entries.measured[2] = "392.5";
+  const FittingSheet typed = Read(entries);
+  EXPECT_EQ(typed.rows[2].measured.text, "392.5");
+  EXPECT_TRUE(typed.rows[2].measuredAside.editText.empty());
+  EXPECT_FALSE(typed.tube->holes[2].measuredUncertainty.has_value());
+
+  // The same under a comma, and a bad capture refused by itself.
+  const ScopedSeparators comma({",", " "});
+  entries.measured[2] = "392; 393 ±1,5; 391";
+  EXPECT_EQ(Read(entries).rows[2].measured.text, "392 ±4,4 (3)");
+  entries.measured[2] = "392; abc";
+  const FittingSheet bad = Read(entries);
+  EXPECT_EQ(bad.rows[2].measured.problem, CellProblem::kNotNumber);
+  EXPECT_EQ(bad.rows[2].measured.reason, "«abc» — не число.");
+  EXPECT_FALSE(bad.tube->holes[2].measuredHz.has_value());
+  entries.measured[2] = "392 ±-1";
+  EXPECT_EQ(Read(entries).rows[2].measured.problem, CellProblem::kNegative);
+}
+
+TEST(FittingCaptures, AreAddedAfterThoseARowHoldsAndTakenAwayFromTheLast) {
+  EXPECT_EQ(CaptureText(441.26), "441.26");
+  EXPECT_EQ(CaptureText(441.26, 0.8), "441.26 ±0.80");
+  DrilledEntries entries = WithCapture({}, 6, 1, CaptureText(440.0, 0.8));
+  EXPECT_EQ(entries.measured[1], "440 ±0.80");
+  entries = WithCapture(entries, 6, 1, CaptureText(441.26));
+  EXPECT_EQ(entries.measured[1], "440 ±0.80; 441.26");
+  entries = WithCapture(entries, 6, 6, "262");
+  EXPECT_EQ(entries.bottomMeasured, "262") << "the open end's row";
+  entries = WithCapture(entries, 6, 7, "300");
+  EXPECT_EQ(entries, WithCapture(entries, 6, 7, "300")) << "no row past the open end";
+  entries = WithoutLastCapture(entries, 6, 1);
+  EXPECT_EQ(entries.measured[1], "440 ±0.80");
+  entries = WithoutLastCapture(entries, 6, 1);
+  EXPECT_EQ(entries.measured[1], "");
+  entries = WithoutLastCapture(entries, 6, 6);
+  EXPECT_EQ(entries.bottomMeasured, "");
+  EXPECT_EQ(WithTypedCell({}, 6, 2, FittingColumn::kFilled, "0.05", LengthUnit::kInches).filled[2],
+            "1.27")
+      << "a fill in inches is kept in mm, as a position is";
+}
+
+TEST(FittingTexts, ANoteWithinItsSpreadIsSaidToBeInTune) {
+  fitting::Advice advice;
+  advice.kind = fitting::AdviceKind::kInTuneWithinSpread;
+  advice.spreadCents = 4.0;
+  EXPECT_EQ(AdviceText(advice), "в строю в пределах разброса замеров (±4.0 цента)");
+  EXPECT_EQ(AdviceText(advice, {Language::kEnglish, LengthUnit::kMillimetres}),
+            "in tune within its own spread (±4.0 cents)");
 }
 
 }  // namespace

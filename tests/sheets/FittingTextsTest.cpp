@@ -47,6 +47,7 @@ const RussianText kRussian[] = {
     {FittingTextId::kCorrectionHeader, "Поправка отверстия, A"},
     {FittingTextId::kAdviceHeader, "Что сделать: совет"},
     {FittingTextId::kNewTubeHeader, "Сверлить для новой трубы, A"},
+    {FittingTextId::kFilledHeader, "Заделано, A"},
     {FittingTextId::kHoleTip,
      "Тоновое отверстие, считая от свистка; последняя строка — выходное отверстие"},
     {FittingTextId::kNoteTip, "Ближайшая к цели нота"},
@@ -75,6 +76,10 @@ const RussianText kRussian[] = {
     {FittingTextId::kNewTubeTip,
      "Где сверлить отверстие на новой трубе той же работы с диаметрами со страницы параметров; "
      "в последней строке — где отрезать"},
+    {FittingTextId::kFilledTip,
+     "Сколько заделано со стороны свистка после сверления, как советовало «заделать»: модель "
+     "слышит оставшийся овал как круглое отверстие той же площади с центром, сдвинутым на "
+     "половину заделанного от свистка. Пусто — не заделано"},
     {FittingTextId::kOpenEnd, "Выходное отверстие"},
     {FittingTextId::kNoResults, "Нет результатов расчёта: откройте страницу «Результаты»."},
     {FittingTextId::kOutOfDate,
@@ -98,6 +103,7 @@ const RussianText kRussian[] = {
     {FittingTextId::kOutOfOrder,
      "Отверстия не по порядку: отверстие должно быть дальше от свистка, чем отверстие A (B)."},
     {FittingTextId::kWiderThanBore, "Отверстие шире канала трубы (A)."},
+    {FittingTextId::kFilledShut, "Заделано не меньше ширины отверстия (A): отверстия не осталось."},
     {FittingTextId::kInTune, "в строю"},
     {FittingTextId::kNotDrilled, "не просверлено: сверлить по столбцу «для новой трубы»"},
     {FittingTextId::kNoNote, "модель не находит ноту"},
@@ -118,6 +124,14 @@ const RussianText kRussian[] = {
      "в пределах не дотянуть: при A останется B; на этом месте ноту не даст никакое отверстие, "
      "какое здесь поместится"},
     {FittingTextId::kAtBound, "A, предел"},
+    {FittingTextId::kInTuneWithinSpread, "в строю в пределах разброса замеров (±A цента)"},
+    {FittingTextId::kFilledCell, "A → ⌀ B на C"},
+    {FittingTextId::kFilledHeard,
+     "Модель слышит круглое отверстие той же площади, что оставшийся овал: ⌀ A, центр в B от "
+     "центра свистка"},
+    {FittingTextId::kCaptures, "Замеров: A, их разброс ±B цента; среднее известно до ±C цента"},
+    {FittingTextId::kOneCapture,
+     "Один замер: нота держалась с разбросом ±A цента; замер известен до ±B цента"},
     {FittingTextId::kShorterThanCalculation, "Свисток звучит как труба на A короче расчёта"},
     {FittingTextId::kLongerThanCalculation, "Свисток звучит как труба на A длиннее расчёта"},
     {FittingTextId::kFitSummary,

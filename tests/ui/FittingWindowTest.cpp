@@ -327,6 +327,34 @@ TEST_F(FittingWindowTest, ATunerReadsTheSelectedTargetAndWritesItsNote) {
   EXPECT_EQ(Fitting()->SelectedTargetHz(), 261.63) << "the open end's note";
 }
 
+// «Записать» adds a capture after those the chosen row holds; Ctrl+Backspace in the table takes
+// the last away, Ctrl+Shift+Backspace every one. Worked by hand: 440 and 441.26 Hz are 0 and
+// +4.9505 cents from 440, their mean +2.4753 cents, 440.63 Hz; s = 4.9505/√2 = 3.50 cents.
+TEST_F(FittingWindowTest, CapturesAddUpInTheChosenRowAndTheTablesKeysTakeThemAway) {
+  FittingTheWorkedWhistle();
+  ClickCell("FittingTable", 0, 1);
+  Fitting()->WriteMeasured(440.0, 0.8);
+  EXPECT_EQ(Text(1, kMeasured), "440") << "one capture shows as its frequency";
+  Fitting()->WriteMeasured(441.26);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[1], "440 ±0.80; 441.26");
+  EXPECT_EQ(Text(1, kMeasured), "440.63 ±3.5 (2)");
+  EXPECT_EQ(Text(1, kCents), "+2.5");
+  const QModelIndex cell = Table()->model()->index(1, kMeasured);
+  EXPECT_EQ(cell.data(Qt::EditRole).toString(), QStringLiteral("440 ±0.80; 441.26"))
+      << "the editor opens with the captures themselves";
+  EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(),
+            QStringLiteral("Замеров: 2, их разброс ±3.5 цента; среднее известно до ±2.5 цента"));
+
+  Table()->setFocus();
+  QTest::keyClick(Table(), Qt::Key_Backspace, Qt::ControlModifier);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[1], "440 ±0.80");
+  Fitting()->WriteMeasured(441.26);
+  Fitting()->WriteMeasured(439.0);
+  QTest::keyClick(Table(), Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[1], "");
+  EXPECT_EQ(Text(1, kMeasured), "");
+}
+
 class FittingDesignFileTest : public FittingWindowTest {
  protected:
   void SetUp() override {
@@ -438,6 +466,34 @@ TEST_F(FittingWindowTest, TheTunersCaptureWritesTheChosenRowsMeasuredNote) {
   EXPECT_NEAR(Text(1, kMeasured).toDouble(), played, 0.05 + 1e-9);
   EXPECT_TRUE(Text(0, kMeasured).isEmpty()) << "only the chosen row takes the note";
   EXPECT_NEAR(Text(1, kCents).toDouble(), -15.0, 0.3);
+}
+
+// «Записать» pressed twice on a note of the recording: two captures in the chosen row, each with
+// the spread of the note it was read from; a steady tone's is next to nothing.
+TEST_F(FittingWindowTest, TheTunersCapturesAddUpWithTheirSpreads) {
+  FittingTheWorkedWhistle();
+  ClickCell("FittingTable", kMeasured, 1);
+  Trigger("ActionTuner");
+  auto* tuner = form_->findChild<TunerWindow*>(QStringLiteral("TunerWindow"));
+  ASSERT_NE(tuner, nullptr);
+  const testing::RecordingFolder folder;
+  const std::string path = folder.Write("hole-2.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                        testing::Samples({.hz = 438.0, .seconds = 1.5}));
+  tuner->askRecordingPath = [path] { return QString::fromStdString(path); };
+  QTest::mouseClick(tuner->findChild<QPushButton*>("TunerOpenRecording"), Qt::LeftButton);
+  QSignalSpy captured(tuner, &TunerWindow::Captured);
+  QTest::mouseClick(tuner->findChild<QPushButton*>("TunerCapture"), Qt::LeftButton);
+  QTest::mouseClick(tuner->findChild<QPushButton*>("TunerCapture"), Qt::LeftButton);
+  ASSERT_EQ(captured.size(), 2);
+  EXPECT_GE(captured[0][1].toDouble(), 0.0);
+  EXPECT_LT(captured[0][1].toDouble(), 0.5) << "a steady tone hardly wavers";
+  const QStringList captures =
+      QString::fromStdString(form_->Bench().Fitting().Entries().tube.measured[1]).split("; ");
+  ASSERT_EQ(captures.size(), 2);
+  EXPECT_TRUE(captures[0].contains(QStringLiteral(" ±"))) << captures[0].toStdString();
+  EXPECT_TRUE(Text(1, kMeasured).endsWith(QStringLiteral("(2)")))
+      << Text(1, kMeasured).toStdString();
+  EXPECT_NEAR(Text(1, kMeasured).split(' ')[0].toDouble(), 438.0, 0.05);
 }
 
 // The tube in hand was drilled from the refined template; choosing «по подгонке» to print the

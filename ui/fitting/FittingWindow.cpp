@@ -1,5 +1,6 @@
 #include "ui/fitting/FittingWindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -80,6 +81,18 @@ void FittingWindow::CreateTable() {
                                QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
   tube_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // «Записать» in the tuner adds a capture to the row; these take them away again.
+  tube_.removeCapture = new QAction(this);
+  tube_.removeCapture->setObjectName(QStringLiteral("FittingRemoveCapture"));
+  tube_.removeCapture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+  tube_.clearCaptures = new QAction(this);
+  tube_.clearCaptures->setObjectName(QStringLiteral("FittingClearCaptures"));
+  tube_.clearCaptures->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backspace));
+  for (QAction* action : {tube_.removeCapture, tube_.clearCaptures}) {
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    tube_.table->addAction(action);
+  }
+  tube_.table->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void FittingWindow::FollowLanguageAndUnit() {
@@ -100,6 +113,10 @@ void FittingWindow::FollowLanguageAndUnit() {
         "FittingWindow",
         "Следующая труба той же работы: то, чему научила эта труба, остаётся, измеренные "
         "ноты стираются, отверстия и срез — по столбцу «для новой трубы»"));
+    tube_.removeCapture->setText(
+        QCoreApplication::translate("FittingWindow", "Стереть последний замер"));
+    tube_.clearCaptures->setText(
+        QCoreApplication::translate("FittingWindow", "Стереть все замеры ноты"));
     ShowHeaders();
     // The table, its tooltips and the lines under it are the sheet's words: made again.
     work_.Changed();
@@ -146,6 +163,8 @@ void FittingWindow::ConnectSignals() {
   connect(controls_.tolerance, &QDoubleSpinBox::valueChanged, this,
           [this](double cents) { bench_.Fitting().SetToleranceCents(cents); });
   connect(controls_.nextTube, &QPushButton::clicked, this, &FittingWindow::StartNextTube);
+  connect(tube_.removeCapture, &QAction::triggered, this, &FittingWindow::RemoveLastCapture);
+  connect(tube_.clearCaptures, &QAction::triggered, this, &FittingWindow::ClearCaptures);
   connect(tube_.rows, &CellTableModel::CellTyped, this, &FittingWindow::CellTyped);
   connect(tube_.table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &FittingWindow::SelectedRowChanged);
@@ -182,17 +201,35 @@ std::optional<double> FittingWindow::SelectedTargetHz() {
   return sheet_.rows[static_cast<std::size_t>(row)].target;
 }
 
-void FittingWindow::WriteMeasured(double hz) {
+void FittingWindow::WriteMeasured(double hz, std::optional<double> spreadCents) {
   work_.CatchUp();
   const int row = SelectedRow();
-  if (row < 0 || row >= tube_.rows->rowCount()) {
+  if (row < 0 || row >= tube_.rows->rowCount() || bench_.Calculation().LastSolved() == nullptr) {
     return;
   }
   // Written as the maker would type it, with the separator in force, to five figures (a
   // hundredth of a hertz below 1 kHz, a tenth above: under a tenth of a cent), so that
-  // the tuner's reading is not rounded away.
-  tube_.rows->setData(tube_.rows->index(row, Column(FittingColumn::kMeasured)),
-                      QString::fromStdString(GeneralText(hz)));
+  // the tuner's reading is not rounded away; after the captures the row holds already.
+  const int holeCount = static_cast<int>(sheet_.rows.size()) - 1;
+  bench_.Fitting().SetTube(
+      WithCapture(bench_.Fitting().Entries().tube, holeCount, row, CaptureText(hz, spreadCents)));
+}
+
+void FittingWindow::RemoveLastCapture() {
+  const int row = SelectedRow();
+  if (row < 0 || bench_.Calculation().LastSolved() == nullptr) {
+    return;
+  }
+  const int holeCount = static_cast<int>(sheet_.rows.size()) - 1;
+  bench_.Fitting().SetTube(WithoutLastCapture(bench_.Fitting().Entries().tube, holeCount, row));
+}
+
+void FittingWindow::ClearCaptures() {
+  const int row = SelectedRow();
+  if (row < 0 || row >= tube_.rows->rowCount()) {
+    return;
+  }
+  CellTyped(row, Column(FittingColumn::kMeasured), QString());
 }
 
 int FittingWindow::SelectedRow() const {

@@ -30,6 +30,7 @@
 #include "sheets/tuning/TuningSystem.h"
 #include "ui/WorkWhileShown.h"
 
+class QAction;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -56,8 +57,9 @@ class FittingWindow : public QWidget {
 
   // The target of the selected row; nothing when no row is selected.
   std::optional<double> SelectedTargetHz();
-  // Writes the selected row's measured note as if the maker had typed it.
-  void WriteMeasured(double hz);
+  // Adds a capture to the selected row's measured note, with the spread the tuner heard in it;
+  // the first is written as if the maker had typed it.
+  void WriteMeasured(double hz, std::optional<double> spreadCents = std::nullopt);
 
   const FittingSheet& Sheet() const { return sheet_; }
 
@@ -77,6 +79,9 @@ class FittingWindow : public QWidget {
   // What the maker typed into a cell, or the tuner wrote there, taken onto the bench.
   void CellTyped(int row, int column, const QString& text);
   void StartNextTube();
+  // The selected row's last capture taken away, or every one of them.
+  void RemoveLastCapture();
+  void ClearCaptures();
   int SelectedRow() const;
 
   Workbench& bench_;
@@ -94,6 +99,9 @@ class FittingWindow : public QWidget {
   struct TubeTable {
     CellTableModel* rows = nullptr;
     QTableView* table = nullptr;
+    // The table's context menu and keys: a capture of the selected row taken away, or all.
+    QAction* removeCapture = nullptr;
+    QAction* clearCaptures = nullptr;
   };
   // The lines under the table: the blowing end, the fit's summary, the warning of divergence.
   struct SheetLines {

@@ -35,6 +35,14 @@
         <source>Следующая труба той же работы: то, чему научила эта труба, остаётся, измеренные ноты стираются, отверстия и срез — по столбцу «для новой трубы»</source>
         <translation>The next tube of the same make: what this tube taught stays, the measured notes are cleared, the holes and the cut go where the column “for a new tube” says</translation>
     </message>
+    <message>
+        <source>Стереть последний замер</source>
+        <translation>Remove the last capture</translation>
+    </message>
+    <message>
+        <source>Стереть все замеры ноты</source>
+        <translation>Clear every capture of the note</translation>
+    </message>
 </context>
 <context>
     <name>TunerStrip</name>

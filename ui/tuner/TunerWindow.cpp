@@ -160,7 +160,14 @@ void TunerWindow::ConnectSignals() {
   connect(device_.combo, &QComboBox::activated, this, &TunerWindow::Listen);
   connect(buttons_.capture, &QPushButton::clicked, this, [this] {
     if (const std::optional<double> hz = Steady()) {
-      emit Captured(*hz);
+      // With it, how steadily it was held: the fitting weighs the capture by it.
+      const int row = table_->currentRow();
+      const std::optional<HeldReading> held =
+          showingRecording_ ? std::nullopt : HeldNote(live_->Track(), kCaptureSeconds);
+      const double spread = showingRecording_ && row >= 0 && row < static_cast<int>(notes_.size())
+                                ? notes_[static_cast<std::size_t>(row)].spreadCents
+                                : held.value_or(HeldReading{}).spreadCents;
+      emit Captured(*hz, spread);
     }
   });
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { ShowNote(row); });

@@ -68,7 +68,8 @@ class TunerWindow : public QWidget {
   RecordingLimits recordingLimits;
 
  signals:
-  void Captured(double hz);
+  // The reading, and the spread of the held note's pitch it was read from, cents.
+  void Captured(double hz, double spreadCents);
 
  protected:
   void showEvent(QShowEvent* event) override;

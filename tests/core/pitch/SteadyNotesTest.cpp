@@ -223,5 +223,26 @@ TEST(HeldNote, NoneOnceTheNoteHasStopped) {
   EXPECT_FALSE(HeldNoteHz({}, 1.0));
 }
 
+// How steadily a note was held, for the fitting to weigh its capture by: a vibrato averages
+// out over its cycle and leaves next to nothing, a note gliding from −4 to +4 cents over its
+// second does not. Worked by hand for the glide: the cycle averages follow it except within
+// half a cycle (0.1 s) of either end, where they stay at ±3.2 cents, so their variance is
+// 2·(∫₀.₅^⁰·⁹ 64 (t − 0.5)² dt + 0.1 · 3.2²) = 4.7787, their spread √4.7787 = 2.186 cents.
+TEST(HeldNote, HasTheSpreadOfItsCycleAverages) {
+  const PitchTrack vibrato = Played(1.0, [](double t) { return Vibrato(440.0, 10.0, 5.0, t); });
+  const std::optional<HeldReading> steady = HeldNote(vibrato, 1.0);
+  ASSERT_TRUE(steady.has_value());
+  EXPECT_LT(steady->spreadCents, 0.3);
+  const PitchTrack glide =
+      Played(1.0, [](double t) { return 440.0 * std::exp2((8.0 * t - 4.0) / 1200.0); });
+  const std::optional<HeldReading> gliding = HeldNote(glide, 1.0);
+  ASSERT_TRUE(gliding.has_value());
+  EXPECT_NEAR(gliding->spreadCents, 2.186, 0.05);
+  EXPECT_EQ(gliding->hz, HeldNoteHz(glide, 1.0)) << "the same reading";
+  const std::vector<SteadyNote> notes = FindSteadyNotes(glide);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NEAR(notes[0].spreadCents, 2.186, 0.05) << "a note of a recording likewise";
+}
+
 }  // namespace
 }  // namespace sorvel
