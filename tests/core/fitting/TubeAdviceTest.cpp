@@ -278,9 +278,16 @@ DrilledTube TwoHoleTube(double hole2, double hole2Hz) {
   tube.length = 299.5;
   tube.bottomTargetHz = 349.23;
   tube.bottomMeasuredHz = 349.23;
-  tube.holes = {
-      DrilledHole{.position = 193.7, .diameter = 10.5, .measuredHz = 440.0, .targetHz = 440.0},
-      DrilledHole{.position = 241.0, .diameter = hole2, .measuredHz = hole2Hz, .targetHz = 392.0}};
+  tube.holes = {DrilledHole{.position = 193.7,
+                            .diameter = 10.5,
+                            .measuredHz = 440.0,
+                            .targetHz = 440.0,
+                            .measuredUncertainty = {}},
+                DrilledHole{.position = 241.0,
+                            .diameter = hole2,
+                            .measuredHz = hole2Hz,
+                            .targetHz = 392.0,
+                            .measuredUncertainty = {}}};
   return tube;
 }
 
