@@ -1,6 +1,7 @@
 #include "ui/LayoutActions.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -80,6 +81,7 @@ void LayoutActions::ShowTuner() {
   if (tuner_ == nullptr) {
     tuner_ = new TunerWindow([this] { return bench_.ReferencePitch(); }, widget_);
     JoinTunerToFitting();
+    TellTunerWhereNotesGo();
   }
   tuner_->show();
   tuner_->raise();
@@ -91,9 +93,29 @@ void LayoutActions::JoinTunerToFitting() {
     return;
   }
   connect(tuner_, &TunerWindow::Captured, fitting_, &FittingWindow::WriteMeasured);
-  connect(fitting_, &FittingWindow::SelectedRowChanged, tuner_,
-          [this] { tuner_->SetTarget(fitting_->SelectedTargetHz()); });
+  connect(fitting_, &FittingWindow::SelectedRowChanged, tuner_, [this] {
+    tuner_->SetTarget(fitting_->SelectedTargetHz());
+    TellTunerWhereNotesGo();
+  });
   tuner_->SetTarget(fitting_->SelectedTargetHz());
+  fitting_->installEventFilter(this);
+  TellTunerWhereNotesGo();
+}
+
+void LayoutActions::TellTunerWhereNotesGo() {
+  if (tuner_ == nullptr) {
+    return;
+  }
+  const bool open = fitting_ != nullptr && fitting_->isVisible();
+  tuner_->SetReceiver(CaptureReceiverOf(open, bench_.Calculation().LastSolved() != nullptr,
+                                        open && fitting_->SelectedTargetHz().has_value()));
+}
+
+bool LayoutActions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == fitting_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    TellTunerWhereNotesGo();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 TunerWindow* LayoutActions::Tuner() const {
