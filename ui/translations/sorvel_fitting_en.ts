@@ -117,5 +117,13 @@
         <source>Микрофон</source>
         <translation>Microphone</translation>
     </message>
+    <message>
+        <source>Не записывать</source>
+        <translation>Do not write</translation>
+    </message>
+    <message>
+        <source>Разбор записи «%1»…</source>
+        <translation>Reading the notes of “%1”…</translation>
+    </message>
 </context>
 </TS>
