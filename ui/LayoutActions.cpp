@@ -38,6 +38,10 @@ LayoutActions::LayoutActions(QWidget* widget, Workbench& bench, const MenuAction
 }
 
 LayoutActions::~LayoutActions() {
+  // The fitting window hidden as it goes would have the tuner told, from a bench that may be gone.
+  if (fitting_ != nullptr) {
+    fitting_->removeEventFilter(this);
+  }
   delete fitting_;
   delete tuner_;
   delete tuning_;
