@@ -116,7 +116,10 @@ void LayoutActions::TellTunerWhereNotesGo() {
 }
 
 bool LayoutActions::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == fitting_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+  // Asked of the object itself, not through fitting_: a window hidden as it is taken down is no
+  // longer a FittingWindow, and says so, and the tuner is then not told.
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+      qobject_cast<FittingWindow*>(watched) != nullptr) {
     TellTunerWhereNotesGo();
   }
   return QObject::eventFilter(watched, event);
