@@ -298,6 +298,28 @@ TEST_F(TunerWindowTest, ALongRecordingIsHeardWhileTheWindowGoesOn) {
   EXPECT_TRUE(recorder_.Messages().empty());
 }
 
+// A long recording refused only once it is read is said when it has been heard, and the notes
+// shown before stay.
+TEST_F(TunerWindowTest, ALongRecordingRefusedWhenHeardLeavesTheWindowAsItWas) {
+  Open(folder_.Write("whistle.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, TwoNotes()));
+  ASSERT_EQ(Notes()->rowCount(), 2);
+  // Longer than the recording may be, 6 s, yet longer too than what is heard at once.
+  window_->recordingLimits.maxSeconds = 6.0;
+  auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("TunerHearing"));
+  ASSERT_NE(bar, nullptr);
+  QSignalSpy heard(window_.get(), &TunerWindow::RecordingHeard);
+  Open(folder_.Write("long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, LongNote()));
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_TRUE(recorder_.Messages().empty()) << "not yet heard";
+  ASSERT_TRUE(heard.wait(60000));
+  ASSERT_EQ(recorder_.Messages().size(), 1u);
+  EXPECT_EQ(recorder_.Messages()[0].text,
+            QStringLiteral("Не удалось прочитать запись «long.wav»: она длиннее 0.1 мин !"));
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(Notes()->rowCount(), 2);
+  EXPECT_EQ(Reading(), QStringLiteral("440.0 Гц"));
+}
+
 // A second recording opened while a long one is being heard lets the first go: only the second
 // is listed, even once the first has been heard to its end.
 TEST_F(TunerWindowTest, ARecordingOpenedWhileAnotherIsHeardLetsTheFirstGo) {
