@@ -155,7 +155,7 @@ case "$mode" in
     LOCPATH="$(make_test_locales)" ctest --test-dir build --output-on-failure -j "$jobs"
     # A short run of every benchmark, so that none of them stops working unseen.
     for bench in sorvel_bench sorvel_template_bench sorvel_design_file_bench sorvel_pitch_bench \
-      sorvel_language_bench; do
+      sorvel_language_bench sorvel_tuner_bench; do
       "build/bench/$bench" --benchmark_min_time=0.01 >/dev/null
     done
 

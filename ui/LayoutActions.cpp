@@ -1,6 +1,7 @@
 #include "ui/LayoutActions.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -37,6 +38,10 @@ LayoutActions::LayoutActions(QWidget* widget, Workbench& bench, const MenuAction
 }
 
 LayoutActions::~LayoutActions() {
+  // The fitting window hidden as it goes would have the tuner told, from a bench that may be gone.
+  if (fitting_ != nullptr) {
+    fitting_->removeEventFilter(this);
+  }
   delete fitting_;
   delete tuner_;
   delete tuning_;
@@ -80,6 +85,7 @@ void LayoutActions::ShowTuner() {
   if (tuner_ == nullptr) {
     tuner_ = new TunerWindow([this] { return bench_.ReferencePitch(); }, widget_);
     JoinTunerToFitting();
+    TellTunerWhereNotesGo();
   }
   tuner_->show();
   tuner_->raise();
@@ -92,9 +98,32 @@ void LayoutActions::JoinTunerToFitting() {
   }
   connect(tuner_, &TunerWindow::Captured, fitting_,
           [this](double hz, double spreadCents) { fitting_->WriteMeasured(hz, spreadCents); });
-  connect(fitting_, &FittingWindow::SelectedRowChanged, tuner_,
-          [this] { tuner_->SetTarget(fitting_->SelectedTargetHz()); });
+  connect(fitting_, &FittingWindow::SelectedRowChanged, tuner_, [this] {
+    tuner_->SetTarget(fitting_->SelectedTargetHz());
+    TellTunerWhereNotesGo();
+  });
   tuner_->SetTarget(fitting_->SelectedTargetHz());
+  fitting_->installEventFilter(this);
+  TellTunerWhereNotesGo();
+}
+
+void LayoutActions::TellTunerWhereNotesGo() {
+  if (tuner_ == nullptr) {
+    return;
+  }
+  const bool open = fitting_ != nullptr && fitting_->isVisible();
+  tuner_->SetReceiver(CaptureReceiverOf(open, bench_.Calculation().LastSolved() != nullptr,
+                                        open && fitting_->SelectedTargetHz().has_value()));
+}
+
+bool LayoutActions::eventFilter(QObject* watched, QEvent* event) {
+  // Asked of the object itself, not through fitting_: a window hidden as it is taken down is no
+  // longer a FittingWindow, and says so, and the tuner is then not told.
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+      qobject_cast<FittingWindow*>(watched) != nullptr) {
+    TellTunerWhereNotesGo();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 TunerWindow* LayoutActions::Tuner() const {

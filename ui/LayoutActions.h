@@ -48,6 +48,10 @@ class LayoutActions : public QObject {
   // The tuner once it has been opened, else none.
   TunerWindow* Tuner() const;
 
+ protected:
+  // The fitting window shown or closed: the tuner's «Записать» follows it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ChooseTemplatePositions(PositionSource source);
   // The bench changed: a design opened, drills applied, or a window set the choice.
@@ -56,6 +60,9 @@ class LayoutActions : public QObject {
   // The tuner hears against the row chosen in the fitting table, and «Записать» writes that
   // row's measured note. Each window is made once, so the two are joined when the second is.
   void JoinTunerToFitting();
+  // «Записать» is on only while the fitting table can take the note: its window open, a
+  // calculation behind it and a row chosen. The tuner is told which, whenever one changes.
+  void TellTunerWhereNotesGo();
 
   QWidget* widget_;
   Workbench& bench_;

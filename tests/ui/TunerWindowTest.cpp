@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QAudioDevice>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +30,7 @@
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
 #include "ui/audio/LiveInput.h"
+#include "ui/fitting/FittingWindow.h"
 #include "ui/tuner/TunerWindow.h"
 
 namespace sorvel {
@@ -210,6 +216,177 @@ TEST_F(TunerWindowTest, WithNoMicrophoneSaysSoAndStillOpensRecordings) {
   window_->show();
   Open(folder_.Write("a4.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Samples({.hz = 440.0})));
   EXPECT_EQ(Reading(), QStringLiteral("440.0 Гц"));
+}
+
+// Equal-tempered notes at A4 = 440 Hz, worked by hand: F4 is four semitones below A4,
+// 440·2^(−4/12) = 349.2282 Hz; D5 five above, 440·2^(5/12) = 587.3295 Hz; nine semitones apart.
+constexpr double kF4 = 349.2282;
+constexpr double kD5 = 587.3295;
+
+// The number of cents in a text such as "Центы: +900.0 от цели 349.2 Гц".
+double CentsIn(const QString& text) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("([+-]?[0-9]+\\.[0-9])")).match(text);
+  return match.hasMatch() ? match.captured(1).toDouble() : std::nan("");
+}
+
+// The maker plays D5 while the fitting table's F4 row is chosen: the reading names D5, the note
+// heard, with its 900 cents from F4 beside it, and «Записать» asks before writing it into F4's
+// row. Before, the reading said F4, the row's target, and the note went in without a word.
+TEST_F(TunerWindowTest, ANoteFarFromTheRowsTargetIsNamedAsHeardAndAskedAbout) {
+  window_->SetTarget(kF4);
+  Open(folder_.Write("d5.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT,
+                     Samples({.hz = kD5, .seconds = 1.0})));
+  ASSERT_EQ(Notes()->rowCount(), 1);
+  EXPECT_EQ(Reading(), QStringLiteral("587.3 Гц"));
+  EXPECT_EQ(Find<QLabel>("TunerNote")->text(), QStringLiteral("D5"));
+  const QString cents = Find<QLabel>("TunerCents")->text();
+  EXPECT_TRUE(cents.startsWith(QStringLiteral("Центы: +")) &&
+              cents.endsWith(QStringLiteral(" от цели 349.2 Гц")))
+      << cents.toStdString();
+  EXPECT_NEAR(CentsIn(cents), 900.0, 0.2) << cents.toStdString();
+  EXPECT_NEAR(CentsIn(Cell(0, 3)), 900.0, 0.2);
+
+  QStringList asked;
+  bool answer = false;
+  window_->askToCapture = [&](const QString& question) {
+    asked << question;
+    return answer;
+  };
+  QSignalSpy captured(window_.get(), &TunerWindow::Captured);
+  auto* capture = Find<QPushButton>("TunerCapture");
+  ASSERT_TRUE(capture->isEnabled());
+  QTest::mouseClick(capture, Qt::LeftButton);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].startsWith(
+      QStringLiteral("Слышна нота D5 (587.3 Гц), а цель выбранной строки — F4 (349.2 Гц). "
+                     "Центы: +")))
+      << asked[0].toStdString();
+  EXPECT_TRUE(asked[0].endsWith(QStringLiteral(" от цели. Записать эту ноту в строку?")));
+  EXPECT_NEAR(CentsIn(asked[0].section(QStringLiteral("Центы: "), 1)), 900.0, 0.2);
+  EXPECT_EQ(captured.size(), 0) << "answered no: nothing written";
+
+  answer = true;
+  QTest::mouseClick(capture, Qt::LeftButton);
+  EXPECT_EQ(asked.size(), 2);
+  ASSERT_EQ(captured.size(), 1) << "answered yes: written";
+  EXPECT_NEAR(CentsBetween(kD5, captured[0][0].toDouble()), 0.0, 1.0);
+
+  // 45 cents above its target, a hole drilled too high: within half a semitone, written as is.
+  window_->SetTarget(kD5 * std::exp2(-45.0 / 1200.0));
+  EXPECT_EQ(Find<QLabel>("TunerNote")->text(), QStringLiteral("D5"));
+  QTest::mouseClick(capture, Qt::LeftButton);
+  EXPECT_EQ(asked.size(), 2) << "not asked";
+  EXPECT_EQ(captured.size(), 2);
+}
+
+// Ten seconds of D5, twice the longest recording heard before OpenRecording returns.
+std::vector<float> LongNote(double hz = kD5) {
+  return Samples({.hz = hz, .seconds = 2.0 * TunerWindow::kHeardInPlaceSeconds});
+}
+
+// Lets a hearing the window let go run out, and its end reach the event loop, if it still
+// would.
+void LetHearingsEnd() {
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+}
+
+// A long recording is heard off the window's thread: the bar runs and the window's event loop
+// goes on turning until its notes are listed. Before, the window froze while it was heard.
+TEST_F(TunerWindowTest, ALongRecordingIsHeardWhileTheWindowGoesOn) {
+  auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("TunerHearing"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisible());
+  QSignalSpy heard(window_.get(), &TunerWindow::RecordingHeard);
+  Open(folder_.Write("long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, LongNote()));
+  ASSERT_TRUE(bar->isVisible()) << "heard before Open returned";
+  EXPECT_EQ(Notes()->rowCount(), 0) << "not heard yet";
+  EXPECT_EQ(Reading(), QStringLiteral("нет устойчивой ноты"));
+
+  int turns = 0;
+  int turnsWithTheBar = 0;
+  QTimer loop;
+  QObject::connect(&loop, &QTimer::timeout, [&] {
+    ++turns;
+    turnsWithTheBar += bar->isVisible() && heard.isEmpty() ? 1 : 0;
+  });
+  loop.start(0);
+  ASSERT_TRUE(heard.wait(60000));
+  EXPECT_GT(turnsWithTheBar, 0) << "the event loop turned while the recording was heard";
+  EXPECT_FALSE(bar->isVisible());
+  ASSERT_EQ(Notes()->rowCount(), 1);
+  EXPECT_EQ(Cell(0, 2), QStringLiteral("D5"));
+  EXPECT_EQ(Reading(), QStringLiteral("587.3 Гц"));
+  EXPECT_TRUE(recorder_.Messages().empty());
+}
+
+// A long recording refused only once it is read is said when it has been heard, and the notes
+// shown before stay.
+TEST_F(TunerWindowTest, ALongRecordingRefusedWhenHeardLeavesTheWindowAsItWas) {
+  Open(folder_.Write("whistle.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, TwoNotes()));
+  ASSERT_EQ(Notes()->rowCount(), 2);
+  // Longer than the recording may be, 6 s, yet longer too than what is heard at once.
+  window_->recordingLimits.maxSeconds = 6.0;
+  auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("TunerHearing"));
+  ASSERT_NE(bar, nullptr);
+  QSignalSpy heard(window_.get(), &TunerWindow::RecordingHeard);
+  Open(folder_.Write("long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, LongNote()));
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_TRUE(recorder_.Messages().empty()) << "not yet heard";
+  ASSERT_TRUE(heard.wait(60000));
+  ASSERT_EQ(recorder_.Messages().size(), 1u);
+  EXPECT_EQ(recorder_.Messages()[0].text,
+            QStringLiteral("Не удалось прочитать запись «long.wav»: она длиннее 0.1 мин !"));
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(Notes()->rowCount(), 2);
+  EXPECT_EQ(Reading(), QStringLiteral("440.0 Гц"));
+}
+
+// A second recording opened while a long one is being heard lets the first go: only the second
+// is listed, even once the first has been heard to its end.
+TEST_F(TunerWindowTest, ARecordingOpenedWhileAnotherIsHeardLetsTheFirstGo) {
+  const std::string longA4 =
+      folder_.Write("a4-long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, LongNote(440.0));
+  const struct {
+    const char* covers;
+    std::string second;
+  } kSeconds[] = {
+      {"a short one, heard at once",
+       folder_.Write("d5.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Samples({.hz = kD5}))},
+      {"another long one",
+       folder_.Write("d5-long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, LongNote())},
+  };
+  auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("TunerHearing"));
+  ASSERT_NE(bar, nullptr);
+  for (const auto& c : kSeconds) {
+    QSignalSpy heard(window_.get(), &TunerWindow::RecordingHeard);
+    Open(longA4);
+    ASSERT_TRUE(bar->isVisible()) << c.covers;
+    Open(c.second);
+    if (heard.isEmpty()) {
+      ASSERT_TRUE(heard.wait(60000)) << c.covers;
+    }
+    LetHearingsEnd();
+    EXPECT_EQ(heard.size(), 1) << c.covers;
+    EXPECT_FALSE(bar->isVisible()) << c.covers;
+    ASSERT_EQ(Notes()->rowCount(), 1) << c.covers;
+    EXPECT_EQ(Cell(0, 2), QStringLiteral("D5")) << c.covers;
+    EXPECT_EQ(Reading(), QStringLiteral("587.3 Гц")) << c.covers;
+  }
+}
+
+// The maker closes the tuner, and the program takes it down, while a long recording is being
+// heard: its thread finishes with nothing of the window left to touch.
+TEST_F(TunerWindowTest, ClosingWhileALongRecordingIsHeardLeavesNothingBehind) {
+  Open(folder_.Write("long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, LongNote()));
+  auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("TunerHearing"));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  window_->close();
+  window_.reset();
+  LetHearingsEnd();
+  EXPECT_TRUE(recorder_.Messages().empty());
 }
 
 // The microphone's sound as the device hands it over, ten milliseconds a block.
@@ -426,6 +603,50 @@ TEST_F(TunerMenuTest, CtrlUOpensItEvenFromTheBoresBox) {
   ASSERT_NE(tuner, nullptr);
   EXPECT_TRUE(tuner->isVisible());
   EXPECT_EQ(bore->text(), QStringLiteral("19")) << "the bore typed is kept";
+}
+
+// «Записать» hands the note to the fitting table's chosen row: while nothing there can take it,
+// the button stays off and its tooltip says what is missing, each in its turn as the maker
+// opens the window, calculates and chooses a row. Before, it was on with a steady note, and
+// the note went nowhere.
+TEST_F(TunerMenuTest, CaptureIsOnOnlyWhileTheFittingTableCanTakeTheNote) {
+  const testing::RecordingFolder folder;
+  const std::string path =
+      folder.Write("a4.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, testing::Samples({.hz = 440.0}));
+  form_->findChild<QAction*>(QStringLiteral("ActionTuner"))->trigger();
+  auto* tuner = form_->findChild<TunerWindow*>(QStringLiteral("TunerWindow"));
+  ASSERT_NE(tuner, nullptr);
+  tuner->askRecordingPath = [path] { return QString::fromStdString(path); };
+  QTest::mouseClick(tuner->findChild<QPushButton*>("TunerOpenRecording"), Qt::LeftButton);
+  ASSERT_EQ(tuner->findChild<QLabel*>("TunerReading")->text(), QStringLiteral("440.0 Гц"));
+  auto* capture = tuner->findChild<QPushButton*>("TunerCapture");
+  const auto expectOff = [capture](const char* reason) {
+    EXPECT_FALSE(capture->isEnabled()) << reason;
+    EXPECT_EQ(capture->toolTip(), QString::fromUtf8(reason));
+  };
+  expectOff("Некуда записать: откройте окно «Подгонка по трубе» и выберите в нём строку");
+
+  form_->findChild<QAction*>(QStringLiteral("ActionFitToTube"))->trigger();
+  auto* fitting = form_->findChild<FittingWindow*>(QStringLiteral("FittingWindow"));
+  ASSERT_NE(fitting, nullptr);
+  expectOff("Некуда записать: нет результатов расчёта, откройте страницу «Результаты»");
+
+  EnterWorkedDesign();
+  Calculate();
+  expectOff("Некуда записать: выберите строку в окне «Подгонка по трубе»");
+
+  fitting->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([fitting] { return QApplication::activeWindow() == fitting; }));
+  ClickCell("FittingTable", 0, 1);
+  EXPECT_TRUE(capture->isEnabled());
+  EXPECT_EQ(capture->toolTip(),
+            QStringLiteral("Передать частоту устойчивой ноты: медиану её последней секунды или "
+                           "ноты, выбранной в записи"));
+
+  fitting->close();
+  expectOff("Некуда записать: откройте окно «Подгонка по трубе» и выберите в нём строку");
+  form_->findChild<QAction*>(QStringLiteral("ActionFitToTube"))->trigger();
+  EXPECT_TRUE(capture->isEnabled()) << "the row chosen is still chosen";
 }
 
 }  // namespace

@@ -129,5 +129,13 @@
         <source>Устройство записи звука «%1» отключено; тюнер снова будет слушать, когда его подключат</source>
         <translation>The sound recording device “%1” was disconnected; the tuner listens again once it is plugged back in</translation>
     </message>
+    <message>
+        <source>Не записывать</source>
+        <translation>Do not write</translation>
+    </message>
+    <message>
+        <source>Разбор записи «%1»…</source>
+        <translation>Reading the notes of “%1”…</translation>
+    </message>
 </context>
 </TS>

@@ -9,10 +9,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMediaDevices>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +32,7 @@
 #include "ui/audio/LiveInput.h"
 #include "ui/audio/RecordingFile.h"
 #include "ui/files/SystemText.h"
+#include "ui/pages/AboutSettings.h"
 #include "ui/tuner/TunerStrip.h"
 
 namespace sorvel {
@@ -54,6 +58,43 @@ QLabel* BigLabel(const char* name, double scale, QWidget* parent) {
   font.setBold(true);
   label->setFont(font);
   return label;
+}
+
+// Reads and hears the recording: on whichever thread, touching no widget.
+TunerWindow::HeardRecording HearFile(const std::filesystem::path& file,
+                                     const RecordingLimits& limits) {
+  TunerWindow::HeardRecording heard;
+  try {
+    const std::variant<PitchTrack, RecordingFault> track = HearRecording(file, limits);
+    if (const auto* fault = std::get_if<RecordingFault>(&track)) {
+      heard.fault = *fault;
+    } else {
+      heard.notes = FindSteadyNotes(std::get<PitchTrack>(track));
+    }
+  } catch (const std::exception&) {
+    // Whatever a damaged file makes the reading or the detector give up on, it is no
+    // recording to tune by, and the window goes on.
+    heard.fault = RecordingFault::kNotAudio;
+    heard.notes.clear();
+  }
+  return heard;
+}
+
+// «Записать» or «Не записывать»; Return and Escape keep the row as it is, since a note this far
+// from its target is more often a slip than the tube's.
+bool AskToCapture(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(about::kApplicationTitle), question,
+                  QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* write = box.addButton(QCoreApplication::translate("TunerWindow", "Записать"),
+                                     QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(QCoreApplication::translate("TunerWindow", "Не записывать"),
+                                    QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  return box.clickedButton() == write;
 }
 
 }  // namespace
@@ -82,6 +123,7 @@ void TunerWindow::CreateSources() {
   };
   listInputs = [] { return QMediaDevices::audioInputs(); };
   UseInputs(new SystemInputs([this] { return listInputs(); }));
+  askToCapture = [this](const QString& question) { return AskToCapture(this, question); };
   live_ = new LiveInput(this);
   live_->setObjectName(QStringLiteral("TunerLiveInput"));
 }
@@ -106,6 +148,12 @@ void TunerWindow::CreateDisplay() {
   display_.cents = BigLabel("TunerCents", 1.4, this);
   display_.strip = new TunerStrip(this);
   display_.strip->setObjectName(QStringLiteral("TunerStrip"));
+  // Busy rather than counting: the reader hears a file whole, and says nothing on the way.
+  display_.hearing = new QProgressBar(this);
+  display_.hearing->setObjectName(QStringLiteral("TunerHearing"));
+  display_.hearing->setRange(0, 0);
+  display_.hearing->setTextVisible(false);
+  display_.hearing->hide();
 }
 
 void TunerWindow::CreateButtons() {
@@ -140,6 +188,7 @@ void TunerWindow::LayOut() {
   auto* box = new QVBoxLayout(this);
   box->addLayout(deviceRow);
   box->addWidget(display_.source);
+  box->addWidget(display_.hearing);
   box->addWidget(display_.note);
   box->addWidget(display_.reading);
   box->addWidget(display_.strip);
@@ -156,20 +205,12 @@ void TunerWindow::ConnectSignals() {
       OpenRecording(path);
     }
   });
+  // The microphone asked for: a recording still being heard would take the window back from it.
+  connect(buttons_.listen, &QPushButton::clicked, this, &TunerWindow::StopHearing);
+  connect(device_.combo, &QComboBox::activated, this, &TunerWindow::StopHearing);
   connect(buttons_.listen, &QPushButton::clicked, this, &TunerWindow::Listen);
   connect(device_.combo, &QComboBox::activated, this, &TunerWindow::Listen);
-  connect(buttons_.capture, &QPushButton::clicked, this, [this] {
-    if (const std::optional<double> hz = Steady()) {
-      // With it, how steadily it was held: the fitting weighs the capture by it.
-      const int row = table_->currentRow();
-      const std::optional<HeldReading> held =
-          showingRecording_ ? std::nullopt : HeldNote(live_->Track(), kCaptureSeconds);
-      const double spread = showingRecording_ && row >= 0 && row < static_cast<int>(notes_.size())
-                                ? notes_[static_cast<std::size_t>(row)].spreadCents
-                                : held.value_or(HeldReading{}).spreadCents;
-      emit Captured(*hz, spread);
-    }
-  });
+  connect(buttons_.capture, &QPushButton::clicked, this, &TunerWindow::Capture);
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { ShowNote(row); });
   connect(live_, &LiveInput::Heard, this, &TunerWindow::FollowLive);
   connect(live_, &LiveInput::Lost, this, [this] {
@@ -190,10 +231,7 @@ void TunerWindow::FollowLanguageChanges() {
         "TunerWindow", "Ноты из записи WAV, FLAC или OGG, например с телефона"));
     buttons_.listen->setText(QCoreApplication::translate("TunerWindow", "Слушать микрофон"));
     buttons_.capture->setText(QCoreApplication::translate("TunerWindow", "Записать"));
-    buttons_.capture->setToolTip(QCoreApplication::translate(
-        "TunerWindow",
-        "Передать частоту устойчивой ноты: медиану её последней секунды или "
-        "ноты, выбранной в записи"));
+    ShowCaptureState();
     QStringList headers;
     for (const char* header : kColumns) {
       headers << QCoreApplication::translate("TunerWindow", header);
@@ -262,7 +300,10 @@ void TunerWindow::ShowAgain() {
   }
 }
 
-TunerWindow::~TunerWindow() = default;
+TunerWindow::~TunerWindow() {
+  // The hearing goes on to its end on its own thread; nothing of the window waits for it.
+  delete hearing_;
+}
 
 void TunerWindow::SetTarget(std::optional<double> hz) {
   target_ = hz;
@@ -282,31 +323,56 @@ std::optional<double> TunerWindow::Steady() const {
 }
 
 bool TunerWindow::OpenRecording(const QString& path) {
+  StopHearing();
   const QString name = QFileInfo(path).fileName();
+  const std::filesystem::path file = SystemFileName(path);
+  // The reader checks a recording's length before it reads a sample: asked to hear only a short
+  // one, it refuses a longer one at once, and that one is heard off the window's thread.
+  RecordingLimits inPlace = recordingLimits;
+  inPlace.maxSeconds = std::min(recordingLimits.maxSeconds, kHeardInPlaceSeconds);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::variant<PitchTrack, RecordingFault> heard = RecordingFault::kNotAudio;
-  std::vector<SteadyNote> notes;
-  try {
-    heard = HearRecording(SystemFileName(path), recordingLimits);
-    if (const auto* track = std::get_if<PitchTrack>(&heard)) {
-      notes = FindSteadyNotes(*track);
-    }
-  } catch (const std::exception&) {
-    // Whatever a damaged file makes the reading or the detector give up on, it is no
-    // recording to tune by, and the window goes on.
-    heard = RecordingFault::kNotAudio;
-    notes.clear();
-  }
+  HeardRecording heard = HearFile(file, inPlace);
   QApplication::restoreOverrideCursor();
-  if (const auto* fault = std::get_if<RecordingFault>(&heard)) {
-    ShowPlainMessage(this, RecordingFaultText(*fault, name.toStdString(), recordingLimits,
+  if (heard.fault == RecordingFault::kTooLong && recordingLimits.maxSeconds > inPlace.maxSeconds) {
+    StartHearing(name, file);
+    return true;
+  }
+  return ShowRecording(name, std::move(heard));
+}
+
+void TunerWindow::StartHearing(const QString& name, std::filesystem::path file) {
+  hearing_ = new QFutureWatcher<HeardRecording>(this);
+  connect(hearing_, &QFutureWatcherBase::finished, this, [this, name] {
+    HeardRecording heard = hearing_->future().takeResult();
+    hearing_->deleteLater();
+    hearing_ = nullptr;
+    display_.hearing->hide();
+    ShowRecording(name, std::move(heard));
+  });
+  hearing_->setFuture(QtConcurrent::run(HearFile, std::move(file), recordingLimits));
+  display_.hearing->setToolTip(
+      QCoreApplication::translate("TunerWindow", "Разбор записи «%1»…").arg(name));
+  display_.hearing->show();
+}
+
+// The recording being heard is let go: its notes would come after what the maker asked for
+// since. Its thread finishes it and drops what it heard.
+void TunerWindow::StopHearing() {
+  delete hearing_;
+  hearing_ = nullptr;
+  display_.hearing->hide();
+}
+
+bool TunerWindow::ShowRecording(const QString& name, HeardRecording heard) {
+  if (heard.fault) {
+    ShowPlainMessage(this, RecordingFaultText(*heard.fault, name.toStdString(), recordingLimits,
                                               WindowSpoken().language));
+    emit RecordingHeard();
     return false;
   }
-
   live_->Stop();
   showingRecording_ = true;
-  notes_ = std::move(notes);
+  notes_ = std::move(heard.notes);
   recordingName_ = name;
   ShowSource();
   buttons_.listen->setEnabled(!devices_.isEmpty());
@@ -325,13 +391,14 @@ bool TunerWindow::OpenRecording(const QString& path) {
     }
   }
   FillCents();
-  if (notes_.empty()) {
-    ShowNote(-1);
-  } else {
-    const auto chosen = static_cast<int>(LongestNote(notes_));
-    table_->setCurrentCell(chosen, 0);
-    ShowNote(chosen);
+  // The note shown first, the one «Записать» hands on unless the maker picks another: the one
+  // held longest, past the attacks and slips either side of it.
+  const int shown = notes_.empty() ? -1 : static_cast<int>(LongestNote(notes_));
+  if (shown >= 0) {
+    table_->setCurrentCell(shown, 0);
   }
+  ShowNote(shown);
+  emit RecordingHeard();
   return true;
 }
 
@@ -466,7 +533,8 @@ void TunerWindow::ShowNote(int row) {
 // while a note settles.
 void TunerWindow::Show(std::optional<double> reading, std::optional<double> heard) {
   display_.reading->setText(Text(ReadingText(reading, WindowSpoken().language)));
-  buttons_.capture->setEnabled(reading.has_value());
+  readingShown_ = reading.has_value();
+  ShowCaptureState();
   const std::optional<double> shown = reading ? reading : heard;
   if (!shown) {
     display_.note->setText(QStringLiteral("—"));
@@ -474,23 +542,54 @@ void TunerWindow::Show(std::optional<double> reading, std::optional<double> hear
     display_.strip->SetCents(std::nullopt, false);
     return;
   }
-  const double reference = reference_();
-  const double cents = CentsOf(*shown);
-  if (target_) {
-    display_.note->setText(Text(NoteNameOf(*target_, reference, WindowSpoken().language)));
-    display_.cents->setText(Text(CentsFromTargetText(cents, *target_, WindowSpoken().language)));
-  } else {
-    const int nearest = NearestEqualTemperedNote(*shown, reference).note;
-    const std::string name =
-        NoteNameOf(EqualTemperedFrequency(nearest, reference), reference, WindowSpoken().language);
-    display_.note->setText(Text(name));
-    display_.cents->setText(Text(CentsFromNoteText(cents, name, WindowSpoken().language)));
-  }
-  display_.strip->SetCents(cents, reading.has_value());
+  const TunerReading read = ReadingOf(*shown, target_, reference_(), WindowSpoken().language);
+  display_.note->setText(Text(read.note));
+  display_.cents->setText(Text(read.centsText));
+  display_.strip->SetCents(read.cents, reading.has_value());
 }
 
 double TunerWindow::CentsOf(double hz) const {
-  return target_ ? CentsBetween(*target_, hz) : NearestEqualTemperedNote(hz, reference_()).cents;
+  return ReadingOf(hz, target_, reference_()).cents;
+}
+
+void TunerWindow::SetReceiver(CaptureReceiver receiver) {
+  receiver_ = receiver;
+  ShowCaptureState();
+}
+
+void TunerWindow::ShowCaptureState() {
+  buttons_.capture->setEnabled(readingShown_ && receiver_ == CaptureReceiver::kReady);
+  if (receiver_ == CaptureReceiver::kReady) {
+    buttons_.capture->setToolTip(QCoreApplication::translate(
+        "TunerWindow",
+        "Передать частоту устойчивой ноты: медиану её последней секунды или "
+        "ноты, выбранной в записи"));
+  } else {
+    buttons_.capture->setToolTip(Text(CaptureReceiverText(receiver_, WindowSpoken().language)));
+  }
+}
+
+// The note written is the one read when the button was pressed, whatever the microphone hears
+// while the maker answers.
+void TunerWindow::Capture() {
+  const std::optional<double> hz = Steady();
+  if (!hz || receiver_ != CaptureReceiver::kReady) {
+    return;
+  }
+  if (const std::optional<std::string> question =
+          CaptureQuestion(*hz, target_, reference_(), WindowSpoken().language)) {
+    if (!askToCapture(Text(*question))) {
+      return;
+    }
+  }
+  // With it, how steadily it was held: the fitting weighs the capture by it.
+  const int row = table_->currentRow();
+  const std::optional<HeldReading> held =
+      showingRecording_ ? std::nullopt : HeldNote(live_->Track(), kCaptureSeconds);
+  const double spread = showingRecording_ && row >= 0 && row < static_cast<int>(notes_.size())
+                            ? notes_[static_cast<std::size_t>(row)].spreadCents
+                            : held.value_or(HeldReading{}).spreadCents;
+  emit Captured(*hz, spread);
 }
 
 void TunerWindow::FillCents() {

@@ -7,27 +7,38 @@
 // the steady-note finder (core/pitch/SteadyNotes.h): only a note held steady gives a reading,
 // and «Записать» hands that reading on (Captured) for the fitting table. Notes are named in the
 // design's reference A4; cents are measured from the target set for the hole being played, or
-// from the nearest equal-tempered note when there is none.
+// from the nearest equal-tempered note when there is none. The big reading is always the note
+// heard, whatever the row wants; «Записать» asks before it writes a note far from the row's target
+// (sheets/tuning/TunerReading.h), and is on only while the fitting window can take the note
+// (SetReceiver), saying in its tooltip what is missing.
+//
+// A recording of a few seconds is heard at once. A longer one is heard off the window's thread,
+// a bar running meanwhile, so that the window still repaints, follows the microphone and opens
+// another recording (which lets the first go); its notes are listed when it has been heard.
 //
 // The folder ui/tuner/: the tuner's window and its strip. In: sound from ui/audio/. Out: readings,
 // handed to the fitting window.
 #pragma once
 
 #include <QAudioDevice>
+#include <QFutureWatcher>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/pitch/RecordingFault.h"
 #include "core/pitch/SteadyNotes.h"
+#include "sheets/tuning/TunerReading.h"
 #include "ui/audio/LiveInput.h"
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -41,6 +52,9 @@ class TunerWindow : public QWidget {
  public:
   // The held note's reading while listening: the median of its last second.
   static constexpr double kCaptureSeconds = 1.0;
+  // A recording no longer than this is heard before OpenRecording returns: under a tenth of a
+  // second of hearing (bench/PitchBench.cpp), too short for a bar to be worth showing.
+  static constexpr double kHeardInPlaceSeconds = 5.0;
 
   // `reference` gives the design's A4 whenever a note is named.
   explicit TunerWindow(std::function<double()> reference, QWidget* parent = nullptr);
@@ -50,8 +64,14 @@ class TunerWindow : public QWidget {
   void SetTarget(std::optional<double> hz);
 
   // Reads the recording at `path` and lists its steady notes, the longest one shown; false, with
-  // the window as it was, after telling the maker why it cannot be read.
+  // the window as it was, after telling the maker why it cannot be read. A recording longer than
+  // kHeardInPlaceSeconds is only begun here (true): its notes, or why there are none, come when
+  // it has been heard, with RecordingHeard. A recording still being heard is let go.
   bool OpenRecording(const QString& path);
+
+  // Where «Записать» would put the note: the tuner alone hands it to whoever listens to Captured;
+  // beside the fitting window it is told what that window can take.
+  void SetReceiver(CaptureReceiver receiver);
 
   // The reading «Записать» gives now: the steady note held, or the one chosen in the recording.
   std::optional<double> Steady() const;
@@ -64,12 +84,23 @@ class TunerWindow : public QWidget {
   // The inputs listed, listened to and followed as they come and go: the system's (through
   // listInputs) unless a test gives its own here; the window takes it.
   void UseInputs(InputDevices* inputs);
+  // Whether to write a note the maker is asked about (the question in the window's language):
+  // a message box unless a test puts something else here.
+  std::function<bool(const QString& question)> askToCapture;
   // How long and large a recording may be.
   RecordingLimits recordingLimits;
+
+  // What one hearing of a recording gives: its notes, or why there are none.
+  struct HeardRecording {
+    std::optional<RecordingFault> fault;
+    std::vector<SteadyNote> notes;
+  };
 
  signals:
   // The reading, and the spread of the held note's pitch it was read from, cents.
   void Captured(double hz, double spreadCents);
+  // A recording opened has been heard: its notes are listed, or the maker was told why not.
+  void RecordingHeard();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -85,6 +116,13 @@ class TunerWindow : public QWidget {
   const InputDevices::Input* Wanted() const;
   void FollowLive();
   void ShowNote(int row);
+  // The recording heard, shown (true) or refused with a message (false).
+  bool ShowRecording(const QString& name, HeardRecording heard);
+  void StartHearing(const QString& name, std::filesystem::path file);
+  void StopHearing();
+  void Capture();
+  // «Записать» on when there is a reading and somewhere for it to go; its tooltip says which.
+  void ShowCaptureState();
   void Show(std::optional<double> reading, std::optional<double> heard);
   double CentsOf(double hz) const;
   void FillCents();
@@ -112,6 +150,10 @@ class TunerWindow : public QWidget {
   bool listening_ = false;  // the microphone has been started at least once
   QString recordingName_;
   InputState input_ = InputState::kListening;
+  CaptureReceiver receiver_ = CaptureReceiver::kReady;
+  bool readingShown_ = false;
+  // The long recording being heard; none when nothing is.
+  QFutureWatcher<HeardRecording>* hearing_ = nullptr;
   // The microphone chosen, and what became of listening to it.
   struct DeviceRow {
     QLabel* label = nullptr;
@@ -125,6 +167,8 @@ class TunerWindow : public QWidget {
     QLabel* reading = nullptr;
     QLabel* cents = nullptr;
     TunerStrip* strip = nullptr;
+    // Runs while a long recording is heard.
+    QProgressBar* hearing = nullptr;
   };
   struct Buttons {
     QPushButton* open = nullptr;

@@ -1,0 +1,10 @@
+#include "sheets/texts/TunerCaptureTexts.h"
+
+namespace sorvel {
+
+const char* TunerCapturePattern(TunerCaptureTextId id, Language language) {
+  return language == Language::kEnglish ? EnglishTunerCapturePattern(id)
+                                        : RussianTunerCapturePattern(id);
+}
+
+}  // namespace sorvel
