@@ -64,8 +64,10 @@ FittedNote NoteOf(const acoustics::AirColumn& column, int pageHole, double targe
 
 TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
                 const acoustics::AirConditions& conditions, const acoustics::ModelChoices& choices,
-                const std::optional<TubeCorrections>& taught) {
+                const std::optional<TubeCorrections>& taught,
+                const std::vector<std::optional<HoleTeaching>>& pooled) {
   TubeFit fit;
+  fit.pooled = pooled;
   const std::size_t n = tube.holes.size();
   fit.holes.resize(n);
   fit.corrections.perHole.resize(n);
