@@ -26,23 +26,37 @@ bool Pinned(const DrillingSpread& spread) {
 
 std::vector<std::optional<double>> ShrinkTowardCommon(
     const std::vector<std::optional<OwnEstimate>>& holes) {
-  double excess = 0.0;
+  double sum = 0.0;
+  double variances = 0.0;
   int counted = 0;
   for (const std::optional<OwnEstimate>& hole : holes) {
     if (hole) {
-      excess += hole->ownMm * hole->ownMm - hole->varianceMm2;
+      sum += hole->ownMm;
+      variances += hole->varianceMm2;
       ++counted;
     }
   }
-  const double spread = counted > 0 ? std::max(0.0, excess / counted) : 0.0;
   std::vector<std::optional<double>> shrunk(holes.size());
+  if (counted == 0) {
+    return shrunk;
+  }
+  const double centre = sum / counted;
+  double scatter = 0.0;
+  for (const std::optional<OwnEstimate>& hole : holes) {
+    if (hole) {
+      scatter += (hole->ownMm - centre) * (hole->ownMm - centre);
+    }
+  }
+  // One degree of freedom goes to the centre.
+  const double spread =
+      counted > 1 ? std::max(0.0, scatter / (counted - 1) - variances / counted) : 0.0;
   for (std::size_t i = 0; i < holes.size(); ++i) {
     if (!holes[i]) {
       continue;
     }
     const double v = holes[i]->varianceMm2;
     const double kept = v <= 0.0 ? 1.0 : spread / (spread + v);
-    shrunk[i] = kept * holes[i]->ownMm;
+    shrunk[i] = centre + kept * (holes[i]->ownMm - centre);
   }
   return shrunk;
 }

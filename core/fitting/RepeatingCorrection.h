@@ -9,12 +9,13 @@
 // teaching, taken here: the refilled hole's new place in the advice and the next tube.
 //
 // Each hole's own correction is shrunk toward the common one by how well the measurements pin
-// it, after the empirical Bayes estimators of several means (W. James and C. Stein, 1961,
-// "Estimation with quadratic loss", Proc. Fourth Berkeley Symposium 1, 361-379; B. Efron and
-// C. Morris, 1975, "Data analysis using Stein's estimator and its generalizations", J. Amer.
-// Statist. Assoc. 70, 311-319): a hole whose correction is no larger than what the drilling
-// could have made of it keeps little of it, a hole far off keeps most. Tubes of the same make
-// pool what they teach, so a hole measured on three tubes is pinned better than on one.
+// it (toward what the holes' own corrections have in common, below), after the empirical Bayes
+// estimators of several means (W. James and C. Stein, 1961, "Estimation with quadratic loss", Proc.
+// Fourth Berkeley Symposium 1, 361-379; B. Efron and C. Morris, 1975, "Data analysis using Stein's
+// estimator and its generalizations", J. Amer. Statist. Assoc. 70, 311-319): a hole whose
+// correction is no larger than what the drilling could have made of it keeps little of it, a hole
+// far off keeps most. Tubes of the same make pool what they teach, so a hole measured on three
+// tubes is pinned better than on one.
 #pragma once
 
 #include <optional>
@@ -34,10 +35,13 @@ struct OwnEstimate {
   double varianceMm2 = 0.0;
 };
 
-// Each estimate shrunk toward the common one (0) by w = τ² / (τ² + v), where τ², the spread of
-// the holes' own corrections that repeat, is estimated from the holes themselves by the method
-// of moments: the mean of (own² − v), never below 0. A hole measured exactly (v = 0) keeps its
-// own correction whole. Nothing stays nothing.
+// Each estimate shrunk toward what the holes have in common, their mean m (the common
+// correction is fitted to the notes in cents, so the holes' own corrections need not average
+// 0 in mm): m + w·(own − m), w = τ² / (τ² + v), where τ², the spread of the holes' own
+// corrections that repeats, is estimated from the holes themselves by the method of moments:
+// their scatter about m over m's degrees of freedom, less their mean variance, never below 0.
+// A hole measured exactly (v = 0) keeps its own correction whole, and so does a hole alone.
+// Nothing stays nothing.
 std::vector<std::optional<double>> ShrinkTowardCommon(
     const std::vector<std::optional<OwnEstimate>>& holes);
 

@@ -12,7 +12,9 @@ with sigma 1 cent. The maker cuts the plain tube 20 to 30 mm long, plays it and 
 drills every hole a millimetre undersize where «для новой трубы» says, plays every note, follows
 the advice round by round until it says every note is in tune (at most eight rounds), and makes
 a second tube of the same make from «для новой трубы» at the design's diameters, with drilling
-errors of its own. The blowing end and the undercuts are the maker's and the make's: the second
+errors of its own; plays that one as drilled, and makes a third from its «для новой трубы», what
+the two tubes taught pooled. Beside them, the second tube's drilling errors on a tube drilled
+where the real tube plays every note on target: what those errors alone leave. The blowing end and the undercuts are the maker's and the make's: the second
 tube has them too.
 
 Each maker is made twice from the same draws: with every hole's own correction kept whole (the
@@ -185,6 +187,7 @@ def make(index, design, seed, spread):
     maker["undercut"] = [common + traits.gauss(0.0, OWN_UNDERCUT_SIGMA_MM) for _ in range(n)]
     first_errors = [traits.gauss(0.0, POSITION_SIGMA_MM) for _ in range(n)]
     second_errors = [traits.gauss(0.0, POSITION_SIGMA_MM) for _ in range(n)]
+    third_errors = [traits.gauss(0.0, POSITION_SIGMA_MM) for _ in range(n)]
     redrill_errors = [traits.gauss(0.0, POSITION_SIGMA_MM) for _ in range(4 * n)]
     longer = traits.uniform(*LONGER_BY_MM)
     noise = random.Random(seed * 7919 + index)
@@ -250,7 +253,8 @@ def make(index, design, seed, spread):
     # The second tube of the make, from «для новой трубы» with what the first one taught.
     placed = answer["newTube"]
     if not placed["found"]:
-        return {"first": first, "rounds": rounds, "second": math.inf, "errorsAlone": math.inf}
+        return {"first": first, "rounds": rounds, "second": math.inf, "errorsAlone": math.inf,
+                "third": math.inf}
     second = {"length": round(placed["length"], 1),
               "holes": [{"position": round(placed["positions"][i], 1) + second_errors[i],
                          "diameter": design["diameters"][i]} for i in range(n)]}
@@ -264,8 +268,20 @@ def make(index, design, seed, spread):
         for i, h in enumerate(exact["holes"]):
             h["position"] += second_errors[i]
         alone = worst_cents(bench, exact)
+    # The second tube played as it was drilled and fitted with what the first taught; the third
+    # from its «для новой трубы», the two tubes' teaching pooled.
+    marks = [round(p, 1) for p in placed["positions"]]
+    typed = typed_of(second, marks)
+    measure(bench, second, typed, noise)
+    taught = fit(typed, placed["passedOn"], placed["pooledOn"])["newTube"]
+    third = math.inf
+    if taught["found"]:
+        third = worst_cents(bench, {
+            "length": round(taught["length"], 1),
+            "holes": [{"position": round(taught["positions"][i], 1) + third_errors[i],
+                       "diameter": design["diameters"][i]} for i in range(n)]})
     return {"first": first, "rounds": rounds, "second": worst_cents(bench, second),
-            "errorsAlone": alone}
+            "errorsAlone": alone, "third": third}
 
 
 def work(job):
@@ -306,6 +322,9 @@ def main(argv):
         print(f"  second tube from «для новой трубы»: worst note median"
               f" {statistics.median(m['second'] for m in made):.1f} cents, 90th percentile"
               f" {im.percentile([m['second'] for m in made], 0.9):.1f}")
+        print(f"  third tube, the first two tubes' teaching pooled: worst note median"
+              f" {statistics.median(m['third'] for m in made):.1f} cents, 90th percentile"
+              f" {im.percentile([m['third'] for m in made], 0.9):.1f}")
         print(f"  the same drilling errors on a tube drilled where the real tube plays on target:"
               f" worst note median {statistics.median(m['errorsAlone'] for m in made):.1f} cents")
     if args.check and not ended:

@@ -76,27 +76,32 @@ INSTANTIATE_TEST_SUITE_P(Spreads, ANewHoleAndTheNextTube,
                            return info.param.name;
                          });
 
-// Worked by hand. Own corrections 1.0 and −0.6 mm with variances 0.04 and 0.16 mm²: the
-// repeating spread τ² = ((1.0² − 0.04) + (0.6² − 0.16)) / 2 = 0.58, so hole 1 keeps
-// 0.58 / 0.62 of its correction and hole 2 0.58 / 0.74 of its. Corrections no larger than
-// the drilling makes (0.1 and −0.1 mm, variance 0.04 each) give τ² < 0, held at 0: both go.
+// Worked by hand. Own corrections 1.0 and −0.6 mm with variances 0.04 and 0.16 mm²: their
+// mean is 0.2, their scatter about it (0.8² + 0.8²) / (2 − 1) = 1.28, less the mean variance
+// 0.1, τ² = 1.18; so hole 1 keeps 1.18 / 1.22 of its 0.8 above the mean and hole 2 1.18 / 1.34
+// of its 0.8 below. Corrections no larger than the drilling makes (0.1 and −0.1 mm, variance
+// 0.04 each) give a scatter of 0.02 < 0.04, τ² held at 0: both go to their mean, 0.
 TEST(ShrinkTowardCommon, KeepsOfEachWhatTheDrillingCannotExplain) {
   const std::vector<std::optional<double>> far =
       ShrinkTowardCommon({OwnEstimate{1.0, 0.04}, OwnEstimate{-0.6, 0.16}, std::nullopt});
   ASSERT_EQ(far.size(), 3u);
-  EXPECT_NEAR(*far[0], 0.58 / 0.62 * 1.0, 1e-12);
-  EXPECT_NEAR(*far[1], 0.58 / 0.74 * -0.6, 1e-12);
+  EXPECT_NEAR(*far[0], 0.2 + 1.18 / 1.22 * 0.8, 1e-12);
+  EXPECT_NEAR(*far[1], 0.2 - 1.18 / 1.34 * 0.8, 1e-12);
   EXPECT_FALSE(far[2].has_value()) << "a hole nothing taught stays so";
 
   const std::vector<std::optional<double>> near =
       ShrinkTowardCommon({OwnEstimate{0.1, 0.04}, OwnEstimate{-0.1, 0.04}});
-  EXPECT_EQ(*near[0], 0.0);
-  EXPECT_EQ(*near[1], 0.0);
+  EXPECT_NEAR(*near[0], 0.0, 1e-15);
+  EXPECT_NEAR(*near[1], 0.0, 1e-15);
 
+  // Measured exactly, hole 1 keeps its own; hole 2, at τ² = 0.02 − 0.02 = 0, goes to the mean.
   const std::vector<std::optional<double>> exact =
       ShrinkTowardCommon({OwnEstimate{0.1, 0.0}, OwnEstimate{-0.1, 0.04}});
   EXPECT_EQ(*exact[0], 0.1) << "measured exactly, kept whole";
-  EXPECT_EQ(*exact[1], 0.0);
+  EXPECT_NEAR(*exact[1], 0.0, 1e-15);
+
+  const std::vector<std::optional<double>> alone = ShrinkTowardCommon({OwnEstimate{0.7, 0.3}});
+  EXPECT_NEAR(*alone[0], 0.7, 1e-15) << "a hole alone is its own mean";
 }
 
 // Worked by hand: 1.0 mm over one tube at 0.04 mm² and 0.5 mm at 0.12 mm² weigh 25 and 8⅓,
