@@ -18,6 +18,14 @@ constexpr double kSlopeStepMm = 0.05;
 // weighs it so, and two such tubes are averaged.
 constexpr double kLeastVarianceMm2 = 1e-9;
 
+// Teaching that can belong to this tube: numbers, a variance not negative, a tube at least, and
+// a length within what a hole can add here (the common correction within one wall, its own
+// within its diameter, below the bore). Anything else is no teaching of this make.
+bool Belongs(const std::optional<HoleTeaching>& t, const DrilledTube& tube) {
+  return t && std::isfinite(t->addedMm) && std::isfinite(t->varianceMm2) && t->varianceMm2 >= 0.0 &&
+         t->tubes >= 1 && std::abs(t->addedMm) <= tube.wall + tube.bore;
+}
+
 bool Pinned(const DrillingSpread& spread) {
   return spread.positionMm > 0.0 || spread.diameterMm > 0.0 || spread.captureCents > 0.0;
 }
@@ -125,6 +133,11 @@ RepeatingCorrections RepeatingOwnCorrections(const DrilledTube& tube, const Tube
   repeating.perHole.resize(n);
   std::vector<std::optional<HoleTeaching>> pooled = fit.pooled;
   pooled.resize(n);
+  for (std::optional<HoleTeaching>& teaching : pooled) {
+    if (!Belongs(teaching, tube)) {
+      teaching.reset();
+    }
+  }
   const double common = fit.corrections.commonHoleLength;
   const bool pinned = Pinned(tube.spread);
   for (std::size_t i = 0; i < n && i < fit.holes.size(); ++i) {

@@ -171,5 +171,26 @@ TEST(RepeatingOwnCorrections, PoolsTheTubesOfAMake) {
   EXPECT_GT(std::abs(firstTotal - secondTotal), 0.5) << "the drilling must show in the holes";
 }
 
+// Teaching no tube of this make could have given (a length beyond what a hole can add, a
+// number that is none, a negative variance, no tube) is left out: the hole repeats what the fit
+// has, and nothing is pooled for it.
+TEST(RepeatingOwnCorrections, LeavesOutTeachingThatIsNoHoles) {
+  const DrilledTube tube = TwoHoleTube(DrillingSpread{});
+  for (const HoleTeaching& bad :
+       {HoleTeaching{.addedMm = 1e308, .varianceMm2 = 0.1, .tubes = 1},
+        HoleTeaching{.addedMm = std::nan(""), .varianceMm2 = 0.1, .tubes = 1},
+        HoleTeaching{.addedMm = 0.5, .varianceMm2 = -0.1, .tubes = 1},
+        HoleTeaching{.addedMm = 0.5, .varianceMm2 = 0.1, .tubes = 0}}) {
+    TubeFit fit = FitTube(tube, 190.0, {}, acoustics::ModelChoices{}, std::nullopt, {bad, bad});
+    // Only hole 1 measured: hole 2's teaching would be the pooled one alone.
+    fit.holes[1].ownCorrection.reset();
+    const RepeatingCorrections repeating =
+        RepeatingOwnCorrections(tube, fit, acoustics::AirAt({}), acoustics::ModelChoices{});
+    ASSERT_EQ(repeating.perHole.size(), 2u);
+    EXPECT_EQ(repeating.perHole[1], fit.corrections.perHole[1]) << bad.addedMm;
+    EXPECT_TRUE(!repeating.pooled.empty() && !repeating.pooled[1].has_value()) << bad.addedMm;
+  }
+}
+
 }  // namespace
 }  // namespace sorvel::fitting
