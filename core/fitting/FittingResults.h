@@ -87,7 +87,8 @@ enum class AdviceKind {
   kEnlarge,       // flat: open the hole up to `diameter`, gaining `centsGained`
   kEnlargeShort,  // flat even at the largest hole the limits allow: `diameter`, `remainingCents`
                   // left, and a new hole at `newPosition` (after filling this one) would fix it;
-                  // the new hole is as wide as `diameter` and has no own correction yet, and
+                  // the new hole is as wide as `diameter` and keeps of the old one's own
+                  // correction what repeats on a new drilling (RepeatingCorrection.h), and
                   // `newPosition` is 0 where no place within the limits would do
   kFill,          // sharp: fill `fill` mm on the blowing-hole side of the hole (`remainingCents`
                   // left when filling to the last millimetre of hole is not enough)
