@@ -37,6 +37,7 @@ import subprocess
 import sys
 import json
 
+sys.dont_write_bytecode = True  # the source tree stays as checked out
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "reference"))
 import independent_model as im  # noqa: E402
