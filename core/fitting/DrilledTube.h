@@ -19,6 +19,23 @@ struct DrilledHole {
   std::optional<double> measuredUncertainty;
 };
 
+// How far what the maker typed may be from the tube, one standard deviation each: a hole's centre
+// along the tube (mm), its diameter (mm), and a captured note (cents). Zero: the tube is exactly
+// as typed, and every measured hole's own correction is what the hole is.
+struct DrillingSpread {
+  double positionMm = 0.0;
+  double diameterMm = 0.0;
+  double captureCents = 0.0;
+};
+
+// A tube marked with a steel rule and drilled by hand. The rule is read to half a millimetre (a
+// reading error spread evenly over ±0.5 mm has a standard deviation of 0.29 mm) and the drill's
+// point wanders about a quarter of a millimetre as it enters the curved wall, together 0.4 mm.
+// A twist drill cuts a few hundredths of a millimetre over its size, more in soft wood: 0.05.
+// A held note, the median of its last second, is steady to about a cent.
+inline constexpr DrillingSpread kHandDrilling{
+    .positionMm = 0.4, .diameterMm = 0.05, .captureCents = 1.0};
+
 struct DrilledTube {
   double bore = 0.0;        // mm
   double wall = 0.0;        // mm
@@ -28,6 +45,7 @@ struct DrilledTube {
   std::optional<double> bottomMeasuredHz;   // every drilled hole closed
   std::optional<double> bottomUncertainty;  // ± cents, as a hole's measuredUncertainty
   std::vector<DrilledHole> holes;  // page order: [0] is tone hole 1, nearest the blowing hole
+  DrillingSpread spread;           // how sure the maker is of what was typed
 };
 
 }  // namespace sorvel::fitting

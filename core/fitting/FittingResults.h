@@ -10,6 +10,19 @@
 
 namespace sorvel::fitting {
 
+// What the tubes of one make fitted so far teach of one hole, pooled (page order, nothing where
+// no tube has pinned the hole's own correction; none in files written before tubes were pooled):
+// the length the open hole adds at its mouth, the common correction and its own together (the
+// common one is fitted afresh on every tube, the whole length is what the hole is), averaged over
+// the tubes, each weighed by how sure its measurements made it (RepeatingCorrection.h).
+struct HoleTeaching {
+  double addedMm = 0.0;      // mm
+  double varianceMm2 = 0.0;  // mm², of that average
+  int tubes = 0;             // how many tubes it pools
+
+  bool operator==(const HoleTeaching&) const = default;
+};
+
 // What a tube taught the model, kept in the design file for the next tube of the same make.
 struct TubeCorrections {
   double blowingEnd = 0.0;        // mm of tube above the blowing hole's centre: the model's top
@@ -60,6 +73,9 @@ struct TubeFit {
   bool commonAtBound = false;
   std::vector<FittedNote> holes;  // page order
   FittedNote bottom;              // every drilled hole closed
+  // What the tubes of the same make before this one taught each hole, pooled, page order
+  // (FitTube's `pooled`, kept for the new tube and the advice's new places).
+  std::vector<std::optional<HoleTeaching>> pooled;
 };
 
 inline constexpr double kDivergingCents = 10.0;
@@ -71,7 +87,8 @@ enum class AdviceKind {
   kEnlarge,       // flat: open the hole up to `diameter`, gaining `centsGained`
   kEnlargeShort,  // flat even at the largest hole the limits allow: `diameter`, `remainingCents`
                   // left, and a new hole at `newPosition` (after filling this one) would fix it;
-                  // the new hole is as wide as `diameter` and has no own correction yet, and
+                  // the new hole is as wide as `diameter` and keeps of the old one's own
+                  // correction what repeats on a new drilling (RepeatingCorrection.h), and
                   // `newPosition` is 0 where no place within the limits would do, or none a
                   // whole millimetre from the hole; `neededDiameter` says what the limits would
                   // have to allow for the hole to play its note where it is
@@ -119,6 +136,11 @@ struct NewTube {
   double length = 0.0;            // mm from the blowing hole's centre to the cut
   std::vector<double> positions;  // mm from the blowing hole's centre, page order
   double worstCents = 0.0;        // the farthest note from target with these positions
+  // What the next tube starts from: this tube's blowing end and common correction, each hole's
+  // own correction as far as it repeats, and the teaching pooled with this tube's. Nothing
+  // where the fit was not usable.
+  std::optional<TubeCorrections> passedOn;
+  std::vector<std::optional<HoleTeaching>> pooledOn;
 };
 
 }  // namespace sorvel::fitting

@@ -1,5 +1,7 @@
 // The next tube's positions: the refinement the design's own positions get, over the fitted
-// model of this make of tube instead of the bare model.
+// model of this make of tube instead of the bare model. The next tube's holes are new
+// drillings: each hears what of its own correction repeats (RepeatingCorrection.h), not what
+// this tube's drilling alone got wrong.
 #include "core/fitting/NewTube.h"
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "core/acoustics/PositionRefinement.h"
 #include "core/acoustics/Radiation.h"
 #include "core/fitting/DrilledColumn.h"
+#include "core/fitting/RepeatingCorrection.h"
 
 namespace sorvel::fitting {
 
@@ -39,6 +42,9 @@ NewTube PlaceNewTube(const DrilledTube& tube, const std::vector<double>& designD
     return placed;
   }
   const acoustics::AirProperties air = acoustics::AirAt(conditions);
+  const RepeatingCorrections repeating = RepeatingOwnCorrections(tube, fit, air, choices);
+  placed.passedOn = PassedOn(fit, repeating);
+  placed.pooledOn = repeating.pooled;
   const double top = fit.corrections.blowingEnd;
   DrilledTube fresh = tube;
   fresh.bottomMeasuredHz.reset();
@@ -52,7 +58,7 @@ NewTube PlaceNewTube(const DrilledTube& tube, const std::vector<double>& designD
       return placed;
     }
   }
-  acoustics::AirColumn column = DrilledColumn(fresh, fit.corrections, choices);
+  acoustics::AirColumn column = DrilledColumn(fresh, *placed.passedOn, choices);
   acoustics::ColumnTargets targets{.endHz = fresh.bottomTargetHz,
                                    .holeHz = {},
                                    .blowingHole = top * kMetresPerMm,

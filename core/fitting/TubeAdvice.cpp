@@ -11,6 +11,7 @@
 #include "core/acoustics/TuningPrediction.h"
 #include "core/acoustics/ZeroCents.h"
 #include "core/fitting/DrilledColumn.h"
+#include "core/fitting/RepeatingCorrection.h"
 
 namespace sorvel::fitting {
 
@@ -65,6 +66,8 @@ struct Workshop {
   const acoustics::AirProperties& air;
   const acoustics::ModelChoices& choices;
   const AdviceLimits& limits;
+  // What a hole filled and drilled afresh repeats of its own correction (the new place).
+  std::vector<std::optional<double>> repeating;
 
   std::optional<double> Cents(int pageHole, double targetHz, double offset) const {
     const std::optional<double> cents =
@@ -299,9 +302,11 @@ void Enlarge(const Workshop& ahead, std::size_t i, int pageHole, double before, 
   advice.kind = AdviceKind::kEnlargeShort;
   advice.remainingCents = left;
   NeededHere(ahead, i, pageHole, offset, advice);
-  // The new hole is a hole of its own: the old one's own correction goes with its filling.
+  // The new hole is a drilling of its own: of the old one's own correction it keeps what
+  // repeats at that place, as the same hole on the next tube does (RepeatingCorrection.h), and
+  // not what the old drilling alone got wrong.
   tried.diameter = size;
-  trial.corrections.perHole[i].reset();
+  trial.corrections.perHole[i] = i < ahead.repeating.size() ? ahead.repeating[i] : std::nullopt;
   const double p = hole.position;
   const double half = 0.5 * size;
   const double highest = p + ahead.RoomBelow(i, p) - ahead.limits.rimWall - half;
@@ -408,8 +413,9 @@ void Apply(const Step& step, std::size_t i, Workshop& shop) {
   if (step.hole) {
     shop.tube.holes[i] = *step.hole;
   }
+  // A new hole keeps, for the passes after this one, what its place repeats, as its search did.
   if (step.newHole) {
-    shop.corrections.perHole[i].reset();
+    shop.corrections.perHole[i] = i < shop.repeating.size() ? shop.repeating[i] : std::nullopt;
   }
 }
 
@@ -443,7 +449,9 @@ std::vector<Advice> AdviseTube(const DrilledTube& tube, const TubeFit& fit,
     return {};
   }
   const acoustics::AirProperties air = acoustics::AirAt(conditions);
-  Workshop original{tube, fit.corrections, air, choices, limits};
+  Workshop original{tube,   fit.corrections,
+                    air,    choices,
+                    limits, RepeatingOwnCorrections(tube, fit, air, choices).perHole};
   original.corrections.perHole.resize(tube.holes.size());
   Workshop planned = original;
   std::vector<Advice> advice;

@@ -82,8 +82,10 @@ int HolesAway(int pageHole, const std::vector<MeasuredNote>& notes, FitLevel lev
 
 TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
                 const acoustics::AirConditions& conditions, const acoustics::ModelChoices& choices,
-                const std::optional<TubeCorrections>& taught) {
+                const std::optional<TubeCorrections>& taught,
+                const std::vector<std::optional<HoleTeaching>>& pooled) {
   TubeFit fit;
+  fit.pooled = pooled;
   const std::size_t n = tube.holes.size();
   fit.holes.resize(n);
   fit.corrections.perHole.resize(n);

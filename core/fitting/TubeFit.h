@@ -14,6 +14,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/acoustics/AirConditions.h"
 #include "core/acoustics/ModelChoices.h"
@@ -25,8 +26,11 @@ namespace sorvel::fitting {
 // Heard with the model's `choices`, the same the prediction and the refinement are given.
 // `calculatedBlowingEnd`: mm from the calculation's acoustic top to the blowing hole's centre,
 // the blowing end used until the bottom note is measured (unless `taught` gives one).
+// `pooled`: what the tubes before this one taught each hole (RepeatingCorrection.h), carried
+// into the fit untouched.
 TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
                 const acoustics::AirConditions& conditions, const acoustics::ModelChoices& choices,
-                const std::optional<TubeCorrections>& taught = std::nullopt);
+                const std::optional<TubeCorrections>& taught = std::nullopt,
+                const std::vector<std::optional<HoleTeaching>>& pooled = {});
 
 }  // namespace sorvel::fitting

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/HoleLayout.h"
 #include "core/acoustics/DrillSet.h"
@@ -65,6 +67,12 @@ constexpr const char* kTaughtField = "taught";
 constexpr const char* kBlowingEndField = "blowingEnd";
 constexpr const char* kCommonField = "commonHoleLength";
 constexpr const char* kPerHoleField = "perHole";
+// Optional: what the tubes of the make taught each hole, pooled
+// (core/fitting/RepeatingCorrection.h).
+constexpr const char* kPooledField = "pooled";
+constexpr const char* kPooledAddedField = "addedMm";
+constexpr const char* kPooledVarianceField = "varianceMm2";
+constexpr const char* kPooledTubesField = "tubes";
 
 constexpr const char* kChoiceField = "diameterChoice";
 // The drills applied from «Подбор диаметров» and the places the model gave them.
@@ -506,6 +514,46 @@ fitting::TubeCorrections ReadTaught(const Json& taught) {
   return corrections;
 }
 
+// Each hole's pooled teaching or null, at most one a tone hole: a length that is a finite
+// number, a variance that is one and not negative, and a count of tubes of at least one.
+std::vector<std::optional<fitting::HoleTeaching>> ReadPooled(const Json& pooled) {
+  const std::string field = FittingFieldName(kPooledField);
+  if (!pooled.is_array() || pooled.size() > kMaxHoleCount) {
+    Refuse(DesignFileProblem::kBadField, field);
+  }
+  std::vector<std::optional<fitting::HoleTeaching>> holes;
+  for (const Json& hole : pooled) {
+    if (hole.is_null()) {
+      holes.emplace_back();
+      continue;
+    }
+    if (!hole.is_object()) {
+      Refuse(DesignFileProblem::kBadField, field);
+    }
+    const auto part = [&](const char* name) -> const Json& {
+      const auto found = hole.find(name);
+      if (found == hole.end()) {
+        Refuse(DesignFileProblem::kBadField, field + "." + name);
+      }
+      return *found;
+    };
+    fitting::HoleTeaching teaching;
+    teaching.addedMm = Learned(part(kPooledAddedField), field + "." + kPooledAddedField);
+    teaching.varianceMm2 = Learned(part(kPooledVarianceField), field + "." + kPooledVarianceField);
+    if (teaching.varianceMm2 < 0.0) {
+      Refuse(DesignFileProblem::kBadField, field + "." + kPooledVarianceField);
+    }
+    const Json& tubes = part(kPooledTubesField);
+    if (!tubes.is_number_integer() || tubes.get<long long>() < 1 ||
+        tubes.get<long long>() > std::numeric_limits<int>::max()) {
+      Refuse(DesignFileProblem::kBadField, field + "." + kPooledTubesField);
+    }
+    teaching.tubes = static_cast<int>(tubes.get<long long>());
+    holes.push_back(teaching);
+  }
+  return holes;
+}
+
 std::string ChoiceFieldName(const char* name) {
   return std::string(kChoiceField) + "." + name;
 }
@@ -701,6 +749,9 @@ FittingEntries ReadFitting(const Json& root) {
   if (const Json& taught = FittingField(fitting, kTaughtField); !taught.is_null()) {
     entries.taught = ReadTaught(taught);
   }
+  if (const auto pooled = fitting.find(kPooledField); pooled != fitting.end()) {
+    entries.pooled = ReadPooled(*pooled);
+  }
   return entries;
 }
 
@@ -743,6 +794,21 @@ void WriteFitting(nlohmann::ordered_json& root, const FittingEntries& entries) {
     fitting[kTaughtField] = std::move(taught);
   } else {
     fitting[kTaughtField] = nullptr;
+  }
+  // Optional: written only once a tube has pinned a hole, so that a file without it is
+  // written back as it was.
+  if (!entries.pooled.empty()) {
+    fitting[kPooledField] =
+        CellsJson(entries.pooled, [](const std::optional<fitting::HoleTeaching>& hole) {
+          if (!hole) {
+            return nlohmann::ordered_json(nullptr);
+          }
+          nlohmann::ordered_json json;
+          json[kPooledAddedField] = hole->addedMm;
+          json[kPooledVarianceField] = hole->varianceMm2;
+          json[kPooledTubesField] = hole->tubes;
+          return json;
+        });
   }
   root[kFittingField] = std::move(fitting);
   // Optional: a file without it opens at the search's own limits.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DesignState.h"
 #include "core/acoustics/AirConditions.h"
@@ -55,6 +56,9 @@ struct FittingEntries {
   double toleranceCents = kDefaultToleranceCents;
   // What the tubes before this one taught the model, for FitTube's `taught`.
   std::optional<fitting::TubeCorrections> taught;
+  // What every tube before this one taught each hole, pooled, for FitTube's `pooled`; empty
+  // until a tube's own notes have pinned a hole.
+  std::vector<std::optional<fitting::HoleTeaching>> pooled;
   // The air the notes were played in: the tuning check's air too.
   double airTemperature = acoustics::kDefaultTemperature;
   PositionSource templatePositions = PositionSource::kCalculated;

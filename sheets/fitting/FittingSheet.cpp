@@ -221,6 +221,9 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
   tube.wall = design.WallThickness;
   tube.embouchure = design.EmbouchureDiameter;
   tube.bottomTargetHz = design.EndFrequency;
+  // Typed from a rule and a tuner: what a hole's own note teaches is shrunk by that much before
+  // a new hole repeats it.
+  tube.spread = fitting::kHandDrilling;
   bool readable = true;
 
   // The length first: every hole is checked against the cut.
@@ -398,8 +401,8 @@ FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasure
   // The calculation's top of the air column lies this far above the blowing hole's centre.
   const double calculatedBlowingEnd =
       DistanceAlongTube(0.0, solved.layout.Position[kBlowingHolePosition]);
-  const fitting::TubeFit fit =
-      fitting::FitTube(*sheet.tube, calculatedBlowingEnd, air, choices, entries.taught);
+  const fitting::TubeFit fit = fitting::FitTube(*sheet.tube, calculatedBlowingEnd, air, choices,
+                                                entries.taught, entries.pooled);
   fitting::AdviceLimits limits;
   limits.toleranceCents = entries.toleranceCents;
   ShowFit(sheet, fit, fitting::AdviseTube(*sheet.tube, fit, air, choices, limits),
@@ -410,7 +413,12 @@ FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasure
 FittingEntries NextTubeEntries(const FittingEntries& entries, const FittingSheet& sheet) {
   FittingEntries next = entries;
   if (sheet.fit && sheet.fit->level != fitting::FitLevel::kNothingMeasured) {
-    next.taught = sheet.fit->corrections;
+    // Each hole's own correction as far as it repeats on new drillings, and the teaching of
+    // every tube so far pooled; the fit's own where no next tube was placed.
+    next.taught = sheet.newTube.passedOn.value_or(sheet.fit->corrections);
+    if (sheet.newTube.passedOn) {
+      next.pooled = sheet.newTube.pooledOn;
+    }
   }
   next.tube = {};
   if (sheet.newTube.found) {

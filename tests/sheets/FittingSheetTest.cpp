@@ -786,5 +786,51 @@ TEST(FittingTexts, ANoteWithinItsSpreadIsSaidToBeInTune) {
             "in tune within its own spread (±4.0 cents)");
 }
 
+// A tube typed from a rule and a tuner: the next tube is given each hole's own correction as
+// far as it repeats on a new drilling, shrunk from what this tube heard, and what the tubes
+// taught each hole is pooled tube after tube.
+TEST_F(FittingSheetTest, TheNextTubeGetsWhatRepeatsAndPoolsItTubeAfterTube) {
+  const FittingSheet read = Read();
+  FittingEntries entries;
+  // Some 25 cents flat, every hole a little differently.
+  const double flat[7] = {0.9857, 0.9850, 0.9866, 0.9846, 0.9861, 0.9853, 0.9857};
+  const auto play = [&](FittingEntries& e) {
+    for (std::size_t i = 0; i < 6; ++i) {
+      e.tube.measured[i] = std::to_string(read.rows[i].target * flat[i]);
+    }
+    e.tube.bottomMeasured = std::to_string(read.rows[6].target * flat[6]);
+  };
+  play(entries);
+  const FittingSheet first = MakeFittingSheet(record_, template_, entries, {});
+  ASSERT_TRUE(first.fit.has_value());
+  ASSERT_EQ(first.fit->level, fitting::FitLevel::kPerHole);
+  ASSERT_TRUE(first.newTube.passedOn.has_value());
+  const FittingEntries second = NextTubeEntries(entries, first);
+  ASSERT_TRUE(second.taught.has_value());
+  EXPECT_EQ(*second.taught, *first.newTube.passedOn);
+  ASSERT_EQ(second.pooled.size(), 6u);
+  bool shrunk = false;
+  for (std::size_t i = 0; i < 6; ++i) {
+    ASSERT_TRUE(second.pooled[i].has_value()) << "hole " << i + 1;
+    EXPECT_EQ(second.pooled[i]->tubes, 1);
+    const double heard = *first.fit->corrections.perHole[i];
+    const double repeats = *second.taught->perHole[i];
+    EXPECT_LE(std::abs(repeats), std::abs(heard) + 1e-12) << "hole " << i + 1;
+    shrunk = shrunk || std::abs(repeats) < std::abs(heard) - 1e-6;
+  }
+  EXPECT_TRUE(shrunk) << "a hand-drilled tube's own corrections do not all repeat whole";
+
+  FittingEntries played = second;
+  play(played);
+  const FittingSheet again = MakeFittingSheet(record_, template_, played, {});
+  const FittingEntries third = NextTubeEntries(played, again);
+  ASSERT_EQ(third.pooled.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    ASSERT_TRUE(third.pooled[i].has_value());
+    EXPECT_EQ(third.pooled[i]->tubes, 2) << "hole " << i + 1;
+    EXPECT_LT(third.pooled[i]->varianceMm2, second.pooled[i]->varianceMm2);
+  }
+}
+
 }  // namespace
 }  // namespace sorvel
