@@ -41,7 +41,7 @@ ffmpeg_version=5.1.9
 # Bump when the recipe below changes what ends up in the prefix.
 recipe_revision=1
 # Bump when build_ffmpeg changes: only FFmpeg is built again.
-ffmpeg_revision=1
+ffmpeg_revision=2
 
 root="${SORVEL_WINDOWS_DEPS:-$HOME/.cache/sorvel/windows-deps}"
 key="qt-$qt_version+icu-$icu_version+aubio-$aubio_version+sndfile-$sndfile_version+r$recipe_revision"
@@ -424,7 +424,9 @@ build_sndfile() {
 # AMR in an MP4 box), a bare AAC or AMR stream, and a browser's recording (.webm: Opus or Vorbis
 # in Matroska). Only those demuxers, decoders and parsers, from files alone: no programs, no
 # network, no devices, filters or pictures, no hardware decoding and no library found by chance
-# (--disable-autodetect). Shared, as FFmpeg's licence asks of a program that links it unchanged;
+# (--disable-autodetect). The parsers are needed, not only the demuxers: AMR's file is read in
+# raw chunks that its parser cuts into 20 ms frames, and without it the decoder sounds one frame
+# a chunk, a fortieth of the recording. Shared, as FFmpeg's licence asks of a program that links it unchanged;
 # the C code alone (no nasm), which decodes a minute of AAC in well under a second.
 
 build_ffmpeg() {
@@ -445,7 +447,7 @@ build_ffmpeg() {
       --enable-protocol=file \
       --enable-demuxer=mov,aac,amr,matroska \
       --enable-decoder=aac,aac_latm,alac,amrnb,amrwb,opus,vorbis \
-      --enable-parser=aac,aac_latm,opus,vorbis
+      --enable-parser=aac,aac_latm,amr,opus,vorbis
     make -j "$jobs"
     make install
   )

@@ -32,6 +32,10 @@ constexpr std::array kCodecs = {AV_CODEC_ID_AAC,    AV_CODEC_ID_AAC_LATM, AV_COD
                                 AV_CODEC_ID_VORBIS};
 constexpr char kDecoders[] = "aac,aac_latm,alac,amrnb,amrwb,opus,vorbis";
 
+// Packets refused in a row past which the rest of a file is taken for no sound at all: a few
+// seconds of any of those codings, longer than a damaged stretch a tuning session could use.
+constexpr int kMostRefusedInARow = 250;
+
 struct CloseInput {
   void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
 };
@@ -90,6 +94,8 @@ class CodedSoundFile final : public SoundSource {
   AVChannelLayout inLayout_{};
   std::vector<float> pending_;
   std::size_t taken_ = 0;
+  // Packets the decoder refused since the last block it sounded.
+  int refused_ = 0;
   bool draining_ = false;
   bool ended_ = false;
   bool broken_ = false;
@@ -165,12 +171,20 @@ bool CodedSoundFile::Decode() {
   for (;;) {
     const int received = avcodec_receive_frame(decoder_.get(), frame_.get());
     if (received == 0) {
+      refused_ = 0;
       return true;
     }
-    if (received != AVERROR(EAGAIN)) {
-      // The end of the drained decoder, or a fault of its own.
-      broken_ = broken_ || received != AVERROR_EOF;
+    if (received == AVERROR_EOF) {
       return false;
+    }
+    if (received != AVERROR(EAGAIN)) {
+      // A damaged packet the decoder took in whole and refused as it sounded it: passed over as
+      // the ones it refuses on arrival are, unless the decoder refuses everything that follows.
+      if (++refused_ > kMostRefusedInARow) {
+        broken_ = true;
+        return false;
+      }
+      continue;
     }
     if (draining_) {
       return false;
@@ -185,7 +199,12 @@ bool CodedSoundFile::Decode() {
     }
     if (packet_->stream_index == stream_) {
       // A damaged packet is passed over: the sound after it is still a recording to tune by.
-      avcodec_send_packet(decoder_.get(), packet_.get());
+      const int sent = avcodec_send_packet(decoder_.get(), packet_.get());
+      if (sent < 0 && sent != AVERROR(EAGAIN) && ++refused_ > kMostRefusedInARow) {
+        broken_ = true;
+        av_packet_unref(packet_.get());
+        return false;
+      }
     }
     av_packet_unref(packet_.get());
   }

@@ -85,6 +85,26 @@ TEST(PhoneRecording, OpensByWhatItHoldsNotByItsName) {
   EXPECT_EQ(std::get<Recording>(read).sampleRate, kPhoneRecordings[0].rate);
 }
 
+// A voice memo with a stretch of its coded sound written over, as a bad sector or a cut-short
+// copy leaves it: the decoder refuses the packets there, and the sound after them is still
+// heard, to the end.
+TEST(PhoneRecording, HearsPastADamagedStretchOfAMemo) {
+  RecordingFolder folder;
+  std::ifstream memo(PhonePath(kPhoneRecordings[0].file), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(memo)), std::istreambuf_iterator<char>());
+  // FFmpeg's tool writes the sound first and the box's index after it, so a third of the way
+  // in is sound.
+  const std::size_t from = bytes.size() / 3;
+  for (std::size_t at = from; at < from + 400; ++at) {
+    bytes[at] = static_cast<char>(0xFF);
+  }
+  const auto read = ReadRecording(folder.WriteText("damaged.m4a", bytes));
+  ASSERT_TRUE(std::holds_alternative<Recording>(read))
+      << "refused: " << static_cast<int>(std::get<RecordingFault>(read));
+  const Recording& sound = std::get<Recording>(read);
+  EXPECT_GT(static_cast<double>(sound.samples.size()) / sound.sampleRate, 1.3);
+}
+
 // A memo saved under a name in Russian: on Windows FFmpeg is handed the name in UTF-8, which it
 // opens by its UTF-16 form, as the system's own ANSI bytes could not name it.
 TEST(PhoneRecording, ReadsAMemoNamedInRussian) {
