@@ -11,7 +11,6 @@ extern "C" {
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -50,9 +49,6 @@ struct FreePacket {
 };
 struct FreeFrame {
   void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct FreeDictionary {
-  void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
 };
 
 class CodedSoundFile final : public SoundSource {
@@ -119,15 +115,13 @@ bool CodedSoundFile::Open(const std::filesystem::path& path) {
   static std::once_flag quiet;
   std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
 
-  AVDictionary* raw = nullptr;
-  av_dict_set(&raw, "format_whitelist", kContainers, 0);
-  av_dict_set(&raw, "protocol_whitelist", "file", 0);
-  av_dict_set(&raw, "codec_whitelist", kDecoders, 0);
-  std::unique_ptr<AVDictionary, FreeDictionary> options(raw);
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", kContainers, 0);
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  av_dict_set(&options, "codec_whitelist", kDecoders, 0);
   AVFormatContext* format = nullptr;
-  raw = options.release();
-  const int opened = avformat_open_input(&format, FfmpegName(path).c_str(), nullptr, &raw);
-  options.reset(raw);
+  const int opened = avformat_open_input(&format, FfmpegName(path).c_str(), nullptr, &options);
+  av_dict_free(&options);
   if (opened < 0) {
     return false;
   }
@@ -192,7 +186,7 @@ bool CodedSoundFile::Decode() {
     const int read = av_read_frame(format_.get(), packet_.get());
     if (read < 0) {
       // A file cut short ends here as at its end: what came before it is heard.
-      broken_ = read != AVERROR_EOF;
+      broken_ = broken_ || read != AVERROR_EOF;
       draining_ = true;
       avcodec_send_packet(decoder_.get(), nullptr);
       continue;
