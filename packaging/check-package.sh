@@ -32,9 +32,11 @@ if [[ ! -f "${debs[0]}" ]]; then
 fi
 deb="${debs[0]}"
 
-# dpkg-shlibdeps found the Qt libraries the program links.
+# dpkg-shlibdeps found the Qt libraries the program links, and FFmpeg's, with which the tuner
+# reads a phone's recordings.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libavformat59 libavcodec59 \
+  libswresample4; do
   [[ "$depends" == *"$library ("* ]] || fail "Depends lacks $library: $depends"
 done
 # The SVG drawing is written by the program's own code: Qt's SVG module is not needed, and a

@@ -18,12 +18,12 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 mode="${1:-}"
-jobs="$(nproc)"
+jobs="${SORVEL_JOBS:-$(nproc)}"
 
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation2
-  libaubio-dev libsndfile1-dev
+  libaubio-dev libsndfile1-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   clang libclang-rt-14-dev clang-format
   locales
@@ -35,14 +35,15 @@ packages=(
 # The Windows build: the MinGW-w64 cross compiler, what tools/windows/deps.sh needs to build
 # Qt and the other libraries from Debian's sources, Debian's Qt tools (moc, rcc, lrelease, qsb)
 # and Qt's catalogues for the cross build, Wine for the tests, and what makes and checks the
-# installer: NSIS, icotool and wrestool, an X server of its own, xdotool and xprop.
+# installer: NSIS, icotool and wrestool, an X server of its own, xdotool and xprop; FFmpeg's
+# command-line tool writes the tests' phone recordings, as in the Linux build.
 windows_packages=(
   cmake ninja-build pkg-config binutils file
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   dpkg-dev autoconf automake libtool patch python3
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-shadertools-dev qt6-shader-baker
   qt6-translations-l10n googletest nlohmann-json3-dev fonts-dejavu-core locales
-  wine64 nsis icoutils xvfb xdotool x11-utils
+  wine64 nsis icoutils xvfb xdotool x11-utils ffmpeg
 )
 
 # Installs the packages named that are not installed yet.

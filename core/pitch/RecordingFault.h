@@ -3,6 +3,7 @@
 // it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace sorvel {
@@ -14,7 +15,8 @@ enum class RecordingFault {
   kUnreadable,
   // No bytes, or a sound file with no samples in it.
   kEmpty,
-  // Not WAV, FLAC or OGG, or broken past reading.
+  // None of the kinds of recording the tuner reads (ui/audio/RecordingFile.h), or broken past
+  // reading.
   kNotAudio,
   // Longer than RecordingLimits::maxSeconds.
   kTooLong,
@@ -28,6 +30,21 @@ enum class RecordingFault {
 struct RecordingLimits {
   double maxSeconds = 30.0 * 60.0;
   std::uintmax_t maxBytes = std::uintmax_t{1} << 30;
+};
+
+// The kinds of recording the tuner reads (ui/audio/RecordingFile.h), each by the name a maker
+// knows it by and the endings of its files: the open dialog's filter, its button's tooltip and
+// the refusal of a file of another kind are all read from here.
+struct RecordingKind {
+  const char* name;
+  std::array<const char*, 2> endings;
+};
+inline constexpr std::array kRecordingKinds = {
+    RecordingKind{"WAV", {"wav"}},        RecordingKind{"FLAC", {"flac"}},
+    RecordingKind{"OGG", {"ogg", "oga"}}, RecordingKind{"Opus", {"opus"}},
+    RecordingKind{"MP3", {"mp3"}},        RecordingKind{"M4A", {"m4a"}},
+    RecordingKind{"3GP", {"3gp"}},        RecordingKind{"AAC", {"aac"}},
+    RecordingKind{"AMR", {"amr"}},        RecordingKind{"WebM", {"webm"}},
 };
 
 }  // namespace sorvel

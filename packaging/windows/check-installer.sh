@@ -75,7 +75,10 @@ trap cleanup EXIT
 
 echo "== The folder's DLLs"
 bash "$here/check-dlls.sh" "$folder" || fail "the folder misses a DLL"
-for missing in Qt6Core.dll libwinpthread-1.dll; do
+# Qt's core, the MinGW runtime, and each of FFmpeg's four, which the tuner's reading of a phone's
+# recordings imports (avformat, avcodec, swresample) or they import among themselves (avutil).
+for missing in Qt6Core.dll libwinpthread-1.dll avformat-59.dll avcodec-59.dll avutil-57.dll \
+  swresample-4.dll; do
   copy="$scratch/without-$missing"
   cp -a "$folder" "$copy"
   rm "$copy/$missing"

@@ -20,7 +20,8 @@ const char* EnglishTunerPattern(TunerTextId id) {
     case TunerTextId::kEmpty:
       return "Could not read the recording “{1}”: there is no sound in it!";
     case TunerTextId::kNotAudio:
-      return "Could not read the recording “{1}”: it is not a WAV, FLAC or OGG recording!";
+      return "Could not read the recording “{1}”: the tuner reads only {2} recordings — save it "
+             "as one of them!";
     case TunerTextId::kTooLong:
       return "Could not read the recording “{1}”: it is longer than {2} min!";
     case TunerTextId::kTooLarge:

@@ -20,7 +20,8 @@ const char* RussianTunerPattern(TunerTextId id) {
     case TunerTextId::kEmpty:
       return "Не удалось прочитать запись «{1}»: в ней нет звука !";
     case TunerTextId::kNotAudio:
-      return "Не удалось прочитать запись «{1}»: это не запись WAV, FLAC или OGG !";
+      return "Не удалось прочитать запись «{1}»: тюнер читает только записи {2} — сохраните её в "
+             "одном из них !";
     case TunerTextId::kTooLong:
       return "Не удалось прочитать запись «{1}»: она длиннее {2} мин !";
     case TunerTextId::kTooLarge:

@@ -30,9 +30,12 @@ TunerTextId FaultId(RecordingFault fault) {
   return TunerTextId::kUnreadable;
 }
 
-// The bound a fault names, in the unit its text gives: minutes, megabytes; nothing for the
-// others.
+// The bound a fault names, in the unit its text gives: minutes, megabytes; for a file of no kind
+// the tuner reads, the kinds it does read; nothing for the others.
 std::string Bound(RecordingFault fault, const RecordingLimits& limits) {
+  if (fault == RecordingFault::kNotAudio) {
+    return RecordingKindNames();
+  }
   if (fault == RecordingFault::kTooLong) {
     return GeneralText(limits.maxSeconds / 60.0);
   }
@@ -43,6 +46,14 @@ std::string Bound(RecordingFault fault, const RecordingLimits& limits) {
 }
 
 }  // namespace
+
+std::string RecordingKindNames() {
+  std::string names;
+  for (const RecordingKind& kind : kRecordingKinds) {
+    names += (names.empty() ? "" : ", ") + std::string(kind.name);
+  }
+  return names;
+}
 
 const char* TunerPattern(TunerTextId id, Language language) {
   return language == Language::kEnglish ? EnglishTunerPattern(id) : RussianTunerPattern(id);

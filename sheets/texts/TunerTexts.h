@@ -21,7 +21,7 @@ enum class TunerTextId {
   kNotAFile,
   kUnreadable,
   kEmpty,
-  kNotAudio,
+  kNotAudio,  // {2}: the kinds of recording that open
   kTooLong,   // {2}: the longest, in minutes
   kTooLarge,  // {2}: the largest, in megabytes
 };
@@ -51,6 +51,10 @@ std::string CentsFromTargetText(double cents, double targetHz,
                                 Language language = Language::kRussian);
 std::string CentsFromNoteText(double cents, const std::string& noteName,
                               Language language = Language::kRussian);
+
+// The kinds of recording the tuner reads, by their names, in the order of kRecordingKinds:
+// "WAV, FLAC, …", the same in every language.
+std::string RecordingKindNames();
 
 // Why the recording `fileName` was not read, naming it, for a message box.
 std::string RecordingFaultText(RecordingFault fault, const std::string& fileName,

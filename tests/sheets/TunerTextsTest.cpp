@@ -39,7 +39,8 @@ TEST(TunerTexts, RecordingFaultsNameTheFileAndTheBound) {
 }
 
 // Every text of the tuner in Russian as the window has shown it (the faults with the file
-// "a.wav" and the bounds 30 min and 1024 MB), and in English with no Russian left.
+// "a.wav", the bounds 30 min and 1024 MB, and two kinds of recording), and in English with no
+// Russian left.
 TEST(TunerCatalogue, EveryTextInRussianAsBeforeAndInEnglish) {
   const std::vector<std::pair<TunerTextId, const char*>> russian = {
       {TunerTextId::kNoSteadyNote, "нет устойчивой ноты"},
@@ -51,7 +52,8 @@ TEST(TunerCatalogue, EveryTextInRussianAsBeforeAndInEnglish) {
       {TunerTextId::kUnreadable, "Не удалось прочитать запись «a.wav»: файл не читается !"},
       {TunerTextId::kEmpty, "Не удалось прочитать запись «a.wav»: в ней нет звука !"},
       {TunerTextId::kNotAudio,
-       "Не удалось прочитать запись «a.wav»: это не запись WAV, FLAC или OGG !"},
+       "Не удалось прочитать запись «a.wav»: тюнер читает только записи WAV, FLAC — сохраните её "
+       "в одном из них !"},
       {TunerTextId::kTooLong, "Не удалось прочитать запись «a.wav»: она длиннее 30 мин !"},
       {TunerTextId::kTooLarge, "Не удалось прочитать запись «a.wav»: файл больше 1024 МБ !"},
   };
@@ -62,8 +64,10 @@ TEST(TunerCatalogue, EveryTextInRussianAsBeforeAndInEnglish) {
     const bool fault = i >= static_cast<int>(TunerTextId::kNotAFile);
     const std::vector<std::string> arguments =
         fault
-            ? std::vector<std::string>{"a.wav",
-                                       i == static_cast<int>(TunerTextId::kTooLong) ? "30" : "1024"}
+            ? std::vector<std::string>{"a.wav", i == static_cast<int>(TunerTextId::kTooLong) ? "30"
+                                                : i == static_cast<int>(TunerTextId::kNotAudio)
+                                                    ? "WAV, FLAC"
+                                                    : "1024"}
             : std::vector<std::string>{i == 1 ? "440.0" : "+3.2", "440.0 Гц"};
     EXPECT_EQ(FillPattern(TunerPattern(id, Language::kRussian), arguments),
               russian[static_cast<std::size_t>(i)].second);
@@ -81,6 +85,10 @@ TEST(TunerCatalogue, EnglishReadingsKeepTheSeparatorInForce) {
   EXPECT_EQ(CentsFromNoteText(3.24, "A4", english), "Cents: +3.2 from A4");
   EXPECT_EQ(RecordingFaultText(RecordingFault::kTooLong, "concert.wav", {}, english),
             "Could not read the recording “concert.wav”: it is longer than 30 min!");
+  // A file of another kind is told every kind that opens, so the maker knows what to save as.
+  EXPECT_EQ(RecordingFaultText(RecordingFault::kNotAudio, "memo.caf", {}, english),
+            "Could not read the recording “memo.caf”: the tuner reads only WAV, FLAC, OGG, Opus, "
+            "MP3, M4A, 3GP, AAC, AMR, WebM recordings — save it as one of them!");
   {
     const ScopedSeparators comma({",", " "});
     EXPECT_EQ(ReadingText(82.41, english), "82,4 Hz");

@@ -236,7 +236,8 @@ TEST_F(FittingEnglishTest, TheTunerSpeaksEnglishInEveryState) {
   EXPECT_EQ(
       Messages()[0].text,
       QStringLiteral(
-          "Could not read the recording “notes.wav”: it is not a WAV, FLAC or OGG recording!"));
+          "Could not read the recording “notes.wav”: the tuner reads only WAV, FLAC, OGG, Opus, "
+          "MP3, M4A, 3GP, AAC, AMR, WebM recordings — save it as one of them!"));
   EXPECT_EQ(testing::CyrillicTexts(Tuner()), QStringList()) << "after a refused file";
 }
 

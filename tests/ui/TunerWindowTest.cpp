@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
@@ -184,7 +185,8 @@ TEST_F(TunerWindowTest, ARecordingThatCannotBeReadChangesNothing) {
       {folder_.WriteText("empty.wav", ""),
        "Не удалось прочитать запись «empty.wav»: в ней нет звука !"},
       {folder_.WriteText("notes.wav", "A4 440\n"),
-       "Не удалось прочитать запись «notes.wav»: это не запись WAV, FLAC или OGG !"},
+       "Не удалось прочитать запись «notes.wav»: тюнер читает только записи WAV, FLAC, OGG, "
+       "Opus, MP3, M4A, 3GP, AAC, AMR, WebM — сохраните её в одном из них !"},
       {folder_.Path("folder.wav"),
        "Не удалось прочитать запись «folder.wav»: это папка или устройство, а не файл !"},
       {folder_.Path("pipe.wav"),
@@ -205,6 +207,29 @@ TEST_F(TunerWindowTest, ARecordingThatCannotBeReadChangesNothing) {
     EXPECT_EQ(Notes()->rowCount(), 2) << refused.path;
     EXPECT_EQ(Reading(), QStringLiteral("440.0 Гц")) << refused.path;
   }
+}
+
+// The open dialog's first filter, and the button's tooltip, name every kind of recording that
+// opens: a phone's voice memo and an MP3 are not hidden behind «Все файлы».
+TEST_F(TunerWindowTest, TheOpenDialogShowsEveryKindThatOpens) {
+  QStringList filters;
+  QTimer answer;
+  answer.setInterval(0);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      answer.stop();
+      filters = dialog->nameFilters();
+      dialog->reject();
+    }
+  });
+  answer.start();
+  EXPECT_EQ(window_->askRecordingPath(), QString());
+  ASSERT_FALSE(filters.isEmpty());
+  EXPECT_EQ(filters[0], QStringLiteral("Записи (*.wav *.flac *.ogg *.oga *.opus *.mp3 *.m4a *.3gp "
+                                       "*.aac *.amr *.webm)"));
+  EXPECT_EQ(Find<QPushButton>("TunerOpenRecording")->toolTip(),
+            QStringLiteral("Ноты из записи WAV, FLAC, OGG, Opus, MP3, M4A, 3GP, AAC, AMR, WebM, "
+                           "например с телефона"));
 }
 
 TEST_F(TunerWindowTest, WithNoMicrophoneSaysSoAndStillOpensRecordings) {

@@ -8,7 +8,9 @@
 #
 # What goes in: Qt 6.4.2 as DLLs (qtbase with Widgets, PrintSupport, Network, Test; qtshadertools;
 # qtmultimedia with its Windows Media Foundation backend), and static ICU (character properties
-# only), aubio, libsndfile with FLAC/Ogg/Vorbis/Opus, GoogleTest/GoogleMock and nlohmann_json.
+# only), aubio, libsndfile with FLAC/Ogg/Vorbis/Opus, GoogleTest/GoogleMock and nlohmann_json;
+# and FFmpeg's libavformat, libavcodec, libavutil and libswresample as DLLs, with only what a
+# phone's recordings need (ffmpeg below).
 #
 # Layout under the root ($SORVEL_WINDOWS_DEPS, default ~/.cache/sorvel/windows-deps):
 #   apt/            private apt configuration for the deb-src lists (apt-sources.sh)
@@ -18,7 +20,10 @@
 #   KEY/            the prefix: bin/ (Qt DLLs), lib/ (static libs, cmake/, pkgconfig/),
 #                   include/, plugins/, translations/; KEY/.stamps/ marks finished parts
 # KEY names the versions and this recipe's revision, so a changed recipe builds a new prefix
-# beside the old one instead of mixing the two.
+# beside the old one instead of mixing the two. FFmpeg came later than the rest: it goes into
+# the same prefix, and its stamp names its own version and revision instead (stamp_of), so that
+# a prefix built before it lacks only FFmpeg, which `build` then adds without building Qt again,
+# and a change to FFmpeg's recipe rebuilds FFmpeg alone.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -32,8 +37,11 @@ vorbis_version=1.3.7
 flac_version=1.4.2
 opus_version=1.3.1
 pugixml_version=1.13
+ffmpeg_version=5.1.9
 # Bump when the recipe below changes what ends up in the prefix.
 recipe_revision=1
+# Bump when build_ffmpeg changes: only FFmpeg is built again.
+ffmpeg_revision=2
 
 root="${SORVEL_WINDOWS_DEPS:-$HOME/.cache/sorvel/windows-deps}"
 key="qt-$qt_version+icu-$icu_version+aubio-$aubio_version+sndfile-$sndfile_version+r$recipe_revision"
@@ -42,7 +50,7 @@ src="$root/src"
 work="$root/work/$key"
 logs="$root/logs/$key"
 stamps="$prefix/.stamps"
-jobs="$(nproc)"
+jobs="${SORVEL_JOBS:-$(nproc)}"
 
 triple=x86_64-w64-mingw32
 toolchain="$here/mingw-w64-x86_64.cmake"
@@ -50,14 +58,22 @@ mingw_lib="/usr/$triple/lib"
 
 # In build order: what Sorvel's core and sheets need comes right after Qt's base, so their
 # Windows build can start while the rest is still compiling.
-steps=(qtbase icu_native icu gtest nlohmann_json qtshadertools qtmultimedia qt_translations aubio ogg flac vorbis opus sndfile pugixml)
+steps=(qtbase icu_native icu gtest nlohmann_json qtshadertools qtmultimedia qt_translations aubio ogg flac vorbis opus sndfile pugixml ffmpeg)
 
 log() { echo "[$(date '+%H:%M:%S')] $*" >&2; }
+
+# The file in .stamps/ that marks a step as done: its name, and for FFmpeg its version too.
+stamp_of() {
+  case "$1" in
+  ffmpeg) echo "$stamps/ffmpeg-$ffmpeg_version+r$ffmpeg_revision" ;;
+  *) echo "$stamps/$1" ;;
+  esac
+}
 
 complete() {
   local s
   for s in "${steps[@]}"; do
-    [[ -e "$stamps/$s" ]] || return 1
+    [[ -e "$(stamp_of "$s")" ]] || return 1
   done
 }
 
@@ -404,10 +420,51 @@ build_sndfile() {
 }
 
 # ---------------------------------------------------------------------------------------------
+# FFmpeg, for the recordings libsndfile does not read: a phone's voice memo (.m4a, .3gp: AAC or
+# AMR in an MP4 box), a bare AAC or AMR stream, and a browser's recording (.webm: Opus or Vorbis
+# in Matroska). Only those demuxers, decoders and parsers, from files alone: no programs, no
+# network, no devices, filters or pictures, no hardware decoding and no library found by chance
+# (--disable-autodetect). The parsers are needed, not only the demuxers: AMR's file is read in
+# raw chunks that its parser cuts into 20 ms frames, and without it the decoder sounds one frame
+# a chunk, a fortieth of the recording. Shared, as FFmpeg's licence asks of a program that links it unchanged;
+# the C code alone (no nasm), which decodes a minute of AAC in well under a second.
+
+build_ffmpeg() {
+  local s
+  s="$(source_dir ffmpeg "$ffmpeg_version")"
+  local b="$work/ffmpeg"
+  rm -rf "$b"
+  mkdir -p "$b"
+  (
+    cross_env
+    cd "$b"
+    "$s/configure" --prefix="$prefix" --target-os=mingw32 --arch=x86_64 --enable-cross-compile \
+      --cross-prefix="$triple-" --cc="$CC" --cxx="$CXX" --pkg-config=pkg-config \
+      --enable-shared --disable-static --disable-programs --disable-doc --disable-debug \
+      --disable-autodetect --disable-everything --disable-network --enable-w32threads \
+      --disable-avdevice --disable-avfilter --disable-swscale --disable-postproc --disable-x86asm \
+      --enable-avformat --enable-avcodec --enable-swresample \
+      --enable-protocol=file \
+      --enable-demuxer=mov,aac,amr,matroska \
+      --enable-decoder=aac,aac_latm,alac,amrnb,amrwb,opus,vorbis \
+      --enable-parser=aac,aac_latm,amr,opus,vorbis
+    make -j "$jobs"
+    make install
+  )
+  local dll
+  for dll in avformat-59 avcodec-59 avutil-57 swresample-4; do
+    [[ -f "$prefix/bin/$dll.dll" ]] || {
+      echo "deps.sh: FFmpeg installed no $dll.dll" >&2
+      return 1
+    }
+  done
+}
+
+# ---------------------------------------------------------------------------------------------
 
 run_step() {
   local step="$1"
-  if [[ -e "$stamps/$step" ]]; then
+  if [[ -e "$(stamp_of "$step")" ]]; then
     return 0
   fi
   mkdir -p "$logs" "$work" "$stamps"
@@ -426,7 +483,7 @@ run_step() {
     return 1
   fi
   local took=$((SECONDS - start))
-  echo "$took" >"$stamps/$step"
+  echo "$took" >"$(stamp_of "$step")"
   log "done $step in $((took / 60)) min $((took % 60)) s"
 }
 

@@ -1,14 +1,18 @@
 #include "ui/audio/RecordingFile.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <system_error>
 
 #include "core/pitch/PitchDetector.h"
+#include "ui/audio/CodedSoundFile.h"
 #include "ui/audio/SoundFile.h"
+#include "ui/audio/SoundSource.h"
 
 namespace sorvel {
 
@@ -17,18 +21,49 @@ namespace {
 struct CloseSoundFile {
   void operator()(SNDFILE* file) const { sf_close(file); }
 };
-using SoundFile = std::unique_ptr<SNDFILE, CloseSoundFile>;
 
-struct OpenedFile {
-  SoundFile file;
-  SF_INFO info{};
+// A file libsndfile reads: WAV, FLAC, Ogg Vorbis and Opus, MP3 and the rest of its list.
+class SndfileSource final : public SoundSource {
+ public:
+  SndfileSource(SNDFILE* file, const SF_INFO& info) : file_(file), info_(info) {}
+  int Rate() const override { return info_.samplerate; }
+  int Channels() const override { return info_.channels; }
+  std::optional<std::int64_t> Frames() const override { return info_.frames; }
+  std::size_t Read(std::span<float> into) override {
+    const sf_count_t read = sf_readf_float(file_.get(), into.data(),
+                                           static_cast<sf_count_t>(into.size()) / info_.channels);
+    return read > 0 ? static_cast<std::size_t>(read) : 0;
+  }
+  bool Broken() const override { return sf_error(file_.get()) != SF_ERR_NO_ERROR; }
+
+ private:
+  std::unique_ptr<SNDFILE, CloseSoundFile> file_;
+  SF_INFO info_;
 };
 
 // Frames read at a time: a second or so, whatever the rate.
-constexpr sf_count_t kChunkFrames = 65536;
+constexpr std::size_t kChunkFrames = 65536;
 
-std::variant<OpenedFile, RecordingFault> Open(const std::filesystem::path& path,
-                                              const RecordingLimits& limits) {
+// The one place that decides which library reads a recording: libsndfile for what it knows, as
+// it always has, and FFmpeg's for the coded recordings of a phone or a browser that it does not.
+// By what opens rather than by the name's ending, so that a voice memo renamed .wav still opens.
+std::variant<std::unique_ptr<SoundSource>, RecordingFault> OpenSource(
+    const std::filesystem::path& path) {
+  SF_INFO info{};
+  if (SNDFILE* file = OpenSoundFile(path, SFM_READ, &info)) {
+    return std::make_unique<SndfileSource>(file, info);
+  }
+  if (sf_error(nullptr) == SF_ERR_SYSTEM) {
+    return RecordingFault::kUnreadable;
+  }
+  if (auto coded = OpenCodedSoundFile(path)) {
+    return coded;
+  }
+  return RecordingFault::kNotAudio;
+}
+
+std::variant<std::unique_ptr<SoundSource>, RecordingFault> Open(const std::filesystem::path& path,
+                                                                const RecordingLimits& limits) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (error || !std::filesystem::exists(status)) {
@@ -47,61 +82,80 @@ std::variant<OpenedFile, RecordingFault> Open(const std::filesystem::path& path,
   if (bytes > limits.maxBytes) {
     return RecordingFault::kTooLarge;
   }
-  OpenedFile opened;
-  opened.file.reset(OpenSoundFile(path, SFM_READ, &opened.info));
-  if (!opened.file) {
-    return sf_error(nullptr) == SF_ERR_SYSTEM ? RecordingFault::kUnreadable
-                                              : RecordingFault::kNotAudio;
+  auto opened = OpenSource(path);
+  if (auto* fault = std::get_if<RecordingFault>(&opened)) {
+    return *fault;
   }
+  const SoundSource& source = *std::get<std::unique_ptr<SoundSource>>(opened);
   // A phone records at 8 to 192 kHz; a header far outside what any recorder writes is a damaged
   // file, which would have the detector ask for frames of gigabytes, or put the mains hum's
   // notches above the highest frequency the file holds.
   constexpr int kLowestRate = 8000;
   constexpr int kHighestRate = 768000;
-  if (opened.info.samplerate < kLowestRate || opened.info.samplerate > kHighestRate ||
-      opened.info.channels <= 0) {
+  if (source.Rate() < kLowestRate || source.Rate() > kHighestRate || source.Channels() <= 0) {
     return RecordingFault::kNotAudio;
   }
-  if (opened.info.frames <= 0) {
-    return RecordingFault::kEmpty;
-  }
-  if (static_cast<double>(opened.info.frames) / opened.info.samplerate > limits.maxSeconds) {
-    return RecordingFault::kTooLong;
+  // A coded stream that does not give its length is measured as it is read (ReadMono).
+  if (const auto frames = source.Frames()) {
+    if (*frames <= 0) {
+      return RecordingFault::kEmpty;
+    }
+    if (static_cast<double>(*frames) / source.Rate() > limits.maxSeconds) {
+      return RecordingFault::kTooLong;
+    }
   }
   return opened;
 }
 
+// Past this a sample is no sound a microphone gave: a float file may go a little beyond ±1
+// where a loud note was saved unclipped, but not to twice full scale. A sample beyond it, as
+// one that is no number, is damage (a float file written over, a header that lies about the
+// samples' coding); it would ring in the hum's filters for seconds after, and pull every
+// reading that follows.
+constexpr double kDamagedSample = 2.0;
+
+// One frame's sound: the mean of its channels, or silence where any of them is damaged, so that
+// the detector hears past the damaged stretch as past a pause. The mean is taken in double, so
+// that two channels near the float's largest do not sum to infinity.
+float MixedFrame(std::span<const float> frame) {
+  double sum = 0.0;
+  for (const float sample : frame) {
+    if (!(std::abs(sample) <= kDamagedSample)) {
+      return 0.0f;
+    }
+    sum += sample;
+  }
+  return static_cast<float>(sum / static_cast<double>(frame.size()));
+}
+
 // Hands the file's sound to `take` a chunk at a time, its channels mixed to one; none when not
 // a sample could be read.
-std::optional<RecordingFault> ReadMono(OpenedFile& opened,
+std::optional<RecordingFault> ReadMono(SoundSource& source, const RecordingLimits& limits,
                                        const std::function<void(std::span<const float>)>& take) {
-  const auto channels = static_cast<std::size_t>(opened.info.channels);
-  std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames) * channels);
-  std::vector<float> mono(static_cast<std::size_t>(kChunkFrames));
+  const auto channels = static_cast<std::size_t>(source.Channels());
+  std::vector<float> chunk(kChunkFrames * channels);
+  std::vector<float> mono(kChunkFrames);
+  const double maxFrames = limits.maxSeconds * source.Rate();
+  double heard = 0.0;
   bool any = false;
   for (;;) {
-    const sf_count_t read = sf_readf_float(opened.file.get(), chunk.data(), kChunkFrames);
-    if (read <= 0) {
+    const std::size_t frames = source.Read(chunk);
+    if (frames == 0) {
       break;
     }
     any = true;
-    const auto frames = static_cast<std::size_t>(read);
+    heard += static_cast<double>(frames);
+    if (heard > maxFrames) {
+      return RecordingFault::kTooLong;
+    }
     for (std::size_t frame = 0; frame < frames; ++frame) {
-      float sum = 0.0f;
-      for (std::size_t channel = 0; channel < channels; ++channel) {
-        // A sample that is no number (a damaged float file) would stay in the hum's filters for
-        // the rest of the sound: it is heard as silence.
-        const float sample = chunk[frame * channels + channel];
-        sum += std::isfinite(sample) ? sample : 0.0f;
-      }
-      mono[frame] = sum / static_cast<float>(channels);
+      mono[frame] = MixedFrame(std::span<const float>(chunk).subspan(frame * channels, channels));
     }
     take(std::span<const float>(mono.data(), frames));
   }
   // A file broken before its first sample, though its header promised some.
   if (!any) {
-    return sf_error(opened.file.get()) == SF_ERR_NO_ERROR ? RecordingFault::kEmpty
-                                                          : RecordingFault::kNotAudio;
+    return source.Broken() ? RecordingFault::kNotAudio : RecordingFault::kEmpty;
   }
   return std::nullopt;
 }
@@ -114,11 +168,11 @@ std::variant<Recording, RecordingFault> ReadRecording(const std::filesystem::pat
   if (auto* fault = std::get_if<RecordingFault>(&opened)) {
     return *fault;
   }
-  OpenedFile& file = std::get<OpenedFile>(opened);
+  SoundSource& source = *std::get<std::unique_ptr<SoundSource>>(opened);
   Recording recording;
-  recording.sampleRate = file.info.samplerate;
-  recording.samples.reserve(static_cast<std::size_t>(file.info.frames));
-  if (const auto fault = ReadMono(file, [&](std::span<const float> mono) {
+  recording.sampleRate = source.Rate();
+  recording.samples.reserve(static_cast<std::size_t>(source.Frames().value_or(0)));
+  if (const auto fault = ReadMono(source, limits, [&](std::span<const float> mono) {
         recording.samples.insert(recording.samples.end(), mono.begin(), mono.end());
       })) {
     return *fault;
@@ -132,11 +186,11 @@ std::variant<PitchTrack, RecordingFault> HearRecording(const std::filesystem::pa
   if (auto* fault = std::get_if<RecordingFault>(&opened)) {
     return *fault;
   }
-  OpenedFile& file = std::get<OpenedFile>(opened);
-  PitchDetector detector(file.info.samplerate);
+  SoundSource& source = *std::get<std::unique_ptr<SoundSource>>(opened);
+  PitchDetector detector(source.Rate());
   PitchTrack track;
-  if (const auto fault =
-          ReadMono(file, [&](std::span<const float> mono) { detector.Hear(mono, track); })) {
+  if (const auto fault = ReadMono(
+          source, limits, [&](std::span<const float> mono) { detector.Hear(mono, track); })) {
     return *fault;
   }
   return track;

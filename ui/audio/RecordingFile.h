@@ -1,5 +1,6 @@
-// A recording the maker made of the tube, read whole for the tuner: WAV, FLAC or OGG, any
-// number of channels mixed to one, as libsndfile reads them.
+// A recording the maker made of the tube, read whole for the tuner: WAV, FLAC, OGG, Opus or
+// MP3 as libsndfile reads them, or a phone's M4A, 3GP, AAC, AMR or WebM as FFmpeg's libraries
+// do; any number of channels mixed to one.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +14,8 @@ namespace sorvel {
 
 struct Recording {
   int sampleRate = 0;
-  // One channel: the mean of the file's channels, full scale ±1.
+  // One channel: the mean of the file's channels, full scale ±1; silence where a sample was
+  // damaged (no number, or far past full scale).
   std::vector<float> samples;
 };
 

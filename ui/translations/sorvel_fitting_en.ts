@@ -74,10 +74,6 @@
         <translation>Open a recording</translation>
     </message>
     <message>
-        <source>Записи (*.wav *.flac *.ogg *.oga);;Все файлы (*)</source>
-        <translation>Recordings (*.wav *.flac *.ogg *.oga);;All files (*)</translation>
-    </message>
-    <message>
         <source>Тюнер</source>
         <translation>Tuner</translation>
     </message>
@@ -88,10 +84,6 @@
     <message>
         <source>Открыть запись…</source>
         <translation>Open a recording…</translation>
-    </message>
-    <message>
-        <source>Ноты из записи WAV, FLAC или OGG, например с телефона</source>
-        <translation>The notes of a WAV, FLAC or OGG recording, from a phone for instance</translation>
     </message>
     <message>
         <source>Слушать микрофон</source>
@@ -136,6 +128,14 @@
     <message>
         <source>Разбор записи «%1»…</source>
         <translation>Reading the notes of “%1”…</translation>
+    </message>
+    <message>
+        <source>Записи (%1);;Все файлы (*)</source>
+        <translation>Recordings (%1);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Ноты из записи %1, например с телефона</source>
+        <translation>The notes of a recording: %1, from a phone for instance</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -115,11 +116,20 @@ TunerWindow::TunerWindow(std::function<double()> reference, QWidget* parent)
 
 void TunerWindow::CreateSources() {
   askRecordingPath = [this] {
+    // Every kind that opens, so that a phone's voice memo is not hidden by the filter.
+    QStringList patterns;
+    for (const RecordingKind& kind : kRecordingKinds) {
+      for (const char* ending : kind.endings) {
+        if (ending != nullptr) {
+          patterns << QStringLiteral("*.") + QString::fromUtf8(ending);
+        }
+      }
+    }
     return QFileDialog::getOpenFileName(
         this, QCoreApplication::translate("TunerWindow", "Открыть запись"),
         QStandardPaths::writableLocation(QStandardPaths::MusicLocation),
-        QCoreApplication::translate("TunerWindow",
-                                    "Записи (*.wav *.flac *.ogg *.oga);;Все файлы (*)"));
+        QCoreApplication::translate("TunerWindow", "Записи (%1);;Все файлы (*)")
+            .arg(patterns.join(QLatin1Char(' '))));
   };
   listInputs = [] { return QMediaDevices::audioInputs(); };
   UseInputs(new SystemInputs([this] { return listInputs(); }));
@@ -227,8 +237,9 @@ void TunerWindow::FollowLanguageChanges() {
     setWindowTitle(QCoreApplication::translate("TunerWindow", "Тюнер"));
     device_.label->setText(QCoreApplication::translate("TunerWindow", "Микрофон:"));
     buttons_.open->setText(QCoreApplication::translate("TunerWindow", "Открыть запись…"));
-    buttons_.open->setToolTip(QCoreApplication::translate(
-        "TunerWindow", "Ноты из записи WAV, FLAC или OGG, например с телефона"));
+    buttons_.open->setToolTip(
+        QCoreApplication::translate("TunerWindow", "Ноты из записи %1, например с телефона")
+            .arg(QString::fromStdString(RecordingKindNames())));
     buttons_.listen->setText(QCoreApplication::translate("TunerWindow", "Слушать микрофон"));
     buttons_.capture->setText(QCoreApplication::translate("TunerWindow", "Записать"));
     ShowCaptureState();

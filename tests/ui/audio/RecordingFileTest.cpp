@@ -165,5 +165,72 @@ TEST(RecordingFile, HearsOnPastASampleThatIsNoNumber) {
   EXPECT_NEAR(CentsBetween(440.0, notes[0].hz), 0.0, 1.0);
 }
 
+// A float recording damaged by one frame far past full scale in both channels, between two
+// notes: the channels' mean must not overflow into infinity, and the frame is heard as a
+// silence, so the note after it is read as the one before.
+TEST(RecordingFile, HearsOnPastAFrameBeyondFullScale) {
+  RecordingFolder folder;
+  std::vector<float> sound = Stereo(Samples({.hz = 440.0, .seconds = 1.5}), 1.0f);
+  sound.push_back(3e38f);
+  sound.push_back(3e38f);
+  const std::vector<float> c5 = Stereo(Samples({.hz = 523.251, .seconds = 1.5}), 1.0f);
+  sound.insert(sound.end(), c5.begin(), c5.end());
+  const std::string path = folder.Write("damaged.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, sound, 2);
+  const auto heard = HearRecording(path);
+  const auto* track = std::get_if<PitchTrack>(&heard);
+  ASSERT_NE(track, nullptr);
+  const std::vector<SteadyNote> notes = FindSteadyNotes(*track);
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_NEAR(CentsBetween(440.0, notes[0].hz), 0.0, 1.0);
+  EXPECT_NEAR(CentsBetween(523.251, notes[1].hz), 0.0, 1.0);
+}
+
+// One sample of a mono float recording far past full scale, but a number, in the middle of a
+// held A4. It rang in the hum's filters for the rest of the note: at the float's largest the
+// last second read nothing, a thousand times full scale split the note in two. Heard as the
+// silence a sample that is no number is, the whole note reads 440 Hz from its start to its end.
+struct HugeSample {
+  const char* name;
+  float value;
+};
+
+class HugeSampleTest : public ::testing::TestWithParam<HugeSample> {};
+
+TEST_P(HugeSampleTest, LeavesTheRestOfTheNoteAsPlayed) {
+  RecordingFolder folder;
+  std::vector<float> sound = Samples({.hz = 440.0, .seconds = 1.5});
+  constexpr std::size_t kHalfASecond = 24000;
+  sound[kHalfASecond] = GetParam().value;
+  const std::string path = folder.Write("damaged.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, sound);
+  const auto read = ReadRecording(path);
+  ASSERT_TRUE(std::holds_alternative<Recording>(read));
+  EXPECT_EQ(std::get<Recording>(read).samples[kHalfASecond], 0.0f);
+  const auto heard = HearRecording(path);
+  const auto* track = std::get_if<PitchTrack>(&heard);
+  ASSERT_NE(track, nullptr);
+  const std::vector<SteadyNote> notes = FindSteadyNotes(*track);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NEAR(CentsBetween(440.0, notes[0].hz), 0.0, 1.0);
+  EXPECT_LT(notes[0].startSeconds, 0.1);
+  EXPECT_GT(notes[0].endSeconds, 1.4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, HugeSampleTest,
+                         ::testing::Values(HugeSample{"FloatsLargest", 3e38f},
+                                           HugeSample{"BillionTimesFullScale", 1e9f},
+                                           HugeSample{"NegativeThousandTimesFullScale", -1e3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A float recording saved a little hot, its peaks past ±1 but under twice full scale, is sound:
+// every sample is kept.
+TEST(RecordingFile, KeepsAHotFloatRecordingWhole) {
+  RecordingFolder folder;
+  std::vector<float> sound = Samples({.hz = 440.0, .seconds = 0.2, .level = 0.9});
+  const std::string path = folder.Write("hot.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, sound);
+  const auto read = ReadRecording(path);
+  ASSERT_TRUE(std::holds_alternative<Recording>(read));
+  EXPECT_EQ(std::get<Recording>(read).samples, sound);
+}
+
 }  // namespace
 }  // namespace sorvel
