@@ -31,6 +31,7 @@ enum class CellProblem {
   kPastCut,           // a tone hole at or below the cut
   kOutOfOrder,        // no farther from the blowing hole than the hole above it
   kWiderThanBore,     // a hole wider than the bore it is drilled into
+  kFarFromTarget,     // a measured note more than an octave from its target
 };
 
 }  // namespace sorvel

@@ -31,6 +31,11 @@ double CentsBetween(double hz, double target) {
   return 1200.0 * std::log2(hz / target);
 }
 
+// A measured note farther than this from its target is no note of that fingering: a slip of
+// the keyboard (1e308 Hz gives a million cents), an overblown octave and a fifth, or another
+// hole's row. Even a tube drilled from a wrong template is within a few semitones.
+constexpr double kFarthestMeasuredCents = 1200.0;
+
 struct ReadValue {
   double value = 0.0;
   CellProblem problem = CellProblem::kNone;
@@ -97,7 +102,12 @@ std::optional<double> ReadMeasured(FittingRow& row, const std::string& text, con
     Refuse(row.measured, spoken, read.problem);
     return std::nullopt;
   }
-  row.cents = SignedCents(CentsBetween(read.value, row.target));
+  const double cents = CentsBetween(read.value, row.target);
+  if (!(std::abs(cents) <= kFarthestMeasuredCents)) {
+    Refuse(row.measured, spoken, CellProblem::kFarFromTarget, row.target);
+    return std::nullopt;
+  }
+  row.cents = SignedCents(cents);
   return read.value;
 }
 

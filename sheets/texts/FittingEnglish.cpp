@@ -92,6 +92,9 @@ const char* EnglishFittingPattern(FittingTextId id) {
              "hole {1} ({2}).";
     case FittingTextId::kWiderThanBore:
       return "The hole is wider than the bore of the tube ({1}).";
+    case FittingTextId::kFarFromTarget:
+      return "The note is more than an octave from its target ({1} Hz): another note or another "
+             "hole was measured.";
     case FittingTextId::kInTune:
       return "in tune";
     case FittingTextId::kNotDrilled:

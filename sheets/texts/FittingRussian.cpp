@@ -87,6 +87,8 @@ const char* RussianFittingPattern(FittingTextId id) {
              "({2}).";
     case FittingTextId::kWiderThanBore:
       return "Отверстие шире канала трубы ({1}).";
+    case FittingTextId::kFarFromTarget:
+      return "Нота дальше октавы от цели ({1} Гц): измерена не та нота или не то отверстие.";
     case FittingTextId::kInTune:
       return "в строю";
     case FittingTextId::kNotDrilled:

@@ -202,6 +202,8 @@ std::string CellReasonText(CellProblem problem, const std::string& text, double 
                          {std::to_string(neighbour), LengthWithUnit(limit, spoken)}, spoken);
     case CellProblem::kWiderThanBore:
       return FittingText(FittingTextId::kWiderThanBore, {LengthWithUnit(limit, spoken)}, spoken);
+    case CellProblem::kFarFromTarget:
+      return FittingText(FittingTextId::kFarFromTarget, {FixedText(limit, 5)}, spoken);
   }
   return {};
 }

@@ -62,6 +62,7 @@ enum class FittingTextId {
   kPastCut,        // {1}: the tube's length with its unit
   kOutOfOrder,     // {1}: the hole above's number, {2}: its position with its unit
   kWiderThanBore,  // {1}: the bore with its unit
+  kFarFromTarget,  // {1}: the target in Hz
   // The advice; lengths and drills come with their unit, cents with their word.
   kInTune,
   kNotDrilled,

@@ -97,6 +97,8 @@ const RussianText kRussian[] = {
     {FittingTextId::kOutOfOrder,
      "Отверстия не по порядку: отверстие должно быть дальше от свистка, чем отверстие A (B)."},
     {FittingTextId::kWiderThanBore, "Отверстие шире канала трубы (A)."},
+    {FittingTextId::kFarFromTarget,
+     "Нота дальше октавы от цели (A Гц): измерена не та нота или не то отверстие."},
     {FittingTextId::kInTune, "в строю"},
     {FittingTextId::kNotDrilled, "не просверлено: сверлить по столбцу «для новой трубы»"},
     {FittingTextId::kNoNote, "модель не находит ноту"},
