@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMediaDevices>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,6 +39,10 @@ constexpr std::array<const char*, 4> kColumns = {
     QT_TRANSLATE_NOOP("TunerWindow", "Начало, с"), QT_TRANSLATE_NOOP("TunerWindow", "Частота, Гц"),
     QT_TRANSLATE_NOOP("TunerWindow", "Нота"), QT_TRANSLATE_NOOP("TunerWindow", "Центы")};
 constexpr int kCentsColumn = 3;
+// «Записать»'s key (CreateButtons says why this one).
+QKeySequence CaptureKey() {
+  return QKeySequence(Qt::CTRL | Qt::Key_Return);
+}
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
@@ -113,6 +118,14 @@ void TunerWindow::CreateButtons() {
   buttons_.listen->setObjectName(QStringLiteral("TunerListen"));
   buttons_.capture = new QPushButton(this);
   buttons_.capture->setObjectName(QStringLiteral("TunerCapture"));
+  // «Записать» on a key for a maker whose hands are on the tube: Ctrl+Return, which no control
+  // of the tuner takes. Return alone belongs to the control with the focus (the list of
+  // microphones, the notes of a recording) and Space presses whichever button has it; Ctrl+Return
+  // is the key many programs send or commit with.
+  auto* capture = new QShortcut(CaptureKey(), this);
+  capture->setObjectName(QStringLiteral("TunerCaptureKey"));
+  // A click does nothing while there is no steady note to hand on.
+  connect(capture, &QShortcut::activated, buttons_.capture, &QPushButton::click);
 }
 
 void TunerWindow::CreateNotesTable() {
@@ -123,6 +136,8 @@ void TunerWindow::CreateNotesTable() {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Tab leaves the notes for the next control; the arrows choose among them.
+  table_->setTabKeyNavigation(false);
 }
 
 void TunerWindow::LayOut() {
@@ -179,10 +194,13 @@ void TunerWindow::FollowLanguageChanges() {
         "TunerWindow", "Ноты из записи WAV, FLAC или OGG, например с телефона"));
     buttons_.listen->setText(QCoreApplication::translate("TunerWindow", "Слушать микрофон"));
     buttons_.capture->setText(QCoreApplication::translate("TunerWindow", "Записать"));
-    buttons_.capture->setToolTip(QCoreApplication::translate(
-        "TunerWindow",
-        "Передать частоту устойчивой ноты: медиану её последней секунды или "
-        "ноты, выбранной в записи"));
+    // The key is named after the text, as the frequency page's buttons name theirs.
+    buttons_.capture->setToolTip(
+        QCoreApplication::translate("TunerWindow",
+                                    "Передать частоту устойчивой ноты: медиану её последней "
+                                    "секунды или ноты, выбранной в записи") +
+        QStringLiteral(" (") + CaptureKey().toString(QKeySequence::PortableText) +
+        QStringLiteral(")"));
     QStringList headers;
     for (const char* header : kColumns) {
       headers << QCoreApplication::translate("TunerWindow", header);

@@ -175,6 +175,8 @@ void TuningWindow::CreateTuningTable() {
   tuning_.table->verticalHeader()->hide();
   tuning_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tuning_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the table for the next control, as it leaves the pages' sheets.
+  tuning_.table->setTabKeyNavigation(false);
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   tuning_.chart = new CentsChart(this);
