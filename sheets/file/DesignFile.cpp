@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -514,23 +515,15 @@ std::optional<double> SizeOf(const std::string& text, const std::string& decimal
   return std::nullopt;
 }
 
-template <typename... Sizes>
-std::optional<double> Largest(std::optional<double> first, Sizes... rest) {
-  for (const std::optional<double> size : {rest...}) {
-    if (size && (!first || *size > *first)) {
-      first = size;
-    }
-  }
-  return first;
-}
-
 // What a tube taught is held to the bounds the fit itself keeps (core/fitting/DrilledColumn.h),
 // for the tube this file describes: a file that says otherwise was not written by a fit, and a
 // blowing end of 1e308 mm would put every hole of the next tube nowhere. The file holds no
 // calculation, so the tube's length is bounded by what the design can be: the length typed on
 // the bench, or half the wavelength of the lowest note at the calculation's speed of sound,
-// which the tube from the blowing hole to the cut is always shorter than. A bound whose size
-// does not read is left out; the results page stops on that entry anyway.
+// which the tube from the blowing hole to the cut is always shorter than. Nor does it hold the
+// tube that taught: the cells on the bench are the next tube's («Новая труба» empties them), so a
+// hole's own correction is held within the widest that hole can have been drilled, the bore. A
+// bound whose size does not read is left out; the results page stops on that entry anyway.
 void CheckTaught(const DesignEntries& entries) {
   const fitting::TubeCorrections& taught = *entries.fitting.taught;
   const std::string& decimal = entries.decimalSeparator;
@@ -562,27 +555,21 @@ void CheckTaught(const DesignEntries& entries) {
 
   fitting::DrilledTube tube;
   tube.embouchure = embouchure.value_or(0.0);
-  tube.length = Largest(typedLength, halfWave).value_or(kUnbounded);
+  // The longer of the two that read; neither reads as nothing (SizeOf gives no size of 0).
+  const double longest = std::max(typedLength.value_or(0.0), halfWave.value_or(0.0));
+  tube.length = longest > 0.0 ? longest : kUnbounded;
   tube.wall = wall.value_or(kUnbounded);
   const fitting::LengthBounds blowingEnd = fitting::BlowingEndBounds(tube);
   refuseOutside(taught.blowingEnd, blowingEnd.lowest, blowingEnd.highest, kBlowingEndField);
   const fitting::LengthBounds common = fitting::CommonBounds(tube);
   refuseOutside(taught.commonHoleLength, common.lowest, common.highest, kCommonField);
 
-  const std::optional<double> bore = SizeOf(entries.bore, decimal);
-  for (std::size_t i = 0; i < taught.perHole.size() && i < kMaxHoleCount; ++i) {
-    if (!taught.perHole[i]) {
-      continue;
+  const double widestHole = SizeOf(entries.bore, decimal).value_or(kUnbounded);
+  const fitting::LengthBounds own = fitting::OwnBounds(tube, widestHole, taught.commonHoleLength);
+  for (const std::optional<double>& hole : taught.perHole) {
+    if (hole) {
+      refuseOutside(*hole, own.lowest, own.highest, kPerHoleField);
     }
-    // The hole as drilled taught it, or as the pages give it; never wider than the bore.
-    const std::optional<double> drilled = entries.fitting.tube.diameters[i]
-                                              ? SizeOf(*entries.fitting.tube.diameters[i], decimal)
-                                              : std::nullopt;
-    const std::optional<double> diameter =
-        Largest(drilled, SizeOf(entries.toneHoleDiameters[i], decimal));
-    const double size = diameter.value_or(bore.value_or(kUnbounded));
-    const fitting::LengthBounds own = fitting::OwnBounds(tube, size, taught.commonHoleLength);
-    refuseOutside(*taught.perHole[i], own.lowest, own.highest, kPerHoleField);
   }
 }
 

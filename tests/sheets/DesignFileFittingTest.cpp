@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Regression: corrections of 1e308 mm were taken without a word. The bounds are the
         // fit's for the tube of kFittedDesign, worked by hand: the blowing end from the blowing
         // hole's rim, 10 / 2 = 5 mm, to the length typed, 605 mm; the common correction within
-        // the 3 mm wall either way; hole 1's own within its 8 mm, and with the common −0.75 no
-        // shorter than −3 + 0.75 = −2.25 mm.
+        // the 3 mm wall either way; a hole's own within the widest it can have been drilled, the
+        // 19 mm bore, and with the common −0.75 no shorter than −3 + 0.75 = −2.25 mm.
         BadFittingCase{"TaughtBlowingEndBeyondAnyTube",
                        [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 1e308; },
                        "fitting.taught.blowingEnd"},
@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFittingCase{"TaughtOwnBeyondAnyTube",
                        [](Json& j) { j["fitting"]["taught"]["perHole"][0] = -1e308; },
                        "fitting.taught.perHole"},
-        BadFittingCase{"TaughtOwnLongerThanItsHoleIsWide",
-                       [](Json& j) { j["fitting"]["taught"]["perHole"][0] = 8.1; },
+        BadFittingCase{"TaughtOwnLongerThanAnyHoleIsWide",
+                       [](Json& j) { j["fitting"]["taught"]["perHole"][0] = 19.1; },
                        "fitting.taught.perHole"},
         BadFittingCase{"TaughtOwnTakingMoreThanTheWall",
                        [](Json& j) { j["fitting"]["taught"]["perHole"][0] = -2.3; },
@@ -212,8 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadFittingCase>& info) { return info.param.name; });
 
 // The same bounds taken where they stand, as the fit holds a length there: a file a fit wrote
-// always opens. The sizes are kFittedDesign's; 659.2 mm is just inside half C4's wavelength;
-// with the common correction at −3 mm, the whole wall, a hole's own may take nothing more away.
+// always opens, whatever holes the tube that taught was drilled with. The sizes are
+// kFittedDesign's; 659.2 mm is just inside half C4's wavelength; a hole's own may be as long as
+// the bore is wide; with the common correction at −3 mm, the whole wall, it may take nothing more
+// away.
 TEST(DesignFileFitting, CorrectionsAtTheFitsBoundsAreTaken) {
   struct Case {
     double blowingEnd;
@@ -221,7 +223,7 @@ TEST(DesignFileFitting, CorrectionsAtTheFitsBoundsAreTaken) {
     double own;
     bool lengthTyped;
   };
-  for (const Case& taught : {Case{5.0, 3.0, 8.0, true}, Case{605.0, -3.0, 0.0, true},
+  for (const Case& taught : {Case{5.0, 3.0, 19.0, true}, Case{605.0, -3.0, 0.0, true},
                              Case{52.25, -0.75, -2.25, true}, Case{659.2, 0.0, -3.0, false}}) {
     Json file = Json::parse(kFittedDesign);
     file["frequencyRows"][6] = "261,63";
