@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/ToolWindowKeys.h"
 #include "ui/fitting/FittingWindow.h"
 #include "ui/printing/DrawingWindow.h"
 #include "ui/tuner/TunerWindow.h"
@@ -51,6 +52,7 @@ LayoutActions::~LayoutActions() {
 void LayoutActions::ShowDrawing() {
   if (drawing_ == nullptr) {
     drawing_ = new DrawingWindow(bench_.Calculation(), widget_);
+    ShareToolWindowKeys(drawing_, actions_);
   }
   drawing_->show();
   drawing_->raise();
@@ -60,6 +62,7 @@ void LayoutActions::ShowDrawing() {
 void LayoutActions::ShowTuningCheck() {
   if (tuning_ == nullptr) {
     tuning_ = new TuningWindow(bench_, widget_);
+    ShareToolWindowKeys(tuning_, actions_);
     tuning_->show();
     // A wide window: on a small or magnified screen it takes what there is, frame and all.
     tuning_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
@@ -72,6 +75,7 @@ void LayoutActions::ShowTuningCheck() {
 void LayoutActions::ShowFitting() {
   if (fitting_ == nullptr) {
     fitting_ = new FittingWindow(bench_, widget_);
+    ShareToolWindowKeys(fitting_, actions_);
     fitting_->show();
     fitting_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
     JoinTunerToFitting();
@@ -84,6 +88,7 @@ void LayoutActions::ShowFitting() {
 void LayoutActions::ShowTuner() {
   if (tuner_ == nullptr) {
     tuner_ = new TunerWindow([this] { return bench_.ReferencePitch(); }, widget_);
+    ShareToolWindowKeys(tuner_, actions_);
     JoinTunerToFitting();
     TellTunerWhereNotesGo();
   }

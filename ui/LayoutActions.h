@@ -40,7 +40,8 @@ class LayoutActions : public QObject {
   // Takes the drawing and the tuning check down with it, whatever has gone before.
   ~LayoutActions() override;
 
-  // Opened the first time they are asked for, and brought to the front after.
+  // Opened the first time they are asked for, and brought to the front after. Each shares the
+  // corner menu's keys and closes on Esc or Ctrl+W (ui/ToolWindowKeys.h).
   void ShowDrawing();
   void ShowTuningCheck();
   void ShowFitting();

@@ -35,6 +35,7 @@ enum class CellProblem {
   kOutOfOrder,        // no farther from the blowing hole than the hole above it
   kWiderThanBore,     // a hole wider than the bore it is drilled into
   kFilledShut,        // a fill as long as the hole is wide: nothing of the hole is left
+  kFarFromTarget,     // a measured note more than an octave from its target
 };
 
 }  // namespace sorvel

@@ -31,6 +31,11 @@ double CentsBetween(double hz, double target) {
   return 1200.0 * std::log2(hz / target);
 }
 
+// A measured note farther than this from its target is no note of that fingering: a slip of
+// the keyboard (1e308 Hz gives a million cents), an overblown octave and a fifth, or another
+// hole's row. Even a tube drilled from a wrong template is within a few semitones.
+constexpr double kFarthestMeasuredCents = 1200.0;
+
 struct ReadValue {
   double value = 0.0;
   CellProblem problem = CellProblem::kNone;
@@ -143,6 +148,13 @@ MeasuredRead ReadMeasured(FittingRow& row, const std::string& text, const Spoken
     row.measured.problem = read.problem;
     row.measured.reason = CellReasonText(read.problem, read.piece, 0.0, 0, spoken);
     return {};
+  }
+  // Each capture, not only their mean: one slip of a wrong note among good ones is refused.
+  for (const fitting::Capture& capture : read.captures) {
+    if (!(std::abs(CentsBetween(capture.hz, row.target)) <= kFarthestMeasuredCents)) {
+      Refuse(row.measured, spoken, CellProblem::kFarFromTarget, row.target);
+      return {};
+    }
   }
   const fitting::CapturedNote note = fitting::CombineCaptures(read.captures);
   const std::size_t n = read.captures.size();

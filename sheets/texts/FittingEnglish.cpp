@@ -102,6 +102,9 @@ const char* EnglishFittingPattern(FittingTextId id) {
       return "The hole is wider than the bore of the tube ({1}).";
     case FittingTextId::kFilledShut:
       return "Filled by no less than the hole is wide ({1}): no hole is left.";
+    case FittingTextId::kFarFromTarget:
+      return "The note is more than an octave from its target ({1} Hz): another note or another "
+             "hole was measured.";
     case FittingTextId::kInTune:
       return "in tune";
     case FittingTextId::kNotDrilled:

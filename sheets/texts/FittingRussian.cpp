@@ -96,6 +96,8 @@ const char* RussianFittingPattern(FittingTextId id) {
       return "Отверстие шире канала трубы ({1}).";
     case FittingTextId::kFilledShut:
       return "Заделано не меньше ширины отверстия ({1}): отверстия не осталось.";
+    case FittingTextId::kFarFromTarget:
+      return "Нота дальше октавы от цели ({1} Гц): измерена не та нота или не то отверстие.";
     case FittingTextId::kInTune:
       return "в строю";
     case FittingTextId::kNotDrilled:

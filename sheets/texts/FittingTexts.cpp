@@ -207,6 +207,8 @@ std::string CellReasonText(CellProblem problem, const std::string& text, double 
       return FittingText(FittingTextId::kWiderThanBore, {LengthWithUnit(limit, spoken)}, spoken);
     case CellProblem::kFilledShut:
       return FittingText(FittingTextId::kFilledShut, {LengthWithUnit(limit, spoken)}, spoken);
+    case CellProblem::kFarFromTarget:
+      return FittingText(FittingTextId::kFarFromTarget, {FixedText(limit, 5)}, spoken);
   }
   return {};
 }

@@ -67,6 +67,7 @@ enum class FittingTextId {
   kOutOfOrder,     // {1}: the hole above's number, {2}: its position with its unit
   kWiderThanBore,  // {1}: the bore with its unit
   kFilledShut,     // {1}: the hole's diameter with its unit
+  kFarFromTarget,  // {1}: the target in Hz
   // The advice; lengths and drills come with their unit, cents with their word.
   kInTune,
   kNotDrilled,

@@ -44,10 +44,16 @@ std::string SignedLengthCell(double mm, LengthUnit unit) {
   return Signed(mm, LengthCell(mm, unit));
 }
 
-// Where the hole of a note sits: a tone hole at its own position, the open end at the cut.
+// Where the hole of a note sits: a tone hole at its own position, the open end at the cut;
+// measured from the blowing hole's centre, as the drawing, the template and the fitting window
+// measure, so that a maker drilling the refined positions with a rule set at the blowing hole
+// drills where the model meant. The acoustic top above it is nowhere on the tube; the results
+// page alone measures from there.
 double PositionOf(const HoleLayout& layout, const DesignState& design, int pageHole) {
-  return pageHole == 0 ? layout.Position[kOpenEndPosition]
-                       : layout.Position[ToneHolePosition(SolverIndexOf(design, pageHole))];
+  const double at = pageHole == 0
+                        ? layout.Position[kOpenEndPosition]
+                        : layout.Position[ToneHolePosition(SolverIndexOf(design, pageHole))];
+  return DistanceAlongTube(layout.Position[kBlowingHolePosition], at);
 }
 
 std::string HoleName(int pageHole, Language language) {

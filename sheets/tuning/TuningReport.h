@@ -40,8 +40,9 @@ struct TuningRow {
   std::string predictedHz;
   std::string cents;           // predicted against the target
   std::string centsAfterTrim;  // once the tube's length puts the bottom note on pitch
-  // From the acoustic top, as the calculation has it, in the unit chosen (mm to the tenth,
-  // inches to the thousandth).
+  // From the blowing hole's centre, as the drawing and the template measure (the results page
+  // alone measures from the acoustic top), in the unit chosen (mm to the tenth, inches to the
+  // thousandth); the open end's row gives the cut.
   std::string position;
   std::string refinedPosition;
   std::string shift;  // refined less calculated

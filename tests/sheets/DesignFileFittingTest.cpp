@@ -168,8 +168,77 @@ INSTANTIATE_TEST_SUITE_P(
             [](Json& j) {
               j["fitting"]["taught"]["perHole"] = Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
             },
-            "fitting.taught.perHole"}),
+            "fitting.taught.perHole"},
+        // Regression: corrections of 1e308 mm were taken without a word. The bounds are the
+        // fit's for the tube of kFittedDesign, worked by hand: the blowing end from the blowing
+        // hole's rim, 10 / 2 = 5 mm, to the length typed, 605 mm; the common correction within
+        // the 3 mm wall either way; a hole's own within the widest it can have been drilled, the
+        // 19 mm bore, and with the common −0.75 no shorter than −3 + 0.75 = −2.25 mm.
+        BadFittingCase{"TaughtBlowingEndBeyondAnyTube",
+                       [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 1e308; },
+                       "fitting.taught.blowingEnd"},
+        BadFittingCase{"TaughtBlowingEndLongerThanTheTube",
+                       [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 605.5; },
+                       "fitting.taught.blowingEnd"},
+        BadFittingCase{"TaughtBlowingEndInsideTheBlowingHole",
+                       [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 4.9; },
+                       "fitting.taught.blowingEnd"},
+        BadFittingCase{"TaughtCommonBeyondAnyTube",
+                       [](Json& j) { j["fitting"]["taught"]["commonHoleLength"] = 1e308; },
+                       "fitting.taught.commonHoleLength"},
+        BadFittingCase{"TaughtCommonLongerThanTheWall",
+                       [](Json& j) { j["fitting"]["taught"]["commonHoleLength"] = 3.1; },
+                       "fitting.taught.commonHoleLength"},
+        BadFittingCase{"TaughtCommonShorterThanTheWall",
+                       [](Json& j) { j["fitting"]["taught"]["commonHoleLength"] = -3.1; },
+                       "fitting.taught.commonHoleLength"},
+        BadFittingCase{"TaughtOwnBeyondAnyTube",
+                       [](Json& j) { j["fitting"]["taught"]["perHole"][0] = -1e308; },
+                       "fitting.taught.perHole"},
+        BadFittingCase{"TaughtOwnLongerThanAnyHoleIsWide",
+                       [](Json& j) { j["fitting"]["taught"]["perHole"][0] = 19.1; },
+                       "fitting.taught.perHole"},
+        BadFittingCase{"TaughtOwnTakingMoreThanTheWall",
+                       [](Json& j) { j["fitting"]["taught"]["perHole"][0] = -2.3; },
+                       "fitting.taught.perHole"},
+        // With no length typed the tube is shorter than half the bottom note's wavelength:
+        // 345 000 / (2 × 261.63) = 659.3 mm for C4.
+        BadFittingCase{"TaughtBlowingEndLongerThanHalfTheBottomWave",
+                       [](Json& j) {
+                         j["frequencyRows"][6] = "261,63";
+                         j["fitting"]["length"] = nullptr;
+                         j["fitting"]["taught"]["blowingEnd"] = 659.5;
+                       },
+                       "fitting.taught.blowingEnd"}),
     [](const ::testing::TestParamInfo<BadFittingCase>& info) { return info.param.name; });
+
+// The same bounds taken where they stand, as the fit holds a length there: a file a fit wrote
+// always opens, whatever holes the tube that taught was drilled with. The sizes are
+// kFittedDesign's; 659.2 mm is just inside half C4's wavelength; a hole's own may be as long as
+// the bore is wide; with the common correction at −3 mm, the whole wall, it may take nothing more
+// away.
+TEST(DesignFileFitting, CorrectionsAtTheFitsBoundsAreTaken) {
+  struct Case {
+    double blowingEnd;
+    double common;
+    double own;
+    bool lengthTyped;
+  };
+  for (const Case& taught : {Case{5.0, 3.0, 19.0, true}, Case{605.0, -3.0, 0.0, true},
+                             Case{52.25, -0.75, -2.25, true}, Case{659.2, 0.0, -3.0, false}}) {
+    Json file = Json::parse(kFittedDesign);
+    file["frequencyRows"][6] = "261,63";
+    if (!taught.lengthTyped) {
+      file["fitting"]["length"] = nullptr;
+    }
+    file["fitting"]["taught"] = {{"blowingEnd", taught.blowingEnd},
+                                 {"commonHoleLength", taught.common},
+                                 {"perHole", Json::array({taught.own, nullptr})}};
+    const auto read = ReadDesignFile(file.dump());
+    ASSERT_TRUE(std::holds_alternative<DesignEntries>(read)) << taught.blowingEnd;
+    EXPECT_EQ(std::get<DesignEntries>(read).fitting.taught->perHole[0], taught.own);
+  }
+}
 
 TEST(DesignFileFitting, OpenedUnderAnotherSeparatorTheNumbersTakeItAndTheRestStays) {
   const DesignEntries point = WithDecimalSeparator(Read(kFittedDesign), ".");

@@ -242,8 +242,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadCellCase{"MeasuredNegative", 4, FittingColumn::kMeasured, "-330", CellProblem::kNegative,
                     "Число не может быть меньше нуля.", true},
         BadCellCase{"BottomMeasuredZero", 6, FittingColumn::kMeasured, "0",
-                    CellProblem::kNotPositive, "Нужно число больше нуля.", true}),
+                    CellProblem::kNotPositive, "Нужно число больше нуля.", true},
+        // Regression: 1e308 and 1e-300 Hz were taken, gave ±1.2 million cents and advice to
+        // drill by them. Hole 5 is to sound E4, 329.63 Hz; the bottom C4, 261.63 Hz, whose
+        // octaves are 523.26 and 130.815 Hz. The reason names the target as its column shows it.
+        BadCellCase{"MeasuredFarAbove", 4, FittingColumn::kMeasured, "1E308",
+                    CellProblem::kFarFromTarget,
+                    "Нота дальше октавы от цели (329.6 Гц): измерена не та нота или не то "
+                    "отверстие.",
+                    true},
+        BadCellCase{"MeasuredFarBelow", 4, FittingColumn::kMeasured, "1E-300",
+                    CellProblem::kFarFromTarget,
+                    "Нота дальше октавы от цели (329.6 Гц): измерена не та нота или не то "
+                    "отверстие.",
+                    true},
+        BadCellCase{"BottomMeasuredJustOverAnOctaveUp", 6, FittingColumn::kMeasured, "524",
+                    CellProblem::kFarFromTarget,
+                    "Нота дальше октавы от цели (261.6 Гц): измерена не та нота или не то "
+                    "отверстие.",
+                    true},
+        BadCellCase{"BottomMeasuredJustOverAnOctaveDown", 6, FittingColumn::kMeasured, "130.7",
+                    CellProblem::kFarFromTarget,
+                    "Нота дальше октавы от цели (261.6 Гц): измерена не та нота или не то "
+                    "отверстие.",
+                    true}),
     [](const ::testing::TestParamInfo<BadCellCase>& info) { return info.param.name; });
+
+// Just within an octave of C4 (261.63 Hz) either way is still a note the fit hears: 523 Hz is
+// 1200·log2(523/261.63) = +1199.14 cents and 131 Hz −1197.55, worked by hand, and the cents
+// are written as the sheet writes them, to four figures and one decimal.
+TEST_F(FittingSheetTest, ANoteJustWithinAnOctaveIsTaken) {
+  for (const auto& [typed, cents] : {std::pair{"523", "+1199.0"}, std::pair{"131", "-1198.0"}}) {
+    const FittingSheet sheet = Read(WithTypedCell({}, 6, 6, FittingColumn::kMeasured, typed));
+    EXPECT_EQ(sheet.rows[6].measured.problem, CellProblem::kNone) << typed;
+    EXPECT_EQ(sheet.rows[6].cents, cents) << typed;
+    ASSERT_TRUE(sheet.tube.has_value());
+    EXPECT_TRUE(sheet.tube->bottomMeasuredHz.has_value()) << typed;
+  }
+}
 
 TEST_F(FittingSheetTest, ACommaIsNoSeparatorUnderAPointAndALengthCutAboveAHoleRefusesIt) {
   DrilledEntries entries;

@@ -104,6 +104,8 @@ const RussianText kRussian[] = {
      "Отверстия не по порядку: отверстие должно быть дальше от свистка, чем отверстие A (B)."},
     {FittingTextId::kWiderThanBore, "Отверстие шире канала трубы (A)."},
     {FittingTextId::kFilledShut, "Заделано не меньше ширины отверстия (A): отверстия не осталось."},
+    {FittingTextId::kFarFromTarget,
+     "Нота дальше октавы от цели (A Гц): измерена не та нота или не то отверстие."},
     {FittingTextId::kInTune, "в строю"},
     {FittingTextId::kNotDrilled, "не просверлено: сверлить по столбцу «для новой трубы»"},
     {FittingTextId::kNoNote, "модель не находит ноту"},

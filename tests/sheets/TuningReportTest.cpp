@@ -8,6 +8,7 @@
 
 #include "core/FloatFaults.h"
 #include "core/acoustics/TuningPrediction.h"
+#include "sheets/drawing/TubeMeasures.h"
 #include "sheets/numbers/LengthUnits.h"
 #include "sheets/numbers/NumberText.h"
 #include "sheets/pages/LayoutReview.h"
@@ -61,14 +62,17 @@ TEST_F(TuningReportTest, PutsEveryNoteBesideTheCalculationsLayout) {
   const char* notes[] = {"B4", "A4", "G4", "F4", "E4", "D4", "C4"};
   for (std::size_t i = 0; i < report.rows.size(); ++i) {
     const TuningRow& row = report.rows[i];
-    // Targets and positions as the results sheet shows them (testing/WorkedWhistle.h); the
-    // open end's row is the sheet's last.
+    // Targets as the results sheet shows them (testing/WorkedWhistle.h), the open end's row
+    // the sheet's last; positions the sheet's from the acoustic top less the blowing hole's
+    // 46.959 mm below it (tests/core/HoleLayoutReference.h), each shown to the tenth.
     const auto& sheetRow = testing::kWorkedResults[i < 6 ? i + 1 : 7];
     EXPECT_EQ(row.hole, i < 6 ? std::to_string(i + 1) : std::string(kOpenEndLabel));
     EXPECT_EQ(row.note, notes[i]);
     EXPECT_EQ(row.targetHz, sheetRow[1]);
     const std::string position = sheetRow[2];
-    EXPECT_EQ(row.position, position.substr(0, position.find('/')));
+    EXPECT_NEAR(Number(row.position), Number(position.substr(0, position.find('/'))) - 46.95888,
+                0.1)
+        << row.hole;
     // The prediction, its cents and the shift hold to their definitions.
     const double target = Number(testing::kWorkedFrequencies[i]);
     const double cents = 1200.0 * std::log2(Number(row.predictedHz) / target);
@@ -106,10 +110,11 @@ TEST_F(TuningReportInEnglishAndInches, WordsTheKeptRefinementAndThePositionsAfre
             "The refined positions give every note of the model within 0.5 cents.");
   EXPECT_EQ(english.rows.back().hole, "Open end");
   EXPECT_EQ(english.air.rfind("Model: ", 0), 0u) << english.air;
-  // Tone hole 1 and the cut of the worked whistle, tests/core/HoleLayoutReference.h, in inches
-  // by hand: 319.526 mm / 25.4 = 12.57978…, 652.704 mm / 25.4 = 25.69700….
-  EXPECT_EQ(english.rows.front().position, "12.580");
-  EXPECT_EQ(english.rows.back().position, "25.697");
+  // Tone hole 1 and the cut of the worked whistle from the blowing hole's centre,
+  // tests/core/HoleLayoutReference.h, in inches by hand: (319.526 − 46.959) mm / 25.4 =
+  // 10.73101…, (652.704 − 46.959) mm / 25.4 = 23.84823….
+  EXPECT_EQ(english.rows.front().position, "10.731");
+  EXPECT_EQ(english.rows.back().position, "23.848");
   for (const TuningRow& row : english.rows) {
     // Both positions to the thousandth, so their difference is the shift to one of them.
     EXPECT_NEAR(Number(row.shift), Number(row.refinedPosition) - Number(row.position), 0.0011)
@@ -121,7 +126,34 @@ TEST_F(TuningReportInEnglishAndInches, WordsTheKeptRefinementAndThePositionsAfre
   spoken.unit = LengthUnit::kMillimetres;
   const TuningReport back = Report();
   EXPECT_EQ(back.refinement, russian.refinement);
-  EXPECT_EQ(back.rows.back().position, "652.7");
+  EXPECT_EQ(back.rows.back().position, "605.7");
+}
+
+// The check measures where the drawing, the template and the fitting window measure: a maker
+// who drills «Уточнённое» with a rule set at the blowing hole's centre drills the template's
+// refined places, not 47 mm off them. The calculation puts the worked whistle's blowing hole
+// 46.959 mm below the acoustic top (tests/core/HoleLayoutReference.h), so by hand tone hole 1
+// lies 319.526 − 46.959 = 272.567 mm from it and the cut 652.704 − 46.959 = 605.745 mm.
+TEST_F(TuningReportTest, MeasuresFromTheBlowingHoleAsTheTemplateDoes) {
+  testing::EnterWorkedWhistle(window);
+  CalculateResults(window.bench, window);
+  const TuningReport report = Report();
+  ASSERT_EQ(report.rows.size(), 7u);
+  EXPECT_EQ(report.rows.front().position, "272.6");
+  EXPECT_EQ(report.rows.back().position, "605.7");
+  ASSERT_TRUE(report.refinedLayout.has_value());
+  const SolvedDesign& solved = *window.calculation.LastSolved();
+  const TubeMeasures calculated = MeasureTube(solved.design, solved.layout);
+  const TubeMeasures refined =
+      MeasureTube(solved.design, *report.refinedLayout, PositionSource::kRefined);
+  for (std::size_t i = 0; i < report.rows.size(); ++i) {
+    // The template's hole for the row: tone holes 1 … 6, then the cut.
+    const bool cut = i + 1 == report.rows.size();
+    const double templateAt = cut ? calculated.length : calculated.holes[i + 1].fromBlowing;
+    const double refinedAt = cut ? refined.length : refined.holes[i + 1].fromBlowing;
+    EXPECT_EQ(report.rows[i].position, FixedText(templateAt, 4)) << report.rows[i].hole;
+    EXPECT_EQ(report.rows[i].refinedPosition, FixedText(refinedAt, 4)) << report.rows[i].hole;
+  }
 }
 
 TEST_F(TuningReportInEnglishAndInches, SaysEachStateInEnglish) {

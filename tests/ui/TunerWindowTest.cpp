@@ -647,7 +647,8 @@ TEST_F(TunerMenuTest, CaptureIsOnOnlyWhileTheFittingTableCanTakeTheNote) {
   auto* capture = tuner->findChild<QPushButton*>("TunerCapture");
   const auto expectOff = [capture](const char* reason) {
     EXPECT_FALSE(capture->isEnabled()) << reason;
-    EXPECT_EQ(capture->toolTip(), QString::fromUtf8(reason));
+    // The reason, and the key «Записать» will answer once it can.
+    EXPECT_EQ(capture->toolTip(), QString::fromUtf8(reason) + QStringLiteral(" (Ctrl+Return)"));
   };
   expectOff("Некуда записать: откройте окно «Подгонка по трубе» и выберите в нём строку");
 
@@ -666,7 +667,7 @@ TEST_F(TunerMenuTest, CaptureIsOnOnlyWhileTheFittingTableCanTakeTheNote) {
   EXPECT_TRUE(capture->isEnabled());
   EXPECT_EQ(capture->toolTip(),
             QStringLiteral("Передать частоту устойчивой ноты: медиану её последней секунды или "
-                           "ноты, выбранной в записи"));
+                           "ноты, выбранной в записи (Ctrl+Return)"));
 
   fitting->close();
   expectOff("Некуда записать: откройте окно «Подгонка по трубе» и выберите в нём строку");

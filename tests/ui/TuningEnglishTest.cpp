@@ -179,10 +179,11 @@ TEST_F(TuningEnglishTest, InInchesThePositionsAndDrillsAreInches) {
   ASSERT_GE(position, 0);
   EXPECT_GE(ColumnOf("TuningTable", QStringLiteral("Refined, in")), 0);
   EXPECT_GE(ColumnOf("TuningTable", QStringLiteral("Shift, in")), 0);
-  // Tone hole 1 and the cut, tests/core/HoleLayoutReference.h: 319.526 mm / 25.4 = 12.5798 in,
-  // 652.704 mm / 25.4 = 25.6970 in, worked by hand.
-  EXPECT_EQ(testing::CellText(*Table("TuningTable"), 0, position), QStringLiteral("12.580"));
-  EXPECT_EQ(testing::CellText(*Table("TuningTable"), 6, position), QStringLiteral("25.697"));
+  // Tone hole 1 and the cut from the blowing hole's centre, tests/core/HoleLayoutReference.h:
+  // (319.526 − 46.959) mm / 25.4 = 10.7310 in, (652.704 − 46.959) mm / 25.4 = 23.8482 in,
+  // worked by hand.
+  EXPECT_EQ(testing::CellText(*Table("TuningTable"), 0, position), QStringLiteral("10.731"));
+  EXPECT_EQ(testing::CellText(*Table("TuningTable"), 6, position), QStringLiteral("23.848"));
 
   auto* gap = InWindow<QDoubleSpinBox>("MaxGapEdit");
   EXPECT_EQ(gap->suffix(), QStringLiteral(" in"));
@@ -222,7 +223,7 @@ TEST_F(TuningEnglishTest, InInchesThePositionsAndDrillsAreInches) {
   ChooseUnit("ActionUnitsMillimetres");
   EXPECT_EQ(
       testing::CellText(*Table("TuningTable"), 0, ColumnOf("TuningTable", "As calculated, mm")),
-      QStringLiteral("319.5"));
+      QStringLiteral("272.6"));
   EXPECT_EQ(gap->suffix(), QStringLiteral(" mm"));
   EXPECT_DOUBLE_EQ(gap->value(), 25.4);
 }

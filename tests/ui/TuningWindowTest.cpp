@@ -78,8 +78,9 @@ TEST_F(TuningWindowTest, CtrlTOpensItBesideThePagesAndItFollowsTheCalculation) {
   ASSERT_EQ(testing::RowCount(*Table()), 7);
   EXPECT_EQ(testing::CellText(*Table(), 0, 1), "B4");
   EXPECT_EQ(testing::CellText(*Table(), 6, 1), "C4");
-  EXPECT_EQ(testing::CellText(*Table(), 0, 6), "319.5")
-      << "the calculation's position, as on the sheet";
+  EXPECT_EQ(testing::CellText(*Table(), 0, 6), "272.6")
+      << "the calculation's position from the blowing hole's centre, as the template has it: "
+         "the sheet's 319.5 less its 47.0";
   EXPECT_EQ(testing::CellText(*Table(), 6, 5), "0.0") << "the bottom note, tuned by the length";
   EXPECT_EQ(Tuning()->findChild<CentsChart*>("TuningChart")->Bars().size(), 7u);
   EXPECT_TRUE(Tuning()->findChild<QLabel*>("TuningStatus")->isHidden());

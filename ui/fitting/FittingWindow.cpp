@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -30,6 +31,39 @@ namespace {
 constexpr int Column(FittingColumn column) {
   return static_cast<int>(column);
 }
+
+// The cell below in the same column, as the diameter sheet goes down: a column of positions or
+// of notes is typed one hole after the next. The last row is the last stop.
+void MoveDown(QTableView& table) {
+  const QModelIndex current = table.currentIndex();
+  const QModelIndex below = current.sibling(current.row() + 1, current.column());
+  if (below.isValid()) {
+    table.setCurrentIndex(below);
+  }
+}
+
+// Enter on a cell not being typed into goes down too; the view would only report it activated.
+// While a cell is typed into, its editor has the focus and the delegate takes Enter.
+class EnterGoesDown : public QObject {
+ public:
+  explicit EnterGoesDown(QTableView* table) : QObject(table), table_(table) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == table_ && event->type() == QEvent::KeyPress && table_->hasFocus()) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        MoveDown(*table_);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTableView* table_;
+};
 
 }  // namespace
 
@@ -93,6 +127,19 @@ void FittingWindow::CreateTable() {
     tube_.table->addAction(action);
   }
   tube_.table->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Tab leaves the table for the next control, as it leaves the pages' sheets; the arrows move
+  // within it.
+  tube_.table->setTabKeyNavigation(false);
+  // Enter takes what was typed and goes down to the next hole, as in the diameter sheet; Esc
+  // takes the cell back where it is. The delegate closes its editor with SubmitModelCache on
+  // Enter alone.
+  connect(tube_.table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            if (hint == QAbstractItemDelegate::SubmitModelCache) {
+              MoveDown(*tube_.table);
+            }
+          });
+  tube_.table->installEventFilter(new EnterGoesDown(tube_.table));
 }
 
 void FittingWindow::FollowLanguageAndUnit() {

@@ -202,6 +202,19 @@ QAction* TemplatePositionsAction(const MenuActions& actions, PositionSource sour
   return actions.*TemplatePositionsChoiceOf(source).action;
 }
 
+QList<QAction*> ActionsWithKeys(const MenuActions& actions) {
+  QList<QAction*> keyed;
+  for (QAction* action : {actions.CopyResults, actions.OpenDesign, actions.SaveDesign,
+                          actions.SaveDesignAs, actions.OpenLastDesign, actions.ShowDrawing,
+                          actions.PrintTemplate, actions.ExportTemplatePdf, actions.TuningCheck,
+                          actions.FitToTube, actions.TuningSystem, actions.Tuner}) {
+    if (action != nullptr && !action->shortcut().isEmpty()) {
+      keyed.append(action);
+    }
+  }
+  return keyed;
+}
+
 MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   MenuActions actions;
   CreateDesignActions(window, actions);

@@ -6,6 +6,7 @@
 // has them under the fingers.
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include "sheets/drawing/TubeMeasures.h"
@@ -62,6 +63,10 @@ struct MenuActions {
 // by walking kPositionSources. Its switch has no default, so that a source added there and given no
 // action fails to build.
 QAction* TemplatePositionsAction(const MenuActions& actions, PositionSource source);
+
+// The actions that have a key of their own (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+P, Ctrl+T, Ctrl+M,
+// Ctrl+U): the ones the windows beside the pages share (ui/ToolWindowKeys.h).
+QList<QAction*> ActionsWithKeys(const MenuActions& actions);
 
 // Puts the menu button into the top-right corner of the pages' tab bar and returns its
 // actions, which are also the window's own so that their shortcuts work on every page.

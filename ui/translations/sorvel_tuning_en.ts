@@ -194,22 +194,6 @@
         <translation>Cents once the tube&apos;s length has brought the lowest note to its target</translation>
     </message>
     <message>
-        <source>По расчёту, %1</source>
-        <translation>As calculated, %1</translation>
-    </message>
-    <message>
-        <source>От акустического верха трубы</source>
-        <translation>From the acoustic top of the tube</translation>
-    </message>
-    <message>
-        <source>Уточнённое, %1</source>
-        <translation>Refined, %1</translation>
-    </message>
-    <message>
-        <source>Положения, при которых модель даёт каждую ноту точно</source>
-        <translation>The positions at which the model gives every note exactly</translation>
-    </message>
-    <message>
         <source>Сдвиг, %1</source>
         <translation>Shift, %1</translation>
     </message>
@@ -292,6 +276,26 @@
     <message>
         <source>конец</source>
         <translation>end</translation>
+    </message>
+    <message>
+        <source>От центра отверстия свистка до центра отверстия, как меряют чертёж и шаблон; в последней строке — до среза</source>
+        <translation>From the blowing hole&apos;s centre to the hole&apos;s centre, as the drawing and the template measure; in the last row, to the cut</translation>
+    </message>
+    <message>
+        <source>Положения от центра отверстия свистка, при которых модель даёт каждую ноту точно</source>
+        <translation>The positions, from the blowing hole&apos;s centre, at which the model gives every note exactly</translation>
+    </message>
+    <message>
+        <source>По расчёту, %1
+от центра свистка</source>
+        <translation>As calculated, %1
+from the blowing hole&apos;s centre</translation>
+    </message>
+    <message>
+        <source>Уточнённое, %1
+от центра свистка</source>
+        <translation>Refined, %1
+from the blowing hole&apos;s centre</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTableWidget>
@@ -44,6 +45,10 @@ constexpr std::array<const char*, 4> kColumns = {
     QT_TRANSLATE_NOOP("TunerWindow", "Начало, с"), QT_TRANSLATE_NOOP("TunerWindow", "Частота, Гц"),
     QT_TRANSLATE_NOOP("TunerWindow", "Нота"), QT_TRANSLATE_NOOP("TunerWindow", "Центы")};
 constexpr int kCentsColumn = 3;
+// «Записать»'s key (CreateButtons says why this one).
+QKeySequence CaptureKey() {
+  return QKeySequence(Qt::CTRL | Qt::Key_Return);
+}
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
@@ -173,6 +178,14 @@ void TunerWindow::CreateButtons() {
   buttons_.listen->setObjectName(QStringLiteral("TunerListen"));
   buttons_.capture = new QPushButton(this);
   buttons_.capture->setObjectName(QStringLiteral("TunerCapture"));
+  // «Записать» on a key for a maker whose hands are on the tube: Ctrl+Return, which no control
+  // of the tuner takes. Return alone belongs to the control with the focus (the list of
+  // microphones, the notes of a recording) and Space presses whichever button has it; Ctrl+Return
+  // is the key many programs send or commit with.
+  auto* capture = new QShortcut(CaptureKey(), this);
+  capture->setObjectName(QStringLiteral("TunerCaptureKey"));
+  // A click does nothing while there is no steady note to hand on.
+  connect(capture, &QShortcut::activated, buttons_.capture, &QPushButton::click);
 }
 
 void TunerWindow::CreateNotesTable() {
@@ -183,6 +196,8 @@ void TunerWindow::CreateNotesTable() {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Tab leaves the notes for the next control; the arrows choose among them.
+  table_->setTabKeyNavigation(false);
 }
 
 void TunerWindow::LayOut() {
@@ -570,14 +585,17 @@ void TunerWindow::SetReceiver(CaptureReceiver receiver) {
 
 void TunerWindow::ShowCaptureState() {
   buttons_.capture->setEnabled(readingShown_ && receiver_ == CaptureReceiver::kReady);
-  if (receiver_ == CaptureReceiver::kReady) {
-    buttons_.capture->setToolTip(QCoreApplication::translate(
-        "TunerWindow",
-        "Передать частоту устойчивой ноты: медиану её последней секунды или "
-        "ноты, выбранной в записи"));
-  } else {
-    buttons_.capture->setToolTip(Text(CaptureReceiverText(receiver_, WindowSpoken().language)));
-  }
+  const QString what =
+      receiver_ == CaptureReceiver::kReady
+          ? QCoreApplication::translate("TunerWindow",
+                                        "Передать частоту устойчивой ноты: медиану её последней "
+                                        "секунды или ноты, выбранной в записи")
+          : Text(CaptureReceiverText(receiver_, WindowSpoken().language));
+  // The key is named after the text, as the frequency page's buttons name theirs, whether or
+  // not the note can go anywhere yet.
+  buttons_.capture->setToolTip(what + QStringLiteral(" (") +
+                               CaptureKey().toString(QKeySequence::PortableText) +
+                               QStringLiteral(")"));
 }
 
 // The note written is the one read when the button was pressed, whatever the microphone hears

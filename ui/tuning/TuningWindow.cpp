@@ -59,10 +59,19 @@ constexpr std::array<Column, kTuningColumnCount> kColumns = {{
     {QT_TRANSLATE_NOOP("TuningWindow", "После подрезки"),
      QT_TRANSLATE_NOOP("TuningWindow",
                        "Центы после того, как длиной трубы самая низкая нота доведена до цели")},
-    {QT_TRANSLATE_NOOP("TuningWindow", "По расчёту, %1"),
-     QT_TRANSLATE_NOOP("TuningWindow", "От акустического верха трубы"), true},
-    {QT_TRANSLATE_NOOP("TuningWindow", "Уточнённое, %1"),
-     QT_TRANSLATE_NOOP("TuningWindow", "Положения, при которых модель даёт каждую ноту точно"),
+    // The positions are measured as the drawing and the template measure them, from the
+    // blowing hole's centre, and the header says so: the results page measures from the
+    // acoustic top, 47 mm higher on the worked whistle. The origin goes on a line of its own,
+    // so that the positions stay as narrow as their numbers and a small screen keeps them.
+    {QT_TRANSLATE_NOOP("TuningWindow", "По расчёту, %1\nот центра свистка"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "От центра отверстия свистка до центра отверстия, как меряют чертёж и "
+                       "шаблон; в последней строке — до среза"),
+     true},
+    {QT_TRANSLATE_NOOP("TuningWindow", "Уточнённое, %1\nот центра свистка"),
+     QT_TRANSLATE_NOOP("TuningWindow",
+                       "Положения от центра отверстия свистка, при которых модель даёт каждую "
+                       "ноту точно"),
      true},
     {QT_TRANSLATE_NOOP("TuningWindow", "Сдвиг, %1"),
      QT_TRANSLATE_NOOP("TuningWindow",
@@ -166,6 +175,8 @@ void TuningWindow::CreateTuningTable() {
   tuning_.table->verticalHeader()->hide();
   tuning_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tuning_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the table for the next control, as it leaves the pages' sheets.
+  tuning_.table->setTabKeyNavigation(false);
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   tuning_.chart = new CentsChart(this);
