@@ -208,6 +208,12 @@ TEST_F(LoopByKeyboardTest, TabLeavesTheToolWindowsTables) {
     Press(Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), table) << tool.table << " kept Tab";
     EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget())) << tool.table;
+    // Every other table of the window too, the choice of diameters' among them.
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+      if (qobject_cast<const QTableView*>(view) != nullptr) {
+        EXPECT_FALSE(view->tabKeyNavigation()) << view->objectName().toStdString();
+      }
+    }
   }
 
   // The tuner's notes, once a recording has filled them.

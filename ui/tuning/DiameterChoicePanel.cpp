@@ -132,6 +132,8 @@ void DiameterChoicePanel::CreateResults() {
   results_.table->verticalHeader()->hide();
   results_.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   results_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab goes on to «Применить», as it leaves every table beside the pages.
+  results_.table->setTabKeyNavigation(false);
   results_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   results_.summary = WrappedLabel("ChoiceSummary", this);
   results_.apply = new QPushButton(this);
