@@ -12,7 +12,7 @@ const char* EnglishFittingPattern(FittingTextId id) {
     case FittingTextId::kTargetHeader:
       return "Target, Hz";
     case FittingTextId::kPositionHeader:
-      return "Drilled: position, {1}";
+      return "Drilled: position from the blowing hole, {1}";
     case FittingTextId::kDiameterHeader:
       return "Drilled: diameter, {1}";
     case FittingTextId::kMeasuredHeader:
@@ -26,7 +26,7 @@ const char* EnglishFittingPattern(FittingTextId id) {
     case FittingTextId::kAdviceHeader:
       return "What to do";
     case FittingTextId::kNewTubeHeader:
-      return "Drill for a new tube, {1}";
+      return "Drill for a new tube from the blowing hole, {1}";
     case FittingTextId::kFilledHeader:
       return "Filled, {1}";
     case FittingTextId::kHoleTip:

@@ -13,7 +13,7 @@ const char* RussianFittingPattern(FittingTextId id) {
     case FittingTextId::kTargetHeader:
       return "Цель, Гц";
     case FittingTextId::kPositionHeader:
-      return "Сверлено: положение, {1}";
+      return "Сверлено: положение от свистка, {1}";
     case FittingTextId::kDiameterHeader:
       return "Сверлено: диаметр, {1}";
     case FittingTextId::kMeasuredHeader:
@@ -27,7 +27,7 @@ const char* RussianFittingPattern(FittingTextId id) {
     case FittingTextId::kAdviceHeader:
       return "Что сделать: совет";
     case FittingTextId::kNewTubeHeader:
-      return "Сверлить для новой трубы, {1}";
+      return "Сверлить для новой трубы от свистка, {1}";
     case FittingTextId::kFilledHeader:
       return "Заделано, {1}";
     case FittingTextId::kHoleTip:

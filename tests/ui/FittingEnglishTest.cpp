@@ -117,7 +117,7 @@ TEST_F(FittingEnglishTest, TheFittingWindowSpeaksEnglishInEveryState) {
   EnterWorkedDesign();
   Calculate();
   ASSERT_EQ(testing::RowCount(*Table()), 7);
-  EXPECT_EQ(Header(kPosition), QStringLiteral("Drilled: position, mm"));
+  EXPECT_EQ(Header(kPosition), QStringLiteral("Drilled: position from the blowing hole, mm"));
   EXPECT_EQ(Text(6, 0), QStringLiteral("Open end"));
   EXPECT_EQ(testing::CyrillicTexts(Fitting()), QStringList()) << "filled from the template";
 
@@ -177,9 +177,9 @@ TEST_F(FittingEnglishTest, APositionTypedInInchesFitsAsItsMillimetres) {
   // Hole 1 of the worked whistle lies about 11.8 in below the blowing hole; in inches every
   // length is written to the thousandth and the headers say so.
   ChooseUnit("ActionUnitsInches");
-  EXPECT_EQ(Header(kPosition), QStringLiteral("Drilled: position, in"));
+  EXPECT_EQ(Header(kPosition), QStringLiteral("Drilled: position from the blowing hole, in"));
   EXPECT_EQ(Header(static_cast<int>(FittingColumn::kNewTube)),
-            QStringLiteral("Drill for a new tube, in"));
+            QStringLiteral("Drill for a new tube from the blowing hole, in"));
   const QRegularExpression thousandths(QStringLiteral("^-?\\d+\\.\\d{3}$"));
   for (int row = 0; row < 7; ++row) {
     SCOPED_TRACE(row);
