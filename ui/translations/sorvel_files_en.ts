@@ -38,5 +38,9 @@
         <source>Не удалось записать файл %1 !</source>
         <translation>Could not write the file %1!</translation>
     </message>
+    <message>
+        <source>Файл %1 сохранён.</source>
+        <translation>File %1 saved.</translation>
+    </message>
 </context>
 </TS>
