@@ -222,6 +222,14 @@ void DesignFileActions::OpenLast() {
   }
 }
 
+void DesignFileActions::New() {
+  if (!SettleChanges()) {
+    return;
+  }
+  ApplyEntries(bench_, window_, DesignEntries{});
+  SetCurrentFile({});
+}
+
 void DesignFileActions::KeepLastDesign() {
   try {
     QDir().mkpath(QFileInfo(LastDesignPath()).path());

@@ -65,6 +65,9 @@ class DesignFileActions : public QObject {
   bool Save();
   bool SaveAs();
   void OpenLast();
+  // Empty entries as the window opens with, and no current file, once the maker has said what
+  // becomes of unsaved changes to the open one.
+  void New();
   // The entries as they stand, kept as the last design without a word: closing the window
   // must never stop on a message, and a last design that cannot be replaced stays as it was.
   void KeepLastDesign();

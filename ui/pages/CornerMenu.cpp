@@ -66,6 +66,9 @@ TemplatePositionsChoice TemplatePositionsChoiceOf(PositionSource source) {
 void CreateDesignActions(QWidget* window, MenuActions& actions) {
   actions.CopyResults = MakeAction(window, "ActionCopyResults",
                                    QT_TRANSLATE_NOOP("CornerMenu", "Копировать результаты"));
+  actions.NewDesign =
+      MakeAction(window, "ActionNewDesign", QT_TRANSLATE_NOOP("CornerMenu", "Новый проект"),
+                 QKeySequence(Qt::CTRL | Qt::Key_N));
   actions.OpenDesign =
       MakeAction(window, "ActionOpenDesign", QT_TRANSLATE_NOOP("CornerMenu", "Открыть проект…"),
                  QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -118,6 +121,7 @@ void CreateWindowActions(QWidget* window, MenuActions& actions) {
 QMenu* CreateMenu(QWidget* window, const MenuActions& actions) {
   auto* menu = new QMenu(window);
   menu->setObjectName(QStringLiteral("CornerMenu"));
+  menu->addAction(actions.NewDesign);
   menu->addAction(actions.OpenDesign);
   menu->addAction(actions.OpenLastDesign);
   menu->addAction(actions.SaveDesign);

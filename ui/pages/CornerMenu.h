@@ -28,6 +28,8 @@ inline constexpr char kLanguageMenuTitle[] = "Язык / Language";
 
 struct MenuActions {
   QAction* CopyResults = nullptr;
+  // Empty entries as at the first start (Ctrl+N).
+  QAction* NewDesign = nullptr;
   QAction* OpenDesign = nullptr;
   QAction* SaveDesign = nullptr;
   QAction* SaveDesignAs = nullptr;

@@ -370,8 +370,9 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 12> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 13> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
+      {actions_.NewDesign, [this] { NewDesign(); }},
       {actions_.OpenDesign, [this] { OpenDesign(); }},
       {actions_.SaveDesign, [this] { SaveDesign(); }},
       {actions_.SaveDesignAs, [this] { SaveDesignAs(); }},

@@ -173,6 +173,8 @@ class TMainForm : public QWidget, public Window {
   void SaveDesign();
   void SaveDesignAs();
   void OpenLastDesign();
+  // Empty entries as at the first start.
+  void NewDesign();
   // Printing the template (ui/pages/MainTemplateActions.cpp); the drawing and the tuning check are
   // windows of ui/LayoutActions.h.
   void PrintTemplate();

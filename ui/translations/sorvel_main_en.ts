@@ -126,6 +126,10 @@
         <source>Положения в шаблоне</source>
         <translation>Positions in the template</translation>
     </message>
+    <message>
+        <source>Новый проект</source>
+        <translation>New design</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
