@@ -1,4 +1,5 @@
-// What every document program has, tried in the real window by its keys: a new design.
+// What every document program has, tried in the real window by its keys: a new design, the
+// recent designs across a restart.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include "testing/WorkedWhistle.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/files/DesignFileActions.h"
+#include "ui/files/KeptChoices.h"
 
 namespace sorvel {
 namespace {
@@ -27,11 +29,16 @@ class DocumentHabitsTest : public testing::WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
+    // The kept choices in a folder of the test's own, never the maker's.
+    KeepChoicesIn(folder_.filePath(QStringLiteral("config")));
     WindowTest::SetUp();
     AnswerDialogs();
   }
 
-  void TearDown() override { WindowTest::TearDown(); }
+  void TearDown() override {
+    WindowTest::TearDown();
+    KeepChoicesIn(QString());
+  }
 
   DesignFileActions* Files() const {
     return form_->findChild<DesignFileActions*>(QStringLiteral("DesignFileActions"));
@@ -54,6 +61,21 @@ class DocumentHabitsTest : public testing::WindowTest {
   void SaveAs(const QString& path) {
     savePath_ = path;
     Trigger("ActionSaveDesignAs");
+  }
+
+  // The recent designs' items as the submenu shows them when it opens.
+  QList<QAction*> RecentItems() {
+    QMenu* menu = Find<QMenu>("RecentDesignsMenu");
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    return menu->actions();
+  }
+
+  QStringList RecentPaths() {
+    QStringList paths;
+    for (QAction* item : RecentItems()) {
+      paths << item->data().toString();
+    }
+    return paths;
   }
 
   DesignEntries Entries() { return CaptureEntries(form_->Bench(), *form_); }
@@ -105,6 +127,63 @@ TEST_F(DocumentHabitsTest, CtrlNAsksAboutChangesToTheOpenFileAsOpeningAnotherDoe
   EXPECT_EQ(Entries(), DesignEntries{});
   EXPECT_FALSE(form_->windowTitle().contains(QStringLiteral("свисток"))) << "no file is open";
   EXPECT_NE(form_->windowTitle(), changedTitle);
+}
+
+// --- Recent designs
+
+TEST_F(DocumentHabitsTest, TheLastTenDesignsAreKeptLatestFirstAcrossARestart) {
+  EnterWorkedDesign();
+  ClickTab(kParametersPage);
+  QStringList saved;
+  for (int design = 1; design <= 11; ++design) {
+    saved.prepend(
+        QFileInfo(Path(QStringLiteral("design-%1.sorvel").arg(design))).absoluteFilePath());
+    SaveAs(saved.front());
+  }
+  // Opening the third latest brings it to the front.
+  openPath_ = saved[2];
+  Trigger("ActionOpenDesign");
+  const QStringList expected = {saved[2], saved[0], saved[1], saved[3], saved[4],
+                                saved[5], saved[6], saved[7], saved[8], saved[9]};
+  EXPECT_EQ(KeptRecentDesigns(), expected);
+
+  // The next start reads them from the settings file.
+  form_ = std::make_unique<TMainForm>();
+  form_->show();
+  AnswerDialogs();
+  EXPECT_EQ(RecentPaths(), expected);
+  EXPECT_TRUE(QFile::exists(folder_.filePath(QStringLiteral("config/settings.ini"))));
+
+  RecentItems()[3]->trigger();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Files()->CurrentPath(), saved[3]);
+  EXPECT_EQ(RecentPaths().front(), saved[3]);
+}
+
+TEST_F(DocumentHabitsTest, AMissingRecentDesignIsTakenOffTheListWithAWord) {
+  SaveAs(Path("a.sorvel"));
+  SaveAs(Path("b.sorvel"));
+  ASSERT_TRUE(QFile::remove(Path("a.sorvel")));
+  TypeInto("Edit1", "19");
+  const DesignEntries before = Entries();
+
+  QList<QAction*> items = RecentItems();
+  ASSERT_EQ(items.size(), 2);
+  items[1]->trigger();
+
+  ASSERT_EQ(Messages().size(), 1u) << "told, and nothing asked";
+  EXPECT_EQ(Messages()[0].text,
+            QStringLiteral("Файла «%1» больше нет; он убран из недавних проектов.")
+                .arg(QDir::toNativeSeparators(QFileInfo(Path("a.sorvel")).absoluteFilePath())));
+  EXPECT_EQ(Entries(), before);
+  EXPECT_EQ(RecentPaths(), QStringList{QFileInfo(Path("b.sorvel")).absoluteFilePath()});
+}
+
+TEST_F(DocumentHabitsTest, NoRecentDesignsIsOneItemThatSaysSo) {
+  const QList<QAction*> items = RecentItems();
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_FALSE(items[0]->isEnabled());
+  EXPECT_EQ(items[0]->text(), QStringLiteral("Недавних проектов нет"));
 }
 
 }  // namespace

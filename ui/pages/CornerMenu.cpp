@@ -118,11 +118,17 @@ void CreateWindowActions(QWidget* window, MenuActions& actions) {
 }
 
 // The menu's items, in sections, up to the units and the language.
-QMenu* CreateMenu(QWidget* window, const MenuActions& actions) {
+QMenu* CreateMenu(QWidget* window, MenuActions& actions) {
   auto* menu = new QMenu(window);
   menu->setObjectName(QStringLiteral("CornerMenu"));
   menu->addAction(actions.NewDesign);
   menu->addAction(actions.OpenDesign);
+  QMenu* recentMenu = menu->addMenu(QString());
+  recentMenu->setObjectName(QStringLiteral("RecentDesignsMenu"));
+  FollowLanguage(recentMenu, [recentMenu] {
+    recentMenu->setTitle(Translated(QT_TRANSLATE_NOOP("CornerMenu", "Недавние проекты")));
+  });
+  actions.RecentDesignsMenu = recentMenu;
   menu->addAction(actions.OpenLastDesign);
   menu->addAction(actions.SaveDesign);
   menu->addAction(actions.SaveDesignAs);

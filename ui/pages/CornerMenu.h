@@ -11,6 +11,7 @@
 #include "sheets/drawing/TubeMeasures.h"
 
 class QAction;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -31,6 +32,8 @@ struct MenuActions {
   // Empty entries as at the first start (Ctrl+N).
   QAction* NewDesign = nullptr;
   QAction* OpenDesign = nullptr;
+  // The designs opened or saved of late, filled each time it opens.
+  QMenu* RecentDesignsMenu = nullptr;
   QAction* SaveDesign = nullptr;
   QAction* SaveDesignAs = nullptr;
   QAction* OpenLastDesign = nullptr;

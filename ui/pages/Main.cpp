@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -390,6 +391,11 @@ void TMainForm::ConnectMenuActions() {
     const auto handler = entry.second;
     connect(entry.first, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
   }
+  connect(actions_.RecentDesignsMenu, &QMenu::aboutToShow, this, [this] {
+    designFile_->FillRecentMenu(actions_.RecentDesignsMenu, [this](const QString& path) {
+      RunHandler([this, path] { OpenRecentDesign(path); });
+    });
+  });
   // The language and the unit the window starts in were chosen before it was made (the kept
   // choice or `--language`); a choice in the menu holds at once and is kept for the next run.
   actions_.LanguageEnglish->setChecked(SpokenLanguage() == Language::kEnglish);

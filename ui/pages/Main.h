@@ -173,8 +173,9 @@ class TMainForm : public QWidget, public Window {
   void SaveDesign();
   void SaveDesignAs();
   void OpenLastDesign();
-  // Empty entries as at the first start.
+  // Empty entries as at the first start, and one of the recent designs.
   void NewDesign();
+  void OpenRecentDesign(const QString& path);
   // Printing the template (ui/pages/MainTemplateActions.cpp); the drawing and the tuning check are
   // windows of ui/LayoutActions.h.
   void PrintTemplate();

@@ -33,6 +33,10 @@ void TMainForm::NewDesign() {
   }
 }
 
+void TMainForm::OpenRecentDesign(const QString& path) {
+  designFile_->OpenRecent(path);
+}
+
 void TMainForm::OpenDesignAtStart(const QString& path) {
   RunHandler([this, &path] { designFile_->Open(path); });
 }

@@ -130,6 +130,10 @@
         <source>Новый проект</source>
         <translation>New design</translation>
     </message>
+    <message>
+        <source>Недавние проекты</source>
+        <translation>Recent designs</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
