@@ -1,5 +1,5 @@
 // What every document program has, tried in the real window by its keys: a new design, the
-// recent designs across a restart.
+// recent designs across a restart, and the results worked out again from any page or window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "tests/ui/WindowTest.h"
 #include "ui/files/DesignFileActions.h"
 #include "ui/files/KeptChoices.h"
+#include "ui/printing/DrawingWindow.h"
 
 namespace sorvel {
 namespace {
@@ -184,6 +186,48 @@ TEST_F(DocumentHabitsTest, NoRecentDesignsIsOneItemThatSaysSo) {
   ASSERT_EQ(items.size(), 1);
   EXPECT_FALSE(items[0]->isEnabled());
   EXPECT_EQ(items[0]->text(), QStringLiteral("Недавних проектов нет"));
+}
+
+// --- Recalculating in place
+
+TEST_F(DocumentHabitsTest, F5WorksTheResultsOutOnThePageShownAndLeavesItShown) {
+  EnterWorkedDesign();
+  ASSERT_EQ(ActivePage(), kFrequenciesPage);
+  QTest::keyClick(form_.get(), Qt::Key_F5);
+  EXPECT_EQ(ActivePage(), kFrequenciesPage);
+  EXPECT_TRUE(Messages().empty());
+  ASSERT_NE(form_->Bench().Calculation().LastSolved(), nullptr);
+  EXPECT_EQ(form_->Bench().Sheets().results.Cell(1, 1), testing::kWorkedResults[0][0]);
+}
+
+TEST_F(DocumentHabitsTest, F5OverAToolWindowBringsItUpToTheEntries) {
+  EnterWorkedDesign();
+  Calculate();
+  Trigger("ActionShowDrawing");
+  auto* drawing = form_->findChild<DrawingWindow*>();
+  ASSERT_NE(drawing, nullptr);
+  ASSERT_EQ(drawing->Shown(), LayoutAvailability::kCurrent);
+  BackToForm();
+  ClickTab(kParametersPage);
+  ClearEdit("Edit1");
+  TypeInto("Edit1", "20");
+  ASSERT_EQ(drawing->Shown(), LayoutAvailability::kOutOfDate);
+
+  Activate(drawing);
+  QTest::keyClick(drawing, Qt::Key_F5);
+  EXPECT_EQ(drawing->Shown(), LayoutAvailability::kCurrent);
+  EXPECT_EQ(ActivePage(), kParametersPage);
+  EXPECT_EQ(form_->Bench().Calculation().LastSolved()->design.BoreDiameter, 20.0);
+}
+
+TEST_F(DocumentHabitsTest, F5OnAnEntryThatStopsShowsItsPageAsTheResultsPageDoes) {
+  EnterWorkedDesign();
+  ClickTab(kParametersPage);
+  ClearEdit("Edit2");
+  ClickTab(kFrequenciesPage);
+  QTest::keyClick(form_.get(), Qt::Key_F5);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(ActivePage(), kParametersPage);
 }
 
 }  // namespace

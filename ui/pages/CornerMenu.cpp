@@ -115,6 +115,11 @@ void CreateWindowActions(QWidget* window, MenuActions& actions) {
                  QKeySequence(Qt::CTRL | Qt::Key_M));
   actions.Tuner = MakeAction(window, "ActionTuner", QT_TRANSLATE_NOOP("CornerMenu", "Тюнер"),
                              QKeySequence(Qt::CTRL | Qt::Key_U));
+  actions.Recalculate =
+      MakeAction(window, "ActionRecalculate", QT_TRANSLATE_NOOP("CornerMenu", "Пересчитать"),
+                 QKeySequence(Qt::Key_F5));
+  // The windows beside the pages follow the results too: the key works over them as well.
+  actions.Recalculate->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 // The menu's items, in sections, up to the units and the language.
@@ -133,6 +138,7 @@ QMenu* CreateMenu(QWidget* window, MenuActions& actions) {
   menu->addAction(actions.SaveDesign);
   menu->addAction(actions.SaveDesignAs);
   menu->addSeparator();
+  menu->addAction(actions.Recalculate);
   menu->addAction(actions.CopyResults);
   menu->addAction(actions.ShowDrawing);
   menu->addAction(actions.PrintTemplate);

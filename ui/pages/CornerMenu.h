@@ -60,6 +60,9 @@ struct MenuActions {
   QAction* LanguageEnglish = nullptr;
   QAction* UnitsMillimetres = nullptr;
   QAction* UnitsInches = nullptr;
+  // The results worked out again wherever the maker is (F5), as turning to the results page
+  // works them out.
+  QAction* Recalculate = nullptr;
 };
 
 // The action of the template's positions submenu that chooses `source`: the one table between

@@ -371,9 +371,10 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 13> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 14> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
       {actions_.NewDesign, [this] { NewDesign(); }},
+      {actions_.Recalculate, [this] { Recalculate(); }},
       {actions_.OpenDesign, [this] { OpenDesign(); }},
       {actions_.SaveDesign, [this] { SaveDesign(); }},
       {actions_.SaveDesignAs, [this] { SaveDesignAs(); }},
@@ -529,6 +530,11 @@ void TMainForm::FormCreate() {
 
 void TMainForm::PageControl1Change() {
   RunHandler([this] { sorvel::CalculateResults(workbench_, *this); });
+  ShowDiagnosisNote();
+}
+
+void TMainForm::Recalculate() {
+  RunHandler([this] { sorvel::RecalculateResults(workbench_, *this); });
   ShowDiagnosisNote();
 }
 

@@ -131,6 +131,10 @@
         <translation>New design</translation>
     </message>
     <message>
+        <source>Пересчитать</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
         <source>Недавние проекты</source>
         <translation>Recent designs</translation>
     </message>
