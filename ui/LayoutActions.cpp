@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "ui/fitting/FittingWindow.h"
+#include "ui/help/Manual.h"
 #include "ui/printing/DrawingWindow.h"
 #include "ui/tuner/TunerWindow.h"
 #include "ui/tuning/TuningWindow.h"
@@ -46,6 +48,7 @@ LayoutActions::~LayoutActions() {
 void LayoutActions::ShowDrawing() {
   if (drawing_ == nullptr) {
     drawing_ = new DrawingWindow(bench_.Calculation(), widget_);
+    AddManualKey(drawing_, ManualSection::kTemplate);
   }
   drawing_->show();
   drawing_->raise();
@@ -55,6 +58,12 @@ void LayoutActions::ShowDrawing() {
 void LayoutActions::ShowTuningCheck() {
   if (tuning_ == nullptr) {
     tuning_ = new TuningWindow(bench_, widget_);
+    // The second tab chooses the drills, which the manual tells of apart.
+    auto* views = tuning_->findChild<QTabWidget*>(QStringLiteral("TuningViews"));
+    AddManualKey(tuning_, [views] {
+      return views != nullptr && views->currentIndex() == 1 ? ManualSection::kDiameters
+                                                            : ManualSection::kTuningCheck;
+    });
     tuning_->show();
     // A wide window: on a small or magnified screen it takes what there is, frame and all.
     tuning_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
@@ -67,6 +76,7 @@ void LayoutActions::ShowTuningCheck() {
 void LayoutActions::ShowFitting() {
   if (fitting_ == nullptr) {
     fitting_ = new FittingWindow(bench_, widget_);
+    AddManualKey(fitting_, ManualSection::kFitting);
     fitting_->show();
     fitting_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
     JoinTunerToFitting();
@@ -79,6 +89,7 @@ void LayoutActions::ShowFitting() {
 void LayoutActions::ShowTuner() {
   if (tuner_ == nullptr) {
     tuner_ = new TunerWindow([this] { return bench_.ReferencePitch(); }, widget_);
+    AddManualKey(tuner_, ManualSection::kTuner);
     JoinTunerToFitting();
   }
   tuner_->show();

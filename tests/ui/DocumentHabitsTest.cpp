@@ -1,5 +1,6 @@
 // What every document program has, tried in the real window by its keys: a new design, the
-// recent designs across a restart, and the results worked out again from any page or window.
+// recent designs across a restart, the manual at the section of the window it is asked from,
+// and the results worked out again from any page or window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,11 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 #include <optional>
 #include <vector>
@@ -22,7 +29,11 @@
 #include "tests/ui/WindowTest.h"
 #include "ui/files/DesignFileActions.h"
 #include "ui/files/KeptChoices.h"
+#include "ui/fitting/FittingWindow.h"
+#include "ui/help/Manual.h"
 #include "ui/printing/DrawingWindow.h"
+#include "ui/tuner/TunerWindow.h"
+#include "ui/tuning/TuningWindow.h"
 
 namespace sorvel {
 namespace {
@@ -35,9 +46,11 @@ class DocumentHabitsTest : public testing::WindowTest {
     KeepChoicesIn(folder_.filePath(QStringLiteral("config")));
     WindowTest::SetUp();
     AnswerDialogs();
+    SetManualOpener([this](QWidget*, const QString& anchor) { anchors_.push_back(anchor); });
   }
 
   void TearDown() override {
+    SetManualOpener({});
     WindowTest::TearDown();
     KeepChoicesIn(QString());
   }
@@ -85,6 +98,7 @@ class DocumentHabitsTest : public testing::WindowTest {
   QTemporaryDir folder_;
   QString savePath_;
   QString openPath_;
+  std::vector<QString> anchors_;
 };
 
 // --- A new design
@@ -186,6 +200,115 @@ TEST_F(DocumentHabitsTest, NoRecentDesignsIsOneItemThatSaysSo) {
   ASSERT_EQ(items.size(), 1);
   EXPECT_FALSE(items[0]->isEnabled());
   EXPECT_EQ(items[0]->text(), QStringLiteral("Недавних проектов нет"));
+}
+
+// --- The manual
+
+// The anchors GitHub gives the README's headings, written out by hand from its pages.
+TEST(ManualTest, EachWindowsSectionIsAHeadingOfItsReadme) {
+  struct Case {
+    ManualSection section;
+    Language language;
+    const char* anchor;
+  };
+  const Case cases[] = {
+      {ManualSection::kTemplate, Language::kEnglish, "taking-the-layout-to-the-tube"},
+      {ManualSection::kTuningCheck, Language::kEnglish, "the-tuning-check"},
+      {ManualSection::kDiameters, Language::kEnglish, "choosing-diameters"},
+      {ManualSection::kFitting, Language::kEnglish, "fitting-to-the-real-tube--подгонка-по-трубе"},
+      {ManualSection::kTuner, Language::kEnglish, "the-tuner"},
+      {ManualSection::kTemplate, Language::kRussian, "как-перенести-расчёт-на-трубку"},
+      {ManualSection::kTuningCheck, Language::kRussian, "проверка-строя"},
+      {ManualSection::kDiameters, Language::kRussian, "подбор-диаметров"},
+      {ManualSection::kFitting, Language::kRussian, "подгонка-по-трубе"},
+      {ManualSection::kTuner, Language::kRussian, "тюнер"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.anchor);
+    const QString heading = ManualHeading(c.section, c.language);
+    EXPECT_EQ(HeadingAnchor(heading), QString::fromUtf8(c.anchor));
+    QFile readme(ManualFile(c.language));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly)) << "the manual is found from the build";
+    const QString text = QString::fromUtf8(readme.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\n## ") + heading + QLatin1Char('\n')) ||
+                text.contains(QStringLiteral("\n### ") + heading + QLatin1Char('\n')));
+  }
+}
+
+TEST(ManualTest, TheMakersPartLeavesOutBuildingAndDeveloping) {
+  const QString readme = QStringLiteral(
+      "# Sorvel\nintro\n## Set up and start\n```sh\n## not a heading\n```\nbuild it\n"
+      "## Designing a whistle\ntype the bore\n## For developers\nlayers\n");
+  EXPECT_EQ(MakersPart(readme), QStringLiteral("# Sorvel\nintro\n## Designing a whistle\n"
+                                               "type the bore"));
+}
+
+TEST_F(DocumentHabitsTest, F1OpensTheManualAndEachToolWindowItsOwnSection) {
+  QTest::keyClick(form_.get(), Qt::Key_F1);
+  ASSERT_EQ(anchors_.size(), 1u);
+  EXPECT_EQ(anchors_[0], QString()) << "the main window: the manual from its start";
+
+  struct Case {
+    const char* action;
+    const char* window;
+    const char* anchor;
+  };
+  const Case cases[] = {
+      {"ActionShowDrawing", "DrawingWindow", "как-перенести-расчёт-на-трубку"},
+      {"ActionTuningCheck", "TuningWindow", "проверка-строя"},
+      {"ActionFitToTube", "FittingWindow", "подгонка-по-трубе"},
+      {"ActionTuner", "TunerWindow", "тюнер"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    anchors_.clear();
+    BackToForm();
+    Trigger(c.action);
+    auto* window = form_->findChild<QWidget*>(QString::fromLatin1(c.window));
+    ASSERT_NE(window, nullptr);
+    Activate(window);
+    QTest::keyClick(window, Qt::Key_F1);
+    ASSERT_EQ(anchors_.size(), 1u);
+    EXPECT_EQ(anchors_[0], QString::fromUtf8(c.anchor));
+  }
+  // The tuning check's second tab chooses the drills.
+  auto* tuning = form_->findChild<TuningWindow*>();
+  tuning->findChild<QTabWidget*>(QStringLiteral("TuningViews"))->setCurrentIndex(1);
+  anchors_.clear();
+  Activate(tuning);
+  QTest::keyClick(tuning, Qt::Key_F1);
+  ASSERT_EQ(anchors_.size(), 1u);
+  EXPECT_EQ(anchors_[0], QStringLiteral("подбор-диаметров"));
+}
+
+TEST_F(DocumentHabitsTest, TheManualWindowShowsTheSectionWithItsPictures) {
+  SetManualOpener({});
+  Trigger("ActionFitToTube");
+  auto* fitting = form_->findChild<FittingWindow*>();
+  Activate(fitting);
+  QTest::keyClick(fitting, Qt::Key_F1);
+  auto* manual = qobject_cast<QWidget*>(form_->findChild<QWidget*>(QStringLiteral("ManualWindow")));
+  ASSERT_NE(manual, nullptr);
+  auto* text = manual->findChild<QTextBrowser*>(QStringLiteral("ManualText"));
+  ASSERT_NE(text, nullptr);
+  QTextDocument* document = text->document();
+  EXPECT_FALSE(document->toPlainText().contains(QStringLiteral("Сборка пакета")));
+  EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("Подгонка по трубе")));
+  // The heading carries its anchor, and the view has scrolled down to it.
+  bool anchored = false;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      anchored = anchored || fragment.fragment().charFormat().anchorNames().contains(
+                                 QStringLiteral("подгонка-по-трубе"));
+    }
+  }
+  EXPECT_TRUE(anchored);
+  EXPECT_GT(text->verticalScrollBar()->value(), 0);
+  // The pictures are read from beside the README.
+  const QVariant picture =
+      document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../fitting.png")));
+  EXPECT_TRUE(picture.isValid());
+  manual->close();
 }
 
 // --- Recalculating in place

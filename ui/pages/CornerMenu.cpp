@@ -120,6 +120,8 @@ void CreateWindowActions(QWidget* window, MenuActions& actions) {
                  QKeySequence(Qt::Key_F5));
   // The windows beside the pages follow the results too: the key works over them as well.
   actions.Recalculate->setShortcutContext(Qt::ApplicationShortcut);
+  actions.Help = MakeAction(window, "ActionHelp", QT_TRANSLATE_NOOP("CornerMenu", "Справка"),
+                            QKeySequence(Qt::Key_F1));
 }
 
 // The menu's items, in sections, up to the units and the language.
@@ -226,6 +228,8 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   QMenu* menu = CreateMenu(window, actions);
   AddUnitsMenu(menu, window, actions);
   AddLanguageMenu(menu, window, actions);
+  menu->addSeparator();
+  menu->addAction(actions.Help);
   CreateMenuButton(pages, menu);
   return actions;
 }

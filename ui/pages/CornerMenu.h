@@ -63,6 +63,8 @@ struct MenuActions {
   // The results worked out again wherever the maker is (F5), as turning to the results page
   // works them out.
   QAction* Recalculate = nullptr;
+  // The manual (F1).
+  QAction* Help = nullptr;
 };
 
 // The action of the template's positions submenu that chooses `source`: the one table between

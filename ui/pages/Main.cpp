@@ -28,6 +28,7 @@
 #include "ui/WindowLanguage.h"
 #include "ui/files/DesignFileActions.h"
 #include "ui/files/KeptChoices.h"
+#include "ui/help/Manual.h"
 #include "ui/pages/AboutSettings.h"
 #include "ui/pages/DiagnosisNote.h"
 #include "ui/pages/FluteDrawing.h"
@@ -371,10 +372,11 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 14> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 15> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
       {actions_.NewDesign, [this] { NewDesign(); }},
       {actions_.Recalculate, [this] { Recalculate(); }},
+      {actions_.Help, [this] { OpenManual(this, ManualSection::kWhole); }},
       {actions_.OpenDesign, [this] { OpenDesign(); }},
       {actions_.SaveDesign, [this] { SaveDesign(); }},
       {actions_.SaveDesignAs, [this] { SaveDesignAs(); }},

@@ -135,6 +135,10 @@
         <translation>Recalculate</translation>
     </message>
     <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <source>Недавние проекты</source>
         <translation>Recent designs</translation>
     </message>
@@ -196,6 +200,17 @@
     <message>
         <source>Формулы — по работам акустиков о тоновых отверстиях</source>
         <translation>Formulas from acousticians&apos; work on tone holes</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>Справка Sorvel</source>
+        <translation>Sorvel help</translation>
+    </message>
+    <message>
+        <source>Справка не найдена: рядом с программой нет её файлов.</source>
+        <translation>The manual was not found: its files are not beside the program.</translation>
     </message>
 </context>
 </TS>
