@@ -1,6 +1,6 @@
 // What every document program has, tried in the real window by its keys: a new design, the
 // recent designs across a restart, the manual at the section of the window it is asked from,
-// and the results worked out again from any page or window.
+// the results worked out again from any page or window, and the corner menu from the keyboard.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -31,6 +31,7 @@
 #include "ui/files/KeptChoices.h"
 #include "ui/fitting/FittingWindow.h"
 #include "ui/help/Manual.h"
+#include "ui/pages/MnemonicMenu.h"
 #include "ui/printing/DrawingWindow.h"
 #include "ui/tuner/TunerWindow.h"
 #include "ui/tuning/TuningWindow.h"
@@ -351,6 +352,49 @@ TEST_F(DocumentHabitsTest, F5OnAnEntryThatStopsShowsItsPageAsTheResultsPageDoes)
   QTest::keyClick(form_.get(), Qt::Key_F5);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(ActivePage(), kParametersPage);
+}
+
+// --- The corner menu from the keyboard
+
+TEST(MnemonicsTest, EveryItemGetsALetterOfItsOwnWordStartsFirst) {
+  const QStringList texts = {QStringLiteral("Новый проект"), QStringLiteral("Открыть проект…"),
+                             QStringLiteral("Печать"), QStringLiteral("Проверка строя"),
+                             QStringLiteral("ПП")};
+  // Н, О, П by their first letters; «Проверка строя» takes С, the start of its second word;
+  // «ПП» has only П, which «Печать» gives up for its Е.
+  EXPECT_EQ(MnemonicPositions(texts), (std::vector<int>{0, 0, 1, 9, 0}));
+  // Nothing left for a third item of the one letter.
+  EXPECT_EQ(MnemonicPositions({QStringLiteral("А"), QStringLiteral("а"), QStringLiteral("Аа")}),
+            (std::vector<int>{0, -1, -1}));
+}
+
+TEST_F(DocumentHabitsTest, F10OpensTheCornerMenuAndItsLettersChooseItsItems) {
+  EnterWorkedDesign();
+  QTest::keyClick(form_.get(), Qt::Key_F10);
+  auto* menu = qobject_cast<MnemonicMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("CornerMenu"));
+
+  QSet<QChar> letters;
+  for (QAction* item : menu->actions()) {
+    if (item->isSeparator()) {
+      continue;
+    }
+    SCOPED_TRACE(item->text().toStdString());
+    const QChar letter = menu->MnemonicOf(item);
+    ASSERT_FALSE(letter.isNull());
+    EXPECT_TRUE(item->text().toUpper().contains(letter));
+    EXPECT_FALSE(letters.contains(letter)) << "two items share a letter";
+    letters.insert(letter);
+  }
+  auto* recalculate = form_->findChild<QAction*>(QStringLiteral("ActionRecalculate"));
+  EXPECT_EQ(recalculate->text(), QStringLiteral("Пересчитать")) << "the text stays as written";
+  // A Cyrillic letter as the keyboard sends it: QTest types Latin-1 only.
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                   QString(menu->MnemonicOf(recalculate).toLower()));
+  QApplication::sendEvent(menu, &letter);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  EXPECT_NE(form_->Bench().Calculation().LastSolved(), nullptr) << "the letter recalculated";
 }
 
 }  // namespace

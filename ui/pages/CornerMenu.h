@@ -65,6 +65,8 @@ struct MenuActions {
   QAction* Recalculate = nullptr;
   // The manual (F1).
   QAction* Help = nullptr;
+  // The button the menu drops from; F10 opens it.
+  QToolButton* MenuButton = nullptr;
 };
 
 // The action of the template's positions submenu that chooses `source`: the one table between
