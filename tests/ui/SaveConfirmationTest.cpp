@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <optional>
 
@@ -65,6 +69,30 @@ TEST_F(SaveConfirmationTest, EachSavedPictureAndTemplateSaysWhereItWent) {
   Trigger("ActionExportTemplatePdf");
   ASSERT_TRUE(QFile::exists(pdf));
   EXPECT_TRUE(Messages().empty()) << "no box stops the maker";
+  auto* note = form_->findChild<QLabel*>(QStringLiteral("SavedNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), QStringLiteral("Файл %1 сохранён.").arg(QDir::toNativeSeparators(pdf)));
+}
+
+// Printed to a PDF file, the template is a file like the exported one, and told of as it is.
+TEST_F(SaveConfirmationTest, ATemplatePrintedToAFileSaysWhereItWent) {
+  EnterWorkedDesign();
+  Calculate();
+  const QString pdf = Path(QStringLiteral("печать.pdf"));
+  TemplatePrinting::Of(form_.get()).runPrintDialog = [&pdf](QPrintDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog, &pdf] {
+      // Print to File is the printer list's last entry, whatever printers there are.
+      auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+      printers->setCurrentIndex(printers->count() - 1);
+      dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+      dialog.accept();
+    });
+    return dialog.exec() == QDialog::Accepted;
+  };
+  Trigger("ActionPrintTemplate");
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_TRUE(Messages().empty());
   auto* note = form_->findChild<QLabel*>(QStringLiteral("SavedNote"));
   ASSERT_NE(note, nullptr);
   EXPECT_TRUE(note->isVisible());
