@@ -56,6 +56,11 @@ elif [[ "$(file -b "$program")" != ELF*executable* ]]; then
   fail "usr/bin/sorvel is not a program: $(file -b "$program")"
 fi
 
+# The manual F1 opens, in both languages, with its pictures.
+for page in README.md docs/ru/README.md docs/page-results.png; do
+  [[ -f "$root/usr/share/sorvel/manual/$page" ]] || fail "no usr/share/sorvel/manual/$page"
+done
+
 desktop="$root/usr/share/applications/$app_id.desktop"
 if [[ ! -f "$desktop" ]]; then
   fail "no usr/share/applications/$app_id.desktop"

@@ -4,10 +4,12 @@
 #include <QEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "ui/ToolWindowKeys.h"
 #include "ui/fitting/FittingWindow.h"
+#include "ui/help/Manual.h"
 #include "ui/printing/DrawingWindow.h"
 #include "ui/tuner/TunerWindow.h"
 #include "ui/tuning/TuningWindow.h"
@@ -53,6 +55,7 @@ void LayoutActions::ShowDrawing() {
   if (drawing_ == nullptr) {
     drawing_ = new DrawingWindow(bench_.Calculation(), widget_);
     ShareToolWindowKeys(drawing_, actions_);
+    AddManualKey(drawing_, ManualSection::kTemplate);
   }
   drawing_->show();
   drawing_->raise();
@@ -63,6 +66,12 @@ void LayoutActions::ShowTuningCheck() {
   if (tuning_ == nullptr) {
     tuning_ = new TuningWindow(bench_, widget_);
     ShareToolWindowKeys(tuning_, actions_);
+    // The second tab chooses the drills, which the manual tells of apart.
+    auto* views = tuning_->findChild<QTabWidget*>(QStringLiteral("TuningViews"));
+    AddManualKey(tuning_, [views] {
+      return views != nullptr && views->currentIndex() == 1 ? ManualSection::kDiameters
+                                                            : ManualSection::kTuningCheck;
+    });
     tuning_->show();
     // A wide window: on a small or magnified screen it takes what there is, frame and all.
     tuning_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
@@ -76,6 +85,7 @@ void LayoutActions::ShowFitting() {
   if (fitting_ == nullptr) {
     fitting_ = new FittingWindow(bench_, widget_);
     ShareToolWindowKeys(fitting_, actions_);
+    AddManualKey(fitting_, ManualSection::kFitting);
     fitting_->show();
     fitting_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
     JoinTunerToFitting();
@@ -89,6 +99,7 @@ void LayoutActions::ShowTuner() {
   if (tuner_ == nullptr) {
     tuner_ = new TunerWindow([this] { return bench_.ReferencePitch(); }, widget_);
     ShareToolWindowKeys(tuner_, actions_);
+    AddManualKey(tuner_, ManualSection::kTuner);
     JoinTunerToFitting();
     TellTunerWhereNotesGo();
   }

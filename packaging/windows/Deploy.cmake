@@ -71,6 +71,13 @@ foreach(catalogue IN LISTS SORVEL_CATALOGUES)
   file(COPY ${catalogue} DESTINATION ${SORVEL_FOLDER}/translations)
 endforeach()
 
+# The manual F1 opens, in manual/ beside the program, its files in the folders they name each
+# other by.
+foreach(file IN LISTS SORVEL_MANUAL)
+  get_filename_component(folder ${file} DIRECTORY)
+  file(COPY ${SORVEL_SOURCE}/${file} DESTINATION ${SORVEL_FOLDER}/manual/${folder})
+endforeach()
+
 execute_process(COMMAND bash ${SORVEL_CHECK_DLLS} ${SORVEL_FOLDER} COMMAND_ERROR_IS_FATAL ANY)
 
 # The lists for the installer, in NSIS's own words, folder by folder; the uninstaller removes a

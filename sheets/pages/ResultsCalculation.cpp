@@ -166,10 +166,14 @@ void StopWith(Workbench& bench, Window& window, const std::string& message, int 
 }  // namespace
 
 void CalculateResults(Workbench& bench, Window& window) {
-  DesignState& design = bench.Design();
   if (window.ActivePageIndex() != kResultsPage) {
     return;
   }
+  RecalculateResults(bench, window);
+}
+
+void RecalculateResults(Workbench& bench, Window& window) {
+  DesignState& design = bench.Design();
   CalculationRecord& record = bench.Calculation();
   // The hole count is the design's, set by the hole-count selector alone.
   if (design.HoleCount < kMinHoleCount || design.HoleCount > kMaxHoleCount) {

@@ -20,4 +20,9 @@ inline constexpr const char* DashCell = "  -----------";
 // and where. A success puts the design and its layout, as numbers, in that record.
 void CalculateResults(Workbench& bench, Window& window);
 
+// The same work on whatever page is shown (F5, «Пересчитать»): the results sheet and the windows
+// that follow the record are brought up to the entries without turning to the results page.
+// A stop shows the page of the entry that stopped it, as CalculateResults does.
+void RecalculateResults(Workbench& bench, Window& window);
+
 }  // namespace sorvel

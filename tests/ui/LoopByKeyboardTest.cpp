@@ -264,6 +264,24 @@ TEST_F(LoopByKeyboardTest, EveryToolWindowTakesTheMenusKeysAndClosesByEscOrCtrlW
       EXPECT_TRUE(form_->isVisible());
     }
   }
+  // Every key of the corner menu, the ones added since as well: the tool windows take them all,
+  // but F1, which each window answers with its own section, and F10, which opens the menu of
+  // the main window.
+  const QStringList ownKeys = {QStringLiteral("ActionHelp"),
+                               QStringLiteral("ActionOpenCornerMenu")};
+  for (const Case& tool : tools) {
+    auto* window = Opened<QWidget>(tool.window);
+    for (const QAction* action :
+         form_->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (action->objectName().startsWith(QStringLiteral("Action")) &&
+          !ownKeys.contains(action->objectName()) && !action->shortcut().isEmpty() &&
+          action->shortcutContext() == Qt::WindowShortcut) {
+        EXPECT_TRUE(window->actions().contains(action))
+            << tool.window << " lacks " << action->objectName().toStdString() << " ("
+            << action->shortcut().toString().toStdString() << ")";
+      }
+    }
+  }
   // A window closed opens again as it was, by its key.
   BackToForm();
   Press(Qt::Key_T, Qt::ControlModifier);

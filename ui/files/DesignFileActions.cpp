@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -18,6 +19,7 @@
 #include "sheets/pages/Sheet.h"
 #include "ui/WindowLanguage.h"
 #include "ui/files/DesignFileBytes.h"
+#include "ui/files/KeptChoices.h"
 #include "ui/files/SystemText.h"
 #include "ui/files/WholeFile.h"
 #include "ui/pages/AboutSettings.h"
@@ -141,6 +143,7 @@ bool DesignFileActions::Open(const std::filesystem::path& fileName) {
     return false;
   }
   SetCurrentFile(fileName);
+  KeepAsRecent();
   return true;
 }
 
@@ -182,6 +185,7 @@ bool DesignFileActions::Save() {
     return false;
   }
   MarkSaved();
+  KeepAsRecent();
   return true;
 }
 
@@ -204,6 +208,7 @@ bool DesignFileActions::SaveAs() {
     return false;
   }
   SetCurrentFile(fileName);
+  KeepAsRecent();
   return true;
 }
 
@@ -219,6 +224,57 @@ void DesignFileActions::OpenLast() {
   // The last design is a copy kept by the program: saving it goes to a file the maker names.
   if (OpenNamed(SystemFileName(path), LastDesignName(WindowSpoken().language))) {
     SetCurrentFile({});
+  }
+}
+
+void DesignFileActions::New() {
+  if (!SettleChanges()) {
+    return;
+  }
+  ApplyEntries(bench_, window_, DesignEntries{});
+  SetCurrentFile({});
+}
+
+void DesignFileActions::OpenRecent(const QString& path) {
+  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+    ForgetRecentDesign(path);
+    window_.ShowMessage(
+        Translated(QT_TRANSLATE_NOOP("DesignFileActions",
+                                     "Файла «%1» больше нет; он убран из недавних проектов."))
+            .arg(QDir::toNativeSeparators(path))
+            .toStdString());
+    return;
+  }
+  if (!SettleChanges()) {
+    return;
+  }
+  RememberFolder(path);
+  Open(path);
+}
+
+void DesignFileActions::FillRecentMenu(QMenu* menu,
+                                       const std::function<void(const QString& path)>& choose) {
+  menu->clear();
+  const QStringList paths = KeptRecentDesigns();
+  if (paths.isEmpty()) {
+    QAction* none = menu->addAction(
+        Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Недавних проектов нет")));
+    none->setEnabled(false);
+    return;
+  }
+  for (const QString& path : paths) {
+    // The name first, as the maker knows the design, then where it is.
+    const QFileInfo file(path);
+    QAction* item = menu->addAction(file.fileName() + QStringLiteral("  (") +
+                                    QDir::toNativeSeparators(file.path()) + QLatin1Char(')'));
+    item->setData(path);
+    connect(item, &QAction::triggered, this, [choose, path] { choose(path); });
+  }
+}
+
+void DesignFileActions::KeepAsRecent() const {
+  if (!currentFile_.empty()) {
+    KeepRecentDesign(QFileInfo(CurrentPath()).absoluteFilePath());
   }
 }
 

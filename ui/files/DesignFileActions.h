@@ -30,6 +30,7 @@
 #include "sheets/pages/DesignEntries.h"
 #include "sheets/pages/Window.h"
 
+class QMenu;
 class QWidget;
 
 namespace sorvel {
@@ -65,6 +66,15 @@ class DesignFileActions : public QObject {
   bool Save();
   bool SaveAs();
   void OpenLast();
+  // Empty entries as the window opens with, and no current file, once the maker has said what
+  // becomes of unsaved changes to the open one.
+  void New();
+  // One of the recent designs (ui/files/KeptChoices.h); a file no longer there is taken off
+  // the list with a word, before anything is asked.
+  void OpenRecent(const QString& path);
+  // The recent designs as the items of `menu`, the latest first, each calling `choose` with its
+  // file; one that says there are none.
+  void FillRecentMenu(QMenu* menu, const std::function<void(const QString& path)>& choose);
   // The entries as they stand, kept as the last design without a word: closing the window
   // must never stop on a message, and a last design that cannot be replaced stays as it was.
   void KeepLastDesign();
@@ -98,6 +108,8 @@ class DesignFileActions : public QObject {
   void SetCurrentFile(const std::filesystem::path& fileName);
   // The design as it stands is the current file's, unchanged.
   void MarkSaved();
+  // The current file goes first among the recent designs.
+  void KeepAsRecent() const;
   void FollowEntries();
 
   QWidget* widget_;

@@ -11,11 +11,18 @@ constexpr char kLanguageKey[] = "language";
 constexpr char kUnitKey[] = "units";
 constexpr char kInches[] = "in";
 constexpr char kMillimetres[] = "mm";
+constexpr char kRecentDesignsKey[] = "recentDesigns";
+
+QString& ChoicesFolder() {
+  static QString folder;
+  return folder;
+}
 
 QSettings KeptSettings() {
-  return QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-                       QStringLiteral("/settings.ini"),
-                   QSettings::IniFormat);
+  const QString folder = ChoicesFolder().isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                             : ChoicesFolder();
+  return QSettings(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
 }
 
 }  // namespace
@@ -57,6 +64,35 @@ void KeepUnit(LengthUnit unit) {
   KeptSettings().setValue(
       QString::fromLatin1(kUnitKey),
       QString::fromLatin1(unit == LengthUnit::kInches ? kInches : kMillimetres));
+}
+
+QStringList KeptRecentDesigns() {
+  QStringList paths = KeptSettings().value(QString::fromLatin1(kRecentDesignsKey)).toStringList();
+  paths.removeAll(QString());
+  paths.removeDuplicates();
+  // A settings file written by hand may hold more than the menu shows.
+  return paths.mid(0, kRecentDesignCount);
+}
+
+void KeepRecentDesigns(const QStringList& paths) {
+  KeptSettings().setValue(QString::fromLatin1(kRecentDesignsKey), paths.mid(0, kRecentDesignCount));
+}
+
+void KeepRecentDesign(const QString& path) {
+  QStringList paths = KeptRecentDesigns();
+  paths.removeAll(path);
+  paths.prepend(path);
+  KeepRecentDesigns(paths);
+}
+
+void ForgetRecentDesign(const QString& path) {
+  QStringList paths = KeptRecentDesigns();
+  paths.removeAll(path);
+  KeepRecentDesigns(paths);
+}
+
+void KeepChoicesIn(const QString& folder) {
+  ChoicesFolder() = folder;
 }
 
 }  // namespace sorvel

@@ -1,4 +1,5 @@
-// The maker's choices that outlive a run: the language and the unit of length.
+// The maker's choices that outlive a run: the language, the unit of length and the designs
+// opened or saved of late.
 //
 // They are kept in the program's settings file in the user's configuration folder; a file
 // that is missing or holds something else gives the defaults, Russian and millimetres,
@@ -6,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "sheets/numbers/LengthUnits.h"
 #include "sheets/texts/Messages.h"
@@ -17,6 +19,19 @@ void KeepLanguage(Language language);
 
 LengthUnit KeptUnit();
 void KeepUnit(LengthUnit unit);
+
+// The design files opened or saved last, the latest first, at most kRecentDesignCount of them.
+inline constexpr int kRecentDesignCount = 10;
+QStringList KeptRecentDesigns();
+void KeepRecentDesigns(const QStringList& paths);
+// `path` opened or saved just now: first in the list, once, the oldest beyond the count dropped.
+void KeepRecentDesign(const QString& path);
+// A file no longer there comes off the list.
+void ForgetRecentDesign(const QString& path);
+
+// Where the settings file is kept: the user's configuration folder while `folder` is empty,
+// else `folder` (a test's own, so that the maker's choices are never touched).
+void KeepChoicesIn(const QString& folder);
 
 // The names the settings file and `sorvel --language` use: "ru", "en".
 const char* LanguageCode(Language language);

@@ -2,6 +2,7 @@
 #include "ui/files/WholeFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "ui/files/SystemText.h"
 
@@ -18,6 +19,11 @@ std::string WriteFailureText(const QString& path) {
   return QCoreApplication::translate("WholeFile", "Не удалось записать файл %1 !")
       .arg(path)
       .toStdString();
+}
+
+QString WrittenText(const QString& path) {
+  return QCoreApplication::translate("WholeFile", "Файл %1 сохранён.")
+      .arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace sorvel

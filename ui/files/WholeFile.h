@@ -40,5 +40,8 @@ bool ReplaceFileWith(const QString& path, const QByteArray& bytes);
 
 // What the maker is told when a file could not be written.
 std::string WriteFailureText(const QString& path);
+// What the maker is told once a picture or a template is on the disk, so that no save passes in
+// silence: where it went.
+QString WrittenText(const QString& path);
 
 }  // namespace sorvel

@@ -11,6 +11,7 @@
 
 #include "sheets/pages/DiagnosisNoteText.h"
 #include "ui/WindowLanguage.h"
+#include "ui/pages/MnemonicMenu.h"
 
 namespace sorvel {
 
@@ -66,6 +67,9 @@ TemplatePositionsChoice TemplatePositionsChoiceOf(PositionSource source) {
 void CreateDesignActions(QWidget* window, MenuActions& actions) {
   actions.CopyResults = MakeAction(window, "ActionCopyResults",
                                    QT_TRANSLATE_NOOP("CornerMenu", "Копировать результаты"));
+  actions.NewDesign =
+      MakeAction(window, "ActionNewDesign", QT_TRANSLATE_NOOP("CornerMenu", "Новый проект"),
+                 QKeySequence(Qt::CTRL | Qt::Key_N));
   actions.OpenDesign =
       MakeAction(window, "ActionOpenDesign", QT_TRANSLATE_NOOP("CornerMenu", "Открыть проект…"),
                  QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -112,25 +116,44 @@ void CreateWindowActions(QWidget* window, MenuActions& actions) {
                  QKeySequence(Qt::CTRL | Qt::Key_M));
   actions.Tuner = MakeAction(window, "ActionTuner", QT_TRANSLATE_NOOP("CornerMenu", "Тюнер"),
                              QKeySequence(Qt::CTRL | Qt::Key_U));
+  actions.Recalculate =
+      MakeAction(window, "ActionRecalculate", QT_TRANSLATE_NOOP("CornerMenu", "Пересчитать"),
+                 QKeySequence(Qt::Key_F5));
+  // The windows beside the pages follow the results too: the key works over them as well.
+  actions.Recalculate->setShortcutContext(Qt::ApplicationShortcut);
+  actions.Help = MakeAction(window, "ActionHelp", QT_TRANSLATE_NOOP("CornerMenu", "Справка"),
+                            QKeySequence(Qt::Key_F1));
+}
+
+// A submenu of the menu's own kind, named `name`, its title the translation of `title`.
+QMenu* AddSubmenu(QMenu* menu, const char* name, const char* title) {
+  auto* submenu = new MnemonicMenu(menu);
+  submenu->setObjectName(QString::fromLatin1(name));
+  menu->addMenu(submenu);
+  if (title != nullptr) {
+    FollowLanguage(submenu, [submenu, title] { submenu->setTitle(Translated(title)); });
+  }
+  return submenu;
 }
 
 // The menu's items, in sections, up to the units and the language.
-QMenu* CreateMenu(QWidget* window, const MenuActions& actions) {
-  auto* menu = new QMenu(window);
+QMenu* CreateMenu(QWidget* window, MenuActions& actions) {
+  auto* menu = new MnemonicMenu(window);
   menu->setObjectName(QStringLiteral("CornerMenu"));
+  menu->addAction(actions.NewDesign);
   menu->addAction(actions.OpenDesign);
+  actions.RecentDesignsMenu =
+      AddSubmenu(menu, "RecentDesignsMenu", QT_TRANSLATE_NOOP("CornerMenu", "Недавние проекты"));
   menu->addAction(actions.OpenLastDesign);
   menu->addAction(actions.SaveDesign);
   menu->addAction(actions.SaveDesignAs);
   menu->addSeparator();
+  menu->addAction(actions.Recalculate);
   menu->addAction(actions.CopyResults);
   menu->addAction(actions.ShowDrawing);
   menu->addAction(actions.PrintTemplate);
   menu->addAction(actions.ExportTemplatePdf);
-  QMenu* positionsMenu = menu->addMenu(QString());
-  positionsMenu->setObjectName(QStringLiteral("TemplatePositionsMenu"));
-  FollowLanguage(positionsMenu,
-                 [positionsMenu] { positionsMenu->setTitle(Translated(kTemplatePositionsMenu)); });
+  QMenu* positionsMenu = AddSubmenu(menu, "TemplatePositionsMenu", kTemplatePositionsMenu);
   for (const PositionSource source : kPositionSources) {
     positionsMenu->addAction(TemplatePositionsAction(actions, source));
   }
@@ -148,11 +171,8 @@ void AddUnitsMenu(QMenu* menu, QWidget* window, MenuActions& actions) {
       MakeAction(window, "ActionUnitsMillimetres", QT_TRANSLATE_NOOP("CornerMenu", "мм"));
   actions.UnitsInches =
       MakeAction(window, "ActionUnitsInches", QT_TRANSLATE_NOOP("CornerMenu", "дюймы"));
-  QMenu* unitsMenu = menu->addMenu(QString());
-  unitsMenu->setObjectName(QStringLiteral("UnitsMenu"));
-  FollowLanguage(unitsMenu, [unitsMenu] {
-    unitsMenu->setTitle(Translated(QT_TRANSLATE_NOOP("CornerMenu", "Единицы: мм / дюймы")));
-  });
+  QMenu* unitsMenu =
+      AddSubmenu(menu, "UnitsMenu", QT_TRANSLATE_NOOP("CornerMenu", "Единицы: мм / дюймы"));
   auto* units = new QActionGroup(window);
   for (QAction* unit : {actions.UnitsMillimetres, actions.UnitsInches}) {
     unit->setCheckable(true);
@@ -164,8 +184,8 @@ void AddUnitsMenu(QMenu* menu, QWidget* window, MenuActions& actions) {
 
 void AddLanguageMenu(QMenu* menu, QWidget* window, MenuActions& actions) {
   // Each language is named in itself and never translated.
-  QMenu* languageMenu = menu->addMenu(QString::fromUtf8(kLanguageMenuTitle));
-  languageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+  QMenu* languageMenu = AddSubmenu(menu, "LanguageMenu", nullptr);
+  languageMenu->setTitle(QString::fromUtf8(kLanguageMenuTitle));
   actions.LanguageRussian = new QAction(QStringLiteral("Русский"), window);
   actions.LanguageRussian->setObjectName(QStringLiteral("ActionLanguageRussian"));
   actions.LanguageEnglish = new QAction(QStringLiteral("English"), window);
@@ -180,7 +200,7 @@ void AddLanguageMenu(QMenu* menu, QWidget* window, MenuActions& actions) {
   actions.LanguageRussian->setChecked(true);
 }
 
-void CreateMenuButton(QTabWidget* pages, QMenu* menu) {
+QToolButton* CreateMenuButton(QTabWidget* pages, QMenu* menu) {
   auto* button = new QToolButton(pages);
   button->setObjectName(QStringLiteral("MenuButton"));
   FollowLanguage(button, [button] {
@@ -194,6 +214,7 @@ void CreateMenuButton(QTabWidget* pages, QMenu* menu) {
   // The tab bar keeps its height: the button is no taller than a tab.
   button->setFixedHeight(pages->tabBar()->sizeHint().height() - 2);
   pages->setCornerWidget(button, Qt::TopRightCorner);
+  return button;
 }
 
 }  // namespace
@@ -204,10 +225,11 @@ QAction* TemplatePositionsAction(const MenuActions& actions, PositionSource sour
 
 QList<QAction*> ActionsWithKeys(const MenuActions& actions) {
   QList<QAction*> keyed;
-  for (QAction* action : {actions.CopyResults, actions.OpenDesign, actions.SaveDesign,
-                          actions.SaveDesignAs, actions.OpenLastDesign, actions.ShowDrawing,
-                          actions.PrintTemplate, actions.ExportTemplatePdf, actions.TuningCheck,
-                          actions.FitToTube, actions.TuningSystem, actions.Tuner}) {
+  for (QAction* action :
+       {actions.CopyResults, actions.NewDesign, actions.OpenDesign, actions.SaveDesign,
+        actions.SaveDesignAs, actions.OpenLastDesign, actions.ShowDrawing, actions.PrintTemplate,
+        actions.ExportTemplatePdf, actions.TuningCheck, actions.FitToTube, actions.TuningSystem,
+        actions.Tuner}) {
     if (action != nullptr && !action->shortcut().isEmpty()) {
       keyed.append(action);
     }
@@ -223,7 +245,21 @@ MenuActions CreateCornerMenu(QTabWidget* pages, QWidget* window) {
   QMenu* menu = CreateMenu(window, actions);
   AddUnitsMenu(menu, window, actions);
   AddLanguageMenu(menu, window, actions);
-  CreateMenuButton(pages, menu);
+  menu->addSeparator();
+  menu->addAction(actions.Help);
+  actions.MenuButton = CreateMenuButton(pages, menu);
+  // F10 opens the menu from the keyboard, as it opens a menu bar.
+  auto* open = new QAction(window);
+  open->setObjectName(QStringLiteral("ActionOpenCornerMenu"));
+  open->setShortcut(QKeySequence(Qt::Key_F10));
+  open->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(open);
+  // Not the button's showMenu, which waits until the menu closes: the window goes on as it does
+  // with a menu bar's menu.
+  QToolButton* button = actions.MenuButton;
+  QObject::connect(open, &QAction::triggered, button, [button, menu] {
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+  });
   return actions;
 }
 

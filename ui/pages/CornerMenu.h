@@ -12,6 +12,7 @@
 #include "sheets/drawing/TubeMeasures.h"
 
 class QAction;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -29,7 +30,11 @@ inline constexpr char kLanguageMenuTitle[] = "Язык / Language";
 
 struct MenuActions {
   QAction* CopyResults = nullptr;
+  // Empty entries as at the first start (Ctrl+N).
+  QAction* NewDesign = nullptr;
   QAction* OpenDesign = nullptr;
+  // The designs opened or saved of late, filled each time it opens.
+  QMenu* RecentDesignsMenu = nullptr;
   QAction* SaveDesign = nullptr;
   QAction* SaveDesignAs = nullptr;
   QAction* OpenLastDesign = nullptr;
@@ -56,6 +61,13 @@ struct MenuActions {
   QAction* LanguageEnglish = nullptr;
   QAction* UnitsMillimetres = nullptr;
   QAction* UnitsInches = nullptr;
+  // The results worked out again wherever the maker is (F5), as turning to the results page
+  // works them out.
+  QAction* Recalculate = nullptr;
+  // The manual (F1).
+  QAction* Help = nullptr;
+  // The button the menu drops from; F10 opens it.
+  QToolButton* MenuButton = nullptr;
 };
 
 // The action of the template's positions submenu that chooses `source`: the one table between

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -27,6 +28,7 @@
 #include "ui/WindowLanguage.h"
 #include "ui/files/DesignFileActions.h"
 #include "ui/files/KeptChoices.h"
+#include "ui/help/Manual.h"
 #include "ui/pages/AboutSettings.h"
 #include "ui/pages/DiagnosisNote.h"
 #include "ui/pages/FluteDrawing.h"
@@ -370,8 +372,11 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 12> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 15> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
+      {actions_.NewDesign, [this] { NewDesign(); }},
+      {actions_.Recalculate, [this] { Recalculate(); }},
+      {actions_.Help, [this] { OpenManual(this, ManualSection::kWhole); }},
       {actions_.OpenDesign, [this] { OpenDesign(); }},
       {actions_.SaveDesign, [this] { SaveDesign(); }},
       {actions_.SaveDesignAs, [this] { SaveDesignAs(); }},
@@ -389,6 +394,11 @@ void TMainForm::ConnectMenuActions() {
     const auto handler = entry.second;
     connect(entry.first, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
   }
+  connect(actions_.RecentDesignsMenu, &QMenu::aboutToShow, this, [this] {
+    designFile_->FillRecentMenu(actions_.RecentDesignsMenu, [this](const QString& path) {
+      RunHandler([this, path] { OpenRecentDesign(path); });
+    });
+  });
   // The language and the unit the window starts in were chosen before it was made (the kept
   // choice or `--language`); a choice in the menu holds at once and is kept for the next run.
   actions_.LanguageEnglish->setChecked(SpokenLanguage() == Language::kEnglish);
@@ -522,6 +532,11 @@ void TMainForm::FormCreate() {
 
 void TMainForm::PageControl1Change() {
   RunHandler([this] { sorvel::CalculateResults(workbench_, *this); });
+  ShowDiagnosisNote();
+}
+
+void TMainForm::Recalculate() {
+  RunHandler([this] { sorvel::RecalculateResults(workbench_, *this); });
   ShowDiagnosisNote();
 }
 

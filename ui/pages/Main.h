@@ -173,6 +173,12 @@ class TMainForm : public QWidget, public Window {
   void SaveDesign();
   void SaveDesignAs();
   void OpenLastDesign();
+  // Empty entries as at the first start, and one of the recent designs.
+  void NewDesign();
+  void OpenRecentDesign(const QString& path);
+  // The results worked out again on whatever page is shown, and wherever the maker is: the
+  // results page and the windows that follow it take them as from a visit to the page.
+  void Recalculate();
   // Printing the template (ui/pages/MainTemplateActions.cpp); the drawing and the tuning check are
   // windows of ui/LayoutActions.h.
   void PrintTemplate();

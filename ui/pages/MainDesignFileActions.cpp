@@ -2,6 +2,7 @@
 // and the last design kept as the window closes, once the maker has said what becomes of
 // unsaved changes to their file.
 #include <QCloseEvent>
+#include <QLineEdit>
 
 #include "ui/files/DesignFileActions.h"
 #include "ui/pages/Main.h"
@@ -22,6 +23,18 @@ void TMainForm::SaveDesignAs() {
 
 void TMainForm::OpenLastDesign() {
   designFile_->OpenLast();
+}
+
+void TMainForm::NewDesign() {
+  designFile_->New();
+  // The maker's first keys go into the bore, as when the window opened.
+  if (ActivePageIndex() == kParametersPage) {
+    parameters_.Edit1->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TMainForm::OpenRecentDesign(const QString& path) {
+  designFile_->OpenRecent(path);
 }
 
 void TMainForm::OpenDesignAtStart(const QString& path) {

@@ -107,6 +107,12 @@ DrawingWindow::DrawingWindow(CalculationRecord& record, QWidget* parent)
   }
   buttons->addStretch();
 
+  saved_ = new QLabel(this);
+  saved_->setObjectName(QStringLiteral("DrawingSaved"));
+  saved_->setTextFormat(Qt::PlainText);
+  saved_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  saved_->hide();
+
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("DrawingNote"));
   note_->setWordWrap(true);
@@ -119,6 +125,7 @@ DrawingWindow::DrawingWindow(CalculationRecord& record, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(note_);
+  layout->addWidget(saved_);
   layout->addWidget(canvas_, 1);
 
   follower_.emplace(record_, [this] { Refresh(); });
@@ -225,7 +232,10 @@ void DrawingWindow::AskAndSave(const QString& suffix, const QString& filter,
   }
   if (!(this->*save)(path)) {
     ShowPlainMessage(this, WriteFailureText(path));
+    return;
   }
+  saved_->setText(WrittenText(path));
+  saved_->show();
 }
 
 }  // namespace sorvel

@@ -65,6 +65,8 @@ class DrawingWindow : public QWidget {
   LayoutAvailability shown_ = LayoutAvailability::kNone;
   std::optional<TubeDrawing> drawing_;
   QLabel* note_ = nullptr;
+  // Where the last picture was saved, under the buttons that save it.
+  QLabel* saved_ = nullptr;
   DrawingCanvas* canvas_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* saveSvg_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -198,6 +199,38 @@ int TemplatePageCountOn(const QPrinter& printer, const TubeMeasures& tube) {
   return TemplatePageCount(tube.length, PaperOf(printer.pageLayout(), &portrait));
 }
 
+namespace {
+
+// Where a template written to a file went, in a line along the foot of the window it was saved
+// from, over the page and gone again after a while: the pages keep their look, and no box
+// stops the maker, who goes on working.
+void ShowSavedNote(QWidget* window, const QString& path) {
+  auto* note = window->findChild<QLabel*>(QStringLiteral("SavedNote"), Qt::FindDirectChildrenOnly);
+  if (note == nullptr) {
+    note = new QLabel(window);
+    note->setObjectName(QStringLiteral("SavedNote"));
+    note->setTextFormat(Qt::PlainText);
+    note->setAutoFillBackground(true);
+    note->setBackgroundRole(QPalette::ToolTipBase);
+    note->setForegroundRole(QPalette::ToolTipText);
+    note->setFrameStyle(QFrame::Box | QFrame::Plain);
+    note->setMargin(3);
+    auto* timer = new QTimer(note);
+    timer->setObjectName(QStringLiteral("SavedNoteTimer"));
+    timer->setSingleShot(true);
+    timer->setInterval(8000);
+    QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
+  }
+  note->setText(WrittenText(path));
+  const int height = note->sizeHint().height();
+  note->setGeometry(4, window->height() - height - 4, window->width() - 8, height);
+  note->show();
+  note->raise();
+  note->findChild<QTimer*>(QStringLiteral("SavedNoteTimer"))->start();
+}
+
+}  // namespace
+
 PrintOutcome PrintTemplatePages(QPrinter& printer, const TubeMeasures& tube, const QString& date) {
   // The paper's corner is the painter's origin: the pages place their own margins.
   printer.setFullPage(true);
@@ -252,6 +285,10 @@ std::optional<std::string> TemplatePrinting::Print(const TubeMeasures& tube) {
   }
   switch (PrintTemplatePages(printer, tube, TemplateDate())) {
     case PrintOutcome::kPrinted:
+      // Printed to a file, the template is told of as the exported one is.
+      if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        ShowSavedNote(window_, printer.outputFileName());
+      }
       return std::nullopt;
     case PrintOutcome::kNoSheetChosen:
       return QCoreApplication::translate("TemplatePrinting",
@@ -284,6 +321,7 @@ std::optional<std::string> TemplatePrinting::ExportPdf(const TubeMeasures& tube,
   if (!WriteTemplatePdf(path, tube, target->paper, TemplateDate())) {
     return WriteFailureText(path);
   }
+  ShowSavedNote(window_, path);
   return std::nullopt;
 }
 

@@ -31,12 +31,24 @@
         <source>Сохранить проект</source>
         <translation>Save design</translation>
     </message>
+    <message>
+        <source>Файла «%1» больше нет; он убран из недавних проектов.</source>
+        <translation>The file “%1” is no longer there; it has been taken off the recent designs.</translation>
+    </message>
+    <message>
+        <source>Недавних проектов нет</source>
+        <translation>No recent designs</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>Не удалось записать файл %1 !</source>
         <translation>Could not write the file %1!</translation>
+    </message>
+    <message>
+        <source>Файл %1 сохранён.</source>
+        <translation>File %1 saved.</translation>
     </message>
 </context>
 </TS>

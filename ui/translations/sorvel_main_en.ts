@@ -126,6 +126,22 @@
         <source>Положения в шаблоне</source>
         <translation>Positions in the template</translation>
     </message>
+    <message>
+        <source>Новый проект</source>
+        <translation>New design</translation>
+    </message>
+    <message>
+        <source>Пересчитать</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Недавние проекты</source>
+        <translation>Recent designs</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -184,6 +200,17 @@
     <message>
         <source>Формулы — по работам акустиков о тоновых отверстиях</source>
         <translation>Formulas from acousticians&apos; work on tone holes</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>Справка Sorvel</source>
+        <translation>Sorvel help</translation>
+    </message>
+    <message>
+        <source>Справка не найдена: рядом с программой нет её файлов.</source>
+        <translation>The manual was not found: its files are not beside the program.</translation>
     </message>
 </context>
 </TS>
