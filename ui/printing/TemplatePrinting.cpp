@@ -215,6 +215,8 @@ void ShowSavedNote(QWidget* window, const QString& path) {
     note->setForegroundRole(QPalette::ToolTipText);
     note->setFrameStyle(QFrame::Box | QFrame::Plain);
     note->setMargin(3);
+    // The controls under it stay the maker's: a click goes through to them.
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* timer = new QTimer(note);
     timer->setObjectName(QStringLiteral("SavedNoteTimer"));
     timer->setSingleShot(true);
