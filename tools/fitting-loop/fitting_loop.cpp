@@ -17,7 +17,8 @@
 //       "pooled". A note is null while not measured, Hz for one capture typed alone, or the
 //       row's captures as the tuner gives them, [{"hz": Hz, "spreadCents": cents or null},
 //       ...], which make the note and its uncertainty as the fitting sheet makes them
-//       (CombineCaptures).
+//       (CombineCaptures). The answer's "measured" gives each note as the fit weighed it:
+//       [{"hole": page hole, 0 the bottom note, "hz": Hz, "uncertainty": cents or null}, ...].
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -214,6 +215,14 @@ Json Fit(const Json& request) {
   answer["usable"] = fit.usable;
   answer["level"] = static_cast<int>(fit.level);
   answer["corrections"] = CorrectionsJson(fit.corrections);
+  // The notes as the fit weighed them, so the makers can see that a row's captures arrived as
+  // the fitting sheet would make them.
+  Json measured = Json::array();
+  for (const fitting::MeasuredNote& note : fitting::MeasuredNotesOf(tube)) {
+    measured.push_back(
+        Json{{"hole", note.pageHole}, {"hz", note.hz}, {"uncertainty", OrNull(note.uncertainty)}});
+  }
+  answer["measured"] = measured;
   Json advice = Json::array();
   for (const fitting::Advice& a : fitting::AdviseTube(tube, fit, air, choices)) {
     advice.push_back(Json{{"kind", KindWord(a.kind)},

@@ -42,7 +42,8 @@ left «в строю в пределах разброса замеров» that 
   virtual_makers.py TOOL [--makers N] [--seed S] [--jobs J] [--population first|rough|both]
                     [--captures N] [--held-spread CENTS] [--check]
       TOOL the built sorvel_fitting_loop; prints the figures; --check fails (exit 1) unless
-      every maker's loop ran to an end.
+      every maker's loop ran to an end and the tool makes of a few rows of captures the notes
+      worked by hand.
 """
 
 import argparse
@@ -376,11 +377,11 @@ def report(designs, population, ways, results):
         made = [results[i][name] for i in sorted(results) if results[i][name] is not None]
         ended = ended and len(made) == len(designs)
         within = sum(1 for m in made if m["first"] <= TOLERANCE_CENTS)
-        # A maker whose plain tube leaves «для новой трубы» no place for the holes drills
-        # nothing; the figures are of the tubes drilled.
+        # A maker for whose plain tube «для новой трубы» places no holes drills nothing; the
+        # figures are of the tubes drilled.
         unmade = "" if len(made) == len(designs) else (
-            f" {len(made)} of the {len(designs)} makers drilled a tube (the rest found no place"
-            f" for the holes on the plain tube)")
+            f" {len(made)} of the {len(designs)} makers drilled a tube (for the rest"
+            f" «для новой трубы» placed no holes on the plain tube)")
         print(f"{words}:{unmade}")
         print(f"  first tube: {100.0 * within / max(1, len(made)):.0f} % within ±{TOLERANCE_CENTS:g}"
               f" cents, after {statistics.mean(m['rounds'] for m in made):.1f} rounds on average;"
@@ -399,6 +400,55 @@ def report(designs, population, ways, results):
         print(f"  the same drilling errors on a tube drilled where the real tube plays on target:"
               f" worst note median {statistics.median(m['errorsAlone'] for m in made):.1f} cents")
     return ended
+
+
+# Rows of captures and the note the fitting sheet makes of them, worked by hand from its rule
+# (core/fitting/MeasuredNotes.h): each capture off by the captures' sample standard deviation,
+# never less than their held spread nor 0.5 cent, the mean off by that over the root of their
+# count; one capture from the tuner off by its held spread, never less than 2 cents; one typed
+# alone, with nothing known. (cents from the target of each capture, its held spread), the
+# mean's cents, its uncertainty.
+CAPTURE_ROWS = [
+    # deviations -3, -1, +4 from the mean 1: squares 26 over 2, sd sqrt(13); over sqrt(3)
+    ([(-2.0, 1.0), (0.0, 1.0), (5.0, 1.0)], 1.0, math.sqrt(13.0) / math.sqrt(3.0)),
+    ([(0.0, 0.5)], 0.0, 2.0),  # a single capture held steadily is still one blowing
+    ([(0.0, None)], 0.0, None),  # typed alone, as the row held a note before it took several
+    ([(0.0, 1.5), (0.2, 1.5)], 0.1, 1.5 / math.sqrt(2.0)),  # agreeing better than each was held
+    ([(0.0, None)] * 3, 0.0, 0.5 / math.sqrt(3.0)),  # three alike: the steadiest a capture is
+]
+
+
+def captures_arrive(design):
+    """False unless the tool makes of each row of CAPTURE_ROWS the note worked by hand."""
+    n = min(len(design["positions"]), len(CAPTURE_ROWS) - 1)
+
+    def row(k):
+        target = design["targets"][-1 if k == 0 else k - 1]
+        captures, _, _ = CAPTURE_ROWS[k]
+        if len(captures) == 1 and captures[0][1] is None:
+            return target * 2.0 ** (captures[0][0] / 1200.0)
+        return [{"hz": target * 2.0 ** (c / 1200.0), "spreadCents": held} for c, held in captures]
+
+    tube = {"length": design["length"], "bottomHz": row(0),
+            "holes": [{"position": p, "diameter": design["diameters"][i],
+                       "measuredHz": row(i + 1) if i < n else None}
+                      for i, p in enumerate(design["positions"])]}
+    answer = ask({"command": "fit", "design": design, "tube": tube, "spread": HAND,
+                  "taught": None, "pooled": None})
+    seen = {note["hole"]: note for note in answer["measured"]}
+    good = len(seen) == n + 1
+    for k in range(n + 1):
+        _, cents, uncertainty = CAPTURE_ROWS[k]
+        target = design["targets"][-1 if k == 0 else k - 1]
+        note = seen.get(k)
+        good = good and note is not None and abs(
+            1200.0 * math.log2(note["hz"] / target) - cents) < 1e-6 and (
+            (note["uncertainty"] is None) == (uncertainty is None)) and (
+            uncertainty is None or abs(note["uncertainty"] - uncertainty) < 1e-6)
+        if not good:
+            print(f"FAILED: row {k} arrived as {note}, not {cents} cents ± {uncertainty}")
+            return False
+    return good
 
 
 def main(argv):
@@ -430,6 +480,8 @@ def main(argv):
         ended = report(designs, population, ways, results) and ended
     if args.check and not ended:
         print("FAILED: a maker's loop did not run to an end")
+        return 1
+    if args.check and not captures_arrive(designs[0]):
         return 1
     return 0
 
