@@ -8,13 +8,17 @@
 //       Hz), the design's diameters, the calculation's blowing end (mm from its acoustic top to
 //       the blowing hole's centre), its positions and its cut (mm from the blowing hole's
 //       centre), and the air the model hears in (°C).
-//   {"command": "fit", "design": {...as above}, "tube": {"length": mm, "bottomHz": Hz or null,
-//    "holes": [{"position": mm, "diameter": mm or null, "measuredHz": Hz or null}, ...]},
+//   {"command": "fit", "design": {...as above}, "tube": {"length": mm, "bottomHz": note,
+//    "holes": [{"position": mm, "diameter": mm or null, "measuredHz": note}, ...]},
 //    "spread": {"positionMm": σ, "diameterMm": σ, "captureCents": σ},
 //    "taught": {...} or null, "pooled": [...] or null}
 //       the fit (FitTube), the advice (AdviseTube) and the next tube (PlaceNewTube) of that
 //       tube, with what it passes on to the next tube in the same shape as "taught" and
-//       "pooled".
+//       "pooled". A note is null while not measured, Hz for one capture typed alone, or the
+//       row's captures as the tuner gives them, [{"hz": Hz, "spreadCents": cents or null},
+//       ...], which make the note and its uncertainty as the fitting sheet makes them
+//       (CombineCaptures). The answer's "measured" gives each note as the fit weighed it:
+//       [{"hole": page hole, 0 the bottom note, "hz": Hz, "uncertainty": cents or null}, ...].
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -25,6 +29,7 @@
 
 #include "core/acoustics/AirConditions.h"
 #include "core/acoustics/ModelChoices.h"
+#include "core/fitting/MeasuredNotes.h"
 #include "core/fitting/NewTube.h"
 #include "core/fitting/TubeAdvice.h"
 #include "core/fitting/TubeFit.h"
@@ -72,6 +77,29 @@ Json OrNull(const std::optional<double>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
+// A measured note and how sure it is: one capture typed alone is the plain note the row held
+// before it took several, with no uncertainty; a list of captures is combined as the sheet does.
+struct NoteOf {
+  std::optional<double> hz;
+  std::optional<double> uncertainty;
+};
+
+NoteOf MeasuredOf(const Json& value) {
+  if (!value.is_array()) {
+    return {Maybe(value), std::nullopt};
+  }
+  std::vector<fitting::Capture> captures;
+  for (const Json& capture : value) {
+    captures.push_back(
+        {capture.at("hz").get<double>(), Maybe(capture.value("spreadCents", Json(nullptr)))});
+  }
+  if (captures.empty()) {
+    return {};
+  }
+  const fitting::CapturedNote note = fitting::CombineCaptures(captures);
+  return {note.hz, note.uncertainty};
+}
+
 fitting::DrilledTube TubeOf(const Json& design, const Json& typed, const Json& spread) {
   fitting::DrilledTube tube;
   tube.bore = design.at("bore").get<double>();
@@ -80,14 +108,17 @@ fitting::DrilledTube TubeOf(const Json& design, const Json& typed, const Json& s
   tube.length = typed.at("length").get<double>();
   const Json& targets = design.at("targets");
   tube.bottomTargetHz = targets.back().get<double>();
-  tube.bottomMeasuredHz = Maybe(typed.at("bottomHz"));
+  const NoteOf bottom = MeasuredOf(typed.at("bottomHz"));
+  tube.bottomMeasuredHz = bottom.hz;
+  tube.bottomUncertainty = bottom.uncertainty;
   const Json& holes = typed.at("holes");
   for (std::size_t i = 0; i < holes.size(); ++i) {
+    const NoteOf measured = MeasuredOf(holes[i].at("measuredHz"));
     tube.holes.push_back(fitting::DrilledHole{.position = holes[i].at("position").get<double>(),
                                               .diameter = Maybe(holes[i].at("diameter")),
-                                              .measuredHz = Maybe(holes[i].at("measuredHz")),
+                                              .measuredHz = measured.hz,
                                               .targetHz = targets[i].get<double>(),
-                                              .measuredUncertainty = {}});
+                                              .measuredUncertainty = measured.uncertainty});
   }
   if (!spread.is_null()) {
     tube.spread = fitting::DrillingSpread{.positionMm = spread.at("positionMm").get<double>(),
@@ -184,6 +215,14 @@ Json Fit(const Json& request) {
   answer["usable"] = fit.usable;
   answer["level"] = static_cast<int>(fit.level);
   answer["corrections"] = CorrectionsJson(fit.corrections);
+  // The notes as the fit weighed them, so the makers can see that a row's captures arrived as
+  // the fitting sheet would make them.
+  Json measured = Json::array();
+  for (const fitting::MeasuredNote& note : fitting::MeasuredNotesOf(tube)) {
+    measured.push_back(
+        Json{{"hole", note.pageHole}, {"hz", note.hz}, {"uncertainty", OrNull(note.uncertainty)}});
+  }
+  answer["measured"] = measured;
   Json advice = Json::array();
   for (const fitting::Advice& a : fitting::AdviseTube(tube, fit, air, choices)) {
     advice.push_back(Json{{"kind", KindWord(a.kind)},
@@ -193,7 +232,8 @@ Json Fit(const Json& request) {
                           {"remainingCents", a.remainingCents},
                           {"newPosition", a.newPosition},
                           {"fill", a.fill},
-                          {"length", a.length}});
+                          {"length", a.length},
+                          {"spreadCents", a.spreadCents}});
   }
   answer["advice"] = advice;
   std::vector<double> sizes;
