@@ -3,6 +3,7 @@
 // test knows, and read back to within a cent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -63,6 +64,23 @@ TEST_P(PhoneRecordingTest, HeardAsRead) {
   ASSERT_TRUE(std::holds_alternative<Recording>(read));
   const Recording& sound = std::get<Recording>(read);
   EXPECT_EQ(std::get<PitchTrack>(heard).size(), HearAll(sound.samples, sound.sampleRate).size());
+}
+
+// A phone's recording tells the bar how far it has got to its end, each tenth of a second of its
+// 1.5 s, whether it counts by the frames its box gives or by its bytes (a bare AAC stream, whose
+// length FFmpeg only guesses from the bit rate).
+TEST_P(PhoneRecordingTest, TellsHowFarItHasGotToTheEnd) {
+  std::vector<double> told;
+  const auto heard = HearRecording(PhonePath(GetParam().file), {}, [&](double done) {
+    told.push_back(done);
+    return true;
+  });
+  ASSERT_TRUE(std::holds_alternative<PitchTrack>(heard));
+  ASSERT_GE(told.size(), 15u);
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_LT(told.front(), 0.1);
+  EXPECT_LT(told[told.size() / 2], 1.0);
+  EXPECT_EQ(told.back(), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneRecordingTest, ::testing::ValuesIn(kPhoneRecordings),
