@@ -96,8 +96,9 @@ TunerWindow::HeardRecording HearFile(const decltype(TunerWindow::hearRecording)&
 }
 
 // Hears a long recording on a thread of Qt's pool, counting the bar by the future's progress,
-// which Qt hands to the window's thread, a few times a second at most, and stopping when the
-// window cancels the future. A hearing cancelled gives no result.
+// which Qt hands to the window's thread (25 times a second at most, the first and last step
+// always), and stopping when the window cancels the future. A hearing cancelled gives no
+// result.
 void HearOnItsThread(QPromise<TunerWindow::HeardRecording>& promise,
                      const decltype(TunerWindow::hearRecording)& hear,
                      const std::filesystem::path& file, const RecordingLimits& limits) {
