@@ -58,7 +58,7 @@ class PitchDetector {
             const std::function<bool(std::size_t heard)>& goOn);
 
   // The input samples from one question of that hook to the next: a tenth of a second of
-  // sound, about a millisecond of hearing (0.55 s a minute, bench/TunerBench.cpp), short
+  // sound, about a millisecond of hearing (0.53 s a minute, bench/TunerBench.cpp), short
   // enough for a bar to move smoothly and for a hearing let go to end at once, long enough for
   // the asking to cost nothing beside it.
   std::size_t StretchSamples() const;

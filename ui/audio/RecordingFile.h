@@ -42,9 +42,9 @@ std::variant<PitchTrack, RecordingFault> HearRecording(const std::filesystem::pa
                                                        const RecordingProgress& progress = {});
 
 // The share of HearRecording's time its reading takes, the rest the detector's: a minute of WAV
-// is read in a hundredth of the time it is heard in, a phone's AAC decoded in a thirtieth (6 and
-// 18 ms beside 0.55 s, measured), and the bar gives each its own weight, so that it moves evenly
-// whichever the file.
+// is read in a hundredth of the time it is heard in (5 ms beside 0.53 s, bench/TunerBench.cpp), a
+// phone's AAC decoded in a thirtieth (18 ms, measured on a minute FFmpeg's tool coded at
+// 96 kb/s), and the bar gives each its own weight, so that it moves evenly whichever the file.
 inline constexpr double kReadingShareOfHearing = 0.03;
 
 }  // namespace sorvel
