@@ -2,7 +2,7 @@
 // heard off the window's thread, its steady notes found there, and listed when it is done. Beside
 // it, how long OpenRecording holds the window's own thread (held_ms: the reader's check of the
 // recording's length), and the same minute heard in place, as the window heard every recording
-// before, holding its thread the whole time.
+// before, holding its thread the whole time; with the bar told as it goes, and only read.
 #include <benchmark/benchmark.h>
 
 #include <QSignalSpy>
@@ -75,6 +75,33 @@ void BM_HearAMinuteInPlace(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HearAMinuteInPlace)->Unit(benchmark::kMillisecond);
+
+// The same with the bar told how far the hearing has got, every tenth of a second of sound: the
+// telling should cost nothing beside the hearing.
+void BM_HearAMinuteTellingTheBar(benchmark::State& state) {
+  const testing::RecordingFolder folder;
+  const std::filesystem::path path = AMinuteFile(folder);
+  int told = 0;
+  for (auto _ : state) {
+    const auto track = HearRecording(path, {}, [&told](double) {
+      ++told;
+      return true;
+    });
+    benchmark::DoNotOptimize(FindSteadyNotes(std::get<PitchTrack>(track)));
+  }
+  state.counters["told"] = benchmark::Counter(told, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HearAMinuteTellingTheBar)->Unit(benchmark::kMillisecond);
+
+// The minute only read, not heard: the reading's share of the bar (kReadingShareOfHearing).
+void BM_ReadAMinute(benchmark::State& state) {
+  const testing::RecordingFolder folder;
+  const std::filesystem::path path = AMinuteFile(folder);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadRecording(path));
+  }
+}
+BENCHMARK(BM_ReadAMinute)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sorvel

@@ -465,6 +465,24 @@ void PitchDetector::Hear(std::span<const float> samples, PitchTrack& track) {
   });
 }
 
+bool PitchDetector::Hear(std::span<const float> samples, PitchTrack& track,
+                         const std::function<bool(std::size_t heard)>& goOn) {
+  const std::size_t stretch = StretchSamples();
+  for (std::size_t heard = 0; heard < samples.size();) {
+    const std::size_t n = std::min(stretch, samples.size() - heard);
+    Hear(samples.subspan(heard, n), track);
+    heard += n;
+    if (goOn && !goOn(heard)) {
+      return heard == samples.size();
+    }
+  }
+  return true;
+}
+
+std::size_t PitchDetector::StretchSamples() const {
+  return std::max<std::size_t>(1, static_cast<std::size_t>(parts_->rate / 10.0));
+}
+
 std::size_t PitchDetector::StepSamples() const {
   return parts_->step / parts_->raiser.Factor();
 }
@@ -478,6 +496,18 @@ PitchTrack HearAll(std::span<const float> samples, int sampleRate) {
   PitchTrack track;
   track.reserve(samples.size() / detector.StepSamples() + 1);
   detector.Hear(samples, track);
+  return track;
+}
+
+PitchTrack HearAll(std::span<const float> samples, int sampleRate,
+                   const std::function<bool(double heard)>& goOn) {
+  PitchDetector detector(sampleRate);
+  PitchTrack track;
+  track.reserve(samples.size() / detector.StepSamples() + 1);
+  detector.Hear(samples, track, [&](std::size_t heard) {
+    return !goOn || goOn(static_cast<double>(heard) /
+                         static_cast<double>(std::max<std::size_t>(1, samples.size())));
+  });
   return track;
 }
 

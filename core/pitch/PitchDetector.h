@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -50,6 +51,17 @@ class PitchDetector {
   // Hears `samples` after those heard before and adds a point to `track` for every step of
   // the detector they complete.
   void Hear(std::span<const float> samples, PitchTrack& track);
+  // As Hear, a stretch of StretchSamples() at a time, telling `goOn` after each how many of
+  // `samples` have been heard so far: a long recording heard off the window's thread counts
+  // its bar by it, and stops within a stretch when `goOn` says no. Whether all were heard.
+  bool Hear(std::span<const float> samples, PitchTrack& track,
+            const std::function<bool(std::size_t heard)>& goOn);
+
+  // The input samples from one question of that hook to the next: a tenth of a second of
+  // sound, about a millisecond of hearing (0.53 s a minute, bench/TunerBench.cpp), short
+  // enough for a bar to move smoothly and for a hearing let go to end at once, long enough for
+  // the asking to cost nothing beside it.
+  std::size_t StretchSamples() const;
 
   // The input samples from one point to the next, and the samples one point looks at.
   std::size_t StepSamples() const;
@@ -62,5 +74,9 @@ class PitchDetector {
 
 // The whole of a recording, heard from its start.
 PitchTrack HearAll(std::span<const float> samples, int sampleRate);
+// As HearAll, telling `goOn` after every stretch what share of `samples` has been heard, 0 to
+// 1; where it says no, the track heard up to there.
+PitchTrack HearAll(std::span<const float> samples, int sampleRate,
+                   const std::function<bool(double heard)>& goOn);
 
 }  // namespace sorvel

@@ -20,9 +20,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <semaphore>
+#include <vector>
 
 #include "core/tuning/ReferencePitch.h"
 #include "sheets/numbers/NumberSeparators.h"
@@ -31,6 +36,8 @@
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
 #include "ui/audio/LiveInput.h"
+#include "ui/audio/RecordingFile.h"
+#include "ui/files/SystemText.h"
 #include "ui/fitting/FittingWindow.h"
 #include "ui/tuner/TunerWindow.h"
 
@@ -401,6 +408,32 @@ TEST_F(TunerWindowTest, ARecordingOpenedWhileAnotherIsHeardLetsTheFirstGo) {
   }
 }
 
+// The bar counts the hearing rather than running busy: it rises, never back, through values
+// between its ends to its end, and is gone when the notes are listed.
+TEST_F(TunerWindowTest, TheBarCountsALongRecordingToItsEnd) {
+  auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("TunerHearing"));
+  ASSERT_NE(bar, nullptr);
+  std::vector<int> shown;
+  QObject::connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+    if (bar->isVisible()) {
+      shown.push_back(value);
+    }
+  });
+  QSignalSpy heard(window_.get(), &TunerWindow::RecordingHeard);
+  Open(folder_.Write("long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, LongNote()));
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_LT(bar->minimum(), bar->maximum()) << "busy, not counting";
+  ASSERT_TRUE(heard.wait(60000));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](int value) {
+    return value > bar->minimum() && value < bar->maximum();
+  })) << "filled only at the end";
+  EXPECT_EQ(shown.back(), bar->maximum());
+  EXPECT_FALSE(bar->isVisible());
+  ASSERT_EQ(Notes()->rowCount(), 1);
+}
+
 // The maker closes the tuner, and the program takes it down, while a long recording is being
 // heard: its thread finishes with nothing of the window left to touch.
 TEST_F(TunerWindowTest, ClosingWhileALongRecordingIsHeardLeavesNothingBehind) {
@@ -579,6 +612,91 @@ TEST_F(TunerInputsTest, ARecordingShownStaysShown) {
   EXPECT_EQ(inputs_->started.size(), 1);
   EXPECT_EQ(Notes()->rowCount(), 1);
   EXPECT_EQ(Reading(), QStringLiteral("440.0 Гц"));
+}
+
+// A hearing held a quarter of the way through one recording until the test has done what the
+// maker does meanwhile; the last share it told the window shows how much of it was heard in all.
+class HeldHearing {
+ public:
+  static constexpr double kHeldAt = 0.25;
+
+  explicit HeldHearing(std::filesystem::path held) : held_(std::move(held)) {}
+
+  decltype(TunerWindow::hearRecording) Hear() {
+    return [this](const std::filesystem::path& path, const RecordingLimits& limits,
+                  const RecordingProgress& progress) {
+      const bool held = path == held_;
+      return HearRecording(path, limits, [&](double done) {
+        if (held) {
+          last_ = done;
+          if (done >= kHeldAt && !reached_.exchange(true)) {
+            heldAt_ = done;
+            quarter_.release();
+            goOn_.acquire();
+          }
+        }
+        return !progress || progress(done);
+      });
+    };
+  }
+  // Whether the hearing got to the quarter: false only if it never will.
+  bool AwaitTheQuarter() { return quarter_.try_acquire_for(std::chrono::minutes(1)); }
+  void LetGoOn() { goOn_.release(); }
+  double HeldAt() const { return heldAt_; }
+  double Last() const { return last_; }
+
+ private:
+  std::filesystem::path held_;
+  std::binary_semaphore quarter_{0};
+  std::binary_semaphore goOn_{0};
+  std::atomic<bool> reached_{false};
+  std::atomic<double> heldAt_{0.0};
+  std::atomic<double> last_{0.0};
+};
+
+// A long recording let go by whatever the maker does next stops being heard within a tenth of a
+// second of its sound, the share it told the window no further than that past where it was when
+// the maker acted. Before, it was heard to its end on its thread and only then dropped.
+TEST_F(TunerInputsTest, ALongRecordingLetGoStopsBeingHeard) {
+  constexpr double kLongSeconds = 20.0;
+  const std::string longA4 = folder_.Write("a4-long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                           Samples({.hz = 440.0, .seconds = kLongSeconds}));
+  const std::string d5 =
+      folder_.Write("d5.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Samples({.hz = kD5}));
+  const struct {
+    const char* covers;
+    std::function<void()> letGo;
+    int heard;  // recordings listed or refused after the long one
+  } kWays[] = {
+      {"another recording opened", [&] { Open(d5); }, 1},
+      {"«Слушать микрофон» pressed",
+       [&] { QTest::mouseClick(Find<QPushButton>("TunerListen"), Qt::LeftButton); }, 0},
+      {"the window closed", [&] { window_->close(); }, 0},
+  };
+  const auto heardAsAlways = window_->hearRecording;
+  for (const auto& way : kWays) {
+    ShowWith({kBuiltIn});
+    // A recording shown, so that «Слушать микрофон» is on.
+    Open(d5);
+    ASSERT_EQ(Notes()->rowCount(), 1) << way.covers;
+    HeldHearing hearing(SystemFileName(QString::fromStdString(longA4)));
+    window_->hearRecording = hearing.Hear();
+    QSignalSpy heard(window_.get(), &TunerWindow::RecordingHeard);
+    Open(longA4);
+    const bool reached = hearing.AwaitTheQuarter();
+    if (reached) {
+      way.letGo();
+    }
+    hearing.LetGoOn();
+    LetHearingsEnd();
+    window_->hearRecording = heardAsAlways;
+    ASSERT_TRUE(reached) << way.covers;
+    EXPECT_LE(hearing.Last() - hearing.HeldAt(), 0.1 / kLongSeconds) << way.covers;
+    EXPECT_LT(hearing.Last(), 0.5) << way.covers;
+    EXPECT_FALSE(Find<QProgressBar>("TunerHearing")->isVisible()) << way.covers;
+    EXPECT_EQ(heard.size(), way.heard) << way.covers;
+    EXPECT_TRUE(recorder_.Messages().empty()) << way.covers;
+  }
 }
 
 class TunerMenuTest : public testing::WindowTest {};

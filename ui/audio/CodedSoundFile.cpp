@@ -60,6 +60,7 @@ class CodedSoundFile final : public SoundSource {
   std::optional<std::int64_t> Frames() const override { return frames_; }
   std::size_t Read(std::span<float> into) override;
   bool Broken() const override { return broken_; }
+  double ShareRead() const override;
 
   ~CodedSoundFile() override {
     av_channel_layout_uninit(&layout_);
@@ -90,6 +91,8 @@ class CodedSoundFile final : public SoundSource {
   AVChannelLayout inLayout_{};
   std::vector<float> pending_;
   std::size_t taken_ = 0;
+  // Frames handed on by Read.
+  std::int64_t handed_ = 0;
   // Packets the decoder refused since the last block it sounded.
   int refused_ = 0;
   bool draining_ = false;
@@ -277,7 +280,24 @@ std::size_t CodedSoundFile::Read(std::span<float> into) {
   std::copy_n(pending_.begin() + static_cast<std::ptrdiff_t>(taken_), frames * channels,
               into.begin());
   taken_ += frames * channels;
+  handed_ += static_cast<std::int64_t>(frames);
   return frames;
+}
+
+// A box that gives the length (an M4A's, a WebM's) counts by the frames; a bare AAC or AMR
+// stream has FFmpeg guess its length from the bit rate, seconds out on a variable one, and
+// counts by the bytes of the file gone through the demuxer, a few packets ahead of the sound.
+double CodedSoundFile::ShareRead() const {
+  if (frames_ && *frames_ > 0 &&
+      format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) {
+    return std::min(1.0, static_cast<double>(handed_) / static_cast<double>(*frames_));
+  }
+  const std::int64_t size = avio_size(format_->pb);
+  const std::int64_t at = avio_tell(format_->pb);
+  if (size <= 0 || at < 0) {
+    return 0.0;
+  }
+  return std::min(1.0, static_cast<double>(at) / static_cast<double>(size));
 }
 
 }  // namespace

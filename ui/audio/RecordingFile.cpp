@@ -1,5 +1,6 @@
 #include "ui/audio/RecordingFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -32,13 +33,21 @@ class SndfileSource final : public SoundSource {
   std::size_t Read(std::span<float> into) override {
     const sf_count_t read = sf_readf_float(file_.get(), into.data(),
                                            static_cast<sf_count_t>(into.size()) / info_.channels);
-    return read > 0 ? static_cast<std::size_t>(read) : 0;
+    if (read <= 0) {
+      return 0;
+    }
+    read_ += read;
+    return static_cast<std::size_t>(read);
   }
   bool Broken() const override { return sf_error(file_.get()) != SF_ERR_NO_ERROR; }
+  double ShareRead() const override {
+    return info_.frames > 0 ? std::min(1.0, static_cast<double>(read_) / info_.frames) : 0.0;
+  }
 
  private:
   std::unique_ptr<SNDFILE, CloseSoundFile> file_;
   SF_INFO info_;
+  sf_count_t read_ = 0;
 };
 
 // Frames read at a time: a second or so, whatever the rate.
@@ -128,16 +137,20 @@ float MixedFrame(std::span<const float> frame) {
   return static_cast<float>(sum / static_cast<double>(frame.size()));
 }
 
-// Hands the file's sound to `take` a chunk at a time, its channels mixed to one; none when not
-// a sample could be read.
-std::optional<RecordingFault> ReadMono(SoundSource& source, const RecordingLimits& limits,
-                                       const std::function<void(std::span<const float>)>& take) {
+// Hands the file's sound to `take` a chunk at a time, its channels mixed to one, with the share
+// of the sound read before the chunk and after it; stops where `take` says no. None when not a
+// sample could be read.
+std::optional<RecordingFault> ReadMono(
+    SoundSource& source, const RecordingLimits& limits,
+    const std::function<bool(std::span<const float>, double before, double after)>& take) {
   const auto channels = static_cast<std::size_t>(source.Channels());
   std::vector<float> chunk(kChunkFrames * channels);
   std::vector<float> mono(kChunkFrames);
   const double maxFrames = limits.maxSeconds * source.Rate();
   double heard = 0.0;
   bool any = false;
+  // Never back: a coded file's bytes are read ahead of its sound, its first block before any.
+  double shareRead = 0.0;
   for (;;) {
     const std::size_t frames = source.Read(chunk);
     if (frames == 0) {
@@ -151,7 +164,11 @@ std::optional<RecordingFault> ReadMono(SoundSource& source, const RecordingLimit
     for (std::size_t frame = 0; frame < frames; ++frame) {
       mono[frame] = MixedFrame(std::span<const float>(chunk).subspan(frame * channels, channels));
     }
-    take(std::span<const float>(mono.data(), frames));
+    const double before = shareRead;
+    shareRead = std::max(shareRead, source.ShareRead());
+    if (!take(std::span<const float>(mono.data(), frames), before, shareRead)) {
+      return std::nullopt;
+    }
   }
   // A file broken before its first sample, though its header promised some.
   if (!any) {
@@ -160,10 +177,32 @@ std::optional<RecordingFault> ReadMono(SoundSource& source, const RecordingLimit
   return std::nullopt;
 }
 
+// Tells `progress` how far the work has got, never less than it was told before: the shares a
+// reading gives are each its own, and a tenth's rounding could otherwise step the bar back.
+class Told {
+ public:
+  explicit Told(const RecordingProgress& progress) : progress_(progress) {}
+  bool operator()(double done) {
+    if (!progress_ || stopped_) {
+      return !stopped_;
+    }
+    told_ = std::clamp(done, told_, 1.0);
+    stopped_ = !progress_(told_);
+    return !stopped_;
+  }
+  bool Stopped() const { return stopped_; }
+
+ private:
+  const RecordingProgress& progress_;
+  double told_ = 0.0;
+  bool stopped_ = false;
+};
+
 }  // namespace
 
 std::variant<Recording, RecordingFault> ReadRecording(const std::filesystem::path& path,
-                                                      const RecordingLimits& limits) {
+                                                      const RecordingLimits& limits,
+                                                      const RecordingProgress& progress) {
   auto opened = Open(path, limits);
   if (auto* fault = std::get_if<RecordingFault>(&opened)) {
     return *fault;
@@ -172,16 +211,21 @@ std::variant<Recording, RecordingFault> ReadRecording(const std::filesystem::pat
   Recording recording;
   recording.sampleRate = source.Rate();
   recording.samples.reserve(static_cast<std::size_t>(source.Frames().value_or(0)));
-  if (const auto fault = ReadMono(source, limits, [&](std::span<const float> mono) {
-        recording.samples.insert(recording.samples.end(), mono.begin(), mono.end());
-      })) {
+  Told told(progress);
+  if (const auto fault =
+          ReadMono(source, limits, [&](std::span<const float> mono, double, double after) {
+            recording.samples.insert(recording.samples.end(), mono.begin(), mono.end());
+            return told(after);
+          })) {
     return *fault;
   }
+  told(1.0);
   return recording;
 }
 
 std::variant<PitchTrack, RecordingFault> HearRecording(const std::filesystem::path& path,
-                                                       const RecordingLimits& limits) {
+                                                       const RecordingLimits& limits,
+                                                       const RecordingProgress& progress) {
   auto opened = Open(path, limits);
   if (auto* fault = std::get_if<RecordingFault>(&opened)) {
     return *fault;
@@ -189,10 +233,26 @@ std::variant<PitchTrack, RecordingFault> HearRecording(const std::filesystem::pa
   SoundSource& source = *std::get<std::unique_ptr<SoundSource>>(opened);
   PitchDetector detector(source.Rate());
   PitchTrack track;
-  if (const auto fault = ReadMono(
-          source, limits, [&](std::span<const float> mono) { detector.Hear(mono, track); })) {
+  Told told(progress);
+  // Each chunk is read and then heard: the bar goes on by the reading's share of the chunk as
+  // it is read, and by the detector's as each stretch of it is heard.
+  const auto done = [](double read, double heard) {
+    return kReadingShareOfHearing * read + (1.0 - kReadingShareOfHearing) * heard;
+  };
+  if (const auto fault =
+          ReadMono(source, limits, [&](std::span<const float> mono, double before, double after) {
+            if (!told(done(after, before))) {
+              return false;
+            }
+            detector.Hear(mono, track, [&](std::size_t heard) {
+              const double share = static_cast<double>(heard) / static_cast<double>(mono.size());
+              return told(done(after, before + (after - before) * share));
+            });
+            return !told.Stopped();
+          })) {
     return *fault;
   }
+  told(1.0);
   return track;
 }
 

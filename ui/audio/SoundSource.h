@@ -26,6 +26,10 @@ class SoundSource {
   virtual std::size_t Read(std::span<float> into) = 0;
   // Whether the reading ended at damage rather than at the end of the sound.
   virtual bool Broken() const = 0;
+  // How much of the sound has been read, 0 to 1, for the bar of a long recording heard: by the
+  // frames handed on where the file gives its length, by its bytes where the length is only
+  // known once the whole is decoded.
+  virtual double ShareRead() const = 0;
 };
 
 }  // namespace sorvel

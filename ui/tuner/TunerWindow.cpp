@@ -11,6 +11,7 @@
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPromise>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <variant>
 
@@ -66,15 +68,22 @@ QLabel* BigLabel(const char* name, double scale, QWidget* parent) {
   return label;
 }
 
-// Reads and hears the recording: on whichever thread, touching no widget.
-TunerWindow::HeardRecording HearFile(const std::filesystem::path& file,
-                                     const RecordingLimits& limits) {
+// Reads and hears the recording: on whichever thread, touching no widget. Stopped by
+// `progress`, nothing.
+TunerWindow::HeardRecording HearFile(const decltype(TunerWindow::hearRecording)& hear,
+                                     const std::filesystem::path& file,
+                                     const RecordingLimits& limits,
+                                     const RecordingProgress& progress) {
   TunerWindow::HeardRecording heard;
   try {
-    const std::variant<PitchTrack, RecordingFault> track = HearRecording(file, limits);
+    bool stopped = false;
+    const std::variant<PitchTrack, RecordingFault> track = hear(file, limits, [&](double done) {
+      stopped = progress && !progress(done);
+      return !stopped;
+    });
     if (const auto* fault = std::get_if<RecordingFault>(&track)) {
       heard.fault = *fault;
-    } else {
+    } else if (!stopped) {
       heard.notes = FindSteadyNotes(std::get<PitchTrack>(track));
     }
   } catch (const std::exception&) {
@@ -84,6 +93,23 @@ TunerWindow::HeardRecording HearFile(const std::filesystem::path& file,
     heard.notes.clear();
   }
   return heard;
+}
+
+// Hears a long recording on a thread of Qt's pool, counting the bar by the future's progress,
+// which Qt hands to the window's thread (25 times a second at most, the first and last step
+// always), and stopping when the window cancels the future. A hearing cancelled gives no
+// result.
+void HearOnItsThread(QPromise<TunerWindow::HeardRecording>& promise,
+                     const decltype(TunerWindow::hearRecording)& hear,
+                     const std::filesystem::path& file, const RecordingLimits& limits) {
+  promise.setProgressRange(0, TunerWindow::kHearingSteps);
+  TunerWindow::HeardRecording heard = HearFile(hear, file, limits, [&promise](double done) {
+    promise.setProgressValue(static_cast<int>(std::lround(done * TunerWindow::kHearingSteps)));
+    return !promise.isCanceled();
+  });
+  if (!promise.isCanceled()) {
+    promise.addResult(std::move(heard));
+  }
 }
 
 // «Записать» or «Не записывать»; Return and Escape keep the row as it is, since a note this far
@@ -163,10 +189,9 @@ void TunerWindow::CreateDisplay() {
   display_.cents = BigLabel("TunerCents", 1.4, this);
   display_.strip = new TunerStrip(this);
   display_.strip->setObjectName(QStringLiteral("TunerStrip"));
-  // Busy rather than counting: the reader hears a file whole, and says nothing on the way.
   display_.hearing = new QProgressBar(this);
   display_.hearing->setObjectName(QStringLiteral("TunerHearing"));
-  display_.hearing->setRange(0, 0);
+  display_.hearing->setRange(0, kHearingSteps);
   display_.hearing->setTextVisible(false);
   display_.hearing->hide();
 }
@@ -327,8 +352,9 @@ void TunerWindow::ShowAgain() {
 }
 
 TunerWindow::~TunerWindow() {
-  // The hearing goes on to its end on its own thread; nothing of the window waits for it.
-  delete hearing_;
+  // The hearing stops on its own thread within a tenth of a second of sound, holding nothing of
+  // the window; the window does not wait for it.
+  StopHearing();
 }
 
 void TunerWindow::SetTarget(std::optional<double> hz) {
@@ -357,7 +383,7 @@ bool TunerWindow::OpenRecording(const QString& path) {
   RecordingLimits inPlace = recordingLimits;
   inPlace.maxSeconds = std::min(recordingLimits.maxSeconds, kHeardInPlaceSeconds);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  HeardRecording heard = HearFile(file, inPlace);
+  HeardRecording heard = HearFile(hearRecording, file, inPlace, {});
   QApplication::restoreOverrideCursor();
   if (heard.fault == RecordingFault::kTooLong && recordingLimits.maxSeconds > inPlace.maxSeconds) {
     StartHearing(name, file);
@@ -368,24 +394,33 @@ bool TunerWindow::OpenRecording(const QString& path) {
 
 void TunerWindow::StartHearing(const QString& name, std::filesystem::path file) {
   hearing_ = new QFutureWatcher<HeardRecording>(this);
+  connect(hearing_, &QFutureWatcherBase::progressValueChanged, display_.hearing,
+          &QProgressBar::setValue);
   connect(hearing_, &QFutureWatcherBase::finished, this, [this, name] {
-    HeardRecording heard = hearing_->future().takeResult();
+    QFuture<HeardRecording> future = hearing_->future();
     hearing_->deleteLater();
     hearing_ = nullptr;
     display_.hearing->hide();
-    ShowRecording(name, std::move(heard));
+    if (future.resultCount() > 0) {
+      ShowRecording(name, future.takeResult());
+    }
   });
-  hearing_->setFuture(QtConcurrent::run(HearFile, std::move(file), recordingLimits));
+  display_.hearing->setValue(0);
+  hearing_->setFuture(
+      QtConcurrent::run(HearOnItsThread, hearRecording, std::move(file), recordingLimits));
   display_.hearing->setToolTip(
       QCoreApplication::translate("TunerWindow", "Разбор записи «%1»…").arg(name));
   display_.hearing->show();
 }
 
 // The recording being heard is let go: its notes would come after what the maker asked for
-// since. Its thread finishes it and drops what it heard.
+// since. Its thread stops at the end of the stretch it is hearing and drops what it heard.
 void TunerWindow::StopHearing() {
-  delete hearing_;
-  hearing_ = nullptr;
+  if (hearing_ != nullptr) {
+    hearing_->cancel();
+    delete hearing_;
+    hearing_ = nullptr;
+  }
   display_.hearing->hide();
 }
 
@@ -439,6 +474,11 @@ void TunerWindow::showEvent(QShowEvent* event) {
 void TunerWindow::hideEvent(QHideEvent* event) {
   live_->Stop();
   QWidget::hideEvent(event);
+}
+
+void TunerWindow::closeEvent(QCloseEvent* event) {
+  StopHearing();
+  QWidget::closeEvent(event);
 }
 
 void TunerWindow::UseInputs(InputDevices* inputs) {

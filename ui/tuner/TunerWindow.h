@@ -13,8 +13,10 @@
 // (SetReceiver), saying in its tooltip what is missing.
 //
 // A recording of a few seconds is heard at once. A longer one is heard off the window's thread,
-// a bar running meanwhile, so that the window still repaints, follows the microphone and opens
-// another recording (which lets the first go); its notes are listed when it has been heard.
+// a bar counting how much of it has been read and heard, so that the window still repaints,
+// follows the microphone and opens another recording; its notes are listed when it has been
+// heard. Another recording opened, the microphone asked for or the window closed stop the
+// hearing within a tenth of a second of its sound.
 //
 // The folder ui/tuner/: the tuner's window and its strip. In: sound from ui/audio/. Out: readings,
 // handed to the fitting window.
@@ -29,12 +31,14 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "core/pitch/RecordingFault.h"
 #include "core/pitch/SteadyNotes.h"
 #include "sheets/tuning/TunerReading.h"
 #include "ui/audio/LiveInput.h"
+#include "ui/audio/RecordingFile.h"
 
 class QComboBox;
 class QLabel;
@@ -89,6 +93,16 @@ class TunerWindow : public QWidget {
   std::function<bool(const QString& question)> askToCapture;
   // How long and large a recording may be.
   RecordingLimits recordingLimits;
+  // Reads and hears a recording, telling the progress it is given how far it has got; off the
+  // window's thread for a long one, so touching no widget. HearRecording unless a test puts
+  // something else here.
+  std::function<std::variant<PitchTrack, RecordingFault>(
+      const std::filesystem::path&, const RecordingLimits&, const RecordingProgress&)>
+      hearRecording =
+          [](const std::filesystem::path& path, const RecordingLimits& limits,
+             const RecordingProgress& progress) { return HearRecording(path, limits, progress); };
+  // The steps of the bar a long recording is heard with.
+  static constexpr int kHearingSteps = 1000;
 
   // What one hearing of a recording gives: its notes, or why there are none.
   struct HeardRecording {
@@ -105,6 +119,8 @@ class TunerWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // A recording still being heard is let go with the window: the maker no longer waits for it.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FillDevices();
@@ -167,7 +183,7 @@ class TunerWindow : public QWidget {
     QLabel* reading = nullptr;
     QLabel* cents = nullptr;
     TunerStrip* strip = nullptr;
-    // Runs while a long recording is heard.
+    // Counts while a long recording is heard.
     QProgressBar* hearing = nullptr;
   };
   struct Buttons {

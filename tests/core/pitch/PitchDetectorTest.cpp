@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,65 @@ TEST(Detector, StartsANoteWhereItWasPlayed) {
   ASSERT_EQ(notes.size(), 1u);
   // Within a frame of the detector (43 ms) of the half second of silence.
   EXPECT_NEAR(notes[0].startSeconds, 0.5, 0.05);
+}
+
+// The same points whichever way the sound was handed over: the hearing's steps carry on from one
+// stretch to the next as from one block of the microphone's to the next.
+void ExpectSameTrack(const PitchTrack& heard, const PitchTrack& expected) {
+  ASSERT_EQ(heard.size(), expected.size());
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    EXPECT_EQ(heard[i].seconds, expected[i].seconds) << i;
+    EXPECT_EQ(heard[i].hz, expected[i].hz) << i;
+  }
+}
+
+// A long recording's bar is counted by the hook: a tenth of a second of sound each time, 4800
+// samples at 48 kHz, to the last sample, and the track as heard whole.
+TEST(DetectorHook, IsToldEveryTenthOfASecondHeard) {
+  const std::vector<float> samples = Samples({.hz = 440.0, .seconds = 1.25});
+  PitchDetector detector(kRate);
+  PitchTrack track;
+  std::vector<std::size_t> told;
+  EXPECT_TRUE(detector.Hear(samples, track, [&](std::size_t heard) {
+    told.push_back(heard);
+    return true;
+  }));
+  // 1.25 s: twelve whole tenths and 1200 samples more.
+  ASSERT_EQ(told.size(), 13u);
+  for (std::size_t i = 0; i + 1 < told.size(); ++i) {
+    EXPECT_EQ(told[i], 4800 * (i + 1)) << i;
+  }
+  EXPECT_EQ(told.back(), samples.size());
+  ExpectSameTrack(track, HearAll(samples, kRate));
+}
+
+// Told to stop, the hearing stops at once: the track is that of the sound heard up to there,
+// and the hook is not asked again. Where a stop was only seen at the end, the track would run
+// on to the recording's end.
+TEST(DetectorHook, StopsWhereItIsTold) {
+  const std::vector<float> samples = Samples({.hz = 440.0, .seconds = 3.0});
+  const struct {
+    const char* covers;
+    double stopAt;  // share of the sound
+  } kStops[] = {
+      {"after the first stretch", 0.0},
+      {"midway", 0.5},
+      {"in the last stretch", 0.99},
+  };
+  for (const auto& c : kStops) {
+    std::size_t asked = 0;
+    double stoppedAt = 0.0;
+    const PitchTrack track = HearAll(samples, kRate, [&](double heard) {
+      ++asked;
+      stoppedAt = heard;
+      return heard <= c.stopAt;
+    });
+    const auto heardSamples =
+        static_cast<std::size_t>(std::lround(stoppedAt * static_cast<double>(samples.size())));
+    EXPECT_LE(stoppedAt, c.stopAt + 0.1 / 3.0 + 1e-9) << c.covers;
+    EXPECT_EQ(asked, heardSamples / 4800 + (heardSamples % 4800 != 0 ? 1 : 0)) << c.covers;
+    ExpectSameTrack(track, HearAll(std::span<const float>(samples).first(heardSamples), kRate));
+  }
 }
 
 }  // namespace

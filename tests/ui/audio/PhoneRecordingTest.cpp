@@ -3,6 +3,7 @@
 // test knows, and read back to within a cent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -65,6 +66,23 @@ TEST_P(PhoneRecordingTest, HeardAsRead) {
   EXPECT_EQ(std::get<PitchTrack>(heard).size(), HearAll(sound.samples, sound.sampleRate).size());
 }
 
+// A phone's recording tells the bar how far it has got to its end, each tenth of a second of its
+// 1.5 s, whether it counts by the frames its box gives or by its bytes (a bare AAC stream, whose
+// length FFmpeg only guesses from the bit rate).
+TEST_P(PhoneRecordingTest, TellsHowFarItHasGotToTheEnd) {
+  std::vector<double> told;
+  const auto heard = HearRecording(PhonePath(GetParam().file), {}, [&](double done) {
+    told.push_back(done);
+    return true;
+  });
+  ASSERT_TRUE(std::holds_alternative<PitchTrack>(heard));
+  ASSERT_GE(told.size(), 15u);
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_LT(told.front(), 0.1);
+  EXPECT_LT(told[told.size() / 2], 1.0);
+  EXPECT_EQ(told.back(), 1.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneRecordingTest, ::testing::ValuesIn(kPhoneRecordings),
                          [](const auto& info) {
                            std::string name;
@@ -73,6 +91,38 @@ INSTANTIATE_TEST_SUITE_P(Phones, PhoneRecordingTest, ::testing::ValuesIn(kPhoneR
                            }
                            return name;
                          });
+
+// A bare AAC stream gives no length, only FFmpeg's guess from the bit rate (62.6 s for a minute
+// coded at 96 kb/s), so its bar counts by the file's bytes, and must still count evenly: the
+// middle of the sound heard is the middle of the bar, the end its end. ADTS frames stand each
+// on its own, so eight copies of the 1.5 s stream one after another are a 12.5 s one.
+TEST(PhoneRecording, ABareAacStreamCountsByItsBytes) {
+  const auto stream = std::find_if(std::begin(kPhoneRecordings), std::end(kPhoneRecordings),
+                                   [](const PhoneRecording& recording) {
+                                     return std::string(recording.file).ends_with(".aac");
+                                   });
+  ASSERT_NE(stream, std::end(kPhoneRecordings));
+  std::ifstream file(PhonePath(stream->file), std::ios::binary);
+  const std::string once((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string eightTimes;
+  for (int copy = 0; copy < 8; ++copy) {
+    eightTimes += once;
+  }
+  RecordingFolder folder;
+  std::vector<double> told;
+  const auto heard =
+      HearRecording(folder.WriteText("long-stream.aac", eightTimes), {}, [&](double done) {
+        told.push_back(done);
+        return true;
+      });
+  ASSERT_TRUE(std::holds_alternative<PitchTrack>(heard));
+  // A point every tenth of a second of the 12.5 s, and a few for the reading's chunks.
+  ASSERT_GE(told.size(), 120u);
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_NEAR(told[told.size() / 2], 0.5, 0.05);
+  EXPECT_EQ(told.back(), 1.0);
+  EXPECT_GT(told[told.size() - 2], 0.95) << "jumped to its end";
+}
 
 // A voice memo that kept its sound but lost its name's ending, or was given another, opens
 // by what it holds.

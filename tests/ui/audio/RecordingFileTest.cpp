@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -67,8 +68,91 @@ TEST_P(RecordingFormatTest, HeardAsReadAChunkAtATime) {
   EXPECT_NEAR(CentsBetween(392.0, notes[0].hz), 0.0, 1.0);
 }
 
+// What a reading told its progress: each share, in turn.
+struct Told {
+  std::vector<double> shares;
+  RecordingProgress Progress() {
+    return [this](double done) {
+      shares.push_back(done);
+      return true;
+    };
+  }
+  double LargestStep() const {
+    double largest = shares.empty() ? 0.0 : shares.front();
+    for (std::size_t i = 1; i < shares.size(); ++i) {
+      largest = std::max(largest, shares[i] - shares[i - 1]);
+    }
+    return largest;
+  }
+};
+
+void ExpectRisingToTheEnd(const Told& told, const char* what) {
+  ASSERT_FALSE(told.shares.empty()) << what;
+  EXPECT_TRUE(std::is_sorted(told.shares.begin(), told.shares.end())) << what;
+  EXPECT_GE(told.shares.front(), 0.0) << what;
+  EXPECT_EQ(told.shares.back(), 1.0) << what;
+}
+
+// The bar of a long recording: the reading tells it chunk by chunk (a chunk is 65536 frames,
+// 1.37 s at 48 kHz), the hearing each tenth of a second of sound, its steps no longer than a
+// tenth's share of the recording, so that the bar moves evenly rather than jumping a chunk
+// (an eighth of these 11 s) at a time.
+TEST_P(RecordingFormatTest, TellsHowFarItHasGotEvenlyToTheEnd) {
+  RecordingFolder folder;
+  constexpr double kSeconds = 11.0;
+  const std::string path =
+      folder.Write(GetParam().file, GetParam().format, Samples({.hz = 392.0, .seconds = kSeconds}));
+  Told read;
+  ASSERT_TRUE(std::holds_alternative<Recording>(ReadRecording(path, {}, read.Progress())));
+  ExpectRisingToTheEnd(read, "read");
+  EXPECT_GE(read.shares.size(), 8u);
+  EXPECT_LE(read.LargestStep(), 65536.0 / (kSeconds * 48000.0) + 1e-9);
+
+  Told heard;
+  ASSERT_TRUE(std::holds_alternative<PitchTrack>(HearRecording(path, {}, heard.Progress())));
+  ExpectRisingToTheEnd(heard, "heard");
+  EXPECT_GE(heard.shares.size(), static_cast<std::size_t>(kSeconds * 10.0));
+  EXPECT_LE(heard.LargestStep(), 0.1 / kSeconds + 1e-9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, RecordingFormatTest, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Told to stop a quarter of the way through, the hearing hears a tenth of a second more at most,
+// and the reading a chunk more: the maker opened another recording, and nothing should go on
+// hearing this one. Before, a hearing let go ran to the end of the recording.
+TEST(RecordingFile, StopsSoonAfterItIsTold) {
+  RecordingFolder folder;
+  constexpr double kSeconds = 20.0;
+  const std::string path = folder.Write("long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                        Samples({.hz = 440.0, .seconds = kSeconds}));
+  int askedAfterNo = 0;
+  bool saidNo = false;
+  const RecordingProgress stopAtAQuarter = [&](double done) {
+    askedAfterNo += saidNo ? 1 : 0;
+    saidNo = saidNo || done >= 0.25;
+    return !saidNo;
+  };
+
+  const auto heard = HearRecording(path, {}, stopAtAQuarter);
+  ASSERT_TRUE(std::holds_alternative<PitchTrack>(heard));
+  EXPECT_EQ(askedAfterNo, 0);
+  // The hearing's share never runs ahead of the sound heard (its reading is ahead of it), so a
+  // quarter told is a quarter of the sound heard at most, and a tenth of a second after it.
+  const double heardSeconds = static_cast<double>(std::get<PitchTrack>(heard).size()) *
+                              static_cast<double>(PitchDetector(48000).StepSamples()) / 48000.0;
+  EXPECT_LE(heardSeconds, 0.25 * kSeconds + 0.1);
+  EXPECT_GE(heardSeconds, 0.2 * kSeconds);
+
+  saidNo = false;
+  const auto read = ReadRecording(path, {}, stopAtAQuarter);
+  ASSERT_TRUE(std::holds_alternative<Recording>(read));
+  EXPECT_EQ(askedAfterNo, 0);
+  const double readSeconds =
+      static_cast<double>(std::get<Recording>(read).samples.size()) / 48000.0;
+  EXPECT_LE(readSeconds, 0.25 * kSeconds + 65536.0 / 48000.0);
+  EXPECT_GE(readSeconds, 0.25 * kSeconds);
+}
 
 TEST(RecordingFile, MixesTheChannelsToOne) {
   RecordingFolder folder;
