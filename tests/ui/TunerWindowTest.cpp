@@ -699,6 +699,34 @@ TEST_F(TunerInputsTest, ALongRecordingLetGoStopsBeingHeard) {
   }
 }
 
+// While a long recording is heard, the notes shown are the recording before it: «Записать», or
+// its key, would write the note of hole 2's memo into the row the maker opened hole 3's for.
+TEST_F(TunerInputsTest, NothingIsCapturedWhileARecordingIsHeard) {
+  const std::string longA4 = folder_.Write("a4-long.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                           Samples({.hz = 440.0, .seconds = 20.0}));
+  ShowWith({kBuiltIn});
+  Open(folder_.Write("d5.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, Samples({.hz = kD5})));
+  auto* capture = Find<QPushButton>("TunerCapture");
+  ASSERT_TRUE(capture->isEnabled()) << "the D5 can be captured";
+  QSignalSpy captured(window_.get(), &TunerWindow::Captured);
+  const auto heardAsAlways = window_->hearRecording;
+  HeldHearing hearing(SystemFileName(QString::fromStdString(longA4)));
+  window_->hearRecording = hearing.Hear();
+  Open(longA4);
+  const bool reached = hearing.AwaitTheQuarter();
+  const bool offWhileHeard = !capture->isEnabled();
+  if (reached) {
+    capture->click();
+  }
+  hearing.LetGoOn();
+  LetHearingsEnd();
+  window_->hearRecording = heardAsAlways;
+  ASSERT_TRUE(reached);
+  EXPECT_TRUE(offWhileHeard) << "«Записать» stayed on over the recording being heard";
+  EXPECT_TRUE(captured.isEmpty()) << "the D5 was written while the A4 was heard";
+  EXPECT_TRUE(capture->isEnabled()) << "the A4, heard, can be captured";
+}
+
 class TunerMenuTest : public testing::WindowTest {};
 
 TEST_F(TunerMenuTest, OpensOnceFromTheMenuWithTheSystemsInputs) {

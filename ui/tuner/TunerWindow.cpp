@@ -401,6 +401,7 @@ void TunerWindow::StartHearing(const QString& name, std::filesystem::path file) 
     hearing_->deleteLater();
     hearing_ = nullptr;
     display_.hearing->hide();
+    ShowCaptureState();
     if (future.resultCount() > 0) {
       ShowRecording(name, future.takeResult());
     }
@@ -411,6 +412,7 @@ void TunerWindow::StartHearing(const QString& name, std::filesystem::path file) 
   display_.hearing->setToolTip(
       QCoreApplication::translate("TunerWindow", "Разбор записи «%1»…").arg(name));
   display_.hearing->show();
+  ShowCaptureState();
 }
 
 // The recording being heard is let go: its notes would come after what the maker asked for
@@ -422,6 +424,7 @@ void TunerWindow::StopHearing() {
     hearing_ = nullptr;
   }
   display_.hearing->hide();
+  ShowCaptureState();
 }
 
 bool TunerWindow::ShowRecording(const QString& name, HeardRecording heard) {
@@ -624,7 +627,10 @@ void TunerWindow::SetReceiver(CaptureReceiver receiver) {
 }
 
 void TunerWindow::ShowCaptureState() {
-  buttons_.capture->setEnabled(readingShown_ && receiver_ == CaptureReceiver::kReady);
+  // While a recording is heard, what is shown is the one before it: its note is not the one the
+  // maker opened this recording to capture.
+  buttons_.capture->setEnabled(readingShown_ && receiver_ == CaptureReceiver::kReady &&
+                               hearing_ == nullptr);
   const QString what =
       receiver_ == CaptureReceiver::kReady
           ? QCoreApplication::translate("TunerWindow",
@@ -642,7 +648,7 @@ void TunerWindow::ShowCaptureState() {
 // while the maker answers.
 void TunerWindow::Capture() {
   const std::optional<double> hz = Steady();
-  if (!hz || receiver_ != CaptureReceiver::kReady) {
+  if (!hz || receiver_ != CaptureReceiver::kReady || hearing_ != nullptr) {
     return;
   }
   if (const std::optional<std::string> question =
