@@ -63,7 +63,11 @@ Lines SplitLines(std::string_view bytes) {
     lines.problem = ScalaProblem{ScalaProblem::kFileTooLarge, line, ""};
     return lines;
   }
-  std::size_t start = 0;
+  // Editors on Windows open a file saved as UTF-8 with its byte-order mark, and the format's
+  // readers take the mark for no part of the first line: without this, a scale's opening
+  // comment reads as its description and the description as its number of notes.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t start = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   int number = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);

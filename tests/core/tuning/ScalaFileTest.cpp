@@ -90,6 +90,33 @@ TEST(ScalaScaleTest, WindowsLineEndsAndTrailingBlankLines) {
   EXPECT_EQ(reading.value->pitchCents.size(), 2u);
 }
 
+// A file saved by an editor as UTF-8 with a byte-order mark: the mark is no part of the first
+// line, so the opening comment stays a comment (it used to be read as the description, and
+// the description refused as the number of notes, "line 2"), a description on the first line
+// carries no mark, and a file of the mark alone holds nothing.
+TEST(ScalaScaleTest, ByteOrderMarkIsNoPartOfTheFirstLine) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const ScalaReading<ScalaScale> commented = ReadScalaScale(mark + kMeanquar);
+  ASSERT_TRUE(commented.value.has_value()) << commented.problem.line;
+  EXPECT_EQ(commented.value->description, ReadScalaScale(kMeanquar).value->description);
+  EXPECT_EQ(commented.value->pitchCents.size(), 12u);
+
+  const ScalaReading<ScalaScale> described = ReadScalaScale(mark + "meantone\r\n1\r\n2/1\r\n");
+  ASSERT_TRUE(described.value.has_value());
+  EXPECT_EQ(described.value->description, "meantone");
+
+  EXPECT_EQ(ReadScalaScale(mark).problem, (ScalaProblem{ScalaProblem::kEmptyFile, 1, ""}));
+  // Only at the start: further on the same bytes are the description's Latin-1 letters.
+  const ScalaReading<ScalaScale> inside = ReadScalaScale("x" + mark + "\n0\n");
+  ASSERT_TRUE(inside.value.has_value());
+  EXPECT_EQ(inside.value->description, "x" + mark);
+
+  const ScalaReading<KeyboardMapping> mapping =
+      ReadKeyboardMapping(mark + "! a.kbm\n0\n0\n127\n60\n69\n440.0\n0\n");
+  ASSERT_TRUE(mapping.value.has_value()) << mapping.problem.line;
+  EXPECT_EQ(mapping.value->referenceKey, 69);
+}
+
 // Every way a file breaks the format, each refused with the line it broke on (comment lines
 // counted) and what stood there.
 struct Malformed {
