@@ -31,6 +31,7 @@ enum class CellProblem {
   kPastCut,           // a tone hole at or below the cut
   kOutOfOrder,        // no farther from the blowing hole than the hole above it
   kWiderThanBore,     // a hole wider than the bore it is drilled into
+  kWiderThanDrills,   // a hole wider than any drill (acoustics::kWidestDrill), the bore too
 };
 
 }  // namespace sorvel

@@ -92,6 +92,8 @@ const char* EnglishFittingPattern(FittingTextId id) {
              "hole {1} ({2}).";
     case FittingTextId::kWiderThanBore:
       return "The hole is wider than the bore of the tube ({1}).";
+    case FittingTextId::kWiderThanDrills:
+      return "The hole is wider than the widest drill ({1}).";
     case FittingTextId::kInTune:
       return "in tune";
     case FittingTextId::kNotDrilled:

@@ -87,6 +87,8 @@ const char* RussianFittingPattern(FittingTextId id) {
              "({2}).";
     case FittingTextId::kWiderThanBore:
       return "Отверстие шире канала трубы ({1}).";
+    case FittingTextId::kWiderThanDrills:
+      return "Отверстие шире самого широкого сверла ({1}).";
     case FittingTextId::kInTune:
       return "в строю";
     case FittingTextId::kNotDrilled:

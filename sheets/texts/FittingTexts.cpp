@@ -202,6 +202,8 @@ std::string CellReasonText(CellProblem problem, const std::string& text, double 
                          {std::to_string(neighbour), LengthWithUnit(limit, spoken)}, spoken);
     case CellProblem::kWiderThanBore:
       return FittingText(FittingTextId::kWiderThanBore, {LengthWithUnit(limit, spoken)}, spoken);
+    case CellProblem::kWiderThanDrills:
+      return FittingText(FittingTextId::kWiderThanDrills, {LengthWithUnit(limit, spoken)}, spoken);
   }
   return {};
 }

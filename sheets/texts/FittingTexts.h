@@ -59,9 +59,10 @@ enum class FittingTextId {
   kNegative,
   kNotPositive,
   kMeetsBlowingHole,
-  kPastCut,        // {1}: the tube's length with its unit
-  kOutOfOrder,     // {1}: the hole above's number, {2}: its position with its unit
-  kWiderThanBore,  // {1}: the bore with its unit
+  kPastCut,          // {1}: the tube's length with its unit
+  kOutOfOrder,       // {1}: the hole above's number, {2}: its position with its unit
+  kWiderThanBore,    // {1}: the bore with its unit
+  kWiderThanDrills,  // {1}: the widest drill with its unit
   // The advice; lengths and drills come with their unit, cents with their word.
   kInTune,
   kNotDrilled,

@@ -97,6 +97,7 @@ const RussianText kRussian[] = {
     {FittingTextId::kOutOfOrder,
      "Отверстия не по порядку: отверстие должно быть дальше от свистка, чем отверстие A (B)."},
     {FittingTextId::kWiderThanBore, "Отверстие шире канала трубы (A)."},
+    {FittingTextId::kWiderThanDrills, "Отверстие шире самого широкого сверла (A)."},
     {FittingTextId::kInTune, "в строю"},
     {FittingTextId::kNotDrilled, "не просверлено: сверлить по столбцу «для новой трубы»"},
     {FittingTextId::kNoNote, "модель не находит ноту"},
@@ -267,6 +268,9 @@ TEST_F(FittingTextsTest, TheLinesUnderTheTableAndTheReasonsSpeakInches) {
             "23.622 in.");
   EXPECT_EQ(CellReasonText(CellProblem::kWiderThanBore, "", 19.0, 0, spoken_),
             "The hole is wider than the bore of the tube (0.748 in).");
+  // 200 mm = 7.8740 in.
+  EXPECT_EQ(CellReasonText(CellProblem::kWiderThanDrills, "", 200.0, 0, spoken_),
+            "The hole is wider than the widest drill (7.874 in).");
   EXPECT_EQ(CellReasonText(CellProblem::kOutOfOrder, "", 330.0, 2, spoken_),
             "The holes are out of order: the hole must be farther from the blowing hole than "
             "hole 2 (12.992 in).");
