@@ -53,6 +53,8 @@ bool IsTextByte(unsigned char byte) {
          byte == '\v';
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 Lines SplitLines(std::string_view bytes) {
   Lines lines;
   if (bytes.size() > kMaxScalaFileBytes) {
@@ -66,7 +68,6 @@ Lines SplitLines(std::string_view bytes) {
   // Editors on Windows open a file saved as UTF-8 with its byte-order mark, and the format's
   // readers take the mark for no part of the first line: without this, a scale's opening
   // comment reads as its description and the description as its number of notes.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::size_t start = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   int number = 0;
   while (start < bytes.size()) {
@@ -355,6 +356,27 @@ ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes) {
   }
   reading.value = std::move(mapping);
   return reading;
+}
+
+std::string WithoutComments(std::string_view bytes) {
+  std::string kept;
+  std::size_t start = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) {
+      end = bytes.size();
+    }
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    if (line.empty() || line.front() != '!') {
+      kept += line;
+      kept += '\n';
+    }
+    start = end + 1;
+  }
+  return kept;
 }
 
 }  // namespace sorvel

@@ -96,4 +96,8 @@ struct ScalaReading {
 ScalaReading<ScalaScale> ReadScalaScale(std::string_view bytes);
 ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes);
 
+// The file's lines without its comments (and without a byte-order mark), each ended by "\n":
+// a .scl or .kbm that reads as the same scale or mapping, its description kept.
+std::string WithoutComments(std::string_view bytes);
+
 }  // namespace sorvel

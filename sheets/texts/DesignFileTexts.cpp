@@ -52,6 +52,8 @@ Id SaveTextOf(DesignSaveProblem problem) {
       return Id::kSaveWriteFailed;
     case DesignSaveProblem::kFileInUse:
       return Id::kSaveFileInUse;
+    case DesignSaveProblem::kTooLarge:
+      return Id::kSaveTooLarge;
   }
   return Id::kSaveWriteFailed;
 }

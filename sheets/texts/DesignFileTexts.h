@@ -34,9 +34,9 @@ enum class DesignFileTextId {
   kSaveNoFolder,
   kSaveWriteFailed,
   kSaveFileInUse,
+  kSaveTooLarge,
 };
-inline constexpr int kDesignFileTextIdCount =
-    static_cast<int>(DesignFileTextId::kSaveFileInUse) + 1;
+inline constexpr int kDesignFileTextIdCount = static_cast<int>(DesignFileTextId::kSaveTooLarge) + 1;
 
 // The pattern of a text in a language, its arguments written {1}, {2}.
 const char* DesignFilePattern(DesignFileTextId id, Language language);

@@ -263,7 +263,10 @@ QString DesignFileActions::LastDesignPath() const {
 
 bool DesignFileActions::WriteEntries(const std::filesystem::path& fileName, bool quietly) const {
   const std::string text = WriteDesignFile(CaptureEntries(bench_, window_));
-  const std::optional<DesignSaveProblem> problem = ReplaceFileWhole(fileName, text);
+  // A design that no Sorvel would open again is not written over the one on the disk, the last
+  // design kept on closing included.
+  const std::optional<DesignSaveProblem> problem =
+      OpensAgain(text) ? ReplaceFileWhole(fileName, text) : DesignSaveProblem::kTooLarge;
   if (problem && !quietly) {
     window_.ShowMessage(SaveFailureText(NamedDesign(FileName(fileName), WindowSpoken().language),
                                         *problem, WindowSpoken().language));

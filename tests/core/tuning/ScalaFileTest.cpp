@@ -117,6 +117,19 @@ TEST(ScalaScaleTest, ByteOrderMarkIsNoPartOfTheFirstLine) {
   EXPECT_EQ(mapping.value->referenceKey, 69);
 }
 
+// A scale kept without its comments, as a design keeps a large one: the same description and
+// pitches, line for line, whatever the line ends and a byte-order mark.
+TEST(ScalaScaleTest, WithoutCommentsReadsAsTheSameScale) {
+  const std::string windows = "\xEF\xBB\xBF! a.scl\r\n!\r\nfive\r\n 2\r\n!x\r\n 3/2\r\n 2\r\n";
+  EXPECT_EQ(WithoutComments(windows), "five\n 2\n 3/2\n 2\n");
+  const ScalaReading<ScalaScale> whole = ReadScalaScale(kMeanquar);
+  const ScalaReading<ScalaScale> kept = ReadScalaScale(WithoutComments(kMeanquar));
+  ASSERT_TRUE(kept.value.has_value());
+  EXPECT_EQ(kept.value->description, whole.value->description);
+  EXPECT_EQ(kept.value->pitchCents, whole.value->pitchCents);
+  EXPECT_EQ(WithoutComments("! only\n!\n"), "");
+}
+
 // Every way a file breaks the format, each refused with the line it broke on (comment lines
 // counted) and what stood there.
 struct Malformed {
