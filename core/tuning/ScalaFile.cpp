@@ -120,6 +120,15 @@ std::optional<long long> WholeNumber(std::string_view text, bool signAllowed) {
   return value;
 }
 
+// A whole number as the format writes one, whatever its size: an optional sign, then digits.
+bool LooksWhole(std::string_view text) {
+  text = Trimmed(text);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    text.remove_prefix(1);
+  }
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 constexpr long long kLargestTerm = 2147483647;
 
 // One pitch line: cents when its value holds a period, otherwise a ratio or a whole number.
@@ -199,7 +208,10 @@ std::variant<double, ScalaProblem::Kind> PitchCents(std::string_view line) {
   if (top > kLargestTerm || bottom > kLargestTerm) {
     return ScalaProblem::kRatioTooLarge;
   }
-  if (top == 0 || bottom == 0) {
+  if (bottom == 0) {
+    return ScalaProblem::kRatioDividesByZero;
+  }
+  if (top == 0) {
     return ScalaProblem::kRatioNotPositive;
   }
   return 1200.0 * std::log2(static_cast<double>(top) / static_cast<double>(bottom));
@@ -284,12 +296,16 @@ ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes) {
       return missing();
     }
     const NumberedLine& line = entries[next++];
-    const std::optional<long long> value = WholeNumber(FirstWord(line.text), false);
-    if (!value) {
+    const std::string_view word = FirstWord(line.text);
+    const std::optional<long long> value = WholeNumber(word, true);
+    // "-1000" and "2000000000" are whole numbers, only not ones the entry can be: the maker is
+    // told the range, not that a whole number is missing.
+    const auto outOfRange = isKey ? ScalaProblem::kKeyOutOfRange : ScalaProblem::kNumberOutOfRange;
+    if (!LooksWhole(word)) {
       return Problem(ScalaProblem::kNotAWholeNumber, line);
     }
-    if (isKey ? *value > 127 : *value > kMaxScalaPitches) {
-      return Problem(isKey ? ScalaProblem::kKeyOutOfRange : ScalaProblem::kNotAWholeNumber, line);
+    if (!value || *value < 0 || (isKey ? *value > 127 : *value > kMaxScalaPitches)) {
+      return Problem(outOfRange, line);
     }
     into = static_cast<int>(*value);
     return std::nullopt;
@@ -341,9 +357,13 @@ ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes) {
       mapping.degrees.emplace_back();
       continue;
     }
-    const std::optional<long long> degree = WholeNumber(word, false);
-    if (!degree || *degree > kMaxScalaPitches) {
+    const std::optional<long long> degree = WholeNumber(word, true);
+    if (!LooksWhole(word)) {
       reading.problem = Problem(ScalaProblem::kNotAWholeNumber, line);
+      return reading;
+    }
+    if (!degree || *degree < 0 || *degree > kMaxScalaPitches) {
+      reading.problem = Problem(ScalaProblem::kNumberOutOfRange, line);
       return reading;
     }
     mapping.degrees.emplace_back(static_cast<int>(*degree));

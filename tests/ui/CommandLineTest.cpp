@@ -110,6 +110,16 @@ TEST(CommandLineTest, AFileNamedInAnyAlphabetIsFound) {
   EXPECT_EQ(lines[1], path);
 }
 
+// `--help --language xx` used to answer that there is no language "xx".
+TEST(CommandLineTest, HelpBesideAnUnknownLanguageIsTheHelp) {
+  const auto answer = RunProgram(
+      {QStringLiteral("--help"), QStringLiteral("--language"), QStringLiteral("xx")}, false);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->exitCode, 0) << answer->err.toStdString();
+  EXPECT_TRUE(answer->out.contains(QStringLiteral("--language"))) << answer->out.toStdString();
+  EXPECT_TRUE(answer->out.contains(QString::fromUtf8("ФАЙЛ"))) << answer->out.toStdString();
+}
+
 TEST(CommandLineTest, AnUnknownLanguageIsRefusedBeforeAnyWindow) {
   const auto answer = RunProgram({QStringLiteral("--language"), QStringLiteral("de")}, true);
   ASSERT_TRUE(answer) << "the window opened instead of refusing the language";
@@ -177,7 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The language's value is not taken for the design's name, even when they read alike.
         NamedOnTheLine{
             {"sorvel", "--language", "en", "en"}, false, 0, QByteArray("en"), Language::kEnglish},
-        NamedOnTheLine{{"sorvel", "--language", "de"}, true, 2, std::nullopt}));
+        NamedOnTheLine{{"sorvel", "--language", "de"}, true, 2, std::nullopt},
+        // A code in capitals was refused as no language: it is taken as typed.
+        NamedOnTheLine{{"sorvel", "--language", "EN"}, false, 0, std::nullopt, Language::kEnglish},
+        NamedOnTheLine{{"sorvel", "--language=Ru"}, false, 0, std::nullopt, Language::kRussian},
+        // The help asked for beside a language unknown was refused for the language: it is
+        // answered, in the language the window would speak.
+        NamedOnTheLine{{"sorvel", "--help", "--language", "xx"}, true, 0, std::nullopt},
+        NamedOnTheLine{{"sorvel", "--language", "xx", "--version"}, true, 0, std::nullopt}));
 
 }  // namespace
 }  // namespace sorvel

@@ -67,17 +67,16 @@ StartRequest ReadCommandLine(const std::vector<ProgramArgument>& arguments) {
     request.output = parser.errorText() + QLatin1Char('\n');
     return request;
   }
+  // "EN" and "Ru" are the languages of "en" and "ru": a code is taken whatever its case. One
+  // this program does not speak is refused only once the help and the version, which ask for
+  // no window, have been answered in the language the window would speak.
+  bool languageKnown = true;
   if (parser.isSet(language)) {
     Language chosen = Language::kRussian;
-    if (!LanguageFromCode(parser.value(language), chosen)) {
-      request.exitNow = true;
-      request.exitCode = 2;
-      request.output =
-          QCoreApplication::translate("CommandLine", "Нет такого языка: «%1»; можно ru или en.\n")
-              .arg(parser.value(language));
-      return request;
+    languageKnown = LanguageFromCode(parser.value(language).toLower(), chosen);
+    if (languageKnown) {
+      request.language = chosen;
     }
-    request.language = chosen;
   }
   if (parser.isSet(help)) {
     request.exitNow = true;
@@ -87,6 +86,14 @@ StartRequest ReadCommandLine(const std::vector<ProgramArgument>& arguments) {
   if (parser.isSet(version)) {
     request.exitNow = true;
     request.output = QString::fromUtf8(about::kProgramNameLine) + QLatin1Char('\n');
+    return request;
+  }
+  if (!languageKnown) {
+    request.exitNow = true;
+    request.exitCode = 2;
+    request.output =
+        QCoreApplication::translate("CommandLine", "Нет такого языка: «%1»; можно ru или en.\n")
+            .arg(parser.value(language));
     return request;
   }
   const QStringList files = parser.positionalArguments();

@@ -166,7 +166,8 @@ std::vector<Malformed> MalformedScales() {
        "! a\nscale\n! b\n 2\n! c\n E\n 2/1\n",
        {ScalaProblem::kNotAPitch, 6, "E"}},
       {"ZeroNumerator", "scale\n 1\n 0/1\n", {ScalaProblem::kRatioNotPositive, 3, "0/1"}},
-      {"ZeroDenominator", "scale\n 1\n 3/0\n", {ScalaProblem::kRatioNotPositive, 3, "3/0"}},
+      // Was refused as "not above zero": a zero denominator is a division by zero.
+      {"ZeroDenominator", "scale\n 1\n 3/0\n", {ScalaProblem::kRatioDividesByZero, 3, "3/0"}},
       {"ZeroWholeNumber", "scale\n 1\n 0\n", {ScalaProblem::kRatioNotPositive, 3, "0"}},
       {"NegativeRatio", "scale\n 1\n -3/2\n", {ScalaProblem::kRatioNotPositive, 3, "-3/2"}},
       {"NumeratorPastTheLimit",
@@ -327,6 +328,26 @@ TEST(KeyboardMappingTest, EveryMalformedMapIsRefusedNamingItsLine) {
        Mapping("1", "69", "440", "0\n1\n"),
        {ScalaProblem::kMoreKeysThanMapSize, 16, "1"}},
       {"EndsInTheHeader", "12\n0\n127\n", {ScalaProblem::kMissingMappingLine, 4, ""}},
+      // Whole numbers out of range were refused as "where a whole number should be": each is
+      // told its range.
+      {"NegativeSize",
+       Mapping("-1000", "69", "440", kWhiteKeys),
+       {ScalaProblem::kNumberOutOfRange, 2, "-1000"}},
+      {"SizeOfTwoThousandMillion",
+       Mapping("2000000000", "69", "440", kWhiteKeys),
+       {ScalaProblem::kNumberOutOfRange, 2, "2000000000"}},
+      {"SizeBeyondAnyInteger",
+       Mapping("99999999999999999999", "69", "440", kWhiteKeys),
+       {ScalaProblem::kNumberOutOfRange, 2, "99999999999999999999"}},
+      {"NegativeKey",
+       Mapping("12", "-5", "440", kWhiteKeys),
+       {ScalaProblem::kKeyOutOfRange, 9, "-5"}},
+      {"NegativeDegree",
+       Mapping("2", "69", "440", "0\n-1\n"),
+       {ScalaProblem::kNumberOutOfRange, 16, "-1"}},
+      {"SizeWithAFraction",
+       Mapping("1.5", "69", "440", kWhiteKeys),
+       {ScalaProblem::kNotAWholeNumber, 2, "1.5"}},
   };
   for (const Malformed& row : rows) {
     SCOPED_TRACE(row.name);
