@@ -86,6 +86,8 @@ bool OpensAgain(std::string_view designText);
 // «последний проект», and in English "the design “flute.sorvel”" or "the last design".
 std::string NamedDesign(const std::string& fileName, Language language = Language::kRussian);
 std::string LastDesignName(Language language = Language::kRussian);
+// Any other file Sorvel writes, a template's PDF: «файл «шаблон.pdf»», "the file “x.pdf”".
+std::string NamedFile(const std::string& fileName, Language language = Language::kRussian);
 std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem,
                             Language language = Language::kRussian);
 std::string SaveFailureText(const std::string& design, DesignSaveProblem problem,

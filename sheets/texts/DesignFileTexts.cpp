@@ -73,6 +73,10 @@ std::string NamedDesign(const std::string& fileName, Language language) {
   return Said(Id::kNamedDesign, language, {fileName});
 }
 
+std::string NamedFile(const std::string& fileName, Language language) {
+  return Said(Id::kNamedFile, language, {fileName});
+}
+
 std::string LastDesignName(Language language) {
   return Said(Id::kLastDesign, language);
 }

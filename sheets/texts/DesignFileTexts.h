@@ -35,8 +35,9 @@ enum class DesignFileTextId {
   kSaveWriteFailed,
   kSaveFileInUse,
   kSaveTooLarge,
+  kNamedFile,
 };
-inline constexpr int kDesignFileTextIdCount = static_cast<int>(DesignFileTextId::kSaveTooLarge) + 1;
+inline constexpr int kDesignFileTextIdCount = static_cast<int>(DesignFileTextId::kNamedFile) + 1;
 
 // The pattern of a text in a language, its arguments written {1}, {2}.
 const char* DesignFilePattern(DesignFileTextId id, Language language);

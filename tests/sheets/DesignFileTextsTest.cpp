@@ -79,6 +79,7 @@ TEST(DesignFileCatalogue, RussianIsWhatTheWindowHasAlwaysSaid) {
            {design},
            "Не удалось сохранить проект «x.sorvel»: файл открыт в другой программе, прежний "
            "файл не изменён !"},
+          {F::kNamedFile, {"x.pdf"}, "файл «x.pdf»"},
           {F::kSaveTooLarge,
            {design},
            "Не удалось сохранить проект «x.sorvel»: проект больше 1 МБ и не открылся бы снова, "

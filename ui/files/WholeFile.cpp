@@ -2,16 +2,28 @@
 #include "ui/files/WholeFile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include "ui/WindowLanguage.h"
 
 #include "ui/files/SystemText.h"
 
 namespace sorvel {
 
 bool ReplaceFileWith(const QString& path, const QByteArray& bytes) {
-  return !ReplaceFileWhole(
-              SystemFileName(path),
-              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-              .has_value();
+  return !ReplaceFileSaying(path, bytes).has_value();
+}
+
+std::optional<DesignSaveProblem> ReplaceFileSaying(const QString& path, const QByteArray& bytes) {
+  return ReplaceFileWhole(
+      SystemFileName(path),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::string WriteFailureText(const QString& path, DesignSaveProblem problem) {
+  const Language language = WindowSpoken().language;
+  return SaveFailureText(NamedFile(QFileInfo(path).fileName().toStdString(), language), problem,
+                         language);
 }
 
 std::string WriteFailureText(const QString& path) {

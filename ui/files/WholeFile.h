@@ -37,8 +37,13 @@ std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& f
 // The same for a name the window holds as text: `path` holds `bytes` afterwards; when false, it
 // holds what it held before (or is still absent), and nothing is left beside it.
 bool ReplaceFileWith(const QString& path, const QByteArray& bytes);
+// The same, saying what went wrong when it could not.
+std::optional<DesignSaveProblem> ReplaceFileSaying(const QString& path, const QByteArray& bytes);
 
 // What the maker is told when a file could not be written.
 std::string WriteFailureText(const QString& path);
+// The same with the reason, as a design that could not be saved is told of: «Не удалось
+// сохранить файл «шаблон.pdf»: на диске нет места, прежний файл не изменён !».
+std::string WriteFailureText(const QString& path, DesignSaveProblem problem);
 
 }  // namespace sorvel
