@@ -96,5 +96,8 @@ std::string NoLastDesignText(Language language = Language::kRussian);
 // Asked before changes to the design's file would be left unsaved.
 std::string UnsavedChangesQuestion(const std::string& fileName,
                                    Language language = Language::kRussian);
+// Asked before a save would write over a file another program changed or put in its place.
+std::string ReplacedOnDiskQuestion(const std::string& fileName,
+                                   Language language = Language::kRussian);
 
 }  // namespace sorvel

@@ -95,6 +95,10 @@ std::string NoLastDesignText(Language language) {
   return Said(Id::kNoLastDesign, language);
 }
 
+std::string ReplacedOnDiskQuestion(const std::string& fileName, Language language) {
+  return Said(Id::kReplacedOnDisk, language, {fileName});
+}
+
 std::string UnsavedChangesQuestion(const std::string& fileName, Language language) {
   return Said(Id::kUnsavedChanges, language, {fileName});
 }

@@ -36,8 +36,10 @@ enum class DesignFileTextId {
   kSaveFileInUse,
   kSaveTooLarge,
   kNamedFile,
+  kReplacedOnDisk,
 };
-inline constexpr int kDesignFileTextIdCount = static_cast<int>(DesignFileTextId::kNamedFile) + 1;
+inline constexpr int kDesignFileTextIdCount =
+    static_cast<int>(DesignFileTextId::kReplacedOnDisk) + 1;
 
 // The pattern of a text in a language, its arguments written {1}, {2}.
 const char* DesignFilePattern(DesignFileTextId id, Language language);

@@ -80,6 +80,10 @@ TEST(DesignFileCatalogue, RussianIsWhatTheWindowHasAlwaysSaid) {
            "Не удалось сохранить проект «x.sorvel»: файл открыт в другой программе, прежний "
            "файл не изменён !"},
           {F::kNamedFile, {"x.pdf"}, "файл «x.pdf»"},
+          {F::kReplacedOnDisk,
+           {"x.sorvel"},
+           "Файл «x.sorvel» изменён на диске другой программой после того, как его открыли или "
+           "сохранили здесь. Записать проект поверх него?"},
           {F::kSaveTooLarge,
            {design},
            "Не удалось сохранить проект «x.sorvel»: проект больше 1 МБ и не открылся бы снова, "

@@ -761,6 +761,54 @@ TEST_F(DesignFileWindowTest, ADesignReadAtTheLimitIsNotWrittenBackPastIt) {
   EXPECT_EQ(ReadAll(path), atLimit);
 }
 
+// A design file another program replaced while it was open used to be written over by Ctrl+S
+// without a word. It is asked about; «Отмена» leaves the other program's file, «Перезаписать»
+// writes the design, and the next save, the file being ours again, asks nothing.
+TEST_F(DesignFileWindowTest, AFileReplacedOnTheDiskIsAskedAboutBeforeItIsWrittenOver) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  ASSERT_TRUE(Messages().empty());
+
+  DesignEntries theirs = WorkedEntries();
+  theirs.bore = "21.5";
+  const std::string theirBytes = WriteDesignFile(theirs);
+  WriteAll(Path("theirs.tmp"), theirBytes);
+  ASSERT_TRUE(QFile::remove(savePath_));
+  ASSERT_TRUE(QFile::rename(Path("theirs.tmp"), savePath_));
+
+  const QString question = QString::fromUtf8(
+      "Файл «whistle.sorvel» изменён на диске другой программой после того, как его открыли "
+      "или сохранили здесь. Записать проект поверх него?");
+  Retype("Edit1", "18");
+  recorder_.AnswerNextWith(QStringLiteral("Отмена"));
+  Trigger(*form_, "ActionSaveDesign");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, question);
+  EXPECT_EQ(ReadAll(savePath_), theirBytes);
+  EXPECT_TRUE(form_->isWindowModified());
+
+  recorder_.AnswerNextWith(QStringLiteral("Перезаписать"));
+  Trigger(*form_, "ActionSaveDesign");
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].text, question);
+  DesignEntries ours = WorkedEntries();
+  ours.bore = "18";
+  EXPECT_EQ(FileEntries(savePath_), ours);
+
+  Retype("Edit1", "17");
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_EQ(Messages().size(), 2u) << "our own save is no other program's";
+
+  // Written again in place, longer, by another program: asked again.
+  WriteAll(savePath_, theirBytes + "\n\n");
+  Retype("Edit1", "16");
+  recorder_.AnswerNextWith(QStringLiteral("Отмена"));
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_EQ(Messages().size(), 3u);
+  EXPECT_EQ(ReadAll(savePath_), theirBytes + "\n\n");
+}
+
 TEST_F(DesignFileWindowTest, NoLastDesignYetIsToldOf) {
   Trigger(*form_, "ActionOpenLastDesign");
   ASSERT_EQ(Messages().size(), 1u);

@@ -78,6 +78,24 @@ ChangesAnswer AskAboutChanges(QWidget* parent, const std::string& fileName) {
   return box.clickedButton() == discard ? ChangesAnswer::kDiscard : ChangesAnswer::kCancel;
 }
 
+// «Перезаписать», «Отмена»: nothing is written over another program's file unless the maker
+// says so; Escape and Return both keep it.
+bool AskToWriteOver(QWidget* parent, const std::string& fileName) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(about::kApplicationTitle),
+                  QString::fromStdString(ReplacedOnDiskQuestion(fileName, WindowSpoken().language)),
+                  QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* over = box.addButton(
+      Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Перезаписать")), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Отмена")),
+                                      QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  return box.clickedButton() == over;
+}
+
 }  // namespace
 
 // A sheet of entries, or the note list, whose every step of the first note shows in it.
@@ -177,6 +195,13 @@ void DesignFileActions::OpenAsked() {
 bool DesignFileActions::Save() {
   if (currentFile_.empty()) {
     return SaveAs();
+  }
+  // Another program (an editor, a copy from another computer) may have written the file since
+  // it was opened or saved here: it is not written over without a word. A file gone from the
+  // disk is simply made again.
+  const std::optional<FileStamp> now = StampOf(currentFile_);
+  if (now && now != savedStamp_ && !AskToWriteOver(widget_, FileName(currentFile_))) {
+    return false;
   }
   if (!WriteEntries(currentFile_, /*quietly=*/false)) {
     return false;
@@ -278,6 +303,7 @@ void DesignFileActions::SetCurrentFile(const std::filesystem::path& fileName) {
   currentFile_ = fileName;
   if (currentFile_.empty()) {
     savedEntries_.reset();
+    savedStamp_.reset();
     widget_->setWindowModified(false);
     widget_->setWindowTitle(plainTitle_);
     return;
@@ -292,6 +318,7 @@ void DesignFileActions::SetCurrentFile(const std::filesystem::path& fileName) {
 
 void DesignFileActions::MarkSaved() {
   savedEntries_ = CaptureEntries(bench_, window_);
+  savedStamp_ = StampOf(currentFile_);
   widget_->setWindowModified(false);
 }
 

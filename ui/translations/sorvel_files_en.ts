@@ -31,6 +31,10 @@
         <source>Сохранить проект</source>
         <translation>Save design</translation>
     </message>
+    <message>
+        <source>Перезаписать</source>
+        <translation>Overwrite</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>
