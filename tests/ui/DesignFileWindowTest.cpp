@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -47,6 +49,7 @@
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/files/DesignFileActions.h"
+#include "ui/files/WholeFile.h"
 #include "ui/pages/Main.h"
 #include "ui/pages/SpinButton.h"
 
@@ -807,6 +810,47 @@ TEST_F(DesignFileWindowTest, AFileReplacedOnTheDiskIsAskedAboutBeforeItIsWritten
   Trigger(*form_, "ActionSaveDesign");
   EXPECT_EQ(Messages().size(), 3u);
   EXPECT_EQ(ReadAll(savePath_), theirBytes + "\n\n");
+}
+
+// A file cut short, last written `minutesAgo`.
+void WriteOlder(const QString& path, int minutesAgo) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  file.write("{\"format\": \"sorvel-design\", \"ver");
+  ASSERT_TRUE(file.flush());
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                               QFileDevice::FileModificationTime));
+}
+
+// A save killed with kill -9 left its hidden file beside the design for good. The next save into
+// the folder clears those that are stale: ours by name, untouched for five minutes, and of a
+// process that is gone (no process has a number as high as 2147483646). A fresh one, one of a
+// running Sorvel (this test's own), and any other file stay.
+TEST_F(DesignFileWindowTest, ASaveClearsTheStaleHiddenFilesOfSavesCutShort) {
+  const QString ours = QString::number(QCoreApplication::applicationPid());
+  const QStringList kept = {".sorvel-2147483646-1.tmp", ".sorvel-" + ours + "-99.tmp",
+                            ".sorvel-x-1.tmp", "notes.tmp", ".other-2147483646-0.tmp"};
+  WriteOlder(Path(".sorvel-2147483646-0.tmp"), 10);
+  WriteOlder(Path(".sorvel-2147483646-1.tmp"), 1);
+  for (const QString& name : kept.mid(1)) {
+    WriteOlder(Path(name), 10);
+  }
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  EXPECT_TRUE(Messages().empty());
+  QStringList expected = kept;
+  expected << "whistle.sorvel";
+  expected.sort();
+  QStringList found = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+  found.sort();
+  EXPECT_EQ(found, expected);
+
+  EXPECT_EQ(TemporaryWriterOf(".sorvel-123-4.tmp"), 123u);
+  for (const char* other : {".sorvel--4.tmp", ".sorvel-123-.tmp", ".sorvel-123.tmp",
+                            ".sorvel-1-2-3.tmp", ".sorvel-12345678901-0.tmp", "sorvel-1-2.tmp"}) {
+    EXPECT_FALSE(TemporaryWriterOf(other).has_value()) << other;
+  }
 }
 
 TEST_F(DesignFileWindowTest, NoLastDesignYetIsToldOf) {
