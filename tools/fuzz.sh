@@ -23,7 +23,8 @@ esac
 
 dir=build-fuzz
 targets=(text_to_number_fuzzer number_text_fuzzer results_calculation_fuzzer design_file_fuzzer
-  scala_file_fuzzer length_text_fuzzer fitting_sheet_fuzzer recording_file_fuzzer)
+  scala_file_fuzzer length_text_fuzzer fitting_sheet_fuzzer recording_file_fuzzer
+  command_line_fuzzer)
 
 # The window is left out here; the Clang build of tools/sorvel.sh test compiles it.
 # The libraries get libFuzzer's coverage hooks and the sanitizers too, so that the fuzzers are

@@ -25,6 +25,12 @@ bool AsksOnlyForInformation(int argc, const char* const* argv) {
     if (std::strcmp(argv[i], "--") == 0) {
       return false;
     }
+    // The language's value is the option's, whatever it reads as: "--language -h" asks for a
+    // language "-h" (found by the command line's fuzzer, which then printed nothing at all).
+    if (std::strcmp(argv[i], "--language") == 0) {
+      ++i;
+      continue;
+    }
     for (const char* option : kInformationOptions) {
       if (std::strcmp(argv[i], option) == 0) {
         return true;
@@ -78,7 +84,9 @@ StartRequest ReadCommandLine(const std::vector<ProgramArgument>& arguments) {
       request.language = chosen;
     }
   }
-  if (parser.isSet(help)) {
+  // Qt's parser knows "--help-all" (the help with Qt's own options) but leaves it to the
+  // program: read alone it started nothing and printed nothing.
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     request.exitNow = true;
     request.output = parser.helpText();
     return request;
