@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/tuning/ScalaFile.h"
 #include "fuzz/FuzzSeparators.h"
 #include "sheets/file/DesignFile.h"
 #include "sheets/numbers/NumberSeparators.h"
@@ -163,9 +164,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           fitting.toleranceCents <= sorvel::kMostToleranceCents);
   Require(!fitting.taught || fitting.taught->perHole.size() <= sorvel::kMaxHoleCount);
 
-  const auto again = sorvel::ReadDesignFile(sorvel::WriteDesignFile(entries));
-  Require(std::holds_alternative<DesignEntries>(again) &&
-          std::get<DesignEntries>(again) == entries);
+  // Written again, the design reads back as it was, but for a Scala text too large to keep
+  // whole, kept without its comments as the same scale; a design whose text is past the limit
+  // is one Sorvel refuses to save, and is no file.
+  const std::string written = sorvel::WriteDesignFile(entries);
+  if (sorvel::OpensAgain(written)) {
+    DesignEntries kept = entries;
+    for (auto* scala : {&kept.tuning.scala, &kept.tuning.keyboardMapping}) {
+      if (*scala && (*scala)->text.size() > sorvel::kMaxScalaTextKeptWhole) {
+        (*scala)->text = sorvel::WithoutComments((*scala)->text);
+      }
+    }
+    const auto again = sorvel::ReadDesignFile(written);
+    Require(std::holds_alternative<DesignEntries>(again) && std::get<DesignEntries>(again) == kept);
+  }
 
   sorvel::testing::FakeWindow fake;
   sorvel::DesignState& design = fake.design;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang and runs each one over its seed corpus.
-#   tools/fuzz.sh short            every target for 20 s, about a minute in all (the CI run)
+#   tools/fuzz.sh short            every target for 20 s, some two and a half minutes in all (the CI run)
 #   tools/fuzz.sh long [seconds]   every target for `seconds` each, 600 unless given
 # The build lives in build-fuzz/. Inputs found to widen coverage are kept in
 # build-fuzz/corpus/<target>/ (so a later run starts from them), and an input that crashes a
@@ -23,7 +23,8 @@ esac
 
 dir=build-fuzz
 targets=(text_to_number_fuzzer number_text_fuzzer results_calculation_fuzzer design_file_fuzzer
-  scala_file_fuzzer)
+  scala_file_fuzzer length_text_fuzzer fitting_sheet_fuzzer recording_file_fuzzer
+  command_line_fuzzer)
 
 # The window is left out here; the Clang build of tools/sorvel.sh test compiles it.
 # The libraries get libFuzzer's coverage hooks and the sanitizers too, so that the fuzzers are

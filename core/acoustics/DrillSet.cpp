@@ -8,8 +8,6 @@ namespace sorvel::acoustics {
 namespace {
 
 constexpr double kSameDrill = 1e-6;  // mm
-// No flute has a hole wider than this; a wild limit cannot make the list run away.
-constexpr double kWidestDrill = 200.0;  // mm
 
 // The step of a stepped set, in mm; 0 for the maker's own list.
 double StepOf(DrillKind kind) {

@@ -38,6 +38,9 @@ inline constexpr std::array<DrillKind, 4> kDrillKinds = {
 static_assert(ListsEveryValue(kDrillKinds, IsDrillKind));
 
 inline constexpr double kMillimetresPerInch = 25.4;
+// No flute or whistle has a hole wider than this, nor a bore: the sets stop here, so that a
+// wild limit cannot make a list run away, and a diameter typed beyond it is no drill's.
+inline constexpr double kWidestDrill = 200.0;  // mm
 
 struct DrillSet {
   DrillKind kind = DrillKind::kAnyTenth;

@@ -53,6 +53,8 @@ bool IsTextByte(unsigned char byte) {
          byte == '\v';
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 Lines SplitLines(std::string_view bytes) {
   Lines lines;
   if (bytes.size() > kMaxScalaFileBytes) {
@@ -63,7 +65,10 @@ Lines SplitLines(std::string_view bytes) {
     lines.problem = ScalaProblem{ScalaProblem::kFileTooLarge, line, ""};
     return lines;
   }
-  std::size_t start = 0;
+  // Editors on Windows open a file saved as UTF-8 with its byte-order mark, and the format's
+  // readers take the mark for no part of the first line: without this, a scale's opening
+  // comment reads as its description and the description as its number of notes.
+  std::size_t start = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   int number = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
@@ -113,6 +118,15 @@ std::optional<long long> WholeNumber(std::string_view text, bool signAllowed) {
     return std::nullopt;
   }
   return value;
+}
+
+// A whole number as the format writes one, whatever its size: an optional sign, then digits.
+bool LooksWhole(std::string_view text) {
+  text = Trimmed(text);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    text.remove_prefix(1);
+  }
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 constexpr long long kLargestTerm = 2147483647;
@@ -194,7 +208,10 @@ std::variant<double, ScalaProblem::Kind> PitchCents(std::string_view line) {
   if (top > kLargestTerm || bottom > kLargestTerm) {
     return ScalaProblem::kRatioTooLarge;
   }
-  if (top == 0 || bottom == 0) {
+  if (bottom == 0) {
+    return ScalaProblem::kRatioDividesByZero;
+  }
+  if (top == 0) {
     return ScalaProblem::kRatioNotPositive;
   }
   return 1200.0 * std::log2(static_cast<double>(top) / static_cast<double>(bottom));
@@ -279,12 +296,16 @@ ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes) {
       return missing();
     }
     const NumberedLine& line = entries[next++];
-    const std::optional<long long> value = WholeNumber(FirstWord(line.text), false);
-    if (!value) {
+    const std::string_view word = FirstWord(line.text);
+    const std::optional<long long> value = WholeNumber(word, true);
+    // "-1000" and "2000000000" are whole numbers, only not ones the entry can be: the maker is
+    // told the range, not that a whole number is missing.
+    const auto outOfRange = isKey ? ScalaProblem::kKeyOutOfRange : ScalaProblem::kNumberOutOfRange;
+    if (!LooksWhole(word)) {
       return Problem(ScalaProblem::kNotAWholeNumber, line);
     }
-    if (isKey ? *value > 127 : *value > kMaxScalaPitches) {
-      return Problem(isKey ? ScalaProblem::kKeyOutOfRange : ScalaProblem::kNotAWholeNumber, line);
+    if (!value || *value < 0 || (isKey ? *value > 127 : *value > kMaxScalaPitches)) {
+      return Problem(outOfRange, line);
     }
     into = static_cast<int>(*value);
     return std::nullopt;
@@ -336,9 +357,13 @@ ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes) {
       mapping.degrees.emplace_back();
       continue;
     }
-    const std::optional<long long> degree = WholeNumber(word, false);
-    if (!degree || *degree > kMaxScalaPitches) {
+    const std::optional<long long> degree = WholeNumber(word, true);
+    if (!LooksWhole(word)) {
       reading.problem = Problem(ScalaProblem::kNotAWholeNumber, line);
+      return reading;
+    }
+    if (!degree || *degree < 0 || *degree > kMaxScalaPitches) {
+      reading.problem = Problem(ScalaProblem::kNumberOutOfRange, line);
       return reading;
     }
     mapping.degrees.emplace_back(static_cast<int>(*degree));
@@ -351,6 +376,27 @@ ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes) {
   }
   reading.value = std::move(mapping);
   return reading;
+}
+
+std::string WithoutComments(std::string_view bytes) {
+  std::string kept;
+  std::size_t start = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) {
+      end = bytes.size();
+    }
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    if (line.empty() || line.front() != '!') {
+      kept += line;
+      kept += '\n';
+    }
+    start = end + 1;
+  }
+  return kept;
 }
 
 }  // namespace sorvel

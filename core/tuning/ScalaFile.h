@@ -30,7 +30,7 @@ struct ScalaProblem {
     kFewerPitchesThanCount,  // the file ends early; the line is the count's
     kMorePitchesThanCount,   // a pitch line past the count
     kNotAPitch,              // neither cents nor a ratio
-    kRatioNotPositive,       // a zero or negative ratio, or a zero denominator
+    kRatioNotPositive,       // a zero or negative ratio
     kRatioTooLarge,          // a numerator or denominator beyond 2147483647
     kNotIncreasing,          // a pitch not above the one before (the first above 1/1)
     kPitchTooHigh,           // a pitch above kMaxScalaPitchCents
@@ -41,6 +41,8 @@ struct ScalaProblem {
     kMoreKeysThanMapSize,    // a mapping line past the map's size
     kReferenceKeyUnmapped,   // the reference key has "x", no note, in the map
     kTonicNotHeard,          // the map puts degree 0 outside the frequencies heard
+    kRatioDividesByZero,     // a ratio over 0, "3/0"
+    kNumberOutOfRange,       // a .kbm whole number outside 0 … kMaxScalaPitches
   };
   Kind kind = kEmptyFile;
   int line = 0;
@@ -95,5 +97,9 @@ struct ScalaReading {
 
 ScalaReading<ScalaScale> ReadScalaScale(std::string_view bytes);
 ScalaReading<KeyboardMapping> ReadKeyboardMapping(std::string_view bytes);
+
+// The file's lines without its comments (and without a byte-order mark), each ended by "\n":
+// a .scl or .kbm that reads as the same scale or mapping, its description kept.
+std::string WithoutComments(std::string_view bytes);
 
 }  // namespace sorvel

@@ -409,7 +409,8 @@ TuningSystem ReadTuning(const Json& tuning) {
 nlohmann::ordered_json ScalaTextJson(const ScalaText& scala) {
   nlohmann::ordered_json json;
   json[kScalaFileNameField] = scala.fileName;
-  json[kScalaTextField] = scala.text;
+  json[kScalaTextField] =
+      scala.text.size() <= kMaxScalaTextKeptWhole ? scala.text : WithoutComments(scala.text);
   return json;
 }
 
@@ -984,6 +985,10 @@ std::string WriteDesignFile(const DesignEntries& entries) {
   // The window's texts are UTF-8 always; should a byte that is not reach here, the file still
   // gets written, with a replacement character for it.
   return root.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
+}
+
+bool OpensAgain(std::string_view designText) {
+  return designText.size() <= kMaxDesignFileBytes;
 }
 
 std::variant<DesignEntries, DesignFileProblem> ReadDesignFile(std::string_view bytes) {

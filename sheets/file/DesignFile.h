@@ -28,8 +28,14 @@ inline constexpr const char* kDesignFileFormat = "sorvel-design";
 inline constexpr int kDesignFileVersion = 2;
 inline constexpr int kFirstDesignFileVersion = 1;
 inline constexpr const char* kDesignFileSuffix = ".sorvel";
-// Far beyond any design (one is well under a kilobyte), and small enough to read at once.
+// Far beyond any design (one is well under a kilobyte), and small enough to read at once. It
+// holds for writing as for reading: a design larger than this is not saved (OpensAgain).
 inline constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;
+// A Scala file or keyboard mapping up to this size is kept in the design as it was opened, its
+// comments too; a larger one (a scale of 12 notes under a megabyte of comments) is kept without
+// its comment lines, which leaves the same scale and its name, so that the scale alone does
+// not carry a design past kMaxDesignFileBytes.
+inline constexpr std::size_t kMaxScalaTextKeptWhole = 64 * 1024;
 // What the bore's and the wall's edit boxes hold, in UTF-16 units as they count them: a longer
 // text would open cut short, so the file is refused instead.
 inline constexpr std::size_t kMaxEditBoxText = 32767;
@@ -68,7 +74,11 @@ enum class DesignSaveProblem {
   kNoFolder,          // the folder is not there
   kWriteFailed,       // any other error of the disk
   kFileInUse,         // another program holds the file open and shares it with none (Windows)
+  kTooLarge,          // more than kMaxDesignFileBytes: a file no Sorvel would open again
 };
+
+// True when a design's text is one that reading takes: what cannot be read back is not kept.
+bool OpensAgain(std::string_view designText);
 
 // What the maker is told, in the language given: the window's (WindowSpoken), Russian as it
 // starts (sheets/texts/DesignFileTexts.cpp). A
@@ -76,6 +86,8 @@ enum class DesignSaveProblem {
 // «последний проект», and in English "the design “flute.sorvel”" or "the last design".
 std::string NamedDesign(const std::string& fileName, Language language = Language::kRussian);
 std::string LastDesignName(Language language = Language::kRussian);
+// Any other file Sorvel writes, a template's PDF: «файл «шаблон.pdf»», "the file “x.pdf”".
+std::string NamedFile(const std::string& fileName, Language language = Language::kRussian);
 std::string OpenFailureText(const std::string& design, const DesignFileProblem& problem,
                             Language language = Language::kRussian);
 std::string SaveFailureText(const std::string& design, DesignSaveProblem problem,
@@ -83,6 +95,9 @@ std::string SaveFailureText(const std::string& design, DesignSaveProblem problem
 std::string NoLastDesignText(Language language = Language::kRussian);
 // Asked before changes to the design's file would be left unsaved.
 std::string UnsavedChangesQuestion(const std::string& fileName,
+                                   Language language = Language::kRussian);
+// Asked before a save would write over a file another program changed or put in its place.
+std::string ReplacedOnDiskQuestion(const std::string& fileName,
                                    Language language = Language::kRussian);
 
 }  // namespace sorvel

@@ -36,6 +36,7 @@ enum class CellProblem {
   kWiderThanBore,     // a hole wider than the bore it is drilled into
   kFilledShut,        // a fill as long as the hole is wide: nothing of the hole is left
   kFarFromTarget,     // a measured note more than an octave from its target
+  kWiderThanDrills,   // a hole wider than any drill (acoustics::kWidestDrill), the bore too
 };
 
 }  // namespace sorvel

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/HoleLayout.h"
+#include "core/acoustics/DrillSet.h"
 #include "core/fitting/NewTube.h"
 #include "core/fitting/TubeAdvice.h"
 #include "core/fitting/TubeFit.h"
@@ -283,6 +284,10 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
         Refuse(row.diameter, spoken, diameter.problem);
       } else if (diameter.value > tube.bore) {
         Refuse(row.diameter, spoken, CellProblem::kWiderThanBore, tube.bore);
+      } else if (diameter.value > acoustics::kWidestDrill) {
+        // A bore as wide as the page allows leaves the drills' own bound, past which the fit
+        // and the 1/64 drill beside an inch diameter have nothing to stand on.
+        Refuse(row.diameter, spoken, CellProblem::kWiderThanDrills, acoustics::kWidestDrill);
       }
       hole.diameter = diameter.value;
     }

@@ -1,7 +1,9 @@
 #include "sheets/numbers/LengthUnits.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/acoustics/DrillSet.h"
 #include "sheets/numbers/NumberText.h"
 
 namespace sorvel {
@@ -42,9 +44,12 @@ SixtyFourths NearestSixtyFourth(double mm) {
     drill.overMm = std::isfinite(mm) ? -mm : 0.0;
     return drill;
   }
-  // Half a sixty-fourth goes up, as a maker reading a drill gauge would take the larger.
+  // Half a sixty-fourth goes up, as a maker reading a drill gauge would take the larger. The
+  // count is taken within the set, which ends at the widest drill: a diameter typed as 1e18 in
+  // has more sixty-fourths than a whole number holds.
+  const double inSet = std::min(mm, acoustics::kWidestDrill);
   const auto sixtyFourths =
-      static_cast<long long>(std::floor(mm / kMillimetresPerInch * 64.0 + 0.5));
+      static_cast<long long>(std::floor(inSet / kMillimetresPerInch * 64.0 + 0.5));
   drill.whole = static_cast<int>(sixtyFourths / 64);
   const int rest = static_cast<int>(sixtyFourths % 64);
   if (rest != 0) {
@@ -72,6 +77,9 @@ std::string FractionText(const SixtyFourths& drill) {
 
 std::string DiameterText(double mm, LengthUnit unit, Language language) {
   if (unit == LengthUnit::kMillimetres) {
+    return LengthNumberText(mm, unit);
+  }
+  if (!(mm <= acoustics::kWidestDrill)) {
     return LengthNumberText(mm, unit);
   }
   const SixtyFourths drill = NearestSixtyFourth(mm);

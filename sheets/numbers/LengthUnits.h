@@ -28,7 +28,8 @@ double ReadLength(std::string_view text, LengthUnit unit);
 
 // The nearest drill of the 1/64-inch set to a diameter in mm: the inches as a whole number
 // and a fraction in lowest terms, and what that drill is wider (+) or narrower (−) than the
-// diameter, in mm.
+// diameter, in mm. The set ends at the widest drill (acoustics::kWidestDrill): beyond it,
+// that drill and how far short it falls.
 struct SixtyFourths {
   int whole = 0;        // whole inches
   int numerator = 0;    // 0 when the drill is a whole number of inches
@@ -41,8 +42,8 @@ SixtyFourths NearestSixtyFourth(double mm);
 std::string FractionText(const SixtyFourths& drill);
 
 // A diameter as inches show it: the thousandths and the nearest 1/64 drill with what it is
-// over or under, e.g. "0.472 (15/32 +0.10 мм)" / "0.472 (15/32 +0.10 mm)". In mm, the
-// tenths alone.
+// over or under, e.g. "0.472 (15/32 +0.10 мм)" / "0.472 (15/32 +0.10 mm)"; wider than the
+// widest drill, the thousandths alone, as no drill is near. In mm, the tenths alone.
 std::string DiameterText(double mm, LengthUnit unit, Language language);
 
 }  // namespace sorvel

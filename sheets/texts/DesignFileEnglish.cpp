@@ -51,6 +51,14 @@ const char* EnglishDesignFilePattern(DesignFileTextId id) {
     case DesignFileTextId::kSaveFileInUse:
       return "Could not save {1}: another program has the file open; the previous file is "
              "unchanged!";
+    case DesignFileTextId::kReplacedOnDisk:
+      return "The file \u201c{1}\u201d has been changed on the disk by another program since it "
+             "was opened or saved here. Save the design over it?";
+    case DesignFileTextId::kNamedFile:
+      return "the file \u201c{1}\u201d";
+    case DesignFileTextId::kSaveTooLarge:
+      return "Could not save {1}: the design is larger than 1 MB and could not be opened again; "
+             "the previous file is unchanged!";
   }
   return "";
 }

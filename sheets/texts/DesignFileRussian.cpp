@@ -49,6 +49,14 @@ const char* RussianDesignFilePattern(DesignFileTextId id) {
     case DesignFileTextId::kSaveFileInUse:
       return "Не удалось сохранить {1}: файл открыт в другой программе, прежний файл не "
              "изменён !";
+    case DesignFileTextId::kReplacedOnDisk:
+      return "Файл «{1}» изменён на диске другой программой после того, как его открыли или "
+             "сохранили здесь. Записать проект поверх него?";
+    case DesignFileTextId::kNamedFile:
+      return "файл «{1}»";
+    case DesignFileTextId::kSaveTooLarge:
+      return "Не удалось сохранить {1}: проект больше 1 МБ и не открылся бы снова, прежний файл "
+             "не изменён !";
   }
   return "";
 }

@@ -52,6 +52,8 @@ Id SaveTextOf(DesignSaveProblem problem) {
       return Id::kSaveWriteFailed;
     case DesignSaveProblem::kFileInUse:
       return Id::kSaveFileInUse;
+    case DesignSaveProblem::kTooLarge:
+      return Id::kSaveTooLarge;
   }
   return Id::kSaveWriteFailed;
 }
@@ -71,6 +73,10 @@ std::string NamedDesign(const std::string& fileName, Language language) {
   return Said(Id::kNamedDesign, language, {fileName});
 }
 
+std::string NamedFile(const std::string& fileName, Language language) {
+  return Said(Id::kNamedFile, language, {fileName});
+}
+
 std::string LastDesignName(Language language) {
   return Said(Id::kLastDesign, language);
 }
@@ -87,6 +93,10 @@ std::string SaveFailureText(const std::string& design, DesignSaveProblem problem
 
 std::string NoLastDesignText(Language language) {
   return Said(Id::kNoLastDesign, language);
+}
+
+std::string ReplacedOnDiskQuestion(const std::string& fileName, Language language) {
+  return Said(Id::kReplacedOnDisk, language, {fileName});
 }
 
 std::string UnsavedChangesQuestion(const std::string& fileName, Language language) {

@@ -34,9 +34,12 @@ enum class DesignFileTextId {
   kSaveNoFolder,
   kSaveWriteFailed,
   kSaveFileInUse,
+  kSaveTooLarge,
+  kNamedFile,
+  kReplacedOnDisk,
 };
 inline constexpr int kDesignFileTextIdCount =
-    static_cast<int>(DesignFileTextId::kSaveFileInUse) + 1;
+    static_cast<int>(DesignFileTextId::kReplacedOnDisk) + 1;
 
 // The pattern of a text in a language, its arguments written {1}, {2}.
 const char* DesignFilePattern(DesignFileTextId id, Language language);

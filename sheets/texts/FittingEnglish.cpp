@@ -105,6 +105,8 @@ const char* EnglishFittingPattern(FittingTextId id) {
     case FittingTextId::kFarFromTarget:
       return "The note is more than an octave from its target ({1} Hz): another note or another "
              "hole was measured.";
+    case FittingTextId::kWiderThanDrills:
+      return "The hole is wider than the widest drill ({1}).";
     case FittingTextId::kInTune:
       return "in tune";
     case FittingTextId::kNotDrilled:

@@ -98,6 +98,8 @@ const char* RussianFittingPattern(FittingTextId id) {
       return "Заделано не меньше ширины отверстия ({1}): отверстия не осталось.";
     case FittingTextId::kFarFromTarget:
       return "Нота дальше октавы от цели ({1} Гц): измерена не та нота или не то отверстие.";
+    case FittingTextId::kWiderThanDrills:
+      return "Отверстие шире самого широкого сверла ({1}).";
     case FittingTextId::kInTune:
       return "в строю";
     case FittingTextId::kNotDrilled:

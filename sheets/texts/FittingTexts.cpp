@@ -209,6 +209,8 @@ std::string CellReasonText(CellProblem problem, const std::string& text, double 
       return FittingText(FittingTextId::kFilledShut, {LengthWithUnit(limit, spoken)}, spoken);
     case CellProblem::kFarFromTarget:
       return FittingText(FittingTextId::kFarFromTarget, {FixedText(limit, 5)}, spoken);
+    case CellProblem::kWiderThanDrills:
+      return FittingText(FittingTextId::kWiderThanDrills, {LengthWithUnit(limit, spoken)}, spoken);
   }
   return {};
 }

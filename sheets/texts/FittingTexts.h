@@ -63,11 +63,12 @@ enum class FittingTextId {
   kNegative,
   kNotPositive,
   kMeetsBlowingHole,
-  kPastCut,        // {1}: the tube's length with its unit
-  kOutOfOrder,     // {1}: the hole above's number, {2}: its position with its unit
-  kWiderThanBore,  // {1}: the bore with its unit
-  kFilledShut,     // {1}: the hole's diameter with its unit
-  kFarFromTarget,  // {1}: the target in Hz
+  kPastCut,          // {1}: the tube's length with its unit
+  kOutOfOrder,       // {1}: the hole above's number, {2}: its position with its unit
+  kWiderThanBore,    // {1}: the bore with its unit
+  kFilledShut,       // {1}: the hole's diameter with its unit
+  kFarFromTarget,    // {1}: the target in Hz
+  kWiderThanDrills,  // {1}: the widest drill with its unit
   // The advice; lengths and drills come with their unit, cents with their word.
   kInTune,
   kNotDrilled,

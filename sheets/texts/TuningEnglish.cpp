@@ -53,6 +53,10 @@ const char* EnglishTuningPattern(TuningMessageId id) {
       return "degree 0 on key {1} lies beyond the frequencies one hears";
     case TuningMessageId::kReferenceKeyUnmapped:
       return "the reference key {1} is given no note";
+    case TuningMessageId::kRatioDividesByZero:
+      return "the ratio “{1}” divides by zero";
+    case TuningMessageId::kNumberOutOfRange:
+      return "“{1}” is outside 0…1024";
     case TuningMessageId::kDamagedFile:
       return "the file is damaged";
     case TuningMessageId::kTooFewDegrees:

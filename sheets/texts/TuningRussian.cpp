@@ -53,6 +53,10 @@ const char* RussianTuningPattern(TuningMessageId id) {
       return "ступень 0 на клавише {1} выходит за слышимые частоты";
     case TuningMessageId::kReferenceKeyUnmapped:
       return "опорной клавише {1} не назначена нота";
+    case TuningMessageId::kRatioDividesByZero:
+      return "в отношении «{1}» деление на ноль";
+    case TuningMessageId::kNumberOutOfRange:
+      return "число «{1}» вне 0…1024";
     case TuningMessageId::kDamagedFile:
       return "файл повреждён";
     case TuningMessageId::kTooFewDegrees:

@@ -46,6 +46,10 @@ TuningMessageId ProblemId(ScalaProblem::Kind kind) {
       return TuningMessageId::kTonicNotHeard;
     case ScalaProblem::kReferenceKeyUnmapped:
       return TuningMessageId::kReferenceKeyUnmapped;
+    case ScalaProblem::kRatioDividesByZero:
+      return TuningMessageId::kRatioDividesByZero;
+    case ScalaProblem::kNumberOutOfRange:
+      return TuningMessageId::kNumberOutOfRange;
   }
   return TuningMessageId::kDamagedFile;
 }

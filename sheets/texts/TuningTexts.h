@@ -44,6 +44,8 @@ enum class TuningMessageId {
   kMoreKeysThanMapSize,   // {1}
   kTonicNotHeard,         // {1}: the key
   kReferenceKeyUnmapped,  // {1}: the key
+  kRatioDividesByZero,    // {1}
+  kNumberOutOfRange,      // {1}; the range is kMaxScalaPitches's
   kDamagedFile,
   // The fill and the dialog.
   kTooFewDegrees,  // {1}: the hole count

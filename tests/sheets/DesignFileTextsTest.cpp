@@ -79,6 +79,15 @@ TEST(DesignFileCatalogue, RussianIsWhatTheWindowHasAlwaysSaid) {
            {design},
            "Не удалось сохранить проект «x.sorvel»: файл открыт в другой программе, прежний "
            "файл не изменён !"},
+          {F::kNamedFile, {"x.pdf"}, "файл «x.pdf»"},
+          {F::kReplacedOnDisk,
+           {"x.sorvel"},
+           "Файл «x.sorvel» изменён на диске другой программой после того, как его открыли или "
+           "сохранили здесь. Записать проект поверх него?"},
+          {F::kSaveTooLarge,
+           {design},
+           "Не удалось сохранить проект «x.sorvel»: проект больше 1 МБ и не открылся бы снова, "
+           "прежний файл не изменён !"},
       });
 }
 
@@ -103,6 +112,9 @@ TEST(DesignFileCatalogue, EveryProblemHasItsOwnSentence) {
   // Windows' own problem, a file another program holds, comes after the others.
   save.insert(SaveFailureText("D", DesignSaveProblem::kFileInUse, english));
   EXPECT_EQ(save.size(), 8u);
+  // A design too large to be opened again, refused before the disk is touched.
+  save.insert(SaveFailureText("D", DesignSaveProblem::kTooLarge, english));
+  EXPECT_EQ(save.size(), 9u);
 }
 
 TEST(DesignFileInEnglish, MessagesNameTheDesignInEnglish) {

@@ -281,6 +281,38 @@ TEST_F(FittingSheetTest, ANoteJustWithinAnOctaveIsTaken) {
   }
 }
 
+// A diameter typed as 1e18 in (the bench keeps it in mm, 2.54e19) used to be shown as
+// "1000000000000000000.000 (0 -29060525777126739968.00 mm)", its drill counted past what a
+// whole number holds. It is refused as wider than the bore, and shown without a drill.
+TEST_F(FittingSheetTest, AHugeDiameterInInchesIsRefusedAndShownWithoutADrill) {
+  DrilledEntries entries;
+  entries.diameters[3] = "25400000000000000000";
+  const FittingSheet sheet = Read(entries, {Language::kEnglish, LengthUnit::kInches});
+  const FittingCell& cell = sheet.rows[3].diameter;
+  EXPECT_EQ(cell.text, "1000000000000000000.000");
+  EXPECT_EQ(cell.problem, CellProblem::kWiderThanBore);
+  EXPECT_FALSE(sheet.tube.has_value());
+}
+
+// A bore as wide as the page lets one be typed (500 mm) does not carry a hole past the widest
+// drill, 200 mm: beyond it a diameter is refused whatever the bore.
+TEST_F(FittingSheetTest, ADiameterPastTheWidestDrillIsRefusedInAWideBore) {
+  DesignState wide = design_;
+  wide.BoreDiameter = 500.0;
+  CalculationRecord record;
+  HoleLayout layout = testing::WorkedLayout();
+  record.RecordSolved(wide, layout);
+  DrilledEntries entries;
+  entries.diameters[2] = "200";
+  entries.diameters[3] = "200.5";
+  const FittingSheet sheet =
+      ReadFittingSheet(record, MeasureTube(wide, layout), entries, kA4Frequency, {});
+  EXPECT_EQ(sheet.rows[2].diameter.problem, CellProblem::kNone);
+  EXPECT_EQ(sheet.rows[3].diameter.problem, CellProblem::kWiderThanDrills);
+  EXPECT_EQ(sheet.rows[3].diameter.reason, "Отверстие шире самого широкого сверла (200.0 мм).");
+  EXPECT_FALSE(sheet.tube.has_value());
+}
+
 TEST_F(FittingSheetTest, ACommaIsNoSeparatorUnderAPointAndALengthCutAboveAHoleRefusesIt) {
   DrilledEntries entries;
   entries.positions[0] = "291,5";

@@ -106,6 +106,7 @@ const RussianText kRussian[] = {
     {FittingTextId::kFilledShut, "Заделано не меньше ширины отверстия (A): отверстия не осталось."},
     {FittingTextId::kFarFromTarget,
      "Нота дальше октавы от цели (A Гц): измерена не та нота или не то отверстие."},
+    {FittingTextId::kWiderThanDrills, "Отверстие шире самого широкого сверла (A)."},
     {FittingTextId::kInTune, "в строю"},
     {FittingTextId::kNotDrilled, "не просверлено: сверлить по столбцу «для новой трубы»"},
     {FittingTextId::kNoNote, "модель не находит ноту"},
@@ -297,6 +298,9 @@ TEST_F(FittingTextsTest, TheLinesUnderTheTableAndTheReasonsSpeakInches) {
             "23.622 in.");
   EXPECT_EQ(CellReasonText(CellProblem::kWiderThanBore, "", 19.0, 0, spoken_),
             "The hole is wider than the bore of the tube (0.748 in).");
+  // 200 mm = 7.8740 in.
+  EXPECT_EQ(CellReasonText(CellProblem::kWiderThanDrills, "", 200.0, 0, spoken_),
+            "The hole is wider than the widest drill (7.874 in).");
   EXPECT_EQ(CellReasonText(CellProblem::kOutOfOrder, "", 330.0, 2, spoken_),
             "The holes are out of order: the hole must be farther from the blowing hole than "
             "hole 2 (12.992 in).");

@@ -78,5 +78,25 @@ TEST(LengthUnitsTest, WritesADiameterWithItsDrillInBothLanguages) {
   EXPECT_EQ(DiameterText(12.0, LengthUnit::kMillimetres, Language::kEnglish), "12.0");
 }
 
+// A diameter typed as 1e18 in used to be written "1000000000000000000.000 (0
+// -29060525777126739968.00 mm)": its sixty-fourths were counted past what a whole number holds
+// (undefined behaviour, caught by UBSan at 1e20). No drill is wider than 200 mm (7 7/8 in is
+// the set's nearest to it, 504/64 in = 200.025 mm): beyond it the widest is the nearest, and
+// the diameter is written without one.
+TEST(LengthUnitsTest, ADiameterBeyondTheWidestDrillHasNoDrillBesideIt) {
+  for (const double mm : {25.4e18, 2.54e21, 1e300}) {
+    SCOPED_TRACE(mm);
+    const SixtyFourths drill = NearestSixtyFourth(mm);
+    EXPECT_EQ(FractionText(drill), "7 7/8");
+    EXPECT_DOUBLE_EQ(drill.overMm, 200.025 - mm);
+  }
+  EXPECT_EQ(DiameterText(25.4e18, LengthUnit::kInches, Language::kEnglish),
+            "1000000000000000000.000");
+  EXPECT_EQ(DiameterText(254.0, LengthUnit::kInches, Language::kRussian), "10.000");
+  // The widest drill still has its own beside it: 199.628 mm is 503/64 in exactly.
+  EXPECT_EQ(DiameterText(503.0 * 25.4 / 64.0, LengthUnit::kInches, Language::kEnglish),
+            "7.859 (7 55/64 +0.00 mm)");
+}
+
 }  // namespace
 }  // namespace sorvel

@@ -79,6 +79,9 @@ TEST(TuningMessagesCatalogue, RussianAsTheDialogSaidItAndEnglishForEvery) {
       {Id::kMoreKeysThanMapSize, {"1"}, "лишняя клавиша «1»"},
       {Id::kTonicNotHeard, {"60"}, "ступень 0 на клавише 60 выходит за слышимые частоты"},
       {Id::kReferenceKeyUnmapped, {"70"}, "опорной клавише 70 не назначена нота"},
+      // New: a ratio over zero, and a whole number of a mapping outside its range.
+      {Id::kRatioDividesByZero, {"3/0"}, "в отношении «3/0» деление на ноль"},
+      {Id::kNumberOutOfRange, {"-1000"}, "число «-1000» вне 0…1024"},
       {Id::kDamagedFile, {}, "файл повреждён"},
       {Id::kTooFewDegrees, {"9"}, "В ладу меньше нот, чем нужно для 9 тоновых отверстий !"},
       {Id::kReferenceOutOfRange, {}, "Высота A4 должна быть от 380 до 480 Гц !"},

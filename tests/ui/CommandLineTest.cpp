@@ -110,6 +110,39 @@ TEST(CommandLineTest, AFileNamedInAnyAlphabetIsFound) {
   EXPECT_EQ(lines[1], path);
 }
 
+// Only help and the version are answered without a window. "--language -h --language en"
+// was taken for help by the program's first look, and then answered nothing (found by the
+// command line's fuzzer): the language's value is no option.
+TEST(CommandLineTest, OnlyHelpAndTheVersionAreAnsweredWithoutAWindow) {
+  struct Line {
+    std::vector<const char*> argv;
+    bool information;
+  };
+  const Line lines[] = {
+      {{"sorvel", "-h"}, true},
+      {{"sorvel", "--help-all"}, true},
+      {{"sorvel", "--language", "en", "--version"}, true},
+      {{"sorvel", "--language", "-h", "--language", "en"}, false},
+      {{"sorvel", "--", "--help"}, false},
+      {{"sorvel", "a.sorvel"}, false},
+  };
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.argv.back());
+    EXPECT_EQ(AsksOnlyForInformation(static_cast<int>(line.argv.size()), line.argv.data()),
+              line.information);
+  }
+}
+
+// `--help --language xx` used to answer that there is no language "xx".
+TEST(CommandLineTest, HelpBesideAnUnknownLanguageIsTheHelp) {
+  const auto answer = RunProgram(
+      {QStringLiteral("--help"), QStringLiteral("--language"), QStringLiteral("xx")}, false);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->exitCode, 0) << answer->err.toStdString();
+  EXPECT_TRUE(answer->out.contains(QStringLiteral("--language"))) << answer->out.toStdString();
+  EXPECT_TRUE(answer->out.contains(QString::fromUtf8("ФАЙЛ"))) << answer->out.toStdString();
+}
+
 TEST(CommandLineTest, AnUnknownLanguageIsRefusedBeforeAnyWindow) {
   const auto answer = RunProgram({QStringLiteral("--language"), QStringLiteral("de")}, true);
   ASSERT_TRUE(answer) << "the window opened instead of refusing the language";
@@ -177,7 +210,24 @@ INSTANTIATE_TEST_SUITE_P(
         // The language's value is not taken for the design's name, even when they read alike.
         NamedOnTheLine{
             {"sorvel", "--language", "en", "en"}, false, 0, QByteArray("en"), Language::kEnglish},
-        NamedOnTheLine{{"sorvel", "--language", "de"}, true, 2, std::nullopt}));
+        NamedOnTheLine{{"sorvel", "--language", "de"}, true, 2, std::nullopt},
+        // A code in capitals was refused as no language: it is taken as typed.
+        NamedOnTheLine{{"sorvel", "--language", "EN"}, false, 0, std::nullopt, Language::kEnglish},
+        NamedOnTheLine{{"sorvel", "--language=Ru"}, false, 0, std::nullopt, Language::kRussian},
+        // The help asked for beside a language unknown was refused for the language: it is
+        // answered, in the language the window would speak.
+        NamedOnTheLine{{"sorvel", "--help", "--language", "xx"}, true, 0, std::nullopt},
+        // Found by the command line's fuzzer: "--help-all" answered nothing and ended at once.
+        NamedOnTheLine{{"sorvel", "--help-all"}, true, 0, std::nullopt},
+        // Found by it too: "-h" as the language's value asks for no help, and is no language;
+        // given again, the last language counts.
+        NamedOnTheLine{{"sorvel", "--language", "-h"}, true, 2, std::nullopt},
+        NamedOnTheLine{{"sorvel", "--language", "-h", "--language", "EN"},
+                       false,
+                       0,
+                       std::nullopt,
+                       Language::kEnglish},
+        NamedOnTheLine{{"sorvel", "--language", "xx", "--version"}, true, 0, std::nullopt}));
 
 }  // namespace
 }  // namespace sorvel

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -29,6 +31,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -46,6 +49,7 @@
 #include "tests/ui/QtPrinters.h"
 #include "tests/ui/WindowTest.h"
 #include "ui/files/DesignFileActions.h"
+#include "ui/files/WholeFile.h"
 #include "ui/pages/Main.h"
 #include "ui/pages/SpinButton.h"
 
@@ -638,6 +642,215 @@ TEST_F(DesignFileWindowTest, ClosingKeepsTheLastDesignWhichTheNextWindowOpensOnl
   Trigger(*other_, "ActionSaveDesign");
   EXPECT_EQ(suggestedPaths_.size(), 1u);
   EXPECT_EQ(FileEntries(Path("mine.sorvel")), expected);
+}
+
+// A quarter-comma meantone (the format's own example pitches) as a Scala file, under
+// `commentBytes` of comment lines and with `description` on its description line.
+std::string MeantoneScale(std::size_t commentBytes, const std::string& description) {
+  std::string text;
+  const std::string line = "! " + std::string(77, '-') + "\n";  // 80 bytes a line
+  while (text.size() + line.size() <= commentBytes) {
+    text += line;
+  }
+  if (commentBytes >= text.size() + 2) {
+    text += "!" + std::string(commentBytes - text.size() - 2, '~') + "\n";
+  }
+  text += description +
+          "\n12\n76.049\n193.15686\n310.26471\n5/4\n503.42157\n579.47057\n"
+          "696.57843\n25/16\n889.73529\n1006.84314\n1082.89214\n2/1\n";
+  return text;
+}
+
+// The design's text with no line breaks and no indentation: JSON as compact as a program other
+// than Sorvel may write it. A text inside holds no line break of its own, JSON escapes them.
+std::string Compact(const std::string& text) {
+  std::string compact;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\n') {
+      compact += text[at];
+      continue;
+    }
+    while (at + 1 < text.size() && text[at + 1] == ' ') {
+      ++at;
+    }
+  }
+  return compact + "\n";
+}
+
+TuningSystem ScaleSystem(const std::string& text) {
+  TuningSystem system;
+  system.fromScala = true;
+  system.scala = ScalaText{"meantone.scl", text};
+  return system;
+}
+
+// A design holding a meantone scale under 1 041 614 bytes of comments used to be saved as
+// 1 055 662 bytes without a word, and then refused as too large, the last design kept on closing
+// too. The scale is kept without its comments: the file opens, with the same scale and name.
+TEST_F(DesignFileWindowTest, AScaleUnderAMegabyteOfCommentsIsSavedWithoutThemAndOpens) {
+  EnterWorkedDesignOnParameters();
+  const std::string scale = MeantoneScale(1041614, "Quarter-comma meantone");
+  ASSERT_EQ(std::count(scale.begin(), scale.end(), '!'), 13021);
+  form_->Bench().Tuning().Choose(ScaleSystem(scale));
+  savePath_ = Path("meantone.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  EXPECT_TRUE(Messages().empty());
+  const std::string saved = ReadAll(savePath_);
+  EXPECT_LT(saved.size(), 8192u);
+  const TuningSystem kept = FileEntries(savePath_).tuning;
+  ASSERT_TRUE(kept.scala.has_value());
+  EXPECT_EQ(kept.scala->fileName, "meantone.scl");
+  EXPECT_EQ(kept.scala->text,
+            std::string("Quarter-comma meantone\n12\n76.049\n193.15686\n310.26471\n"
+                        "5/4\n503.42157\n579.47057\n696.57843\n25/16\n"
+                        "889.73529\n1006.84314\n1082.89214\n2/1\n"));
+  EXPECT_FALSE(form_->isWindowModified());
+
+  form_->close();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FileEntries(Path("data/last.sorvel")).tuning, kept);
+}
+
+// What no Sorvel would open again is not kept: a scale whose description alone is a megabyte
+// leaves the design's file, and the last design kept on closing, as they were.
+TEST_F(DesignFileWindowTest, ADesignTooLargeToOpenAgainIsNotSavedAndTheOldFilesStay) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  const std::string old = ReadAll(savePath_);
+  ASSERT_TRUE(QDir().mkpath(Path("data")));
+  WriteAll(Path("data/last.sorvel"), old);
+
+  form_->Bench().Tuning().Choose(
+      ScaleSystem(MeantoneScale(0, std::string(kMaxDesignFileBytes - 200, 'x'))));
+  Trigger(*form_, "ActionSaveDesign");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text),
+            "Не удалось сохранить проект «whistle.sorvel»: проект больше 1 МБ и не открылся бы "
+            "снова, прежний файл не изменён !");
+  EXPECT_EQ(ReadAll(savePath_), old);
+  EXPECT_TRUE(form_->isWindowModified());
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"whistle.sorvel"});
+
+  // Closing asks to save, the save fails as before, and the window stays; told to go without
+  // saving, it keeps no last design it could not open.
+  recorder_.AnswerNextWith(QStringLiteral("Не сохранять"));
+  form_->close();
+  EXPECT_EQ(ReadAll(Path("data/last.sorvel")), old);
+}
+
+// A design read at exactly the limit, written as compactly as JSON allows, used to be written
+// back laid out, past the limit, over the file it came from.
+TEST_F(DesignFileWindowTest, ADesignReadAtTheLimitIsNotWrittenBackPastIt) {
+  DesignEntries entries = WorkedEntries();
+  entries.tuning = ScaleSystem(MeantoneScale(0, "x"));
+  const std::size_t compact = Compact(WriteDesignFile(entries)).size();
+  entries.tuning.scala->text =
+      MeantoneScale(0, std::string(kMaxDesignFileBytes - compact + 1, 'x'));
+  const std::string atLimit = Compact(WriteDesignFile(entries));
+  ASSERT_EQ(atLimit.size(), kMaxDesignFileBytes);
+  const QString path = Path("limit.sorvel");
+  WriteAll(path, atLimit);
+  openPath_ = path;
+  Trigger(*form_, "ActionOpenDesign");
+  ASSERT_TRUE(Messages().empty());
+  Retype("Edit1", "18");
+  Trigger(*form_, "ActionSaveDesign");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Utf8(Messages()[0].text),
+            "Не удалось сохранить проект «limit.sorvel»: проект больше 1 МБ и не открылся бы "
+            "снова, прежний файл не изменён !");
+  EXPECT_EQ(ReadAll(path), atLimit);
+}
+
+// A design file another program replaced while it was open used to be written over by Ctrl+S
+// without a word. It is asked about; «Отмена» leaves the other program's file, «Перезаписать»
+// writes the design, and the next save, the file being ours again, asks nothing.
+TEST_F(DesignFileWindowTest, AFileReplacedOnTheDiskIsAskedAboutBeforeItIsWrittenOver) {
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  ASSERT_TRUE(Messages().empty());
+
+  DesignEntries theirs = WorkedEntries();
+  theirs.bore = "21.5";
+  const std::string theirBytes = WriteDesignFile(theirs);
+  WriteAll(Path("theirs.tmp"), theirBytes);
+  ASSERT_TRUE(QFile::remove(savePath_));
+  ASSERT_TRUE(QFile::rename(Path("theirs.tmp"), savePath_));
+
+  const QString question = QString::fromUtf8(
+      "Файл «whistle.sorvel» изменён на диске другой программой после того, как его открыли "
+      "или сохранили здесь. Записать проект поверх него?");
+  Retype("Edit1", "18");
+  recorder_.AnswerNextWith(QStringLiteral("Отмена"));
+  Trigger(*form_, "ActionSaveDesign");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, question);
+  EXPECT_EQ(ReadAll(savePath_), theirBytes);
+  EXPECT_TRUE(form_->isWindowModified());
+
+  recorder_.AnswerNextWith(QStringLiteral("Перезаписать"));
+  Trigger(*form_, "ActionSaveDesign");
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].text, question);
+  DesignEntries ours = WorkedEntries();
+  ours.bore = "18";
+  EXPECT_EQ(FileEntries(savePath_), ours);
+
+  Retype("Edit1", "17");
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_EQ(Messages().size(), 2u) << "our own save is no other program's";
+
+  // Written again in place, longer, by another program: asked again.
+  WriteAll(savePath_, theirBytes + "\n\n");
+  Retype("Edit1", "16");
+  recorder_.AnswerNextWith(QStringLiteral("Отмена"));
+  Trigger(*form_, "ActionSaveDesign");
+  EXPECT_EQ(Messages().size(), 3u);
+  EXPECT_EQ(ReadAll(savePath_), theirBytes + "\n\n");
+}
+
+// A file cut short, last written `minutesAgo`.
+void WriteOlder(const QString& path, int minutesAgo) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  file.write("{\"format\": \"sorvel-design\", \"ver");
+  ASSERT_TRUE(file.flush());
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                               QFileDevice::FileModificationTime));
+}
+
+// A save killed with kill -9 left its hidden file beside the design for good. The next save into
+// the folder clears those that are stale: ours by name, untouched for five minutes, and of a
+// process that is gone (no process has a number as high as 2147483646). A fresh one, one of a
+// running Sorvel (this test's own), and any other file stay.
+TEST_F(DesignFileWindowTest, ASaveClearsTheStaleHiddenFilesOfSavesCutShort) {
+  const QString ours = QString::number(QCoreApplication::applicationPid());
+  const QStringList kept = {".sorvel-2147483646-1.tmp", ".sorvel-" + ours + "-99.tmp",
+                            ".sorvel-x-1.tmp", "notes.tmp", ".other-2147483646-0.tmp"};
+  WriteOlder(Path(".sorvel-2147483646-0.tmp"), 10);
+  WriteOlder(Path(".sorvel-2147483646-1.tmp"), 1);
+  for (const QString& name : kept.mid(1)) {
+    WriteOlder(Path(name), 10);
+  }
+  EnterWorkedDesignOnParameters();
+  savePath_ = Path("whistle.sorvel");
+  Trigger(*form_, "ActionSaveDesignAs");
+  EXPECT_TRUE(Messages().empty());
+  QStringList expected = kept;
+  expected << "whistle.sorvel";
+  expected.sort();
+  QStringList found = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+  found.sort();
+  EXPECT_EQ(found, expected);
+
+  EXPECT_EQ(TemporaryWriterOf(".sorvel-123-4.tmp"), 123u);
+  for (const char* other : {".sorvel--4.tmp", ".sorvel-123-.tmp", ".sorvel-123.tmp",
+                            ".sorvel-1-2-3.tmp", ".sorvel-12345678901-0.tmp", "sorvel-1-2.tmp"}) {
+    EXPECT_FALSE(TemporaryWriterOf(other).has_value()) << other;
+  }
 }
 
 TEST_F(DesignFileWindowTest, NoLastDesignYetIsToldOf) {

@@ -528,7 +528,10 @@ TEST_F(MainFormTemplateActionsTest, ExportOntoAFullDiskKeepsTheEarlierPdfAndSays
       ExportPdf(path);
     }
     ASSERT_EQ(recorder_.Messages().size(), 1u);
-    EXPECT_EQ(recorder_.Messages()[0].text, WriteFailure(path));
+    // The reason is said, as a design's save says it; it used to be "could not write" alone.
+    EXPECT_EQ(recorder_.Messages()[0].text,
+              QString::fromUtf8("Не удалось сохранить файл «свисток.pdf»: на диске нет места, "
+                                "прежний файл не изменён !"));
     if (c.earlierFile) {
       EXPECT_EQ(ReadAll(path), kEarlierBytes) << "the earlier template is as it was";
       EXPECT_EQ(FilesIn(folder.path()), QStringList{QString::fromUtf8(c.file)});

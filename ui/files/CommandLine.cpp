@@ -25,6 +25,12 @@ bool AsksOnlyForInformation(int argc, const char* const* argv) {
     if (std::strcmp(argv[i], "--") == 0) {
       return false;
     }
+    // The language's value is the option's, whatever it reads as: "--language -h" asks for a
+    // language "-h" (found by the command line's fuzzer, which then printed nothing at all).
+    if (std::strcmp(argv[i], "--language") == 0) {
+      ++i;
+      continue;
+    }
     for (const char* option : kInformationOptions) {
       if (std::strcmp(argv[i], option) == 0) {
         return true;
@@ -67,19 +73,20 @@ StartRequest ReadCommandLine(const std::vector<ProgramArgument>& arguments) {
     request.output = parser.errorText() + QLatin1Char('\n');
     return request;
   }
+  // "EN" and "Ru" are the languages of "en" and "ru": a code is taken whatever its case. One
+  // this program does not speak is refused only once the help and the version, which ask for
+  // no window, have been answered in the language the window would speak.
+  bool languageKnown = true;
   if (parser.isSet(language)) {
     Language chosen = Language::kRussian;
-    if (!LanguageFromCode(parser.value(language), chosen)) {
-      request.exitNow = true;
-      request.exitCode = 2;
-      request.output =
-          QCoreApplication::translate("CommandLine", "Нет такого языка: «%1»; можно ru или en.\n")
-              .arg(parser.value(language));
-      return request;
+    languageKnown = LanguageFromCode(parser.value(language).toLower(), chosen);
+    if (languageKnown) {
+      request.language = chosen;
     }
-    request.language = chosen;
   }
-  if (parser.isSet(help)) {
+  // Qt's parser knows "--help-all" (the help with Qt's own options) but leaves it to the
+  // program: read alone it started nothing and printed nothing.
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     request.exitNow = true;
     request.output = parser.helpText();
     return request;
@@ -87,6 +94,14 @@ StartRequest ReadCommandLine(const std::vector<ProgramArgument>& arguments) {
   if (parser.isSet(version)) {
     request.exitNow = true;
     request.output = QString::fromUtf8(about::kProgramNameLine) + QLatin1Char('\n');
+    return request;
+  }
+  if (!languageKnown) {
+    request.exitNow = true;
+    request.exitCode = 2;
+    request.output =
+        QCoreApplication::translate("CommandLine", "Нет такого языка: «%1»; можно ru или en.\n")
+            .arg(parser.value(language));
     return request;
   }
   const QStringList files = parser.positionalArguments();

@@ -80,6 +80,24 @@ ChangesAnswer AskAboutChanges(QWidget* parent, const std::string& fileName) {
   return box.clickedButton() == discard ? ChangesAnswer::kDiscard : ChangesAnswer::kCancel;
 }
 
+// «Перезаписать», «Отмена»: nothing is written over another program's file unless the maker
+// says so; Escape and Return both keep it.
+bool AskToWriteOver(QWidget* parent, const std::string& fileName) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(about::kApplicationTitle),
+                  QString::fromStdString(ReplacedOnDiskQuestion(fileName, WindowSpoken().language)),
+                  QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* over = box.addButton(
+      Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Перезаписать")), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(Translated(QT_TRANSLATE_NOOP("DesignFileActions", "Отмена")),
+                                      QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  return box.clickedButton() == over;
+}
+
 }  // namespace
 
 // A sheet of entries, or the note list, whose every step of the first note shows in it.
@@ -180,6 +198,13 @@ void DesignFileActions::OpenAsked() {
 bool DesignFileActions::Save() {
   if (currentFile_.empty()) {
     return SaveAs();
+  }
+  // Another program (an editor, a copy from another computer) may have written the file since
+  // it was opened or saved here: it is not written over without a word. A file gone from the
+  // disk is simply made again.
+  const std::optional<FileStamp> now = StampOf(currentFile_);
+  if (now && now != savedStamp_ && !AskToWriteOver(widget_, FileName(currentFile_))) {
+    return false;
   }
   if (!WriteEntries(currentFile_, /*quietly=*/false)) {
     return false;
@@ -319,7 +344,10 @@ QString DesignFileActions::LastDesignPath() const {
 
 bool DesignFileActions::WriteEntries(const std::filesystem::path& fileName, bool quietly) const {
   const std::string text = WriteDesignFile(CaptureEntries(bench_, window_));
-  const std::optional<DesignSaveProblem> problem = ReplaceFileWhole(fileName, text);
+  // A design that no Sorvel would open again is not written over the one on the disk, the last
+  // design kept on closing included.
+  const std::optional<DesignSaveProblem> problem =
+      OpensAgain(text) ? ReplaceFileWhole(fileName, text) : DesignSaveProblem::kTooLarge;
   if (problem && !quietly) {
     window_.ShowMessage(SaveFailureText(NamedDesign(FileName(fileName), WindowSpoken().language),
                                         *problem, WindowSpoken().language));
@@ -331,6 +359,7 @@ void DesignFileActions::SetCurrentFile(const std::filesystem::path& fileName) {
   currentFile_ = fileName;
   if (currentFile_.empty()) {
     savedEntries_.reset();
+    savedStamp_.reset();
     widget_->setWindowModified(false);
     widget_->setWindowTitle(plainTitle_);
     return;
@@ -345,6 +374,7 @@ void DesignFileActions::SetCurrentFile(const std::filesystem::path& fileName) {
 
 void DesignFileActions::MarkSaved() {
   savedEntries_ = CaptureEntries(bench_, window_);
+  savedStamp_ = StampOf(currentFile_);
   widget_->setWindowModified(false);
 }
 

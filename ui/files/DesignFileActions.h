@@ -29,6 +29,7 @@
 #include "sheets/Workbench.h"
 #include "sheets/pages/DesignEntries.h"
 #include "sheets/pages/Window.h"
+#include "ui/files/DesignFileBytes.h"
 
 class QMenu;
 class QWidget;
@@ -122,6 +123,8 @@ class DesignFileActions : public QObject {
   QString plainTitle_;
   // The entries as last opened from or saved to the current file; none without one.
   std::optional<DesignEntries> savedEntries_;
+  // The current file as it was when it was opened or last saved here (ui/files/DesignFileBytes.h).
+  std::optional<FileStamp> savedStamp_;
   std::vector<std::unique_ptr<SheetWatch>> sheetWatches_;
   // A tuning system chosen otherwise is a change to the design, as any entry is.
   std::optional<TuningSystemFollower> tuningWatch_;

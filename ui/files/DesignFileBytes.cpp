@@ -26,6 +26,18 @@ DesignFileProblem OpenProblem(int error) {
 
 }  // namespace
 
+std::optional<FileStamp> StampOf(const std::filesystem::path& name) {
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) {
+    return std::nullopt;
+  }
+  return FileStamp{static_cast<unsigned long long>(info.st_dev),
+                   static_cast<unsigned long long>(info.st_ino),
+                   static_cast<long long>(info.st_size),
+                   static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
+                       static_cast<long long>(info.st_mtim.tv_nsec)};
+}
+
 std::variant<QByteArray, DesignFileProblem> ReadDesignFileBytes(const std::filesystem::path& name) {
   const QByteArray fileName = QByteArray::fromStdString(name.native());
   struct stat info {};

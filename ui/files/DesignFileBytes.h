@@ -24,4 +24,17 @@ namespace sorvel {
 std::variant<QByteArray, DesignFileProblem> ReadDesignFileBytes(
     const std::filesystem::path& fileName);
 
+// Which file a name stands for, and as it was last written: the file's identity on its disk
+// (device and inode, or volume and file index on Windows), its size and its time of writing to
+// the nanosecond or the 100 ns Windows keeps. Another program that saves over the design, or
+// puts another file by its name, changes one of them; none when there is no file by the name.
+struct FileStamp {
+  unsigned long long disk = 0;
+  unsigned long long file = 0;
+  long long size = 0;
+  long long written = 0;  // in the system's own ticks
+  bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> StampOf(const std::filesystem::path& fileName);
+
 }  // namespace sorvel

@@ -31,6 +31,24 @@ DesignFileProblem OpenProblem(DWORD error) {
 
 }  // namespace
 
+std::optional<FileStamp> StampOf(const std::filesystem::path& fileName) {
+  // Opened for no reading or writing, shared with all: it only asks the file what it is.
+  const Handle file(CreateFileW(fileName.c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file.IsOpen() || !GetFileInformationByHandle(file.Get(), &info)) {
+    return std::nullopt;
+  }
+  const auto wide = [](DWORD high, DWORD low) {
+    return (static_cast<unsigned long long>(high) << 32) | low;
+  };
+  return FileStamp{info.dwVolumeSerialNumber, wide(info.nFileIndexHigh, info.nFileIndexLow),
+                   static_cast<long long>(wide(info.nFileSizeHigh, info.nFileSizeLow)),
+                   static_cast<long long>(wide(info.ftLastWriteTime.dwHighDateTime,
+                                               info.ftLastWriteTime.dwLowDateTime))};
+}
+
 std::variant<QByteArray, DesignFileProblem> ReadDesignFileBytes(
     const std::filesystem::path& fileName) {
   const DWORD attributes = GetFileAttributesW(fileName.c_str());

@@ -34,14 +34,29 @@ namespace sorvel {
 std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& fileName,
                                                   std::string_view bytes);
 
+// The hidden file a save writes beside the old one is named ".sorvel-<process>-<count>.tmp".
+// One whose writing was cut short by the program's end (a kill -9, a power cut) stays behind;
+// each save clears those of its folder that are stale: of this name, untouched for
+// kStaleTemporaryMinutes, and written by a process that is no longer running. No other file,
+// and none a running Sorvel may still be writing, is touched.
+inline constexpr int kStaleTemporaryMinutes = 5;
+// The process that wrote a file of that name; none for any other name.
+std::optional<unsigned long> TemporaryWriterOf(std::string_view fileName);
+
 // The same for a name the window holds as text: `path` holds `bytes` afterwards; when false, it
 // holds what it held before (or is still absent), and nothing is left beside it.
 bool ReplaceFileWith(const QString& path, const QByteArray& bytes);
+// The same, saying what went wrong when it could not.
+std::optional<DesignSaveProblem> ReplaceFileSaying(const QString& path, const QByteArray& bytes);
 
 // What the maker is told when a file could not be written.
 std::string WriteFailureText(const QString& path);
 // What the maker is told once a picture or a template is on the disk, so that no save passes in
 // silence: where it went.
 QString WrittenText(const QString& path);
+
+// The same with the reason, as a design that could not be saved is told of: «Не удалось
+// сохранить файл «шаблон.pdf»: на диске нет места, прежний файл не изменён !».
+std::string WriteFailureText(const QString& path, DesignSaveProblem problem);
 
 }  // namespace sorvel

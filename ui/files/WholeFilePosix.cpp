@@ -2,7 +2,9 @@
 // old one, synced, renamed over it, and the folder synced.
 #include "ui/files/WholeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 
 #include "ui/files/FileDescriptor.h"
 
@@ -84,6 +87,33 @@ int MakeFileBeside(const QByteArray& target, QByteArray& made) {
   return -1;
 }
 
+// Clears the hidden files that saves into this folder left behind when they were cut short (see
+// kStaleTemporaryMinutes); a file that cannot be looked at or removed is left as it is.
+void ClearStaleBeside(const QByteArray& target) {
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray("./") : target.left(slash + 1);
+  DIR* listing = ::opendir(folder.constData());
+  if (listing == nullptr) {
+    return;
+  }
+  const std::time_t staleBefore = std::time(nullptr) - 60 * kStaleTemporaryMinutes;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::optional<unsigned long> writer = TemporaryWriterOf(entry->d_name);
+    if (!writer) {
+      continue;
+    }
+    const QByteArray name = folder + entry->d_name;
+    struct stat info {};
+    // kill(…, 0) asks only whether the process is there; EPERM means it is, someone else's.
+    if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_mtime < staleBefore && *writer <= static_cast<unsigned long>(INT_MAX) &&
+        ::kill(static_cast<pid_t>(*writer), 0) != 0 && errno == ESRCH) {
+      ::unlink(name.constData());
+    }
+  }
+  ::closedir(listing);
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -135,6 +165,7 @@ std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& n
     return SaveProblem(errno);
   }
 
+  ClearStaleBeside(target);
   QByteArray made;
   Descriptor file(MakeFileBeside(target, made));
   if (!file.IsOpen()) {

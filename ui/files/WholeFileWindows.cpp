@@ -65,6 +65,49 @@ HANDLE MakeFileBeside(const std::wstring& target, std::wstring& made) {
   return INVALID_HANDLE_VALUE;
 }
 
+// Clears the files that saves into this folder left behind when they were cut short (see
+// kStaleTemporaryMinutes); a file that cannot be looked at or removed is left as it is.
+void ClearStaleBeside(const std::wstring& target) {
+  const std::size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder =
+      slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW((folder + L".sorvel-*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    return;
+  }
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  const auto ticks = [](const FILETIME& time) {
+    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  constexpr unsigned long long kTicksPerMinute = 60ULL * 10000000ULL;  // 100 ns ticks
+  do {
+    std::string name;
+    for (const wchar_t* c = found.cFileName; *c != L'\0'; ++c) {
+      name += *c < 0x80 ? static_cast<char>(*c) : '?';
+    }
+    const std::optional<unsigned long> writer = TemporaryWriterOf(name);
+    if (!writer || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        ticks(now) - ticks(found.ftLastWriteTime) < kStaleTemporaryMinutes * kTicksPerMinute) {
+      continue;
+    }
+    // A process that is gone cannot be opened; one that has ended but is still held open by
+    // another is signalled.
+    bool running = false;
+    if (const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(*writer))) {
+      running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+      CloseHandle(process);
+    } else {
+      running = GetLastError() != ERROR_INVALID_PARAMETER;
+    }
+    if (!running) {
+      DeleteFileW((folder + found.cFileName).c_str());
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
@@ -116,6 +159,7 @@ std::optional<DesignSaveProblem> ReplaceFileWhole(const std::filesystem::path& f
     return SaveProblem(error);
   }
 
+  ClearStaleBeside(target);
   std::wstring made;
   Handle file(MakeFileBeside(target, made));
   if (!file.IsOpen()) {

@@ -141,7 +141,8 @@ namespace {
 // write the disk refuses, so only a write whose every byte is counted can tell.
 PrintOutcome WritePdfSheets(const QString& path, const QPageLayout& layout, int resolution,
                             const TubeMeasures& tube, const QString& date,
-                            const std::function<std::vector<int>(int pageCount)>& choose) {
+                            const std::function<std::vector<int>(int pageCount)>& choose,
+                            std::optional<DesignSaveProblem>* written = nullptr) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -166,16 +167,30 @@ PrintOutcome WritePdfSheets(const QString& path, const QPageLayout& layout, int 
       return PrintOutcome::kNotStarted;
     }
   }
-  return ReplaceFileWith(path, bytes) ? PrintOutcome::kPrinted : PrintOutcome::kNotWritten;
+  const std::optional<DesignSaveProblem> problem = ReplaceFileSaying(path, bytes);
+  if (written != nullptr) {
+    *written = problem;
+  }
+  return problem ? PrintOutcome::kNotWritten : PrintOutcome::kPrinted;
 }
 
 }  // namespace
 
 bool WriteTemplatePdf(const QString& path, const TubeMeasures& tube, PaperSize paper,
                       const QString& date) {
-  return WritePdfSheets(path, LandscapeLayout(paper), 600, tube, date, [](int pageCount) {
-           return EverySheet(static_cast<std::size_t>(pageCount));
-         }) == PrintOutcome::kPrinted;
+  return !SaveTemplatePdf(path, tube, paper, date).has_value();
+}
+
+std::optional<DesignSaveProblem> SaveTemplatePdf(const QString& path, const TubeMeasures& tube,
+                                                 PaperSize paper, const QString& date) {
+  std::optional<DesignSaveProblem> problem;
+  const PrintOutcome outcome = WritePdfSheets(
+      path, LandscapeLayout(paper), 600, tube, date,
+      [](int pageCount) { return EverySheet(static_cast<std::size_t>(pageCount)); }, &problem);
+  if (outcome != PrintOutcome::kPrinted && !problem) {
+    problem = DesignSaveProblem::kWriteFailed;  // the painter could not begin on the PDF
+  }
+  return problem;
 }
 
 std::vector<int> ChosenTemplatePages(const QPrinter& printer, int pageCount) {
@@ -320,8 +335,9 @@ std::optional<std::string> TemplatePrinting::ExportPdf(const TubeMeasures& tube,
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
     path += QStringLiteral(".pdf");
   }
-  if (!WriteTemplatePdf(path, tube, target->paper, TemplateDate())) {
-    return WriteFailureText(path);
+  // The reason is said as a design's save says it: a full disk, a folder not writable.
+  if (const auto problem = SaveTemplatePdf(path, tube, target->paper, TemplateDate())) {
+    return WriteFailureText(path, *problem);
   }
   ShowSavedNote(window_, path);
   return std::nullopt;

@@ -20,6 +20,7 @@
 
 #include "sheets/drawing/DrillingTemplate.h"
 #include "sheets/drawing/TubeMeasures.h"
+#include "sheets/file/DesignFile.h"
 #include "ui/files/DesignFileActions.h"
 
 class QPrintDialog;
@@ -39,6 +40,9 @@ PaperSize LocalPaper();
 // file as it was, when it cannot be written.
 bool WriteTemplatePdf(const QString& path, const TubeMeasures& tube, PaperSize paper,
                       const QString& date);
+// The same, saying why the file could not be written.
+std::optional<DesignSaveProblem> SaveTemplatePdf(const QString& path, const TubeMeasures& tube,
+                                                 PaperSize paper, const QString& date);
 
 // The sheets, numbered from 1, that the printer's page range asks for out of `pageCount`: all
 // of them without a range, none past the last, in the order the printer stacks them.

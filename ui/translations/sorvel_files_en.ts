@@ -39,6 +39,10 @@
         <source>Недавних проектов нет</source>
         <translation>No recent designs</translation>
     </message>
+    <message>
+        <source>Перезаписать</source>
+        <translation>Overwrite</translation>
+    </message>
 </context>
 <context>
     <name>WholeFile</name>

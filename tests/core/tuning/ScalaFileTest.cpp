@@ -90,6 +90,46 @@ TEST(ScalaScaleTest, WindowsLineEndsAndTrailingBlankLines) {
   EXPECT_EQ(reading.value->pitchCents.size(), 2u);
 }
 
+// A file saved by an editor as UTF-8 with a byte-order mark: the mark is no part of the first
+// line, so the opening comment stays a comment (it used to be read as the description, and
+// the description refused as the number of notes, "line 2"), a description on the first line
+// carries no mark, and a file of the mark alone holds nothing.
+TEST(ScalaScaleTest, ByteOrderMarkIsNoPartOfTheFirstLine) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const ScalaReading<ScalaScale> commented = ReadScalaScale(mark + kMeanquar);
+  ASSERT_TRUE(commented.value.has_value()) << commented.problem.line;
+  EXPECT_EQ(commented.value->description, ReadScalaScale(kMeanquar).value->description);
+  EXPECT_EQ(commented.value->pitchCents.size(), 12u);
+
+  const ScalaReading<ScalaScale> described = ReadScalaScale(mark + "meantone\r\n1\r\n2/1\r\n");
+  ASSERT_TRUE(described.value.has_value());
+  EXPECT_EQ(described.value->description, "meantone");
+
+  EXPECT_EQ(ReadScalaScale(mark).problem, (ScalaProblem{ScalaProblem::kEmptyFile, 1, ""}));
+  // Only at the start: further on the same bytes are the description's Latin-1 letters.
+  const ScalaReading<ScalaScale> inside = ReadScalaScale("x" + mark + "\n0\n");
+  ASSERT_TRUE(inside.value.has_value());
+  EXPECT_EQ(inside.value->description, "x" + mark);
+
+  const ScalaReading<KeyboardMapping> mapping =
+      ReadKeyboardMapping(mark + "! a.kbm\n0\n0\n127\n60\n69\n440.0\n0\n");
+  ASSERT_TRUE(mapping.value.has_value()) << mapping.problem.line;
+  EXPECT_EQ(mapping.value->referenceKey, 69);
+}
+
+// A scale kept without its comments, as a design keeps a large one: the same description and
+// pitches, line for line, whatever the line ends and a byte-order mark.
+TEST(ScalaScaleTest, WithoutCommentsReadsAsTheSameScale) {
+  const std::string windows = "\xEF\xBB\xBF! a.scl\r\n!\r\nfive\r\n 2\r\n!x\r\n 3/2\r\n 2\r\n";
+  EXPECT_EQ(WithoutComments(windows), "five\n 2\n 3/2\n 2\n");
+  const ScalaReading<ScalaScale> whole = ReadScalaScale(kMeanquar);
+  const ScalaReading<ScalaScale> kept = ReadScalaScale(WithoutComments(kMeanquar));
+  ASSERT_TRUE(kept.value.has_value());
+  EXPECT_EQ(kept.value->description, whole.value->description);
+  EXPECT_EQ(kept.value->pitchCents, whole.value->pitchCents);
+  EXPECT_EQ(WithoutComments("! only\n!\n"), "");
+}
+
 // Every way a file breaks the format, each refused with the line it broke on (comment lines
 // counted) and what stood there.
 struct Malformed {
@@ -126,7 +166,8 @@ std::vector<Malformed> MalformedScales() {
        "! a\nscale\n! b\n 2\n! c\n E\n 2/1\n",
        {ScalaProblem::kNotAPitch, 6, "E"}},
       {"ZeroNumerator", "scale\n 1\n 0/1\n", {ScalaProblem::kRatioNotPositive, 3, "0/1"}},
-      {"ZeroDenominator", "scale\n 1\n 3/0\n", {ScalaProblem::kRatioNotPositive, 3, "3/0"}},
+      // Was refused as "not above zero": a zero denominator is a division by zero.
+      {"ZeroDenominator", "scale\n 1\n 3/0\n", {ScalaProblem::kRatioDividesByZero, 3, "3/0"}},
       {"ZeroWholeNumber", "scale\n 1\n 0\n", {ScalaProblem::kRatioNotPositive, 3, "0"}},
       {"NegativeRatio", "scale\n 1\n -3/2\n", {ScalaProblem::kRatioNotPositive, 3, "-3/2"}},
       {"NumeratorPastTheLimit",
@@ -287,6 +328,26 @@ TEST(KeyboardMappingTest, EveryMalformedMapIsRefusedNamingItsLine) {
        Mapping("1", "69", "440", "0\n1\n"),
        {ScalaProblem::kMoreKeysThanMapSize, 16, "1"}},
       {"EndsInTheHeader", "12\n0\n127\n", {ScalaProblem::kMissingMappingLine, 4, ""}},
+      // Whole numbers out of range were refused as "where a whole number should be": each is
+      // told its range.
+      {"NegativeSize",
+       Mapping("-1000", "69", "440", kWhiteKeys),
+       {ScalaProblem::kNumberOutOfRange, 2, "-1000"}},
+      {"SizeOfTwoThousandMillion",
+       Mapping("2000000000", "69", "440", kWhiteKeys),
+       {ScalaProblem::kNumberOutOfRange, 2, "2000000000"}},
+      {"SizeBeyondAnyInteger",
+       Mapping("99999999999999999999", "69", "440", kWhiteKeys),
+       {ScalaProblem::kNumberOutOfRange, 2, "99999999999999999999"}},
+      {"NegativeKey",
+       Mapping("12", "-5", "440", kWhiteKeys),
+       {ScalaProblem::kKeyOutOfRange, 9, "-5"}},
+      {"NegativeDegree",
+       Mapping("2", "69", "440", "0\n-1\n"),
+       {ScalaProblem::kNumberOutOfRange, 16, "-1"}},
+      {"SizeWithAFraction",
+       Mapping("1.5", "69", "440", kWhiteKeys),
+       {ScalaProblem::kNotAWholeNumber, 2, "1.5"}},
   };
   for (const Malformed& row : rows) {
     SCOPED_TRACE(row.name);
