@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QShortcut>
 #include <QWidget>
 
@@ -75,8 +76,12 @@ class TakeCellsFirst : public QObject {
           (editor == focus || editor->isAncestorOf(focus))) {
         // The view writes the editor's text into the model on commitData and closes it on
         // closeEditor; with no hint the cursor stays on the cell, as a click elsewhere leaves it.
+        // The model may lay its rows out anew on the text taken, and close the editor itself.
+        const QPointer<QWidget> typedInto = editor;
         emit delegate->commitData(editor);
-        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (typedInto != nullptr && view->indexWidget(view->currentIndex()) == typedInto) {
+          emit delegate->closeEditor(typedInto, QAbstractItemDelegate::NoHint);
+        }
       }
       return;
     }
