@@ -79,6 +79,11 @@ struct TubeFit {
   // blowing hole, the common correction within one wall thickness either way.
   bool blowingEndAtBound = false;
   bool commonAtBound = false;
+  std::vector<FittedNote> holes;  // page order
+  FittedNote bottom;              // every drilled hole closed
+  // What the tubes of the same make before this one taught each hole, pooled, page order
+  // (FitTube's `pooled`, kept for the new tube and the advice's new places).
+  std::vector<std::optional<HoleTeaching>> pooled;
   // A length the tube before taught, held to this tube's bounds as the fit holds its own: the
   // wall typed thinner, the blowing hole wider or a hole drilled narrower since. Kept only while
   // the model still uses it: the blowing end until the bottom note is settled, the common and
@@ -86,11 +91,6 @@ struct TubeFit {
   std::optional<HeldTaught> taughtBlowingEndHeld;
   std::optional<HeldTaught> taughtCommonHeld;
   std::vector<std::optional<HeldTaught>> taughtPerHoleHeld;  // page order
-  std::vector<FittedNote> holes;                             // page order
-  FittedNote bottom;                                         // every drilled hole closed
-  // What the tubes of the same make before this one taught each hole, pooled, page order
-  // (FitTube's `pooled`, kept for the new tube and the advice's new places).
-  std::vector<std::optional<HoleTeaching>> pooled;
 };
 
 inline constexpr double kDivergingCents = 10.0;
