@@ -4,7 +4,8 @@
 // the drawing. The corner menu's shortcuts (Ctrl+M, Ctrl+U, Ctrl+T, Ctrl+S and the rest) work in
 // each of them as on the pages, so that going from the tuner back to the fitting table or saving
 // the design never needs the main window; and Esc or Ctrl+W closes the window, as Esc closes a
-// dialog. A window closed is only hidden: it opens again as it was.
+// dialog. A window closed is only hidden: it opens again as it was. A cell being typed into is
+// taken before a shared key acts, so that Ctrl+S keeps what was typed.
 #pragma once
 
 class QWidget;

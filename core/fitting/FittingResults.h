@@ -55,6 +55,14 @@ struct FittedNote {
   bool ownAtBound = false;
 };
 
+// A taught length outside this tube's bounds: as taught, and the bound the model takes, mm.
+struct HeldTaught {
+  double taught = 0.0;
+  double held = 0.0;
+
+  bool operator==(const HeldTaught&) const = default;
+};
+
 struct TubeFit {
   bool usable = false;  // the drilled tube is in order (holes inside it, in order, sizes > 0)
   FitLevel level = FitLevel::kNothingMeasured;
@@ -76,6 +84,13 @@ struct TubeFit {
   // What the tubes of the same make before this one taught each hole, pooled, page order
   // (FitTube's `pooled`, kept for the new tube and the advice's new places).
   std::vector<std::optional<HoleTeaching>> pooled;
+  // A length the tube before taught, held to this tube's bounds as the fit holds its own: the
+  // wall typed thinner, the blowing hole wider or a hole drilled narrower since. Kept only while
+  // the model still uses it: the blowing end until the bottom note is settled, the common and
+  // the holes' own corrections until this tube's holes fit the common one afresh.
+  std::optional<HeldTaught> taughtBlowingEndHeld;
+  std::optional<HeldTaught> taughtCommonHeld;
+  std::vector<std::optional<HeldTaught>> taughtPerHoleHeld;  // page order
 };
 
 inline constexpr double kDivergingCents = 10.0;

@@ -26,20 +26,40 @@ bool Finite(double x) {
   return std::isfinite(x);
 }
 
+// `value` within `bounds`, and what was taught where the bounds held it.
+double HeldWithin(double value, const LengthBounds& bounds, std::optional<HeldTaught>& held) {
+  const double within = std::clamp(value, bounds.lowest, bounds.highest);
+  if (within != value) {
+    held = HeldTaught{value, within};
+  }
+  return within;
+}
+
 // What the model starts from before this tube's notes teach it anything: the tube of the
-// same make, if it taught something that makes sense here, else the calculation.
+// same make, if it taught something that makes sense here, else the calculation. What was
+// taught is held to this tube's bounds as the fit holds its own values: the wall, the blowing
+// hole or a hole's drilling may have changed since, and a length no tube of this design can
+// have would put the model's notes nowhere. A hole not drilled yet keeps what it was taught,
+// for the drilling that bounds it.
 TubeCorrections StartingCorrections(const DrilledTube& tube, double calculatedBlowingEnd,
-                                    const std::optional<TubeCorrections>& taught) {
+                                    const std::optional<TubeCorrections>& taught, TubeFit& fit) {
   TubeCorrections start{calculatedBlowingEnd, 0.0, {}};
+  fit.taughtPerHoleHeld.assign(tube.holes.size(), std::nullopt);
   if (taught && Finite(taught->blowingEnd) && taught->blowingEnd > 0.0 &&
       Finite(taught->commonHoleLength)) {
-    const LengthBounds common = CommonBounds(tube);
-    start.blowingEnd = taught->blowingEnd;
-    start.commonHoleLength = std::clamp(taught->commonHoleLength, common.lowest, common.highest);
+    start.blowingEnd =
+        HeldWithin(taught->blowingEnd, BlowingEndBounds(tube), fit.taughtBlowingEndHeld);
+    start.commonHoleLength =
+        HeldWithin(taught->commonHoleLength, CommonBounds(tube), fit.taughtCommonHeld);
     start.perHole = taught->perHole;
-    for (std::optional<double>& own : start.perHole) {
+    start.perHole.resize(tube.holes.size());
+    for (std::size_t i = 0; i < start.perHole.size(); ++i) {
+      std::optional<double>& own = start.perHole[i];
       if (own && !Finite(*own)) {
         own.reset();
+      } else if (own && tube.holes[i].diameter) {
+        *own = HeldWithin(*own, OwnBounds(tube, *tube.holes[i].diameter, start.commonHoleLength),
+                          fit.taughtPerHoleHeld[i]);
       }
     }
   }
@@ -96,7 +116,7 @@ TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
     return fit;
   }
   fit.usable = true;
-  TubeCorrections corrections = StartingCorrections(tube, calculatedBlowingEnd, taught);
+  TubeCorrections corrections = StartingCorrections(tube, calculatedBlowingEnd, taught, fit);
   const std::vector<MeasuredNote> notes = MeasuredNotesOf(tube);
   const std::size_t holeNotes = notes.size() - (tube.bottomMeasuredHz ? 1 : 0);
   std::vector<OwnCorrection> own(n);
@@ -142,6 +162,14 @@ TubeFit FitTube(const DrilledTube& tube, double calculatedBlowingEnd,
     }
   }
 
+  // What was taught and held stands in the model only until this tube's notes replace it.
+  if (fit.level != FitLevel::kNothingMeasured) {
+    fit.taughtBlowingEndHeld.reset();
+  }
+  if (fit.level >= FitLevel::kCommon) {
+    fit.taughtCommonHeld.reset();
+    fit.taughtPerHoleHeld.assign(n, std::nullopt);
+  }
   fit.corrections = corrections;
   fit.shorterThanCalculation = calculatedBlowingEnd - corrections.blowingEnd;
   const acoustics::AirColumn column = DrilledColumn(tube, corrections, choices);

@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "core/HoleLayout.h"
-#include "core/SoundSpeed.h"
 #include "core/acoustics/DrillSet.h"
-#include "core/fitting/DrilledColumn.h"
+#include "core/fitting/FittingResults.h"
 #include "core/tuning/Mode.h"
 #include "core/tuning/ScalaFile.h"
 #include "core/tuning/Temperament.h"
 #include "sheets/drawing/TubeMeasures.h"
-#include "sheets/numbers/NumberSeparators.h"
-#include "sheets/numbers/NumberText.h"
 #include "sheets/pages/FrequenciesPage.h"
 
 namespace sorvel {
@@ -560,74 +557,33 @@ std::vector<std::optional<fitting::HoleTeaching>> ReadPooled(const Json& pooled)
   return holes;
 }
 
-// A size of the design as the results page would read it, under the separator it was typed
-// with; nothing for a text the page would stop at, or a size of nothing.
-std::optional<double> SizeOf(const std::string& text, const std::string& decimal) {
-  const ScopedSeparators typedWith({decimal, CurrentSeparators().thousands});
-  try {
-    const auto value = static_cast<double>(TextToNumber(text));
-    if (std::isfinite(value) && value > 0.0) {
-      return value;
-    }
-  } catch (const EConvertError&) {
-  }
-  return std::nullopt;
-}
-
-// What a tube taught is held to the bounds the fit itself keeps (core/fitting/DrilledColumn.h),
-// for the tube this file describes: a file that says otherwise was not written by a fit, and a
-// blowing end of 1e308 mm would put every hole of the next tube nowhere. The file holds no
-// calculation, so the tube's length is bounded by what the design can be: the length typed on
-// the bench, or half the wavelength of the lowest note at the calculation's speed of sound,
-// which the tube from the blowing hole to the cut is always shorter than. Nor does it hold the
-// tube that taught: the cells on the bench are the next tube's («Новая труба» empties them), so a
-// hole's own correction is held within the widest that hole can have been drilled, the bore. A
-// bound whose size does not read is left out; the results page stops on that entry anyway.
+// What a tube taught is refused only where no tube of any flute could have taught it: not a
+// number, a blowing end at or below the blowing hole's centre, or a length past anything a tube
+// is. The bounds of the design typed now (its wall, blowing hole and bore) are not the file's to
+// keep: the maker types a thinner wall or a wider blowing hole for the next tube after fitting
+// this one, and the file Sorvel wrote then must open. The fit holds a taught length to the
+// bounds of the tube as it stands, as it holds its own (core/fitting/TubeFit.cpp), and the
+// fitting window says so under its table.
+//  - The blowing end is at most the tube's length (core/fitting/DrilledColumn.h). A tube longer
+//    than half the wavelength of 16 Hz, the lowest sound the ear still hears as a note (10.8 m at
+//    345 m/s), plays none; twenty metres is nearly twice that.
+//  - The common correction is held within one wall either way, and a hole's own within its
+//    diameter, narrower than the bore: a metre of wall, or a bore a metre wide, is no flute and
+//    no tube a player's fingers cover.
 void CheckTaught(const DesignEntries& entries) {
   const fitting::TubeCorrections& taught = *entries.fitting.taught;
-  const std::string& decimal = entries.decimalSeparator;
   const std::string field = FittingFieldName(kTaughtField) + ".";
-  // Half a millionth of a millimetre: what the file's decimal digits of a bound may round.
-  constexpr double kSlack = 5e-7;
-  const auto refuseOutside = [&](double value, double lowest, double highest, const char* name) {
-    if (!(value >= lowest - kSlack && value <= highest + kSlack)) {
-      Refuse(DesignFileProblem::kBadField, field + name);
-    }
-  };
-  constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-
-  std::optional<double> lowestNote;
-  const std::size_t notes = entries.holeCount ? static_cast<std::size_t>(*entries.holeCount) + 1
-                                              : entries.frequencyRows.size();
-  for (std::size_t row = 0; row < notes && row < entries.frequencyRows.size(); ++row) {
-    if (const std::optional<double> hz = SizeOf(entries.frequencyRows[row], decimal);
-        hz && (!lowestNote || *hz < *lowestNote)) {
-      lowestNote = hz;
-    }
+  constexpr double kLongestBlowingEndMm = 20000.0;
+  constexpr double kLongestCorrectionMm = 1000.0;
+  if (!(taught.blowingEnd > 0.0 && taught.blowingEnd <= kLongestBlowingEndMm)) {
+    Refuse(DesignFileProblem::kBadField, field + kBlowingEndField);
   }
-  const std::optional<double> halfWave =
-      lowestNote ? std::optional<double>(SoundSpeed / (2.0 * *lowestNote)) : std::nullopt;
-  const std::optional<double> typedLength =
-      entries.fitting.tube.length ? SizeOf(*entries.fitting.tube.length, decimal) : std::nullopt;
-  const std::optional<double> embouchure = SizeOf(entries.blowingHole, decimal);
-  const std::optional<double> wall = SizeOf(entries.wall, decimal);
-
-  fitting::DrilledTube tube;
-  tube.embouchure = embouchure.value_or(0.0);
-  // The longer of the two that read; neither reads as nothing (SizeOf gives no size of 0).
-  const double longest = std::max(typedLength.value_or(0.0), halfWave.value_or(0.0));
-  tube.length = longest > 0.0 ? longest : kUnbounded;
-  tube.wall = wall.value_or(kUnbounded);
-  const fitting::LengthBounds blowingEnd = fitting::BlowingEndBounds(tube);
-  refuseOutside(taught.blowingEnd, blowingEnd.lowest, blowingEnd.highest, kBlowingEndField);
-  const fitting::LengthBounds common = fitting::CommonBounds(tube);
-  refuseOutside(taught.commonHoleLength, common.lowest, common.highest, kCommonField);
-
-  const double widestHole = SizeOf(entries.bore, decimal).value_or(kUnbounded);
-  const fitting::LengthBounds own = fitting::OwnBounds(tube, widestHole, taught.commonHoleLength);
+  if (!(std::abs(taught.commonHoleLength) <= kLongestCorrectionMm)) {
+    Refuse(DesignFileProblem::kBadField, field + kCommonField);
+  }
   for (const std::optional<double>& hole : taught.perHole) {
-    if (hole) {
-      refuseOutside(*hole, own.lowest, own.highest, kPerHoleField);
+    if (hole && !(std::abs(*hole) <= kLongestCorrectionMm)) {
+      Refuse(DesignFileProblem::kBadField, field + kPerHoleField);
     }
   }
 }

@@ -400,9 +400,12 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
   }
   // Beside the fitted values, whichever of them is held at its bound; with the bottom note
   // alone measured there is no summary, and the blowing end's bound stands there on its own.
-  const std::string atBound = AtBoundText(fit, *sheet.tube, spoken);
-  if (!atBound.empty()) {
-    sheet.fitSummary += (sheet.fitSummary.empty() ? "" : " ") + atBound;
+  // And whatever the tube before taught that this tube's bounds hold.
+  for (const std::string& atBound :
+       {AtBoundText(fit, *sheet.tube, spoken), TaughtHeldText(fit, spoken)}) {
+    if (!atBound.empty()) {
+      sheet.fitSummary += (sheet.fitSummary.empty() ? "" : " ") + atBound;
+    }
   }
 }
 

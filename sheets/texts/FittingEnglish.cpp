@@ -172,6 +172,21 @@ const char* EnglishFittingPattern(FittingTextId id) {
       return "The common correction of the tone holes is held at its limit, the wall's thickness "
              "({1}): the holes sound higher than the model can explain, and those not measured "
              "may sound higher than the model.";
+    case FittingTextId::kTaughtBlowingEndAtRim:
+      return "The top of the tube carried over ({1} above the blowing hole's centre) lies below "
+             "the blowing hole's rim: the model takes {2}.";
+    case FittingTextId::kTaughtBlowingEndAtLength:
+      return "The top of the tube carried over ({1} above the blowing hole's centre) is farther "
+             "than the tube is long: the model takes {2}.";
+    case FittingTextId::kTaughtCommonAtLongest:
+      return "The common correction carried over ({1}) is more than the wall's thickness: the "
+             "model takes {2}.";
+    case FittingTextId::kTaughtCommonAtShortest:
+      return "The common correction carried over ({1}) takes away more than the wall's "
+             "thickness: the model takes {2}.";
+    case FittingTextId::kTaughtOwnHeld:
+      return "The own correction of hole {1} carried over ({2}) lies past the limits of its "
+             "diameter and the wall: the model takes {3}.";
     case FittingTextId::kCentOne:
       return "{1} cent";
     case FittingTextId::kCentsFew:

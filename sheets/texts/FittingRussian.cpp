@@ -162,6 +162,20 @@ const char* RussianFittingPattern(FittingTextId id) {
       return "Общая поправка тоновых отверстий держится на пределе, на толщину стенки ({1}): "
              "отверстия звучат выше, чем модель может объяснить, и неизмеренные могут оказаться "
              "выше модели.";
+    case FittingTextId::kTaughtBlowingEndAtRim:
+      return "Перенесённый верх трубы ({1} над центром свистка) ниже края свистка: модель берёт "
+             "{2}.";
+    case FittingTextId::kTaughtBlowingEndAtLength:
+      return "Перенесённый верх трубы ({1} над центром свистка) дальше длины трубы: модель берёт "
+             "{2}.";
+    case FittingTextId::kTaughtCommonAtLongest:
+      return "Перенесённая общая поправка ({1}) больше толщины стенки: модель берёт {2}.";
+    case FittingTextId::kTaughtCommonAtShortest:
+      return "Перенесённая общая поправка ({1}) убавляет больше толщины стенки: модель берёт "
+             "{2}.";
+    case FittingTextId::kTaughtOwnHeld:
+      return "Перенесённая поправка отверстия {1} ({2}) за пределом его диаметра и стенки: модель "
+             "берёт {3}.";
     case FittingTextId::kCentOne:
       return "{1} цент";
     case FittingTextId::kCentsFew:

@@ -347,4 +347,32 @@ std::string AtBoundText(const fitting::TubeFit& fit, const fitting::DrilledTube&
   return text;
 }
 
+std::string TaughtHeldText(const fitting::TubeFit& fit, const Spoken& spoken) {
+  std::string text;
+  const auto say = [&](FittingTextId id, const std::vector<std::string>& arguments) {
+    text += (text.empty() ? "" : " ") + FittingText(id, arguments, spoken);
+  };
+  const auto signedLength = [&spoken](double mm) {
+    return SignedLength(mm, spoken) + " " + UnitSymbol(spoken.unit, spoken.language);
+  };
+  if (const auto& top = fit.taughtBlowingEndHeld) {
+    // Held at the rim it was taught lower, at the tube's length higher.
+    say(top->taught < top->held ? FittingTextId::kTaughtBlowingEndAtRim
+                                : FittingTextId::kTaughtBlowingEndAtLength,
+        {LengthWithUnit(top->taught, spoken), LengthWithUnit(top->held, spoken)});
+  }
+  if (const auto& common = fit.taughtCommonHeld) {
+    say(common->taught > common->held ? FittingTextId::kTaughtCommonAtLongest
+                                      : FittingTextId::kTaughtCommonAtShortest,
+        {signedLength(common->taught), signedLength(common->held)});
+  }
+  for (std::size_t i = 0; i < fit.taughtPerHoleHeld.size(); ++i) {
+    if (const auto& own = fit.taughtPerHoleHeld[i]) {
+      say(FittingTextId::kTaughtOwnHeld,
+          {std::to_string(i + 1), signedLength(own->taught), signedLength(own->held)});
+    }
+  }
+  return text;
+}
+
 }  // namespace sorvel

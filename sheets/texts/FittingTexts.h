@@ -108,6 +108,13 @@ enum class FittingTextId {
   kBlowingEndAtLength,  // the top as far above the blowing hole as the tube is long
   kCommonAtLongest,     // the common correction a wall's thickness longer, {1} signed
   kCommonAtShortest,    // a wall's thickness shorter, {1} signed
+  // What the tube before taught, out of this tube's bounds (the wall typed thinner, the blowing
+  // hole wider, a hole drilled narrower): {1} as taught, {2} what the model takes, with unit.
+  kTaughtBlowingEndAtRim,     // the top carried over lies below the blowing hole's rim
+  kTaughtBlowingEndAtLength,  // farther above the blowing hole than the tube is long
+  kTaughtCommonAtLongest,     // longer than the wall is thick, {1}, {2} signed
+  kTaughtCommonAtShortest,    // shorter by more than the wall, {1}, {2} signed
+  kTaughtOwnHeld,             // {1} the hole's number, {2}, {3} its own correction, signed
   // A whole number of cents with its word: Russian has three forms, English two.
   kCentOne,    // {1}
   kCentsFew,   // {1}
@@ -199,5 +206,9 @@ std::string FitSummaryText(const fitting::TubeFit& fit, const Spoken& spoken = {
 // to where the bound puts it, as a hole's own correction marked «предел» does.
 std::string AtBoundText(const fitting::TubeFit& fit, const fitting::DrilledTube& tube,
                         const Spoken& spoken = {});
+
+// A sentence for each length the tube before taught that this tube's bounds held, or empty:
+// the design's wall, blowing hole or a hole's drilling changed since it was taught.
+std::string TaughtHeldText(const fitting::TubeFit& fit, const Spoken& spoken = {});
 
 }  // namespace sorvel

@@ -169,47 +169,36 @@ INSTANTIATE_TEST_SUITE_P(
               j["fitting"]["taught"]["perHole"] = Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
             },
             "fitting.taught.perHole"},
-        // Regression: corrections of 1e308 mm were taken without a word. The bounds are the
-        // fit's for the tube of kFittedDesign, worked by hand: the blowing end from the blowing
-        // hole's rim, 10 / 2 = 5 mm, to the length typed, 605 mm; the common correction within
-        // the 3 mm wall either way; a hole's own within the widest it can have been drilled, the
-        // 19 mm bore, and with the common −0.75 no shorter than −3 + 0.75 = −2.25 mm.
+        // Regression: corrections of 1e308 mm were taken without a word. Refused is only what no
+        // tube could have taught, whatever is typed on the pages: a blowing end at or below the
+        // blowing hole's centre or past 20 m, a correction past a metre either way.
         BadFittingCase{"TaughtBlowingEndBeyondAnyTube",
                        [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 1e308; },
                        "fitting.taught.blowingEnd"},
-        BadFittingCase{"TaughtBlowingEndLongerThanTheTube",
-                       [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 605.5; },
+        BadFittingCase{"TaughtBlowingEndPastTwentyMetres",
+                       [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 20000.5; },
                        "fitting.taught.blowingEnd"},
-        BadFittingCase{"TaughtBlowingEndInsideTheBlowingHole",
-                       [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 4.9; },
+        BadFittingCase{"TaughtBlowingEndAtTheBlowingHolesCentre",
+                       [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = 0.0; },
+                       "fitting.taught.blowingEnd"},
+        BadFittingCase{"TaughtBlowingEndBelowTheBlowingHole",
+                       [](Json& j) { j["fitting"]["taught"]["blowingEnd"] = -5.0; },
                        "fitting.taught.blowingEnd"},
         BadFittingCase{"TaughtCommonBeyondAnyTube",
                        [](Json& j) { j["fitting"]["taught"]["commonHoleLength"] = 1e308; },
                        "fitting.taught.commonHoleLength"},
-        BadFittingCase{"TaughtCommonLongerThanTheWall",
-                       [](Json& j) { j["fitting"]["taught"]["commonHoleLength"] = 3.1; },
+        BadFittingCase{"TaughtCommonThickerThanAnyWall",
+                       [](Json& j) { j["fitting"]["taught"]["commonHoleLength"] = 1000.5; },
                        "fitting.taught.commonHoleLength"},
-        BadFittingCase{"TaughtCommonShorterThanTheWall",
-                       [](Json& j) { j["fitting"]["taught"]["commonHoleLength"] = -3.1; },
+        BadFittingCase{"TaughtCommonAMetreShorter",
+                       [](Json& j) { j["fitting"]["taught"]["commonHoleLength"] = -1000.5; },
                        "fitting.taught.commonHoleLength"},
         BadFittingCase{"TaughtOwnBeyondAnyTube",
                        [](Json& j) { j["fitting"]["taught"]["perHole"][0] = -1e308; },
                        "fitting.taught.perHole"},
-        BadFittingCase{"TaughtOwnLongerThanAnyHoleIsWide",
-                       [](Json& j) { j["fitting"]["taught"]["perHole"][0] = 19.1; },
-                       "fitting.taught.perHole"},
-        BadFittingCase{"TaughtOwnTakingMoreThanTheWall",
-                       [](Json& j) { j["fitting"]["taught"]["perHole"][0] = -2.3; },
-                       "fitting.taught.perHole"},
-        // With no length typed the tube is shorter than half the bottom note's wavelength:
-        // 345 000 / (2 × 261.63) = 659.3 mm for C4.
-        BadFittingCase{"TaughtBlowingEndLongerThanHalfTheBottomWave",
-                       [](Json& j) {
-                         j["frequencyRows"][6] = "261,63";
-                         j["fitting"]["length"] = nullptr;
-                         j["fitting"]["taught"]["blowingEnd"] = 659.5;
-                       },
-                       "fitting.taught.blowingEnd"}),
+        BadFittingCase{"TaughtOwnWiderThanAnyBore",
+                       [](Json& j) { j["fitting"]["taught"]["perHole"][0] = 1000.5; },
+                       "fitting.taught.perHole"}),
     [](const ::testing::TestParamInfo<BadFittingCase>& info) { return info.param.name; });
 
 // The same bounds taken where they stand, as the fit holds a length there: a file a fit wrote
@@ -237,6 +226,48 @@ TEST(DesignFileFitting, CorrectionsAtTheFitsBoundsAreTaken) {
     const auto read = ReadDesignFile(file.dump());
     ASSERT_TRUE(std::holds_alternative<DesignEntries>(read)) << taught.blowingEnd;
     EXPECT_EQ(std::get<DesignEntries>(read).fitting.taught->perHole[0], taught.own);
+  }
+}
+
+// Regression: a file Sorvel wrote was refused once the maker, after fitting a tube, typed a
+// thinner wall or a wider blowing hole for the next one: the taught lengths were checked against
+// the pages as they are now. The fit holds them to those bounds instead (TubeFit.cpp); the file
+// keeps them as they were taught. The sizes are kFittedDesign's (blowing hole 10 mm, wall 3 mm,
+// bore 19 mm, length 605 mm) but where a case types its own.
+TEST(DesignFileFitting, TaughtLengthsOutsideTheDesignTypedNowOpenAsTaught) {
+  struct Case {
+    const char* what;
+    const char* wall;
+    const char* blowingHole;
+    double blowingEnd;
+    double common;
+    double own;
+    bool lengthTyped = true;
+  };
+  const Case cases[] = {
+      {"the wall typed 4 → 3 under a common correction of 3.2", "3", "10", 52.25, 3.2, 0.0},
+      {"the blowing hole typed 10 → 11 under a blowing end at its rim", "3", "11", 5.0, 0.0, 0.0},
+      {"a blowing end longer than the tube", "3", "10", 605.5, 0.0, 0.0},
+      {"a blowing end inside the blowing hole", "3", "10", 4.9, 0.0, 0.0},
+      {"a common correction shorter than the wall", "3", "10", 52.25, -3.1, 0.0},
+      {"a hole's own longer than the bore is wide", "3", "10", 52.25, 0.0, 19.1},
+      {"a hole's own taking more than the wall", "3", "10", 52.25, -0.75, -2.3},
+      // Half C4's wavelength, 345 000 / (2 × 261.63) = 659.3 mm, with no length typed.
+      {"a blowing end past half the bottom note's wave", "3", "10", 659.5, 0.0, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    DesignEntries entries = Read(kFittedDesign);
+    entries.wall = c.wall;
+    entries.blowingHole = c.blowingHole;
+    entries.frequencyRows[6] = "261,63";
+    if (!c.lengthTyped) {
+      entries.fitting.tube.length.reset();
+    }
+    entries.fitting.taught =
+        fitting::TubeCorrections{c.blowingEnd, c.common, {c.own, std::nullopt}};
+    const auto read = ReadDesignFile(WriteDesignFile(entries));
+    ASSERT_TRUE(std::holds_alternative<DesignEntries>(read)) << c.what;
+    EXPECT_EQ(std::get<DesignEntries>(read).fitting.taught, entries.fitting.taught) << c.what;
   }
 }
 

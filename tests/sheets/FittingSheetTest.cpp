@@ -571,6 +571,85 @@ TEST_F(FittingSheetTest, ABlowingEndOrCommonCorrectionHeldAtItsBoundIsSaid) {
             "check the tube's length and the note.");
 }
 
+// What the tube before taught and this tube's bounds held (TubeFit's taught…Held) is said under
+// the table, after what the fit itself held, each with what was taught and what the model takes.
+TEST_F(FittingSheetTest, ATaughtLengthHeldToThisTubesBoundsIsSaid) {
+  const std::string summary =
+      "Подгонка: верх трубы 4.5 мм над центром свистка, общая поправка тоновых отверстий +3.0 мм. "
+      "Отклонение измеренных нот (ср. кв.): до поправки отверстий 14.3, после 3.0 цента.";
+  struct Case {
+    const char* what;
+    fitting::FitLevel level;
+    std::optional<fitting::HeldTaught> blowingEnd;
+    std::optional<fitting::HeldTaught> common;
+    std::optional<fitting::HeldTaught> hole3;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"the blowing hole typed wider",
+       fitting::FitLevel::kNothingMeasured,
+       fitting::HeldTaught{5.0, 5.5},
+       {},
+       {},
+       "Перенесённый верх трубы (5.0 мм над центром свистка) ниже края свистка: модель берёт "
+       "5.5 мм."},
+      {"the tube cut shorter than the top taught",
+       fitting::FitLevel::kNothingMeasured,
+       fitting::HeldTaught{310.0, 300.0},
+       {},
+       {},
+       "Перенесённый верх трубы (310.0 мм над центром свистка) дальше длины трубы: модель берёт "
+       "300.0 мм."},
+      {"the wall typed thinner, the bottom note measured",
+       fitting::FitLevel::kBlowingEnd,
+       {},
+       fitting::HeldTaught{3.2, 3.0},
+       {},
+       "Перенесённая общая поправка (+3.2 мм) больше толщины стенки: модель берёт +3.0 мм."},
+      {"a common correction taking away more than the wall, and a hole's own",
+       fitting::FitLevel::kNothingMeasured,
+       {},
+       fitting::HeldTaught{-3.5, -3.0},
+       fitting::HeldTaught{9.0, 8.0},
+       "Перенесённая общая поправка (-3.5 мм) убавляет больше толщины стенки: модель берёт "
+       "-3.0 мм. Перенесённая поправка отверстия 3 (+9.0 мм) за пределом его диаметра и стенки: "
+       "модель берёт +8.0 мм."},
+      {"after the summary of a common fit",
+       fitting::FitLevel::kCommon,
+       {},
+       {},
+       fitting::HeldTaught{9.0, 8.0},
+       summary + " Перенесённая поправка отверстия 3 (+9.0 мм) за пределом его диаметра и "
+                 "стенки: модель берёт +8.0 мм."},
+  };
+  for (const Case& c : cases) {
+    FittingSheet sheet = Read();
+    ASSERT_TRUE(sheet.tube);
+    fitting::TubeFit fit = GivenFit();
+    fit.level = c.level;
+    fit.corrections.blowingEnd = 4.5;
+    fit.corrections.commonHoleLength = 3.0;
+    fit.taughtBlowingEndHeld = c.blowingEnd;
+    fit.taughtCommonHeld = c.common;
+    fit.taughtPerHoleHeld.assign(6, std::nullopt);
+    fit.taughtPerHoleHeld[2] = c.hole3;
+    ShowFit(sheet, fit, {}, {});
+    EXPECT_EQ(sheet.fitSummary, c.expected) << c.what;
+  }
+
+  FittingSheet sheet = Read({}, {Language::kEnglish, LengthUnit::kMillimetres});
+  ASSERT_TRUE(sheet.tube);
+  fitting::TubeFit fit = GivenFit();
+  fit.level = fitting::FitLevel::kNothingMeasured;
+  fit.taughtBlowingEndHeld = fitting::HeldTaught{5.0, 5.5};
+  fit.taughtCommonHeld = fitting::HeldTaught{3.2, 3.0};
+  ShowFit(sheet, fit, {}, {}, {Language::kEnglish, LengthUnit::kMillimetres});
+  EXPECT_EQ(sheet.fitSummary,
+            "The top of the tube carried over (5.0 mm above the blowing hole's centre) lies below "
+            "the blowing hole's rim: the model takes 5.5 mm. The common correction carried over "
+            "(+3.2 mm) is more than the wall's thickness: the model takes +3.0 mm.");
+}
+
 TEST_F(FittingSheetTest, TheLabelsFollowWhatTheFitLearned) {
   fitting::TubeFit fit = GivenFit();
   fit.level = fitting::FitLevel::kBlowingEnd;

@@ -152,6 +152,17 @@ const RussianText kRussian[] = {
     {FittingTextId::kCommonAtShortest,
      "Общая поправка тоновых отверстий держится на пределе, на толщину стенки (A): отверстия "
      "звучат выше, чем модель может объяснить, и неизмеренные могут оказаться выше модели."},
+    // New with the lengths a tube taught that the next tube's bounds hold.
+    {FittingTextId::kTaughtBlowingEndAtRim,
+     "Перенесённый верх трубы (A над центром свистка) ниже края свистка: модель берёт B."},
+    {FittingTextId::kTaughtBlowingEndAtLength,
+     "Перенесённый верх трубы (A над центром свистка) дальше длины трубы: модель берёт B."},
+    {FittingTextId::kTaughtCommonAtLongest,
+     "Перенесённая общая поправка (A) больше толщины стенки: модель берёт B."},
+    {FittingTextId::kTaughtCommonAtShortest,
+     "Перенесённая общая поправка (A) убавляет больше толщины стенки: модель берёт B."},
+    {FittingTextId::kTaughtOwnHeld,
+     "Перенесённая поправка отверстия A (B) за пределом его диаметра и стенки: модель берёт C."},
     {FittingTextId::kCentOne, "A цент"},
     {FittingTextId::kCentsFew, "A цента"},
     {FittingTextId::kCentsMany, "A центов"},

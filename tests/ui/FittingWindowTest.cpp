@@ -19,6 +19,7 @@
 
 #include <sndfile.h>
 
+#include "sheets/file/DesignFile.h"
 #include "sheets/texts/FittingTexts.h"
 #include "tests/core/pitch/Tones.h"
 #include "tests/ui/ModelTesterReports.h"
@@ -438,6 +439,68 @@ TEST_F(FittingDesignFileTest, ADamagedFittingIsRefusedAndChangesNothing) {
   EXPECT_EQ(Messages()[0].text,
             "Не удалось открыть проект «bad.sorvel»: файл повреждён (поле «fitting.positions») !");
   EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[0], "494.5");
+}
+
+// Regression: after fitting a tube the maker types a thinner wall or a wider blowing hole for the
+// next one and saves; the file was then refused on opening, for what the first tube taught lay
+// outside the new bounds. Now it opens, and the fitting window says the model holds the taught
+// length to the bound: the wall 4 → 3 mm under a common correction of +3.2 mm, the blowing hole
+// 10 → 11 mm under a blowing end at the old rim, 10 / 2 = 5.0 mm, whose new rim is 5.5 mm.
+TEST_F(FittingDesignFileTest, ADesignEditedAfterATubeTaughtSavesOpensAndSaysWhatIsHeld) {
+  struct Case {
+    const char* what;
+    const char* wallBefore;
+    double blowingEnd;
+    double common;
+    const char* editBox;  // the parameters page's box typed, or the blowing hole's cell
+    const char* typed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the wall typed thinner", "4", 30.0, 3.2, "Edit2", "3",
+       "Перенесённая общая поправка (+3.2 мм) больше толщины стенки: модель берёт +3.0 мм."},
+      {"the blowing hole typed wider", testing::kWorkedWall, 5.0, 0.0, nullptr, "11",
+       "Перенесённый верх трубы (5.0 мм над центром свистка) ниже края свистка: модель берёт "
+       "5.5 мм."},
+  };
+  for (const Case& c : cases) {
+    DesignEntries entries;
+    entries.bore = testing::kWorkedBore;
+    entries.wall = c.wallBefore;
+    entries.holeCount = 6;
+    entries.blowingHole = testing::kWorkedBlowingHole;
+    for (std::size_t hole = 0; hole < 6; ++hole) {
+      entries.toneHoleDiameters[hole] = testing::kWorkedToneHole;
+      entries.frequencyRows[hole] = testing::kWorkedFrequencies[hole];
+    }
+    entries.frequencyRows[6] = testing::kWorkedFrequencies[6];
+    entries.fitting.taught = fitting::TubeCorrections{c.blowingEnd, c.common, {}};
+    openPath_ = folder_.filePath("taught.sorvel");
+    QFile file(openPath_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(WriteDesignFile(entries)));
+    file.close();
+    BackToForm();
+    Trigger("ActionOpenDesign");
+    ASSERT_TRUE(Messages().empty()) << c.what << ": " << Messages()[0].text.toStdString();
+
+    if (c.editBox != nullptr) {
+      ClearEdit(c.editBox);
+      TypeInto(c.editBox, QString::fromLatin1(c.typed));
+    } else {
+      TypeIntoCell("StringGrid1", 1, 1, QString::fromLatin1(c.typed));
+    }
+    Trigger("ActionSaveDesign");
+    Trigger("ActionOpenDesign");
+    ASSERT_TRUE(Messages().empty())
+        << c.what << ": the file saved is refused: " << Messages()[0].text.toStdString();
+    EXPECT_EQ(form_->Bench().Fitting().Entries().taught, entries.fitting.taught) << c.what;
+    Calculate();
+    OpenFitting();
+    EXPECT_TRUE(
+        Fitting()->findChild<QLabel*>("FittingSummary")->text().contains(QString::fromUtf8(c.line)))
+        << c.what << ": " << Fitting()->findChild<QLabel*>("FittingSummary")->text().toStdString();
+  }
 }
 
 // The maker plays the tube's second hole into the phone, opens the recording in the tuner and

@@ -311,6 +311,39 @@ TEST_F(LoopByKeyboardTest, EscInACellTakesTheCellBackBeforeTheWindowCloses) {
   EXPECT_FALSE(Fitting()->isVisible());
 }
 
+// Regression: the menu's keys, shared with the windows beside the pages, saved the design while a
+// cell was being typed into and left out what was typed: the maker's note was lost. Whatever the
+// window a key comes from, a cell open there is taken first, as Enter would take it.
+TEST_F(LoopByKeyboardTest, TheMenusKeysTakeTheCellBeingTypedFirst) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndCalculateTheWorkedWhistle());
+  struct Case {
+    Qt::KeyboardModifiers modifiers;
+    const char* typed;  // hole 1's note, in Hz
+    const char* file;
+  };
+  const QString savedAs = folder_.filePath(QStringLiteral("whistle-2.sorvel"));
+  Files()->askSavePath = [savedAs](const QString&) { return savedAs; };
+  for (const Case& key :
+       {Case{Qt::ControlModifier, "494.5", "whistle.sorvel"},
+        Case{Qt::ControlModifier | Qt::ShiftModifier, "493.9", "whistle-2.sorvel"}}) {
+    Press(Qt::Key_M, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(WaitActive(Fitting()));
+    QTableView* table = FittingTable();
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(table->model()->index(0, kMeasured));
+    Type(QString::fromLatin1(key.typed));
+    ASSERT_NE(QApplication::focusWidget(), table) << "typing opened no editor";
+    Press(Qt::Key_S, key.modifiers);
+    EXPECT_EQ(form_->Bench().Fitting().Entries().tube.measured[0], key.typed) << key.file;
+    QFile kept(folder_.filePath(QString::fromLatin1(key.file)));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << key.file << " kept nothing";
+    EXPECT_TRUE(kept.readAll().contains(key.typed)) << key.file << " left out " << key.typed;
+    EXPECT_EQ(table->currentIndex(), table->model()->index(0, kMeasured))
+        << "the cell is taken where it is, not moved down";
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
 // «Записать»'s key is named in its tooltip, as the frequency page's buttons name theirs.
 TEST_F(LoopByKeyboardTest, TheCaptureKeyIsNamedInItsTooltip) {
   Press(Qt::Key_U, Qt::ControlModifier);

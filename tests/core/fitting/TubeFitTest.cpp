@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,103 @@ TEST(FitTube, CarriesTaughtHoleCorrectionsUntilThisTubeRefitsThem) {
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(refitted.corrections.perHole[i].has_value(), i == 1 || i == 3) << "hole " << i + 1;
   }
+}
+
+// Regression: the design file refused what a tube taught once the maker had typed a thinner wall
+// or a wider blowing hole for the next tube; now the file opens and the fit holds each taught
+// length to this tube's bounds, as it holds its own (DrilledColumn.h), and says which. The
+// worked whistle: wall 3 mm, blowing hole 10 mm (typed 11 where the case says), tone holes 8 mm;
+// the bounds by hand: the blowing end from 11 / 2 = 5.5 mm to the tube's length, the common
+// correction within ±3 mm, a hole's own within ±8 mm and, with the common +0.4, no shorter than
+// −3 − 0.4 = −3.4 mm.
+struct HeldCase {
+  std::string name;
+  double embouchure;
+  TubeCorrections taught;  // a blowing end of 0 stands for the tube's length plus 10 mm
+  std::optional<HeldTaught> blowingEnd;  // likewise, 0 for the tube's length
+  std::optional<HeldTaught> common;
+  std::optional<HeldTaught> hole2;
+};
+
+class TaughtOutOfBounds : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(TaughtOutOfBounds, IsHeldToThisTubesBoundsAndSaysSo) {
+  const HeldCase& c = GetParam();
+  testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
+  placed.tube.embouchure = c.embouchure;
+  const double length = placed.tube.length;
+  TubeCorrections taught = c.taught;
+  if (taught.blowingEnd == 0.0) {
+    taught.blowingEnd = length + 10.0;
+  }
+  std::optional<HeldTaught> blowingEnd = c.blowingEnd;
+  if (blowingEnd && blowingEnd->held == 0.0) {
+    blowingEnd = HeldTaught{length + 10.0, length};
+  }
+  const TubeFit fit =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, taught);
+  ASSERT_TRUE(fit.usable);
+  ASSERT_EQ(fit.level, FitLevel::kNothingMeasured);
+  EXPECT_EQ(fit.taughtBlowingEndHeld, blowingEnd);
+  EXPECT_EQ(fit.taughtCommonHeld, c.common);
+  ASSERT_EQ(fit.taughtPerHoleHeld.size(), 6u);
+  EXPECT_EQ(fit.taughtPerHoleHeld[1], c.hole2);
+  EXPECT_DOUBLE_EQ(fit.corrections.blowingEnd, blowingEnd ? blowingEnd->held : taught.blowingEnd);
+  EXPECT_DOUBLE_EQ(fit.corrections.commonHoleLength,
+                   c.common ? c.common->held : taught.commonHoleLength);
+  const std::optional<double> taughtHole2 =
+      taught.perHole.size() > 1 ? taught.perHole[1] : std::nullopt;
+  EXPECT_EQ(fit.corrections.perHole[1], c.hole2 ? c.hole2->held : taughtHole2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FitTube, TaughtOutOfBounds,
+    ::testing::Values(
+        HeldCase{"WithinEveryBound", 10.0, {31.5, 0.4, {std::nullopt, -3.4}}, {}, {}, {}},
+        HeldCase{"WallTypedThinner", 10.0, {31.5, 3.2, {}}, {}, HeldTaught{3.2, 3.0}, {}},
+        HeldCase{"CommonShorterThanTheWallTakes",
+                 10.0,
+                 {31.5, -3.5, {}},
+                 {},
+                 HeldTaught{-3.5, -3.0},
+                 {}},
+        HeldCase{"BlowingHoleTypedWider", 11.0, {5.0, 0.0, {}}, HeldTaught{5.0, 5.5}, {}, {}},
+        HeldCase{"BlowingEndPastTheTube", 10.0, {0.0, 0.0, {}}, HeldTaught{0.0, 0.0}, {}, {}},
+        HeldCase{"OwnWiderThanTheHole",
+                 10.0,
+                 {31.5, 0.4, {std::nullopt, 8.5}},
+                 {},
+                 {},
+                 HeldTaught{8.5, 8.0}},
+        HeldCase{"OwnTakingMoreThanTheWall",
+                 10.0,
+                 {31.5, 0.4, {std::nullopt, -4.0}},
+                 {},
+                 {},
+                 HeldTaught{-4.0, -3.4}}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
+
+// What was taught and held stands only while the model uses it: the bottom note measured places
+// this tube's own blowing end, and two hole notes refit the common correction and the holes'.
+TEST(FitTube, SaysATaughtLengthIsHeldOnlyWhileTheModelUsesIt) {
+  testing::PlacedTube placed = testing::TubeAsPlaced(sorvel::testing::WorkedDesign());
+  placed.tube.embouchure = 11.0;
+  const TubeCorrections taught{5.0, 3.2, {8.5}};
+  const HeardBy player{placed.calculatedBlowingEnd, 0.5, {}};
+  testing::Measure(placed.tube, player, true, {});
+  const TubeFit bottomOnly =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, taught);
+  ASSERT_EQ(bottomOnly.level, FitLevel::kBlowingEnd);
+  EXPECT_FALSE(bottomOnly.taughtBlowingEndHeld.has_value());
+  EXPECT_EQ(bottomOnly.taughtCommonHeld, (HeldTaught{3.2, 3.0}));
+  EXPECT_EQ(bottomOnly.taughtPerHoleHeld[0], (HeldTaught{8.5, 8.0}));
+
+  testing::Measure(placed.tube, player, true, {2, 4});
+  const TubeFit refitted =
+      FitTube(placed.tube, placed.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, taught);
+  ASSERT_GE(refitted.level, FitLevel::kCommon);
+  EXPECT_FALSE(refitted.taughtCommonHeld.has_value());
+  EXPECT_EQ(refitted.taughtPerHoleHeld, std::vector<std::optional<HeldTaught>>(6));
 }
 
 // Holes that play off the common correction by their own faults each get their own, and the
