@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <optional>
 
@@ -80,15 +78,13 @@ TEST_F(SaveConfirmationTest, ATemplatePrintedToAFileSaysWhereItWent) {
   EnterWorkedDesign();
   Calculate();
   const QString pdf = Path(QStringLiteral("печать.pdf"));
+  // As the dialog leaves the printer when the maker chooses to print to a file: Qt's own print
+  // dialog on Linux, the system's on Windows, whose controls a test cannot reach.
   TemplatePrinting::Of(form_.get()).runPrintDialog = [&pdf](QPrintDialog& dialog) {
-    QTimer::singleShot(0, &dialog, [&dialog, &pdf] {
-      // Print to File is the printer list's last entry, whatever printers there are.
-      auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-      printers->setCurrentIndex(printers->count() - 1);
-      dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-      dialog.accept();
-    });
-    return dialog.exec() == QDialog::Accepted;
+    QPrinter& printer = *dialog.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
   };
   Trigger("ActionPrintTemplate");
   ASSERT_TRUE(QFile::exists(pdf));
