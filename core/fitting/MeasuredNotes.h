@@ -48,7 +48,7 @@ struct CapturedNote {
 
 // The note a row's captures make, none of them empty or below zero. Each capture is taken to be
 // off by the captures' own scatter where there are two or more (never less than the held
-// notes' spreads, nor than kSteadiestCaptureCents), by the larger of its held spread and
+// notes' spreads, nor than kTypicalCaptureCents), by the larger of its held spread and
 // kTypicalCaptureCents where there is one; the mean of n is off by that over √n.
 CapturedNote CombineCaptures(const std::vector<Capture>& captures);
 

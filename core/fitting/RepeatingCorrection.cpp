@@ -120,7 +120,9 @@ std::optional<double> OwnCorrectionVariance(const DrilledTube& tube,
   const DrillingSpread& s = tube.spread;
   const double place = *perPlace * s.positionMm;
   const double size = *perSize * s.diameterMm;
-  const double capture = s.captureCents;
+  // The note's own ±, where its captures give one (a tuner's capture, or several's scatter);
+  // a note typed once is as sure as the tube's spread says a held note is.
+  const double capture = tube.holes[index].measuredUncertainty.value_or(s.captureCents);
   return (place * place + size * size + capture * capture) / (*perOwn * *perOwn);
 }
 
