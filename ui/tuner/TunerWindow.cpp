@@ -605,6 +605,10 @@ void TunerWindow::Capture() {
   if (!hz || receiver_ != CaptureReceiver::kReady) {
     return;
   }
+  const RecordingCapture now{recordingName_, table_->currentRow(), *hz, target_};
+  if (showingRecording_ && lastRecordingCapture_ == now) {
+    return;
+  }
   if (const std::optional<std::string> question =
           CaptureQuestion(*hz, target_, reference_(), WindowSpoken().language)) {
     if (!askToCapture(Text(*question))) {
@@ -618,6 +622,9 @@ void TunerWindow::Capture() {
   const double spread = showingRecording_ && row >= 0 && row < static_cast<int>(notes_.size())
                             ? notes_[static_cast<std::size_t>(row)].spreadCents
                             : held.value_or(HeldReading{}).spreadCents;
+  if (showingRecording_) {
+    lastRecordingCapture_ = now;
+  }
   emit Captured(*hz, spread);
 }
 
