@@ -816,17 +816,15 @@ TEST_F(FittingSheetTest, ADrillingTypedAgainIsRoundAndItsFillGoes) {
   EXPECT_DOUBLE_EQ(sheet.tube->holes[2].position, 370.0);
   EXPECT_FALSE(sheet.tube->underFill[2].has_value());
 
-  EXPECT_EQ(
-      WithTypedCell(entries, 6, 2, FittingColumn::kPosition, "372", LengthUnit::kMillimetres)
-          .filled[2],
-      "");
+  EXPECT_EQ(WithTypedCell(entries, 6, 2, FittingColumn::kPosition, "372", LengthUnit::kMillimetres)
+                .filled[2],
+            "");
   for (const FittingColumn column : {FittingColumn::kDiameter, FittingColumn::kMeasured}) {
     EXPECT_EQ(WithTypedCell(entries, 6, 2, column, "8", LengthUnit::kMillimetres).filled[2], "2");
   }
-  EXPECT_EQ(
-      WithTypedCell(entries, 6, 1, FittingColumn::kDiameter, "9", LengthUnit::kMillimetres)
-          .filled[2],
-      "2")
+  EXPECT_EQ(WithTypedCell(entries, 6, 1, FittingColumn::kDiameter, "9", LengthUnit::kMillimetres)
+                .filled[2],
+            "2")
       << "another hole's drilling";
 }
 
@@ -842,9 +840,9 @@ TEST_F(FittingSheetTest, InInchesAFillIsShownAndEditedInInches) {
   EXPECT_NEAR(*sheet.tube->holes[2].diameter, std::sqrt(8.0 * 6.73), 1e-12);
   EXPECT_EQ(sheet.rows[2].filled.text, "0.050 → ⌀ 0.289 на 14.592");
   EXPECT_EQ(sheet.rows[2].filledAside.editText, "0.050");
-  EXPECT_EQ(WithTypedCell(entries, 6, 2, FittingColumn::kFilled, "0.051", LengthUnit::kInches)
-                .filled[2],
-            "1.2954");
+  EXPECT_EQ(
+      WithTypedCell(entries, 6, 2, FittingColumn::kFilled, "0.051", LengthUnit::kInches).filled[2],
+      "1.2954");
   DrilledEntries notDrilled = entries;
   notDrilled.diameters[2] = "";
   EXPECT_EQ(Read(notDrilled, inches).rows[2].filled.text, "0.050")
