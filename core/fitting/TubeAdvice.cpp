@@ -362,14 +362,18 @@ void Enlarge(const Workshop& ahead, std::size_t i, int pageHole, double before, 
 void Fill(const Workshop& ahead, std::size_t i, int pageHole, double offset, Step& step) {
   Advice& advice = step.advice;
   const DrilledHole& hole = ahead.tube.holes[i];
-  const double d = *hole.diameter;
-  const double p = hole.position;
-  const double most = std::max(0.0, d - kThinnestLeftMm);
+  // A hole filled before is filled further on its oval: the fill so far and the fill advised
+  // together, on the round drilling under the plug (as the maker types the total).
+  const std::optional<DrilledRound> round = UnderFill(ahead.tube, i);
+  const double d = round ? round->diameter : *hole.diameter;
+  const double p = round ? round->position : hole.position;
+  const double already = round ? std::max(0.0, 2.0 * (hole.position - p)) : 0.0;
+  const double most = std::max(0.0, d - already - kThinnestLeftMm);
   Workshop trial = ahead;
   DrilledHole& tried = trial.tube.holes[i];
   const CentsAt cents = [&](double fill) {
-    tried.diameter = std::sqrt(d * (d - fill));
-    tried.position = p + 0.5 * fill;
+    tried.diameter = std::sqrt(d * (d - already - fill));
+    tried.position = p + 0.5 * (already + fill);
     return trial.Cents(pageHole, hole.targetHz, offset);
   };
   const acoustics::ZeroResult filled =
@@ -392,8 +396,8 @@ void Fill(const Workshop& ahead, std::size_t i, int pageHole, double offset, Ste
     advice.remainingCents = cents(fill).value_or(0.0);
   }
   step.hole = hole;
-  step.hole->diameter = std::sqrt(d * (d - fill));
-  step.hole->position = p + 0.5 * fill;
+  step.hole->diameter = std::sqrt(d * (d - already - fill));
+  step.hole->position = p + 0.5 * (already + fill);
 }
 
 Step Hole(const Workshop& now, const Workshop& ahead, const TubeFit& fit, std::size_t i) {

@@ -354,6 +354,38 @@ TEST(AdviseTube, OpensAFilledHoleWithADrillThatTakesThePlugOut) {
   }
 }
 
+// Hole 2 drilled 8 mm at 241.0 and filled 1 mm is heard as √(8 · 7) = 7.48 mm at 241.5; still
+// sharp, it is filled further. The maker fills the oval, so x more makes 1 + x on the 8 mm
+// drilling: √(8 · (7 − x)) at 241.0 + (1 + x)/2. Of the drills either side, the advised one
+// plays nearest the target, heard so in the fitted model. (It was worked on the round 7.48 mm
+// hole, √(7.48 · (7.48 − x)) at 241.5 + x/2: 0.1 mm of equivalent diameter off.)
+TEST(AdviseTube, FillsAFilledHoleFurtherOnItsOval) {
+  for (const double hz : {396.0, 400.0}) {
+    SCOPED_TRACE(hz);
+    DrilledTube tube = TwoHoleTube(8.0, hz);
+    tube.holes[1].diameter = std::sqrt(8.0 * 7.0);
+    tube.holes[1].position = 241.5;
+    tube.underFill = {std::nullopt, DrilledRound{.position = 241.0, .diameter = 8.0}};
+    const TubeFit fit = FitTube(tube, kTwoHoleBlowingEnd, {}, acoustics::ModelChoices{});
+    ASSERT_EQ(fit.level, FitLevel::kPerHole);
+    const std::vector<Advice> advice = AdviseTube(tube, fit, {}, acoustics::ModelChoices{});
+    ASSERT_EQ(advice.size(), 3u);
+    const Advice& second = advice[1];
+    ASSERT_EQ(second.kind, AdviceKind::kFill);
+    const HeardBy model = FittedModel(fit);
+    const double now = acoustics::Cents(*testing::HeardHz(tube, model, 2), 392.0);
+    const auto followed = [&](double more) {
+      DrilledTube filled = tube;
+      filled.holes[1].diameter = std::sqrt(8.0 * (7.0 - more));
+      filled.holes[1].position = 241.0 + 0.5 * (1.0 + more);
+      return std::abs(acoustics::Cents(*testing::HeardHz(filled, model, 2), 392.0) - now +
+                      acoustics::Cents(hz, 392.0));
+    };
+    EXPECT_LT(followed(second.fill), followed(second.fill - 0.1)) << second.fill;
+    EXPECT_LT(followed(second.fill), followed(second.fill + 0.1)) << second.fill;
+  }
+}
+
 struct OutOfReachCase {
   const char* name;
   double share;  // of the bore, hole 2 as drilled
