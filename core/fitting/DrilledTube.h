@@ -3,6 +3,7 @@
 // drilling template measures, so that a maker types what the rule says.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct DrillingSpread {
 inline constexpr DrillingSpread kHandDrilling{
     .positionMm = 0.4, .diameterMm = 0.05, .captureCents = 1.0};
 
+struct DrilledRound {
+  double position = 0.0;  // mm from the blowing hole's centre
+  double diameter = 0.0;  // mm
+};
+
 struct DrilledTube {
   double bore = 0.0;        // mm
   double wall = 0.0;        // mm
@@ -44,8 +50,26 @@ struct DrilledTube {
   double bottomTargetHz = 0.0;
   std::optional<double> bottomMeasuredHz;   // every drilled hole closed
   std::optional<double> bottomUncertainty;  // ± cents, as a hole's measuredUncertainty
+  bool bottomMeasuredOnce = false;          // as a hole's, in measuredOnce
   std::vector<DrilledHole> holes;  // page order: [0] is tone hole 1, nearest the blowing hole
   DrillingSpread spread;           // how sure the maker is of what was typed
+  // Per hole, page order as `holes`; shorter, or empty, where nothing more is known of a hole.
+  // Whether its note's ± is one capture's, taken from the typical player's scatter and not seen
+  // in the captures' own: it weighs the fit, yet cannot say the note is in tune within its
+  // spread.
+  std::vector<bool> measuredOnce;
+  // A hole filled on the blowing-hole side is heard as the round hole of the oval's area at the
+  // oval's centre (the hole's position and diameter); this is the round hole drilled under the
+  // fill. A drill at least that wide, at its centre, takes the plug out.
+  std::vector<std::optional<DrilledRound>> underFill;
 };
+
+inline bool MeasuredOnce(const DrilledTube& tube, std::size_t hole) {
+  return hole < tube.measuredOnce.size() && tube.measuredOnce[hole];
+}
+
+inline std::optional<DrilledRound> UnderFill(const DrilledTube& tube, std::size_t hole) {
+  return hole < tube.underFill.size() ? tube.underFill[hole] : std::nullopt;
+}
 
 }  // namespace sorvel::fitting

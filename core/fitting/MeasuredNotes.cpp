@@ -35,7 +35,12 @@ CapturedNote CombineCaptures(const std::vector<Capture>& captures) {
   const double heldSpread = held > 0 ? std::sqrt(heldSquares / static_cast<double>(held)) : 0.0;
   if (captures.size() >= 2) {
     note.spreadCents = std::sqrt(squares / (n - 1.0));
-    const double each = std::max({note.spreadCents, heldSpread, kSteadiestCaptureCents});
+    // Floored at the typical scatter rather than pooled with it: from the two to five captures a
+    // maker takes, the sample deviation is itself off by half or more (its relative standard
+    // error is 1/√(2(n − 1))), and two equal readings — Ctrl+Return twice on one held note —
+    // show no scatter at all. Such a sample can say the player blows rougher than typical, never
+    // steadier; so n captures are worth at most n typical ones.
+    const double each = std::max({note.spreadCents, heldSpread, kTypicalCaptureCents});
     note.uncertainty = each / std::sqrt(n);
   } else if (held > 0) {
     // One capture says how steadily the note was held, not where the next blowing would land.

@@ -24,12 +24,9 @@ struct MeasuredNote {
 // How far one capture of a note typically lies from the next, cents, where nothing tells
 // otherwise: a player's breath moves a held whistle note by about this much from one blowing to
 // the next. This is an assumption, not a published figure; it sets the weight of a note typed
-// once, and the least a single capture from the tuner is taken to be off by.
+// once, and the least any capture is taken to be off by, however well the captures of a row
+// agree (CombineCaptures).
 inline constexpr double kTypicalCaptureCents = 2.0;
-// However well two or more captures agree, each is taken to be off by at least this much: the
-// tuner's reading is the median of a second of a wavering note, and the captures are written to
-// five figures (0.04 cents at 440 Hz).
-inline constexpr double kSteadiestCaptureCents = 0.5;
 
 // One capture of a note: typed, or from the tuner with the spread of the held note's pitch over
 // the second it was read from (cents, one standard deviation).
@@ -48,7 +45,7 @@ struct CapturedNote {
 
 // The note a row's captures make, none of them empty or below zero. Each capture is taken to be
 // off by the captures' own scatter where there are two or more (never less than the held
-// notes' spreads, nor than kSteadiestCaptureCents), by the larger of its held spread and
+// notes' spreads, nor than kTypicalCaptureCents), by the larger of its held spread and
 // kTypicalCaptureCents where there is one; the mean of n is off by that over √n.
 CapturedNote CombineCaptures(const std::vector<Capture>& captures);
 

@@ -6,6 +6,7 @@
 
 #include "core/acoustics/TuningPrediction.h"
 #include "core/fitting/DrilledColumn.h"
+#include "core/fitting/MeasuredNotes.h"
 
 namespace sorvel::fitting {
 
@@ -120,7 +121,12 @@ std::optional<double> OwnCorrectionVariance(const DrilledTube& tube,
   const DrillingSpread& s = tube.spread;
   const double place = *perPlace * s.positionMm;
   const double size = *perSize * s.diameterMm;
-  const double capture = s.captureCents;
+  // The note's own ±, where its captures give one (a tuner's capture, or several's scatter). A
+  // note typed once is one capture, as the fit weighs it: off by a player's scatter from one
+  // blowing to the next, kTypicalCaptureCents, or the tube's spread where that says more. (The
+  // spread's cent is how steadily one held note reads, not where the next blowing lands.)
+  const double capture = tube.holes[index].measuredUncertainty.value_or(
+      std::max(s.captureCents, kTypicalCaptureCents));
   return (place * place + size * size + capture * capture) / (*perOwn * *perOwn);
 }
 

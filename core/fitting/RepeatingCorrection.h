@@ -51,9 +51,10 @@ HoleTeaching PoolTeaching(const std::optional<HoleTeaching>& before, double adde
                           double varianceMm2);
 
 // The variance the tube's spread leaves in hole `index`'s own correction, mm²: how far its
-// note moves for the spread of its position, its diameter and its capture, over how far it
-// moves for a millimetre of own correction, heard in the fitted model. Nothing where the model
-// finds no note or the hole is not drilled.
+// note moves for the spread of its position, its diameter and its capture (the note's own ±, or
+// a typical capture's where it was typed once), over how far it moves for a millimetre of own
+// correction, heard in the fitted model. Nothing where the model finds no note or the hole is
+// not drilled.
 std::optional<double> OwnCorrectionVariance(const DrilledTube& tube,
                                             const TubeCorrections& corrections, std::size_t index,
                                             const acoustics::AirProperties& air,

@@ -43,10 +43,12 @@ constexpr double kShortestMoveMm = 1.0;
 constexpr double kUncertaintiesApart = 2.0;
 
 // Where a note's uncertainty is known and it lies outside the tolerance by less than its
-// captures can tell apart, `advice` says so, and no step is worked for it.
-bool WithinSpread(double foreseen, const std::optional<double>& uncertainty, double tolerance,
-                  Advice& advice) {
-  if (!uncertainty || std::abs(foreseen) <= tolerance ||
+// captures can tell apart, `advice` says so, and no step is worked for it. Only captures that
+// show their own scatter can tell that: one capture's ± is the typical player's, assumed, and a
+// note 3–4 cents off would never be stepped on for a maker who uses the tuner.
+bool WithinSpread(double foreseen, const std::optional<double>& uncertainty, bool once,
+                  double tolerance, Advice& advice) {
+  if (!uncertainty || once || std::abs(foreseen) <= tolerance ||
       std::abs(foreseen) > kUncertaintiesApart * *uncertainty) {
     return false;
   }
@@ -146,7 +148,7 @@ double NearestDrill(const CentsAt& cents, double exact, double lowest, double hi
 struct Step {
   Advice advice;
   std::optional<double> length;
-  std::optional<DrilledHole> hole;
+  std::optional<DrilledHole> hole;  // round, whatever fill it had
   bool newHole = false;
 };
 
@@ -185,7 +187,8 @@ Step Bottom(const Workshop& now, const Workshop& ahead, const TubeFit& fit) {
   }
   advice.cents = tube.bottomMeasuredHz ? fit.bottom.cents : *asItStands;
   if (std::abs(*foreseen) <= ahead.limits.toleranceCents ||
-      WithinSpread(*foreseen, tube.bottomUncertainty, ahead.limits.toleranceCents, advice)) {
+      WithinSpread(*foreseen, tube.bottomUncertainty, tube.bottomMeasuredOnce,
+                   ahead.limits.toleranceCents, advice)) {
     return step;
   }
   Workshop trial = ahead;
@@ -261,10 +264,18 @@ void NeededHere(const Workshop& ahead, std::size_t i, int pageHole, double offse
 void Enlarge(const Workshop& ahead, std::size_t i, int pageHole, double before, double offset,
              Step& step) {
   Advice& advice = step.advice;
-  const DrilledHole& hole = ahead.tube.holes[i];
+  // A filled hole is opened with a drill at least as wide as the one under the fill, at that
+  // drilling's centre: that takes the plug out, and what is left is round again. A narrower
+  // drill would cut into the plug and leave an oval the maker cannot measure.
+  DrilledHole hole = ahead.tube.holes[i];
+  if (const std::optional<DrilledRound> round = UnderFill(ahead.tube, i)) {
+    hole.position = round->position;
+    hole.diameter = round->diameter;
+  }
   const double from = *hole.diameter;
   const double widest = std::max(ahead.Widest(i), from);
   Workshop trial = ahead;
+  trial.tube.holes[i] = hole;
   DrilledHole& tried = trial.tube.holes[i];
   const CentsAt cents = [&](double diameter) {
     tried.diameter = diameter;
@@ -283,6 +294,15 @@ void Enlarge(const Workshop& ahead, std::size_t i, int pageHole, double before, 
     advice.centsGained = cents(size).value_or(before) - before;
     step.hole = hole;
     step.hole->diameter = size;
+    return;
+  }
+  if (wide.outcome == acoustics::ZeroOutcome::kBelowLowest && UnderFill(ahead.tube, i)) {
+    // The plug took too much: the round drilling under it already plays sharp. The drill that
+    // takes the plug out is the least step a drill can make; the next round fills it less.
+    advice.kind = AdviceKind::kEnlarge;
+    advice.diameter = from;
+    advice.centsGained = cents(from).value_or(before) - before;
+    step.hole = hole;
     return;
   }
   if (wide.outcome != acoustics::ZeroOutcome::kAboveHighest) {
@@ -342,14 +362,18 @@ void Enlarge(const Workshop& ahead, std::size_t i, int pageHole, double before, 
 void Fill(const Workshop& ahead, std::size_t i, int pageHole, double offset, Step& step) {
   Advice& advice = step.advice;
   const DrilledHole& hole = ahead.tube.holes[i];
-  const double d = *hole.diameter;
-  const double p = hole.position;
-  const double most = std::max(0.0, d - kThinnestLeftMm);
+  // A hole filled before is filled further on its oval: the fill so far and the fill advised
+  // together, on the round drilling under the plug (as the maker types the total).
+  const std::optional<DrilledRound> round = UnderFill(ahead.tube, i);
+  const double d = round ? round->diameter : *hole.diameter;
+  const double p = round ? round->position : hole.position;
+  const double already = round ? std::max(0.0, 2.0 * (hole.position - p)) : 0.0;
+  const double most = std::max(0.0, d - already - kThinnestLeftMm);
   Workshop trial = ahead;
   DrilledHole& tried = trial.tube.holes[i];
   const CentsAt cents = [&](double fill) {
-    tried.diameter = std::sqrt(d * (d - fill));
-    tried.position = p + 0.5 * fill;
+    tried.diameter = std::sqrt(d * (d - already - fill));
+    tried.position = p + 0.5 * (already + fill);
     return trial.Cents(pageHole, hole.targetHz, offset);
   };
   const acoustics::ZeroResult filled =
@@ -372,8 +396,8 @@ void Fill(const Workshop& ahead, std::size_t i, int pageHole, double offset, Ste
     advice.remainingCents = cents(fill).value_or(0.0);
   }
   step.hole = hole;
-  step.hole->diameter = std::sqrt(d * (d - fill));
-  step.hole->position = p + 0.5 * fill;
+  step.hole->diameter = std::sqrt(d * (d - already - fill));
+  step.hole->position = p + 0.5 * (already + fill);
 }
 
 Step Hole(const Workshop& now, const Workshop& ahead, const TubeFit& fit, std::size_t i) {
@@ -395,7 +419,8 @@ Step Hole(const Workshop& now, const Workshop& ahead, const TubeFit& fit, std::s
   }
   advice.cents = *asItStands;
   if (std::abs(*foreseen) <= ahead.limits.toleranceCents ||
-      WithinSpread(*foreseen, hole.measuredUncertainty, ahead.limits.toleranceCents, advice)) {
+      WithinSpread(*foreseen, hole.measuredUncertainty, MeasuredOnce(ahead.tube, i),
+                   ahead.limits.toleranceCents, advice)) {
     return step;
   }
   if (*foreseen < 0.0) {
@@ -412,6 +437,12 @@ void Apply(const Step& step, std::size_t i, Workshop& shop) {
   }
   if (step.hole) {
     shop.tube.holes[i] = *step.hole;
+    // An enlarged hole is round again; a filled one keeps the drilling under its plug.
+    const bool drilled =
+        step.advice.kind == AdviceKind::kEnlarge || step.advice.kind == AdviceKind::kEnlargeShort;
+    if (drilled && i < shop.tube.underFill.size()) {
+      shop.tube.underFill[i].reset();
+    }
   }
   // A new hole keeps, for the passes after this one, what its place repeats, as its search did.
   if (step.newHole) {
@@ -466,6 +497,9 @@ std::vector<Advice> AdviseTube(const DrilledTube& tube, const TubeFit& fit,
     passed.push_back(end.advice);
     for (std::size_t i = tube.holes.size(); i-- > 0;) {
       ahead.tube.holes[i] = original.tube.holes[i];
+      if (i < ahead.tube.underFill.size()) {
+        ahead.tube.underFill[i] = original.tube.underFill[i];
+      }
       ahead.corrections.perHole[i] = original.corrections.perHole[i];
       const Step step = Hole(now, ahead, fit, i);
       Apply(step, i, now);

@@ -133,6 +133,7 @@ std::vector<std::string> Pieces(const std::string& text, char apart) {
 struct MeasuredRead {
   std::optional<double> hz;
   std::optional<double> uncertainty;
+  bool once = false;  // one capture: its ± assumed, not seen
 };
 
 // A measured note: nothing while the cell is empty, and nothing for a cell refused. Several
@@ -174,7 +175,7 @@ MeasuredRead ReadMeasured(FittingRow& row, const std::string& text, const Spoken
     row.measuredAside.note = CapturesText(n, spread, *note.uncertainty, spoken);
   }
   row.cents = SignedCents(CentsBetween(note.hz, row.target));
-  return {note.hz, note.uncertainty};
+  return {note.hz, note.uncertainty, n == 1};
 }
 
 // The fill typed for a drilled hole, and the hole the model hears after it. Filled by f on the
@@ -184,12 +185,15 @@ MeasuredRead ReadMeasured(FittingRow& row, const std::string& text, const Spoken
 // conductivity of an elliptic opening, Lord Rayleigh, 1896, "The Theory of Sound", is that of
 // the round one of its area to 0.3 % with a fifth of the hole filled, to 3 % with half of it).
 // False when the fill cannot be taken: the model would hear another hole than the tube's.
+// The bench keeps the fill in mm, as it keeps a position; in inches the cell shows and edits it
+// in inches, as the position beside it.
 bool ReadFill(FittingRow& row, const std::string& text, fitting::DrilledHole& hole, bool holeRead,
               const Spoken& spoken) {
+  row.filled = EntryCell(text.empty() ? std::nullopt : std::optional<std::string>(text), 0.0,
+                         spoken.unit, [&spoken](double mm) { return FittingLength(mm, spoken); });
   row.filled.editable = true;
-  row.filled.text = text;
-  row.filled.typed = !text.empty();
   if (text.empty()) {
+    row.filled.text.clear();
     return true;
   }
   const ReadValue fill = ReadNumber(text, false);
@@ -197,6 +201,7 @@ bool ReadFill(FittingRow& row, const std::string& text, fitting::DrilledHole& ho
     Refuse(row.filled, spoken, fill.problem);
     return false;
   }
+  const std::string shown = row.filled.text;
   if (!holeRead || !hole.diameter || fill.value == 0.0) {
     return true;
   }
@@ -207,8 +212,8 @@ bool ReadFill(FittingRow& row, const std::string& text, fitting::DrilledHole& ho
   }
   hole.position += 0.5 * fill.value;
   hole.diameter = std::sqrt(d * (d - fill.value));
-  row.filledAside.editText = text;
-  row.filled.text = FilledText(text, *hole.diameter, hole.position, spoken);
+  row.filledAside.editText = shown;
+  row.filled.text = FilledText(shown, *hole.diameter, hole.position, spoken);
   row.filledAside.note = FilledHeardText(*hole.diameter, hole.position, spoken);
   return true;
 }
@@ -320,14 +325,20 @@ FittingSheet ReadFittingSheet(const CalculationRecord& record, const TubeMeasure
     const MeasuredRead measured = ReadMeasured(row, entries.measured[index], spoken);
     hole.measuredHz = measured.hz;
     hole.measuredUncertainty = measured.uncertainty;
+    tube.measuredOnce.push_back(measured.once);
+    const fitting::DrilledRound drilled{hole.position, hole.diameter.value_or(0.0)};
     readable = ReadFill(row, entries.filled[index], hole, positionRead && diameterRead, spoken) &&
                readable;
+    tube.underFill.push_back(hole.position != drilled.position
+                                 ? std::optional<fitting::DrilledRound>(drilled)
+                                 : std::nullopt);
     tube.holes.push_back(hole);
     sheet.rows.push_back(std::move(row));
   }
   const MeasuredRead bottom = ReadMeasured(end, entries.bottomMeasured, spoken);
   tube.bottomMeasuredHz = bottom.hz;
   tube.bottomUncertainty = bottom.uncertainty;
+  tube.bottomMeasuredOnce = bottom.once;
   sheet.rows.push_back(std::move(end));
   if (readable) {
     sheet.tube = std::move(tube);
@@ -489,11 +500,21 @@ DrilledEntries WithTypedCell(DrilledEntries entries, int holeCount, int row, Fit
     return entries;
   }
   const auto index = static_cast<std::size_t>(row);
+  // A hole drilled again at a new size or place is round: the fill recorded for the old
+  // drilling is gone with it (the drill takes the plug out), and kept it would be heard as an
+  // oval smaller than the new hole.
+  const auto drilledAgain = [&entries, index](bool changed) {
+    if (changed) {
+      entries.filled[index].clear();
+    }
+  };
   switch (column) {
     case FittingColumn::kPosition:
+      drilledAgain(entries.positions[index] != placed);
       entries.positions[index] = placed;
       break;
     case FittingColumn::kDiameter:
+      drilledAgain(entries.diameters[index] != std::optional<std::string>(text));
       entries.diameters[index] = text;
       break;
     case FittingColumn::kMeasured:

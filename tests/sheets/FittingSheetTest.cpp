@@ -902,6 +902,85 @@ TEST_F(FittingSheetTest, SeveralCapturesShowTheirMeanSpreadAndCount) {
   EXPECT_EQ(Read(entries).rows[2].measured.problem, CellProblem::kNegative);
 }
 
+// Hole 3 drilled 8 mm at 370 and filled 2 mm, then drilled again at 9 mm: the drill took the
+// plug out, and the tube has a round 9 mm hole at 370. Typed in, the new diameter (or a new
+// position) clears the fill; kept, it was heard as √(9 · 7) = 7.94 mm at 371, an enlargement
+// heard smaller than before. The same diameter typed again, or a note, is no new drilling.
+TEST_F(FittingSheetTest, ADrillingTypedAgainIsRoundAndItsFillGoes) {
+  DrilledEntries entries;
+  entries.diameters[2] = "8";
+  entries.filled[2] = "2";
+  const FittingSheet filled = Read(entries);
+  ASSERT_TRUE(filled.tube.has_value());
+  ASSERT_EQ(filled.tube->underFill.size(), 6u);
+  ASSERT_TRUE(filled.tube->underFill[2].has_value()) << "the round drilling under the plug";
+  EXPECT_DOUBLE_EQ(filled.tube->underFill[2]->position, 370.0);
+  EXPECT_DOUBLE_EQ(filled.tube->underFill[2]->diameter, 8.0);
+  EXPECT_FALSE(filled.tube->underFill[1].has_value());
+
+  const DrilledEntries wider =
+      WithTypedCell(entries, 6, 2, FittingColumn::kDiameter, "9", LengthUnit::kMillimetres);
+  EXPECT_EQ(wider.filled[2], "");
+  const FittingSheet sheet = Read(wider);
+  ASSERT_TRUE(sheet.tube.has_value());
+  EXPECT_DOUBLE_EQ(*sheet.tube->holes[2].diameter, 9.0);
+  EXPECT_DOUBLE_EQ(sheet.tube->holes[2].position, 370.0);
+  EXPECT_FALSE(sheet.tube->underFill[2].has_value());
+
+  EXPECT_EQ(WithTypedCell(entries, 6, 2, FittingColumn::kPosition, "372", LengthUnit::kMillimetres)
+                .filled[2],
+            "");
+  for (const FittingColumn column : {FittingColumn::kDiameter, FittingColumn::kMeasured}) {
+    EXPECT_EQ(WithTypedCell(entries, 6, 2, column, "8", LengthUnit::kMillimetres).filled[2], "2");
+  }
+  EXPECT_EQ(WithTypedCell(entries, 6, 1, FittingColumn::kDiameter, "9", LengthUnit::kMillimetres)
+                .filled[2],
+            "2")
+      << "another hole's drilling";
+}
+
+// In inches the fill is shown and edited in inches, and kept in mm. 0.05 in is 1.27 mm; hole 3,
+// 8 mm at 370 mm, filled so is heard as √(8 · 6.73) = 7.3376 mm (0.289 in) at 370.635 mm
+// (14.592 in). It was shown and opened as "1.27", and "1.3" typed over it kept 33 mm.
+TEST_F(FittingSheetTest, InInchesAFillIsShownAndEditedInInches) {
+  const Spoken inches{Language::kRussian, LengthUnit::kInches};
+  const DrilledEntries entries =
+      WithTypedCell({}, 6, 2, FittingColumn::kFilled, "0.05", LengthUnit::kInches);
+  const FittingSheet sheet = Read(entries, inches);
+  ASSERT_TRUE(sheet.tube.has_value());
+  EXPECT_NEAR(*sheet.tube->holes[2].diameter, std::sqrt(8.0 * 6.73), 1e-12);
+  EXPECT_EQ(sheet.rows[2].filled.text, "0.050 → ⌀ 0.289 на 14.592");
+  EXPECT_EQ(sheet.rows[2].filledAside.editText, "0.050");
+  EXPECT_EQ(
+      WithTypedCell(entries, 6, 2, FittingColumn::kFilled, "0.051", LengthUnit::kInches).filled[2],
+      "1.2954");
+  DrilledEntries notDrilled = entries;
+  notDrilled.diameters[2] = "";
+  EXPECT_EQ(Read(notDrilled, inches).rows[2].filled.text, "0.050")
+      << "a fill on a hole not drilled is still shown in the unit";
+  EXPECT_EQ(Read(entries).rows[2].filled.text, "1.27 → ⌀ 7.3 на 370.6") << "in mm as typed";
+}
+
+// One capture's ± is the typical player's, assumed: the tube says so, and the advice gives no
+// in-spread verdict for it. Two captures' scatter is seen.
+TEST_F(FittingSheetTest, OneCapturesSpreadIsAssumedAndSeveralsSeen) {
+  DrilledEntries entries;
+  entries.measured[2] = "392.5 ±0.8";
+  entries.bottomMeasured = "262; 262.5";
+  const FittingSheet one = Read(entries);
+  ASSERT_TRUE(one.tube.has_value());
+  ASSERT_EQ(one.tube->measuredOnce.size(), 6u);
+  EXPECT_TRUE(one.tube->measuredOnce[2]);
+  EXPECT_FALSE(one.tube->bottomMeasuredOnce);
+  entries.measured[2] = "392.5 ±0.8; 392.5 ±0.8";
+  entries.bottomMeasured = "262";
+  const FittingSheet two = Read(entries);
+  EXPECT_FALSE(two.tube->measuredOnce[2]);
+  EXPECT_TRUE(two.tube->bottomMeasuredOnce);
+  EXPECT_NEAR(*two.tube->holes[2].measuredUncertainty, 2.0 / std::sqrt(2.0), 1e-12)
+      << "two alike are two typical captures";
+}
+
 TEST(FittingCaptures, AreAddedAfterThoseARowHoldsAndTakenAwayFromTheLast) {
   EXPECT_EQ(CaptureText(441.26), "441.26");
   EXPECT_EQ(CaptureText(441.26, 0.8), "441.26 ±0.80");

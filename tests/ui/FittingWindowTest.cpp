@@ -546,8 +546,16 @@ TEST_F(FittingWindowTest, TheTunersCapturesAddUpWithTheirSpreads) {
   QTest::mouseClick(tuner->findChild<QPushButton*>("TunerOpenRecording"), Qt::LeftButton);
   QSignalSpy captured(tuner, &TunerWindow::Captured);
   QTest::mouseClick(tuner->findChild<QPushButton*>("TunerCapture"), Qt::LeftButton);
+  // The same note of the same recording again is the same reading, not a second capture: it
+  // would make the row twice as sure of one blowing.
   QTest::mouseClick(tuner->findChild<QPushButton*>("TunerCapture"), Qt::LeftButton);
-  ASSERT_EQ(captured.size(), 2);
+  ASSERT_EQ(captured.size(), 1);
+  const std::string again = folder.Write("hole-2-again.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                         testing::Samples({.hz = 438.0, .seconds = 1.5}));
+  tuner->askRecordingPath = [again] { return QString::fromStdString(again); };
+  QTest::mouseClick(tuner->findChild<QPushButton*>("TunerOpenRecording"), Qt::LeftButton);
+  QTest::mouseClick(tuner->findChild<QPushButton*>("TunerCapture"), Qt::LeftButton);
+  ASSERT_EQ(captured.size(), 2) << "another blowing, recorded again";
   EXPECT_GE(captured[0][1].toDouble(), 0.0);
   EXPECT_LT(captured[0][1].toDouble(), 0.5) << "a steady tone hardly wavers";
   const QStringList captures =

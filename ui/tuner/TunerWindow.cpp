@@ -651,6 +651,10 @@ void TunerWindow::Capture() {
   if (!hz || receiver_ != CaptureReceiver::kReady || hearing_ != nullptr) {
     return;
   }
+  const RecordingCapture now{recordingName_, table_->currentRow(), *hz, target_};
+  if (showingRecording_ && lastRecordingCapture_ == now) {
+    return;
+  }
   if (const std::optional<std::string> question =
           CaptureQuestion(*hz, target_, reference_(), WindowSpoken().language)) {
     if (!askToCapture(Text(*question))) {
@@ -664,6 +668,9 @@ void TunerWindow::Capture() {
   const double spread = showingRecording_ && row >= 0 && row < static_cast<int>(notes_.size())
                             ? notes_[static_cast<std::size_t>(row)].spreadCents
                             : held.value_or(HeldReading{}).spreadCents;
+  if (showingRecording_) {
+    lastRecordingCapture_ = now;
+  }
   emit Captured(*hz, spread);
 }
 

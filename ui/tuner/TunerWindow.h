@@ -163,6 +163,17 @@ class TunerWindow : public QWidget {
   // The notes of the recording shown; empty while listening.
   std::vector<SteadyNote> notes_;
   bool showingRecording_ = false;
+  // The recording's note last captured, its frequency and the note it went to: the same note
+  // captured again for the same row is the same reading, and would make the fitting twice as
+  // sure of it.
+  struct RecordingCapture {
+    QString recording;
+    int row = -1;
+    double hz = 0.0;
+    std::optional<double> target;
+    bool operator==(const RecordingCapture&) const = default;
+  };
+  std::optional<RecordingCapture> lastRecordingCapture_;
   bool listening_ = false;  // the microphone has been started at least once
   QString recordingName_;
   InputState input_ = InputState::kListening;

@@ -41,8 +41,8 @@ struct CapturesCase {
 class Captures : public ::testing::TestWithParam<CapturesCase> {};
 
 // Worked by hand: the mean in cents, the sample standard deviation over n − 1, each capture
-// taken to be off by the larger of that, the held spreads' rms and half a cent (one capture:
-// the larger of its held spread and the typical 2 cents), the mean off by that over √n.
+// taken to be off by the larger of that, the held spreads' rms and the typical 2 cents (one
+// capture: the larger of its held spread and the typical 2 cents), the mean off by that over √n.
 TEST_P(Captures, MakeTheirMeanAndHowSureItIs) {
   const CapturesCase& c = GetParam();
   const CapturedNote note = CombineCaptures(c.captures);
@@ -60,12 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
         CapturesCase{"OneTypedIsKnownNoBetterThanATypicalCapture", {{440.0, {}}}, 440.0, 0.0, {}},
         CapturesCase{"OneHeldSteadyStillScattersAsAPlayerDoes", {{440.0, 0.5}}, 440.0, 0.0, 2.0},
         CapturesCase{"OneHeldUnsteadilyIsKnownToItsSpread", {{440.0, 3.0}}, 440.0, 0.0, 3.0},
-        // 0 and +2 cents: the mean +1 cent, s = √((1² + 1²) / 1) = √2, off by √2 / √2 = 1.
+        // 0 and +2 cents: the mean +1 cent, s = √((1² + 1²) / 1) = √2, below the typical 2:
+        // each off by 2, the mean by 2 / √2.
         CapturesCase{"TwoApartMeetInTheMiddle",
                      {{440.0, {}}, {AtCents(440.0, 2.0), {}}},
                      440.25422738288415,
                      std::sqrt(2.0),
-                     1.0},
+                     1.4142135623730951},
+        // 0, +4, +8 cents: s = 4, wider than typical, the mean off by 4 / √3.
+        CapturesCase{"ThreeScatteredWiderThanTypicalAreKnownToTheirScatter",
+                     {{440.0, {}}, {AtCents(440.0, 4.0), {}}, {AtCents(440.0, 8.0), {}}},
+                     AtCents(440.0, 4.0),
+                     4.0,
+                     2.3094010767585029},
         // 0, +1, +2 cents held with 3 cents of spread each: s = 1, but each is off by 3,
         // the mean by 3 / √3.
         CapturesCase{"HeldSpreadsWiderThanTheirScatterSetTheUncertainty",
@@ -73,12 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
                      AtCents(440.0, 1.0),
                      1.0,
                      1.7320508075688774},
-        // Two alike: s = 0, yet each is taken as off by half a cent, the mean by 0.5 / √2.
-        CapturesCase{"TwoAlikeAreNeverSurerThanHalfACentEach",
+        // Two alike (Ctrl+Return twice on one held note): s = 0, yet each is taken as off by
+        // the typical 2 cents, the mean by 2 / √2: twice the weight of one, no more.
+        CapturesCase{"TwoAlikeAreNeverSurerThanTwoTypicalCaptures",
                      {{440.0, {}}, {440.0, {}}},
                      440.0,
                      0.0,
-                     0.35355339059327373}),
+                     1.4142135623730951},
+        // Four alike held steadily: still 2 / √4.
+        CapturesCase{"FourAlikeHeldSteadilyAreFourTypicalCaptures",
+                     {{440.0, 0.3}, {440.0, 0.3}, {440.0, 0.3}, {440.0, 0.3}},
+                     440.0,
+                     0.0,
+                     1.0}),
     [](const ::testing::TestParamInfo<CapturesCase>& info) { return info.param.name; });
 
 // A tube whose every note the model plays on target, its notes measured from the fitted model
@@ -198,20 +212,24 @@ struct SpreadCase {
   std::string name;
   std::optional<double> uncertainty;  // of hole 4's note, cents
   AdviceKind kind;
+  bool once = false;  // the ± is one capture's, assumed
 };
 
 class AdvisedWithinSpread : public ::testing::TestWithParam<SpreadCase> {};
 
 // Hole 4 of a tube in tune played 3.5 cents flat, the tolerance 3 cents. Known to ±2 cents
-// (one capture, as a player's scatter), its captures cannot tell it from the target within
-// 2 × 2 = 4 cents: no step, and it is said to be in tune within its spread. Known to ±1.5
-// (2 × 1.5 = 3 < 3.5), or typed once with nothing known, the hole is opened up as before.
+// from captures that scatter so, they cannot tell it from the target within 2 × 2 = 4 cents:
+// no step, and it is said to be in tune within its spread. Known to ±1.5 (2 × 1.5 = 3 < 3.5),
+// typed once with nothing known, or one tuner capture whose ±2 is the typical player's and not
+// seen, the hole is opened up as before.
 TEST_P(AdvisedWithinSpread, AdvisesNoStepSmallerThanTheCapturesTellApart) {
   const SpreadCase& c = GetParam();
   InTuneTube inTune = WorkedTubeInTune();
   DrilledTube& tube = inTune.tube;
   tube.holes[3].measuredHz = AtCents(tube.holes[3].targetHz, -3.5);
   tube.holes[3].measuredUncertainty = c.uncertainty;
+  tube.measuredOnce.assign(tube.holes.size(), false);
+  tube.measuredOnce[3] = c.once;
   const TubeFit fit =
       FitTube(tube, inTune.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, inTune.taught);
   const std::vector<Advice> advice = AdviseTube(tube, fit, {}, acoustics::ModelChoices{});
@@ -234,7 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
     AdviseTube, AdvisedWithinSpread,
     ::testing::Values(SpreadCase{"KnownToTwoCents", 2.0, AdviceKind::kInTuneWithinSpread},
                       SpreadCase{"KnownToACentAndAHalf", 1.5, AdviceKind::kEnlarge},
-                      SpreadCase{"TypedOnceWithNothingKnown", std::nullopt, AdviceKind::kEnlarge}),
+                      SpreadCase{"TypedOnceWithNothingKnown", std::nullopt, AdviceKind::kEnlarge},
+                      SpreadCase{"OneTunerCaptureKnownToTwoCents", 2.0, AdviceKind::kEnlarge,
+                                 true}),
     [](const ::testing::TestParamInfo<SpreadCase>& info) { return info.param.name; });
 
 // The bottom note likewise: 3.5 cents flat, known to ±2, is no reason to cut the end.
@@ -249,6 +269,12 @@ TEST(AdviseTube, CutsNoEndForABottomNoteWithinItsSpread) {
   ASSERT_FALSE(advice.empty());
   EXPECT_EQ(advice[0].pageHole, 0);
   EXPECT_EQ(advice[0].kind, AdviceKind::kInTuneWithinSpread);
+  // One capture's ±2 is assumed, not seen: the end is cut as for a note typed.
+  tube.bottomMeasuredOnce = true;
+  const TubeFit once =
+      FitTube(tube, inTune.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, inTune.taught);
+  EXPECT_EQ(AdviseTube(tube, once, {}, acoustics::ModelChoices{})[0].kind, AdviceKind::kCutEnd);
+  tube.bottomMeasuredOnce = false;
   tube.bottomUncertainty.reset();
   const TubeFit typed =
       FitTube(tube, inTune.calculatedBlowingEnd, {}, acoustics::ModelChoices{}, inTune.taught);

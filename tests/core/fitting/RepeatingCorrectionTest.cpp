@@ -199,5 +199,29 @@ TEST(RepeatingOwnCorrections, LeavesOutTeachingThatIsNoHoles) {
   }
 }
 
+// How sure a hole's own correction is goes with how sure its note is: the note's own ± where
+// its captures give one, and where it was typed once, one typical capture's 2 cents, as the fit
+// weighs it. The position's and the diameter's parts are the same whatever the note's ±, so
+// with c the capture cents, V(c) − V(1) = (c² − 1²) / slope²: ±3 adds 8/3 of what ±2 adds, and
+// a note typed is V(2). (The ± was once left out, and every note weighed as known to a cent.)
+TEST(OwnCorrectionVariance, GoesWithHowSureTheHolesNoteIs) {
+  DrilledTube tube = TwoHoleTube(kHandDrilling);
+  const TubeFit fit = FitTube(tube, 190.0, {}, acoustics::ModelChoices{});
+  const acoustics::AirProperties air = acoustics::AirAt({});
+  const auto variance = [&](std::optional<double> uncertainty) {
+    tube.holes[1].measuredUncertainty = uncertainty;
+    const std::optional<double> v =
+        OwnCorrectionVariance(tube, fit.corrections, 1, air, acoustics::ModelChoices{});
+    EXPECT_TRUE(v.has_value());
+    return v.value_or(0.0);
+  };
+  const double one = variance(1.0);
+  const double added2 = variance(2.0) - one;
+  const double added3 = variance(3.0) - one;
+  ASSERT_GT(added2, 0.0);
+  EXPECT_NEAR(added3 / added2, 8.0 / 3.0, 1e-9);
+  EXPECT_NEAR(variance(std::nullopt), one + added2, 1e-12) << "typed once: one typical capture";
+}
+
 }  // namespace
 }  // namespace sorvel::fitting

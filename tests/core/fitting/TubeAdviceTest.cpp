@@ -319,6 +319,73 @@ TEST(AdviseTube, EnlargesPlainlyWhereTheWidestHoleBringsTheNoteWithinTheToleranc
   EXPECT_NEAR(second.centsGained, cents - acoustics::Cents(391.095, 392.0), 0.01);
 }
 
+// Hole 2 drilled 8 mm at 241.0 and filled 2 mm on the blowing-hole side is heard as the round
+// hole of the oval's area, √(8 · 6) = 6.93 mm at 242.0; measured 4 cents flat, it is opened up.
+// A drill narrower than the 8 mm under the plug only cuts into the plug: the advice is a drill
+// of at least 8 mm, at the drilling's centre, and the round hole it leaves moves the note by what
+// the advice foresaw in the fitted model. At 385 Hz, 15 cents flat, the widest hole allowed is
+// still a drill past the plug. (It was worked on the oval: a 7.5 mm drill, which cuts into the
+// plug, and is heard as a hole smaller than the tube's.)
+TEST(AdviseTube, OpensAFilledHoleWithADrillThatTakesThePlugOut) {
+  for (const double hz : {391.095, 385.0}) {
+    SCOPED_TRACE(hz);
+    DrilledTube tube = TwoHoleTube(8.0, hz);
+    tube.holes[1].diameter = std::sqrt(8.0 * 6.0);
+    tube.holes[1].position = 242.0;
+    tube.underFill = {std::nullopt, DrilledRound{.position = 241.0, .diameter = 8.0}};
+    const TubeFit fit = FitTube(tube, kTwoHoleBlowingEnd, {}, acoustics::ModelChoices{});
+    ASSERT_EQ(fit.level, FitLevel::kPerHole);
+    const std::vector<Advice> advice = AdviseTube(tube, fit, {}, acoustics::ModelChoices{});
+    ASSERT_EQ(advice.size(), 3u);
+    const Advice& second = advice[1];
+    ASSERT_EQ(second.pageHole, 2);
+    ASSERT_TRUE(second.kind == AdviceKind::kEnlarge || second.kind == AdviceKind::kEnlargeShort)
+        << static_cast<int>(second.kind);
+    EXPECT_GE(second.diameter, 8.0 - 1e-9);
+    if (second.kind == AdviceKind::kEnlarge) {
+      DrilledTube followed = tube;
+      followed.holes[1].diameter = second.diameter;
+      followed.holes[1].position = 241.0;
+      const double now = acoustics::Cents(*testing::HeardHz(tube, FittedModel(fit), 2), 392.0);
+      const double cents =
+          acoustics::Cents(*testing::HeardHz(followed, FittedModel(fit), 2), 392.0);
+      EXPECT_NEAR(second.centsGained, cents - now, 0.01);
+    }
+  }
+}
+
+// Hole 2 drilled 8 mm at 241.0 and filled 1 mm is heard as √(8 · 7) = 7.48 mm at 241.5; still
+// sharp, it is filled further. The maker fills the oval, so x more makes 1 + x on the 8 mm
+// drilling: √(8 · (7 − x)) at 241.0 + (1 + x)/2. Of the drills either side, the advised one
+// plays nearest the target, heard so in the fitted model. (It was worked on the round 7.48 mm
+// hole, √(7.48 · (7.48 − x)) at 241.5 + x/2: 0.1 mm of equivalent diameter off.)
+TEST(AdviseTube, FillsAFilledHoleFurtherOnItsOval) {
+  for (const double hz : {396.0, 400.0}) {
+    SCOPED_TRACE(hz);
+    DrilledTube tube = TwoHoleTube(8.0, hz);
+    tube.holes[1].diameter = std::sqrt(8.0 * 7.0);
+    tube.holes[1].position = 241.5;
+    tube.underFill = {std::nullopt, DrilledRound{.position = 241.0, .diameter = 8.0}};
+    const TubeFit fit = FitTube(tube, kTwoHoleBlowingEnd, {}, acoustics::ModelChoices{});
+    ASSERT_EQ(fit.level, FitLevel::kPerHole);
+    const std::vector<Advice> advice = AdviseTube(tube, fit, {}, acoustics::ModelChoices{});
+    ASSERT_EQ(advice.size(), 3u);
+    const Advice& second = advice[1];
+    ASSERT_EQ(second.kind, AdviceKind::kFill);
+    const HeardBy model = FittedModel(fit);
+    const double now = acoustics::Cents(*testing::HeardHz(tube, model, 2), 392.0);
+    const auto followed = [&](double more) {
+      DrilledTube filled = tube;
+      filled.holes[1].diameter = std::sqrt(8.0 * (7.0 - more));
+      filled.holes[1].position = 241.0 + 0.5 * (1.0 + more);
+      return std::abs(acoustics::Cents(*testing::HeardHz(filled, model, 2), 392.0) - now +
+                      acoustics::Cents(hz, 392.0));
+    };
+    EXPECT_LT(followed(second.fill), followed(second.fill - 0.1)) << second.fill;
+    EXPECT_LT(followed(second.fill), followed(second.fill + 0.1)) << second.fill;
+  }
+}
+
 struct OutOfReachCase {
   const char* name;
   double share;  // of the bore, hole 2 as drilled
