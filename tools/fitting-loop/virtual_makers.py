@@ -404,17 +404,18 @@ def report(designs, population, ways, results):
 
 # Rows of captures and the note the fitting sheet makes of them, worked by hand from its rule
 # (core/fitting/MeasuredNotes.h): each capture off by the captures' sample standard deviation,
-# never less than their held spread nor 0.5 cent, the mean off by that over the root of their
-# count; one capture from the tuner off by its held spread, never less than 2 cents; one typed
-# alone, with nothing known. (cents from the target of each capture, its held spread), the
-# mean's cents, its uncertainty.
+# never less than their held spread nor the typical capture's 2 cents, the mean off by that over
+# the root of their count; one capture from the tuner off by its held spread, never less than
+# 2 cents; one typed alone, with nothing known. (cents from the target of each capture, its held
+# spread), the mean's cents, its uncertainty.
 CAPTURE_ROWS = [
     # deviations -3, -1, +4 from the mean 1: squares 26 over 2, sd sqrt(13); over sqrt(3)
     ([(-2.0, 1.0), (0.0, 1.0), (5.0, 1.0)], 1.0, math.sqrt(13.0) / math.sqrt(3.0)),
     ([(0.0, 0.5)], 0.0, 2.0),  # a single capture held steadily is still one blowing
     ([(0.0, None)], 0.0, None),  # typed alone, as the row held a note before it took several
-    ([(0.0, 1.5), (0.2, 1.5)], 0.1, 1.5 / math.sqrt(2.0)),  # agreeing better than each was held
-    ([(0.0, None)] * 3, 0.0, 0.5 / math.sqrt(3.0)),  # three alike: the steadiest a capture is
+    # agreeing better than each was held, and than a player blows: 2 cents each, over sqrt(2)
+    ([(0.0, 1.5), (0.2, 1.5)], 0.1, 2.0 / math.sqrt(2.0)),
+    ([(0.0, None)] * 3, 0.0, 2.0 / math.sqrt(3.0)),  # three alike: worth three typical ones
 ]
 
 
