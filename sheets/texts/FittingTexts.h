@@ -107,6 +107,15 @@ enum class FittingTextId {
   kBlowingEndAtLength,  // the top as far above the blowing hole as the tube is long
   kCommonAtLongest,     // the common correction a wall's thickness longer, {1} signed
   kCommonAtShortest,    // a wall's thickness shorter, {1} signed
+  // Why «для новой трубы» is empty, after the summary: {1} the hole whose rim meets that of
+  // {2}, the hole below (kNoNewTubeNarrower) or above (kNoNewTubeWider), {3} the cents its note
+  // is still off, {4} the drill at which it makes room; none makes room (kNoNewTubeNoRoom), or
+  // the notes are not brought on target for another reason (kNoNewTube, {1} the farthest one's
+  // cents).
+  kNoNewTubeNarrower,
+  kNoNewTubeWider,
+  kNoNewTubeNoRoom,
+  kNoNewTube,
   // A whole number of cents with its word: Russian has three forms, English two.
   kCentOne,    // {1}
   kCentsFew,   // {1}
@@ -198,5 +207,9 @@ std::string FitSummaryText(const fitting::TubeFit& fit, const Spoken& spoken = {
 // to where the bound puts it, as a hole's own correction marked «предел» does.
 std::string AtBoundText(const fitting::TubeFit& fit, const fitting::DrilledTube& tube,
                         const Spoken& spoken = {});
+
+// Why the new tube has no positions at the parameters page's diameters, or empty where it has
+// them (or the tube as typed is no tube, which the line over the table already says).
+std::string NoNewTubeText(const fitting::NewTube& placed, const Spoken& spoken = {});
 
 }  // namespace sorvel
