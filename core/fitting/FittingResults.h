@@ -151,6 +151,30 @@ struct NewTube {
   double length = 0.0;            // mm from the blowing hole's centre to the cut
   std::vector<double> positions;  // mm from the blowing hole's centre, page order
   double worstCents = 0.0;        // the farthest note from target with these positions
+  // Why none was found for a tube in order: the note (page hole, 0 the bottom note) that the
+  // design's diameters leave off target, what holds its hole (or the cut) where it stopped, and
+  // how far off the note is left there (cents, positive sharp). Two holes whose rims meet while
+  // the upper one is still sharp, or the lower one still flat, cannot both be drilled at these
+  // diameters: the upper hole narrower or the lower one wider makes room.
+  enum class HeldBy {
+    kNothing,      // the sweeps ran out, or a note has no resonance
+    kHoleAbove,    // its rim meets the rim of the tone hole above
+    kHoleBelow,    // its rim meets the rim of the tone hole below
+    kBlowingHole,  // tone hole 1's rim meets the blowing hole's
+    kCutEnd,       // the lowest hole's rim meets the cut, or the cut the lowest hole
+  };
+  struct NoPlace {
+    int pageHole = 0;
+    HeldBy heldBy = HeldBy::kNothing;
+    double cents = 0.0;
+    // The held hole's size nearest the design's, in a drill's tenths, at which every note
+    // places (narrower against the hole below, wider under the hole above); none where no
+    // size does, or a rim of the blowing hole or the cut holds it.
+    std::optional<double> roomySize;  // mm
+
+    bool operator==(const NoPlace&) const = default;
+  };
+  std::optional<NoPlace> why;
   // What the next tube starts from: this tube's blowing end and common correction, each hole's
   // own correction as far as it repeats, and the teaching pooled with this tube's. Nothing
   // where the fit was not usable.

@@ -418,6 +418,12 @@ void ShowFit(FittingSheet& sheet, const fitting::TubeFit& fit,
       sheet.fitSummary += (sheet.fitSummary.empty() ? "" : " ") + atBound;
     }
   }
+  // An empty «для новой трубы» column says why: the maker choosing the template «по подгонке»
+  // learns which hole has no room and what size would give it.
+  const std::string noNewTube = NoNewTubeText(newTube, spoken);
+  if (!noNewTube.empty()) {
+    sheet.fitSummary += (sheet.fitSummary.empty() ? "" : " ") + noNewTube;
+  }
 }
 
 FittingSheet MakeFittingSheet(const CalculationRecord& record, const TubeMeasures& drilledFrom,

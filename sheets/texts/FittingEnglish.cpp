@@ -187,6 +187,18 @@ const char* EnglishFittingPattern(FittingTextId id) {
     case FittingTextId::kTaughtOwnHeld:
       return "The own correction of hole {1} carried over ({2}) lies past the limits of its "
              "diameter and the wall: the model takes {3}.";
+    case FittingTextId::kNoNewTubeNarrower:
+      return "No places for a new tube: at the parameters page's diameter, hole {1} meets the "
+             "rim of hole {2} and still sounds {3} sharp. A hole {1} of {4} makes room.";
+    case FittingTextId::kNoNewTubeWider:
+      return "No places for a new tube: at the parameters page's diameter, hole {1} meets the "
+             "rim of hole {2} and still sounds {3} flat. A hole {1} of {4} makes room.";
+    case FittingTextId::kNoNewTubeNoRoom:
+      return "No places for a new tube: at the parameters page's diameters, hole {1} meets the "
+             "rim of hole {2} and is still {3} off; no size of hole {1} makes room.";
+    case FittingTextId::kNoNewTube:
+      return "No places for a new tube: at the parameters page's diameters the model cannot "
+             "bring every note on target (the farthest is {1} off).";
     case FittingTextId::kCentOne:
       return "{1} cent";
     case FittingTextId::kCentsFew:

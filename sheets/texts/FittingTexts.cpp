@@ -375,4 +375,26 @@ std::string TaughtHeldText(const fitting::TubeFit& fit, const Spoken& spoken) {
   return text;
 }
 
+std::string NoNewTubeText(const fitting::NewTube& placed, const Spoken& spoken) {
+  if (placed.found || !placed.why) {
+    return {};
+  }
+  using HeldBy = fitting::NewTube::HeldBy;
+  const fitting::NewTube::NoPlace& why = *placed.why;
+  const bool neighbour = why.heldBy == HeldBy::kHoleBelow || why.heldBy == HeldBy::kHoleAbove;
+  if (!neighbour || why.pageHole < 1) {
+    return FittingText(FittingTextId::kNoNewTube, {CentsWords(why.cents, true, spoken)}, spoken);
+  }
+  const std::string hole = std::to_string(why.pageHole);
+  const std::string other =
+      std::to_string(why.heldBy == HeldBy::kHoleBelow ? why.pageHole + 1 : why.pageHole - 1);
+  const std::string cents = CentsWords(std::abs(why.cents), false, spoken);
+  if (!why.roomySize) {
+    return FittingText(FittingTextId::kNoNewTubeNoRoom, {hole, other, cents}, spoken);
+  }
+  return FittingText(why.heldBy == HeldBy::kHoleBelow ? FittingTextId::kNoNewTubeNarrower
+                                                      : FittingTextId::kNoNewTubeWider,
+                     {hole, other, cents, DrillWithUnit(*why.roomySize, spoken)}, spoken);
+}
+
 }  // namespace sorvel

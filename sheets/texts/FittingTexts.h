@@ -115,6 +115,15 @@ enum class FittingTextId {
   kTaughtCommonAtLongest,     // longer than the wall is thick, {1}, {2} signed
   kTaughtCommonAtShortest,    // shorter by more than the wall, {1}, {2} signed
   kTaughtOwnHeld,             // {1} the hole's number, {2}, {3} its own correction, signed
+  // Why «для новой трубы» is empty, after the summary: {1} the hole whose rim meets that of
+  // {2}, the hole below (kNoNewTubeNarrower) or above (kNoNewTubeWider), {3} the cents its note
+  // is still off, {4} the drill at which it makes room; none makes room (kNoNewTubeNoRoom), or
+  // the notes are not brought on target for another reason (kNoNewTube, {1} the farthest one's
+  // cents).
+  kNoNewTubeNarrower,
+  kNoNewTubeWider,
+  kNoNewTubeNoRoom,
+  kNoNewTube,
   // A whole number of cents with its word: Russian has three forms, English two.
   kCentOne,    // {1}
   kCentsFew,   // {1}
@@ -210,5 +219,8 @@ std::string AtBoundText(const fitting::TubeFit& fit, const fitting::DrilledTube&
 // A sentence for each length the tube before taught that this tube's bounds held, or empty:
 // the design's wall, blowing hole or a hole's drilling changed since it was taught.
 std::string TaughtHeldText(const fitting::TubeFit& fit, const Spoken& spoken = {});
+// Why the new tube has no positions at the parameters page's diameters, or empty where it has
+// them (or the tube as typed is no tube, which the line over the table already says).
+std::string NoNewTubeText(const fitting::NewTube& placed, const Spoken& spoken = {});
 
 }  // namespace sorvel

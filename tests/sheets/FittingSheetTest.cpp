@@ -650,6 +650,53 @@ TEST_F(FittingSheetTest, ATaughtLengthHeldToThisTubesBoundsIsSaid) {
             "(+3.2 mm) is more than the wall's thickness: the model takes +3.0 mm.");
 }
 
+// An empty «для новой трубы» says why under the table: the hole whose rim meets its
+// neighbour's with its note still off, and the size that makes room, or that none does.
+TEST_F(FittingSheetTest, NoNewTubeSaysWhichHoleHasNoRoom) {
+  using HeldBy = fitting::NewTube::HeldBy;
+  struct Case {
+    const char* what;
+    fitting::NewTube::NoPlace why;
+    Language language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"sharp on the hole below, a narrower one makes room",
+       {1, HeldBy::kHoleBelow, 9.4, 8.5},
+       Language::kRussian,
+       "Для новой трубы мест нет: при диаметре со страницы параметров отверстие 1 сходится "
+       "краем с отверстием 2 и всё ещё звучит выше на 9 центов. Место даст отверстие 1 в 8.5 "
+       "мм."},
+      {"flat under the hole above, a wider one makes room",
+       {3, HeldBy::kHoleAbove, -3.2, 9.1},
+       Language::kEnglish,
+       "No places for a new tube: at the parameters page's diameter, hole 3 meets the rim of "
+       "hole 2 and still sounds 3 cents flat. A hole 3 of 9.1 mm makes room."},
+      {"no size makes room",
+       {2, HeldBy::kHoleBelow, 12.2, std::nullopt},
+       Language::kRussian,
+       "Для новой трубы мест нет: при диаметрах со страницы параметров отверстие 2 сходится "
+       "краем с отверстием 3 и всё ещё не в строю на 12 центов; места не даёт ни один диаметр "
+       "отверстия 2."},
+      {"the sweeps ran out",
+       {0, HeldBy::kNothing, -4.6, std::nullopt},
+       Language::kEnglish,
+       "No places for a new tube: at the parameters page's diameters the model cannot bring "
+       "every note on target (the farthest is -5 cents off)."},
+  };
+  fitting::TubeFit fit = GivenFit();
+  fit.level = fitting::FitLevel::kBlowingEnd;
+  for (const Case& c : cases) {
+    const Spoken spoken{c.language, LengthUnit::kMillimetres};
+    FittingSheet sheet = Read({}, spoken);
+    fitting::NewTube next;
+    next.why = c.why;
+    ShowFit(sheet, fit, {}, next, spoken);
+    EXPECT_EQ(sheet.fitSummary, c.expected) << c.what;
+    EXPECT_EQ(sheet.rows[0].newTube, "—") << c.what;
+  }
+}
+
 TEST_F(FittingSheetTest, TheLabelsFollowWhatTheFitLearned) {
   fitting::TubeFit fit = GivenFit();
   fit.level = fitting::FitLevel::kBlowingEnd;

@@ -14,8 +14,10 @@
 //    "taught": {...} or null, "pooled": [...] or null}
 //       the fit (FitTube), the advice (AdviseTube) and the next tube (PlaceNewTube) of that
 //       tube, with what it passes on to the next tube in the same shape as "taught" and
-//       "pooled". A note is null while not measured, Hz for one capture typed alone, or the
-//       row's captures as the tuner gives them, [{"hz": Hz, "spreadCents": cents or null},
+//       "pooled", and where no next tube was placed, why: {"hole": page hole, "cents": its note
+//       off, "roomySize": mm or null, the size that makes room}. A note is null while not measured,
+//       Hz for one capture typed alone, or the row's captures as the tuner gives them, [{"hz": Hz,
+//       "spreadCents": cents or null},
 //       ...], which make the note and its uncertainty as the fitting sheet makes them
 //       (CombineCaptures). The answer's "measured" gives each note as the fit weighed it:
 //       [{"hole": page hole, 0 the bottom note, "hz": Hz, "uncertainty": cents or null}, ...].
@@ -67,6 +69,16 @@ Json Designs(int count) {
     designs.push_back(d);
   }
   return designs;
+}
+
+// Why no new tube was placed: the hole held and the size the placement offers for it.
+Json WhyJson(const std::optional<fitting::NewTube::NoPlace>& why) {
+  if (!why) {
+    return nullptr;
+  }
+  return Json{{"hole", why->pageHole},
+              {"cents", why->cents},
+              {"roomySize", why->roomySize ? Json(*why->roomySize) : Json(nullptr)}};
 }
 
 std::optional<double> Maybe(const Json& value) {
@@ -246,6 +258,7 @@ Json Fit(const Json& request) {
            {"length", next.length},
            {"positions", next.positions},
            {"worstCents", next.worstCents},
+           {"why", WhyJson(next.why)},
            {"passedOn", next.passedOn ? CorrectionsJson(*next.passedOn) : Json(nullptr)},
            {"pooledOn", PooledJson(next.pooledOn)}};
   return answer;

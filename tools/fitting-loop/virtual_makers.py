@@ -9,9 +9,10 @@ with what a real bench adds: a blowing end 5 mm short to 25 mm long of the calcu
 undercut common to every hole (the chimney -0.5 to +0.5 mm shorter than the wall, evenly) and one
 of each hole's own (sigma 0.25 mm), holes drilled off their marks by sigma 0.4 mm, notes captured
 with sigma 1 cent. The maker cuts the plain tube 20 to 30 mm long, plays it and cuts as advised,
-drills every hole a millimetre undersize where «для новой трубы» says, plays every note, follows
-the advice round by round until it says every note is in tune (at most eight rounds), and makes
-a second tube of the same make from «для новой трубы» at the design's diameters, with drilling
+drills every hole a millimetre undersize where «для новой трубы» says (where it says a hole has
+no room at the design's size, with the size it offers on the parameters page), plays every note,
+follows the advice round by round until it says every note is in tune (at most eight rounds), and
+makes a second tube of the same make from «для новой трубы» at the design's diameters, with drilling
 errors of its own; plays that one as drilled, and makes a third from its «для новой трубы», what
 the two tubes taught pooled. Beside them, the second tube's drilling errors on a tube drilled
 where the real tube plays every note on target: what those errors alone leave. The blowing end and the undercuts are the maker's and the make's: the second
@@ -255,7 +256,16 @@ def make(index, design, seed, bench_adds, spread, how):
         before = bench.cents(real, 0)
         real["length"] = round(real["length"] - bottom["length"], 1)
         step_done(0, before)
+    # Where «для новой трубы» places no holes because a hole has no room at the design's size,
+    # the maker takes the size it offers onto the parameters page, as often as it offers one.
     placed = answer["newTube"]
+    resized = 0
+    while not placed["found"] and placed["why"] and placed["why"]["roomySize"] is not None \
+            and resized < n:
+        design = dict(design, diameters=list(design["diameters"]))
+        design["diameters"][placed["why"]["hole"] - 1] = placed["why"]["roomySize"]
+        resized += 1
+        placed = fit(typed)["newTube"]
     if not placed["found"]:
         return None
     # Drilled a millimetre undersize where «для новой трубы» says.
@@ -305,7 +315,7 @@ def make(index, design, seed, bench_adds, spread, how):
     within = [a["hole"] for a in answer["advice"] if a["kind"] == "inTuneWithinSpread"]
     within_out = sum(1 for k in within if abs(bench.cents(real, k) or 0.0) > TOLERANCE_CENTS)
     loop = {"first": first, "rounds": rounds, "steps": steps_given, "worse": steps_worse,
-            "withinSpread": len(within), "withinSpreadOut": within_out}
+            "withinSpread": len(within), "withinSpreadOut": within_out, "resized": resized}
     # The second tube of the make, from «для новой трубы» with what the first one taught.
     placed = answer["newTube"]
     if not placed["found"]:
@@ -379,9 +389,15 @@ def report(designs, population, ways, results):
         within = sum(1 for m in made if m["first"] <= TOLERANCE_CENTS)
         # A maker for whose plain tube «для новой трубы» places no holes drills nothing; the
         # figures are of the tubes drilled.
-        unmade = "" if len(made) == len(designs) else (
-            f" {len(made)} of the {len(designs)} makers drilled a tube (for the rest"
-            f" «для новой трубы» placed no holes on the plain tube)")
+        # A maker who took a hole's size «для новой трубы» offered is counted among them.
+        resized = sum(1 for m in made if m["resized"])
+        unmade = "" if len(made) == len(designs) and not resized else (
+            f" {len(made)} of the {len(designs)} makers drilled a tube")
+        if resized:
+            unmade += (f", {resized} of them after taking the size «для новой трубы» offered for"
+                       f" a hole with no room at the design's")
+        if len(made) < len(designs):
+            unmade += " (for the rest «для новой трубы» placed no holes on the plain tube)"
         print(f"{words}:{unmade}")
         print(f"  first tube: {100.0 * within / max(1, len(made)):.0f} % within ±{TOLERANCE_CENTS:g}"
               f" cents, after {statistics.mean(m['rounds'] for m in made):.1f} rounds on average;"
