@@ -163,6 +163,7 @@ bool DesignFileActions::OpenNamed(const std::filesystem::path& fileName,
   }
   const DesignEntries& entries = std::get<DesignEntries>(read);
   ApplyEntries(bench_, window_, entries);
+  emit DesignStarted();
   return true;
 }
 
@@ -233,6 +234,7 @@ void DesignFileActions::New() {
   }
   ApplyEntries(bench_, window_, DesignEntries{});
   SetCurrentFile({});
+  emit DesignStarted();
 }
 
 void DesignFileActions::OpenRecent(const QString& path) {
@@ -352,6 +354,7 @@ void DesignFileActions::FollowEntries() {
   if (savedEntries_) {
     widget_->setWindowModified(HasUnsavedChanges());
   }
+  emit EntriesChanged();
 }
 
 QString DesignFileActions::DialogFolder() const {
