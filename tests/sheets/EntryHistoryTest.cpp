@@ -53,7 +53,7 @@ TEST_F(EntryHistoryTest, StepsGoBackAndOnInTheirOrderAndSayWhatTheyAre) {
   EXPECT_FALSE(history_.CanUndo());
   EXPECT_FALSE(Undo()) << "nothing typed yet";
   TypeBore("19");
-  TypeCell(window_.sheets.diameters, 3, "8");  // row 3: tone hole 2
+  TypeCell(window_.sheets.diameters, 3, "8");        // row 3: tone hole 2
   TypeCell(window_.sheets.frequencies, 6, "523.3");  // row 6 of six holes: the open end
   EXPECT_EQ(history_.NextUndo(), EntryStep{EntryStep::kEndNote});
 
