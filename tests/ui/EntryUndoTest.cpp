@@ -127,6 +127,24 @@ TEST_F(EntryUndoTest, ADiameterCellGoesBack) {
   EXPECT_EQ(UndoAction()->text(), "Отменить: количество тоновых отверстий");
 }
 
+// A cell's editor opened with F2 and nothing typed: Ctrl+Z is the design's, and the editor, as
+// the maker goes on to another cell, does not write its old text back over the cell taken back.
+TEST_F(EntryUndoTest, AnEditorOpenedWithNothingTypedLetsTheCellGoBack) {
+  ChooseHoleCount(6);
+  TypeIntoCell("StringGrid1", 1, 3, "8");
+  ClickCell("StringGrid1", 1, 3);
+  QTest::keyClick(Grid("StringGrid1"), Qt::Key_F2);
+  ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr)
+      << "F2 opened no editor";
+  CtrlZ();
+  // The maker goes on to another cell.
+  ClickCell("StringGrid1", 1, 5);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Cell("StringGrid1", 1, 3), "");
+  EXPECT_EQ(form_->Bench().Sheets().diameters.Cell(1, 3), "");
+}
+
 TEST_F(EntryUndoTest, APasteGoesBackAtOnce) {
   ChooseHoleCount(6);
   TypeIntoCell("StringGrid1", 1, 2, "9");
