@@ -190,12 +190,16 @@ TEST_F(EntryUndoTest, AFillFromATuningSystemGoesBackWithTheSystem) {
   QTest::mouseClick(form_->findChild<QPushButton*>("FillFrequencies"), Qt::LeftButton);
   ASSERT_NE(FrequencyColumn(), picked);
   ASSERT_NE(form_->Bench().Tuning().Current(), system);
-  BackToForm();
-  ClickCell("StringGrid3", 1, 0);
-  // The key chosen in the dialog is a step, and the fill another.
+  // The fill taken back from the dialog, the key chosen in it from the main window: the key is a
+  // step, and the fill another.
+  auto* fill = form_->findChild<QPushButton*>("FillFrequencies");
+  Activate(fill->window());
+  fill->setFocus();
   EXPECT_EQ(UndoAction()->text(), "Отменить: частоты");
   CtrlZ();
   EXPECT_EQ(FrequencyColumn(), picked);
+  BackToForm();
+  ClickCell("StringGrid3", 1, 0);
   EXPECT_EQ(UndoAction()->text(), "Отменить: строй");
   CtrlZ();
   EXPECT_EQ(form_->Bench().Tuning().Current(), system);

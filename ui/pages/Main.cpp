@@ -391,7 +391,12 @@ void TMainForm::ConnectMenuActions() {
       {actions_.PrintTemplate, [this] { PrintTemplate(); }},
       {actions_.ExportTemplatePdf, [this] { ExportTemplatePdf(); }},
       {actions_.TuningCheck, [this] { layout_->ShowTuningCheck(); }},
-      {actions_.TuningSystem, [this] { ShowTuningSystemDialog(this, workbench_, *this); }},
+      {actions_.TuningSystem,
+       [this] {
+         // A fill from the dialog is taken back from the dialog too.
+         ShowTuningSystemDialog(this, workbench_, *this)
+             ->addActions({actions_.Undo, actions_.Redo});
+       }},
       {actions_.FitToTube, [this] { layout_->ShowFitting(); }},
       {actions_.Tuner, [this] { layout_->ShowTuner(); }},
   }};
