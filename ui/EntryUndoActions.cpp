@@ -79,8 +79,6 @@ EntryUndoActions::EntryUndoActions(QWidget* widget, Workbench& bench, Window& wi
   setObjectName(QStringLiteral("EntryUndoActions"));
   connect(&file, &DesignFileActions::EntriesChanged, this, &EntryUndoActions::Follow);
   connect(&file, &DesignFileActions::DesignStarted, this, &EntryUndoActions::Start);
-  connect(actions_.Undo, &QAction::triggered, this, &EntryUndoActions::Undo);
-  connect(actions_.Redo, &QAction::triggered, this, &EntryUndoActions::Redo);
   qApp->installEventFilter(this);
   Start();
   // After the menu's own texts, which it follows first.

@@ -27,12 +27,14 @@ class EntryUndoActions : public QObject {
 
  public:
   // `widget` is the window; `file` tells of every change of the entries and of every design
-  // opened; `actions` are the corner menu's, whose «Отменить» and «Повторить» this runs. The
+  // opened; `actions` are the corner menu's, whose «Отменить» and «Повторить» this keeps on or
+  // off and words (the window runs them, as it runs every handler). The
   // entries as they stand now are the start. Owned by the widget, and taken down before `file`.
   EntryUndoActions(QWidget* widget, Workbench& bench, Window& window, DesignFileActions& file,
                    const MenuActions& actions);
   ~EntryUndoActions() override;
 
+  // One step back or on, put into the window; nothing when there is none.
   void Undo();
   void Redo();
   const EntryHistory& History() const { return history_; }

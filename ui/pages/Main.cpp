@@ -378,8 +378,10 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 15> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 17> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
+      {actions_.Undo, [this] { undo_->Undo(); }},
+      {actions_.Redo, [this] { undo_->Redo(); }},
       {actions_.NewDesign, [this] { NewDesign(); }},
       {actions_.Recalculate, [this] { Recalculate(); }},
       {actions_.Help, [this] { OpenManual(this, ManualSection::kWhole); }},
