@@ -84,6 +84,8 @@ Workbench::Workbench() {
 void Workbench::ApplyChosenDiameters(const acoustics::DiameterChoice& choice) {
   Sheet& parameters = sheets_.diameters;
   beforeChosen_ = KeepDiameterCells(parameters, choice);
+  chosenBefore_ = chosen_;
+  positionsBeforeChosen_ = TemplatePositions();
   WriteChosenDiameters(parameters, choice);
   // Kept before the template follows, so that whoever follows the bench finds the new places.
   chosen_ = ChosenLayoutOf(choice);
@@ -96,6 +98,10 @@ bool Workbench::UndoChosenDiameters() {
   }
   RestoreDiameterCells(sheets_.diameters, *beforeChosen_);
   beforeChosen_.reset();
+  // The template's choice goes back with the drills: left on «подобранные» it would refuse to
+  // print a design whose drills are no longer the chosen ones.
+  chosen_ = chosenBefore_;
+  fitting_.SetTemplatePositions(positionsBeforeChosen_);
   return true;
 }
 

@@ -142,8 +142,10 @@ class Workbench {
   // their places made the template's «подобранные». The texts the cells held before are kept
   // for one undo.
   void ApplyChosenDiameters(const acoustics::DiameterChoice& choice);
-  // The parameters page's diameters back as they were typed before the last Apply; false, and
-  // nothing done, when there is none to take back.
+  // The parameters page's diameters back as they were typed before the last Apply, and the
+  // template's positions and drills applied as they were; false, and nothing done, when there
+  // is none to take back. The window takes Apply back as a step of its undo
+  // (sheets/history/EntryHistory.h).
   bool UndoChosenDiameters();
   // The drills last applied, whose places the template prints while they are the design's;
   // a design opened brings its own.
@@ -173,6 +175,8 @@ class Workbench {
   RefinementCache refinements_;
   std::optional<ChosenLayout> chosen_;
   std::optional<DiameterCells> beforeChosen_;
+  std::optional<ChosenLayout> chosenBefore_;
+  PositionSource positionsBeforeChosen_ = PositionSource::kCalculated;
 };
 
 }  // namespace sorvel

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -19,15 +18,6 @@ namespace sorvel {
 LayoutActions::LayoutActions(QWidget* widget, Workbench& bench, const MenuActions& actions)
     : QObject(widget), widget_(widget), bench_(bench), actions_(actions) {
   setObjectName(QStringLiteral("LayoutActions"));
-  // Ctrl+Z takes the applied drills back from the main window too, while the tuning check they
-  // were applied from is open; elsewhere the key is the pages' own.
-  auto* undo = new QShortcut(QKeySequence::Undo, widget_);
-  undo->setObjectName(QStringLiteral("UndoChosenDiameters"));
-  connect(undo, &QShortcut::activated, this, [this] {
-    if (tuning_ != nullptr && tuning_->isVisible()) {
-      bench_.UndoChosenDiameters();
-    }
-  });
   for (const PositionSource source : kPositionSources) {
     connect(TemplatePositionsAction(actions, source), &QAction::toggled, this,
             [this, source](bool checked) {

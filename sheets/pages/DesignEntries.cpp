@@ -154,6 +154,13 @@ DesignEntries WithDecimalSeparator(DesignEntries entries, const std::string& dec
 }
 
 void ApplyEntries(Workbench& bench, Window& window, const DesignEntries& typed) {
+  PutEntries(bench, window, typed);
+  // The maker sees the design they opened, and never the results of the one before it: the
+  // results page shows what it worked out on its last visit until it is visited again.
+  window.SetActivePageIndex(kParametersPage);
+}
+
+void PutEntries(Workbench& bench, Window& window, const DesignEntries& typed) {
   DesignState& design = bench.Design();
   const DesignEntries entries = WithDecimalSeparator(typed, CurrentSeparators().decimal);
   FormSheets& sheets = bench.Sheets();
@@ -183,10 +190,6 @@ void ApplyEntries(Workbench& bench, Window& window, const DesignEntries& typed) 
   // The drills a design was kept with are its own before the template follows the bench.
   bench.SetChosen(entries.chosen);
   bench.Fitting().Set(entries.fitting);
-
-  // The maker sees the design they opened, and never the results of the one before it: the
-  // results page shows what it worked out on its last visit until it is visited again.
-  window.SetActivePageIndex(kParametersPage);
 }
 
 }  // namespace sorvel

@@ -70,5 +70,8 @@ std::string RewriteCaptures(const std::string& text, const std::string& from,
 // and the parameters page is shown. Nothing is calculated: the results page does
 // that on its next visit.
 void ApplyEntries(Workbench& bench, Window& window, const DesignEntries& entries);
+// The same, on whatever page is shown: an entry taken back is put where it was, and the maker
+// stays where they took it back from (sheets/history/EntryHistory.h).
+void PutEntries(Workbench& bench, Window& window, const DesignEntries& entries);
 
 }  // namespace sorvel

@@ -219,6 +219,18 @@ TEST_F(WorkbenchTest, AppliedDrillsGoIntoThePageAndComeBackOnce) {
   EXPECT_EQ(ToneHoleCell(1), "9");
 }
 
+// The fault seen: after the drills were taken back the template stayed on «подобранные», and
+// printing refused the design; the template's choice and the drills applied go back with them.
+TEST_F(WorkbenchTest, TakingAppliedDrillsBackTakesTheTemplatesChoiceBack) {
+  EnterAndCalculate();
+  bench_.SetTemplatePositions(PositionSource::kRefined);
+  bench_.ApplyChosenDiameters(ChoiceForWorkedWhistle());
+  ASSERT_EQ(bench_.TemplatePositions(), PositionSource::kChosen);
+  ASSERT_TRUE(bench_.UndoChosenDiameters());
+  EXPECT_EQ(bench_.TemplatePositions(), PositionSource::kRefined);
+  EXPECT_FALSE(bench_.Chosen().has_value());
+}
+
 TEST_F(WorkbenchTest, AppliedDrillsArePrintedWhileTheyAreTheDesigns) {
   EnterAndCalculate();
   bench_.ApplyChosenDiameters(ChoiceForWorkedWhistle());

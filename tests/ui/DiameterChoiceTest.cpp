@@ -288,18 +288,19 @@ TEST_F(DiameterChoiceTest, AppliedDrillsGoToTheTemplateAndAreTakenBackWithCtrlZ)
     for (int h = 1; h <= 6; ++h) {
       EXPECT_EQ(Cell("StringGrid1", 1, h + 1), before[h - 1]) << h;
     }
-    // The entries are the old ones again: the chosen places are no longer theirs.
+    // The entries are the old ones again, and so is the template's choice: left on
+    // «подобранные» it refused to print them, the chosen places being no longer theirs.
+    EXPECT_FALSE(chosenAction->isChecked());
+    EXPECT_TRUE(form_->findChild<QAction*>("ActionTemplateCalculated")->isChecked());
     Calculate();
     if (!Messages().empty()) {
       BackFromMessage();
     }
     const std::size_t shown = Messages().size();
-    EXPECT_FALSE(form_->TubeForTemplate());
-    ASSERT_EQ(Messages().size(), shown + 1);
-    EXPECT_EQ(Messages().back().text,
-              "Подобранных положений для этого расчёта нет: подберите диаметры в окне «Проверка "
-              "строя» и нажмите «Применить». Выберите положения по расчёту !");
-    BackFromMessage();
+    const std::optional<TubeMeasures> undone = form_->TubeForTemplate();
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(undone->source, PositionSource::kCalculated);
+    EXPECT_EQ(Messages().size(), shown);
     Tuning()->activateWindow();
   }
 }

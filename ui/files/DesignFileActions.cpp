@@ -181,6 +181,7 @@ bool DesignFileActions::OpenNamed(const std::filesystem::path& fileName,
   }
   const DesignEntries& entries = std::get<DesignEntries>(read);
   ApplyEntries(bench_, window_, entries);
+  emit DesignStarted();
   return true;
 }
 
@@ -258,6 +259,7 @@ void DesignFileActions::New() {
   }
   ApplyEntries(bench_, window_, DesignEntries{});
   SetCurrentFile({});
+  emit DesignStarted();
 }
 
 void DesignFileActions::OpenRecent(const QString& path) {
@@ -382,6 +384,7 @@ void DesignFileActions::FollowEntries() {
   if (savedEntries_) {
     widget_->setWindowModified(HasUnsavedChanges());
   }
+  emit EntriesChanged();
 }
 
 QString DesignFileActions::DialogFolder() const {

@@ -99,6 +99,13 @@ class DesignFileActions : public QObject {
   QString DesignBaseName() const;
   QString LastDesignPath() const;
 
+ signals:
+  // Any entry changed: the one place every change of the design passes (the undo's steps,
+  // ui/EntryUndoActions.h).
+  void EntriesChanged();
+  // A design was opened into the window, or a new one begun: its entries are all new.
+  void DesignStarted();
+
  private:
   class SheetWatch;
 

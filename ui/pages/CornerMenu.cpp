@@ -81,6 +81,21 @@ void CreateDesignActions(QWidget* window, MenuActions& actions) {
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   actions.OpenLastDesign = MakeAction(window, "ActionOpenLastDesign",
                                       QT_TRANSLATE_NOOP("CornerMenu", "Открыть последний проект"));
+  // The system's own keys, and both of the usual keys for redo wherever the system has one.
+  actions.Undo = MakeAction(window, "ActionUndo", QT_TRANSLATE_NOOP("CornerMenu", "Отменить"),
+                            QKeySequence(QKeySequence::Undo));
+  actions.Redo = MakeAction(window, "ActionRedo", QT_TRANSLATE_NOOP("CornerMenu", "Повторить"),
+                            QKeySequence(QKeySequence::Redo));
+  QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    if (!redoKeys.contains(key)) {
+      redoKeys.append(key);
+    }
+  }
+  actions.Redo->setShortcuts(redoKeys);
+  actions.Undo->setEnabled(false);
+  actions.Redo->setEnabled(false);
 }
 
 // The drawing, the drilling template and the positions it prints, one of them always checked.
@@ -147,6 +162,9 @@ QMenu* CreateMenu(QWidget* window, MenuActions& actions) {
   menu->addAction(actions.OpenLastDesign);
   menu->addAction(actions.SaveDesign);
   menu->addAction(actions.SaveDesignAs);
+  menu->addSeparator();
+  menu->addAction(actions.Undo);
+  menu->addAction(actions.Redo);
   menu->addSeparator();
   menu->addAction(actions.Recalculate);
   menu->addAction(actions.CopyResults);
@@ -227,9 +245,9 @@ QList<QAction*> ActionsWithKeys(const MenuActions& actions) {
   QList<QAction*> keyed;
   for (QAction* action :
        {actions.CopyResults, actions.NewDesign, actions.OpenDesign, actions.SaveDesign,
-        actions.SaveDesignAs, actions.OpenLastDesign, actions.ShowDrawing, actions.PrintTemplate,
-        actions.ExportTemplatePdf, actions.TuningCheck, actions.FitToTube, actions.TuningSystem,
-        actions.Tuner}) {
+        actions.SaveDesignAs, actions.OpenLastDesign, actions.Undo, actions.Redo,
+        actions.ShowDrawing, actions.PrintTemplate, actions.ExportTemplatePdf, actions.TuningCheck,
+        actions.FitToTube, actions.TuningSystem, actions.Tuner}) {
     if (action != nullptr && !action->shortcut().isEmpty()) {
       keyed.append(action);
     }

@@ -38,6 +38,10 @@ struct MenuActions {
   QAction* SaveDesign = nullptr;
   QAction* SaveDesignAs = nullptr;
   QAction* OpenLastDesign = nullptr;
+  // The entries one step back or on (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y), each on only while there
+  // is a step, its text saying what it takes back (ui/EntryUndoActions.h).
+  QAction* Undo = nullptr;
+  QAction* Redo = nullptr;
   QAction* ShowDrawing = nullptr;
   QAction* PrintTemplate = nullptr;
   QAction* ExportTemplatePdf = nullptr;
@@ -77,7 +81,7 @@ struct MenuActions {
 QAction* TemplatePositionsAction(const MenuActions& actions, PositionSource source);
 
 // The actions that have a key of their own (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+P, Ctrl+T, Ctrl+M,
-// Ctrl+U): the ones the windows beside the pages share (ui/ToolWindowKeys.h).
+// Ctrl+U, Ctrl+Z, Ctrl+Shift+Z): the ones the windows beside the pages share (ui/ToolWindowKeys.h).
 QList<QAction*> ActionsWithKeys(const MenuActions& actions);
 
 // Puts the menu button into the top-right corner of the pages' tab bar and returns its

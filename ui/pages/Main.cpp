@@ -22,6 +22,7 @@
 #include "sheets/pages/ResultsCalculation.h"
 #include "sheets/pages/ResultsSheetNotes.h"
 #include "sheets/pages/SheetSetup.h"
+#include "ui/EntryUndoActions.h"
 #include "ui/LayoutActions.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
@@ -145,6 +146,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
   designFile_ = new DesignFileActions(this, workbench_, *this);
 
   RunHandler([this] { FormCreate(); });
+  // The entries as the window opens with them are where undo starts.
+  undo_ = new EntryUndoActions(this, workbench_, *this, *designFile_, actions_);
   // The labels and headers of the sheets follow the language; what the maker typed and the
   // results stay as they are.
   FollowLanguage(this, [this] {
@@ -156,6 +159,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, kWindowFlags) {
 }
 
 TMainForm::~TMainForm() {
+  // It follows the design file's news of changes, and the entries through the window.
+  delete undo_;
+  undo_ = nullptr;
   // It watches the sheets for changes to the open design; as a child it would go after them.
   delete designFile_;
   designFile_ = nullptr;
@@ -372,8 +378,10 @@ void TMainForm::ConnectHandlers() {
 }
 
 void TMainForm::ConnectMenuActions() {
-  const std::array<std::pair<QAction*, std::function<void()>>, 15> handlers = {{
+  const std::array<std::pair<QAction*, std::function<void()>>, 17> handlers = {{
       {actions_.CopyResults, [this] { CopyResults(); }},
+      {actions_.Undo, [this] { undo_->Undo(); }},
+      {actions_.Redo, [this] { undo_->Redo(); }},
       {actions_.NewDesign, [this] { NewDesign(); }},
       {actions_.Recalculate, [this] { Recalculate(); }},
       {actions_.Help, [this] { OpenManual(this, ManualSection::kWhole); }},
@@ -385,7 +393,12 @@ void TMainForm::ConnectMenuActions() {
       {actions_.PrintTemplate, [this] { PrintTemplate(); }},
       {actions_.ExportTemplatePdf, [this] { ExportTemplatePdf(); }},
       {actions_.TuningCheck, [this] { layout_->ShowTuningCheck(); }},
-      {actions_.TuningSystem, [this] { ShowTuningSystemDialog(this, workbench_, *this); }},
+      {actions_.TuningSystem,
+       [this] {
+         // A fill from the dialog is taken back from the dialog too.
+         ShowTuningSystemDialog(this, workbench_, *this)
+             ->addActions({actions_.Undo, actions_.Redo});
+       }},
       {actions_.FitToTube, [this] { layout_->ShowFitting(); }},
       {actions_.Tuner, [this] { layout_->ShowTuner(); }},
   }};

@@ -39,6 +39,7 @@ class QToolButton;
 namespace sorvel {
 
 class DesignFileActions;
+class EntryUndoActions;
 class DiagnosisNote;
 class FlutePicture;
 class LayoutActions;
@@ -191,6 +192,8 @@ class TMainForm : public QWidget, public Window {
   MenuActions actions_;
   // The current file and the dialogs of keeping and opening designs; a child of the window.
   DesignFileActions* designFile_ = nullptr;
+  // Undo and redo of the entries (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y); a child of the window.
+  EntryUndoActions* undo_ = nullptr;
   // The drawing, the tuning check, the fitting window and the tuner; a child of the window.
   LayoutActions* layout_ = nullptr;
   ParametersPage parameters_;

@@ -142,6 +142,70 @@
         <source>Недавние проекты</source>
         <translation>Recent designs</translation>
     </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>внутренний диаметр</source>
+        <translation>bore</translation>
+    </message>
+    <message>
+        <source>толщина стенок</source>
+        <translation>wall thickness</translation>
+    </message>
+    <message>
+        <source>количество тоновых отверстий</source>
+        <translation>number of tone holes</translation>
+    </message>
+    <message>
+        <source>диаметр входного отверстия</source>
+        <translation>blowing hole diameter</translation>
+    </message>
+    <message>
+        <source>диаметр отверстия %1</source>
+        <translation>diameter of tone hole %1</translation>
+    </message>
+    <message>
+        <source>частота отверстия %1</source>
+        <translation>frequency of tone hole %1</translation>
+    </message>
+    <message>
+        <source>частота выходного отверстия</source>
+        <translation>frequency of the open end</translation>
+    </message>
+    <message>
+        <source>частоты</source>
+        <translation>frequencies</translation>
+    </message>
+    <message>
+        <source>диаметры</source>
+        <translation>diameters</translation>
+    </message>
+    <message>
+        <source>подобранные диаметры</source>
+        <translation>chosen diameters</translation>
+    </message>
+    <message>
+        <source>строй</source>
+        <translation>tuning system</translation>
+    </message>
+    <message>
+        <source>подгонка по трубе</source>
+        <translation>fitting to the tube</translation>
+    </message>
+    <message>
+        <source>Отменить: %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Повторить: %1</source>
+        <translation>Redo %1</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -151,7 +150,6 @@ TuningWindow::TuningWindow(Workbench& bench, QWidget* parent)
   LayOut();
   ConnectAir();
   FollowLanguageAndUnit();
-  CreateUndoShortcut();
   FollowDesign();
 }
 
@@ -290,13 +288,6 @@ void TuningWindow::FollowLanguageAndUnit() {
     SetHeaders();
     work_.Changed();
   });
-}
-
-void TuningWindow::CreateUndoShortcut() {
-  // The drills applied from here are taken back with the key every editor takes back with.
-  auto* undo = new QShortcut(QKeySequence::Undo, this);
-  undo->setObjectName(QStringLiteral("UndoChosenDiameters"));
-  connect(undo, &QShortcut::activated, this, [this] { bench_.UndoChosenDiameters(); });
 }
 
 void TuningWindow::FollowDesign() {

@@ -107,7 +107,6 @@ class TuningWindow : public QWidget {
   // The air typed goes to the bench, and the bench's air and template's positions are shown.
   void ConnectAir();
   void FollowLanguageAndUnit();
-  void CreateUndoShortcut();
   // A new calculation, or a new reference for the notes' names, makes the report due.
   void FollowDesign();
 
