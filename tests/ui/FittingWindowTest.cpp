@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -146,6 +147,40 @@ TEST_F(FittingWindowTest, CtrlMOpensItBesideThePagesWithTheTemplatesTube) {
   EXPECT_EQ(Fitting()->findChild<QLabel*>("FittingStatus")->text(), kFittingOutOfDate);
   EXPECT_EQ(testing::CellForeground(*Table(), 0, 0).color(), QColor(Qt::gray));
   EXPECT_TRUE(Messages().empty());
+}
+
+// Regression: the whole row is selected, and the cell typed into was drawn as every other cell
+// of it: the maker could not tell where a note would go. Now it is framed in the colour of the
+// selection's text, over the selection, and the cell beside it is not.
+TEST_F(FittingWindowTest, TheCurrentCellOfTheSelectedRowIsFramed) {
+  FittingTheWorkedWhistle();
+  ClickCell("FittingTable", kMeasured, 2);
+  ASSERT_EQ(Table()->currentIndex(), Table()->model()->index(2, kMeasured));
+  ASSERT_TRUE(Table()->selectionModel()->isRowSelected(2, QModelIndex()));
+  const QImage drawn = Table()->viewport()->grab().toImage();
+  const qreal ratio = drawn.devicePixelRatio();
+  const QColor frame = Table()->palette().color(QPalette::Active, QPalette::HighlightedText);
+  const QColor selection = Table()->palette().color(QPalette::Active, QPalette::Highlight);
+  ASSERT_GE(std::abs(qGray(frame.rgb()) - qGray(selection.rgb())), 64) << "a frame that shows";
+  // The pixels just inside each edge of a cell, half way along it, that are the frame's colour.
+  const auto framedEdges = [&](int column) {
+    const QRect cell = Table()->visualRect(Table()->model()->index(2, column));
+    const QPoint inside[] = {{cell.left() + 1, cell.center().y()},
+                             {cell.right() - 1, cell.center().y()},
+                             {cell.center().x(), cell.top() + 1},
+                             {cell.center().x(), cell.bottom() - 1}};
+    int framed = 0;
+    for (const QPoint& point : inside) {
+      framed += drawn.pixelColor((point * ratio)) == frame ? 1 : 0;
+    }
+    return framed;
+  };
+  EXPECT_EQ(framedEdges(kMeasured), 4) << "the current cell's four edges";
+  EXPECT_EQ(framedEdges(kDiameter), 0) << "a cell beside it in the same row";
+
+  // Enter still takes the typed note and goes down to the next hole, and the frame with it.
+  TypeIntoFitting(kMeasured, 2, QStringLiteral("600"));
+  EXPECT_EQ(Table()->currentIndex(), Table()->model()->index(3, kMeasured));
 }
 
 TEST_F(FittingWindowTest, TypedCellsAreKeptAndABadOneSaysWhyInItsTooltip) {

@@ -20,6 +20,7 @@
 #include "sheets/numbers/NumberText.h"
 #include "sheets/tables/FeatureTables.h"
 #include "ui/CellTableModel.h"
+#include "ui/CurrentCellFrame.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"
@@ -108,6 +109,8 @@ void FittingWindow::CreateTable() {
   tube_.table = new QTableView(this);
   tube_.table->setObjectName(QStringLiteral("FittingTable"));
   tube_.table->setModel(tube_.rows);
+  // A whole row is selected, and the cell typed into is framed within it.
+  tube_.table->setItemDelegate(new CurrentCellFrame(tube_.table));
   tube_.table->verticalHeader()->hide();
   tube_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
   tube_.table->setSelectionMode(QAbstractItemView::SingleSelection);
