@@ -1,8 +1,10 @@
 #include "ui/CurrentCellFrame.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 
 namespace sorvel {
 
@@ -26,6 +28,21 @@ void CurrentCellFrame::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const int half = kWidth / 2;
   painter->drawRect(option.rect.adjusted(half, half, -half, -half));
   painter->restore();
+}
+
+bool CurrentCellFrame::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event->type() == QEvent::ToolTip && index.isValid() &&
+      index.data(Qt::ToolTipRole).toString().isEmpty()) {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QRect text = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+    if (cell.fontMetrics.horizontalAdvance(cell.text) > text.width()) {
+      QToolTip::showText(event->globalPos(), cell.text, view->viewport(), cell.rect);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 }  // namespace sorvel

@@ -8,13 +8,16 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -26,6 +29,7 @@
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
+#include "ui/CurrentCellFrame.h"
 #include "ui/LayoutActions.h"
 #include "ui/files/DesignFileActions.h"
 #include "ui/fitting/FittingWindow.h"
@@ -181,6 +185,38 @@ TEST_F(FittingWindowTest, TheCurrentCellOfTheSelectedRowIsFramed) {
   // Enter still takes the typed note and goes down to the next hole, and the frame with it.
   TypeIntoFitting(kMeasured, 2, QStringLiteral("600"));
   EXPECT_EQ(Table()->currentIndex(), Table()->model()->index(3, kMeasured));
+}
+
+// The advice takes the room the other columns leave; a sentence cut short there is read whole in
+// its tooltip, and a cell with a tooltip of its own (a refused cell's reason) keeps that one.
+TEST(CurrentCellFrameTest, ATextCutShortIsReadWholeInItsTooltip) {
+  const QString advice = QStringLiteral(
+      "сначала отверстия, затем подрезать на 8.7 мм; рассверлить до 9.8 мм (+20 центов)");
+  QStandardItemModel model(1, 3);
+  model.setItem(0, 0, new QStandardItem(advice));
+  model.setItem(0, 1, new QStandardItem(QStringLiteral("8.0")));
+  auto* refused = new QStandardItem(advice);
+  refused->setToolTip(QStringLiteral("«abc» — не число."));
+  model.setItem(0, 2, refused);
+  QTableView table;
+  table.setModel(&model);
+  table.setItemDelegate(new CurrentCellFrame(&table));
+  table.resize(600, 200);
+  table.show();
+  for (int column : {0, 2}) {
+    table.setColumnWidth(column, 120);
+  }
+  const auto tipAt = [&table, &model](int column) {
+    const QRect cell = table.visualRect(model.index(0, column));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), table.viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(table.viewport(), &help);
+    return QToolTip::text();
+  };
+  // A tooltip shown stays up a moment: the one that shows none is asked first.
+  EXPECT_EQ(tipAt(1), QString()) << "a number that fits has no tooltip";
+  EXPECT_EQ(tipAt(0), advice);
+  EXPECT_EQ(tipAt(2), QStringLiteral("«abc» — не число."));
+  QToolTip::hideText();
 }
 
 TEST_F(FittingWindowTest, TypedCellsAreKeptAndABadOneSaysWhyInItsTooltip) {

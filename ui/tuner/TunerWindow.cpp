@@ -220,7 +220,7 @@ void TunerWindow::LayOut() {
   box->addWidget(display_.cents);
   box->addLayout(buttons);
   box->addWidget(table_, 1);
-  resize(560, 620);
+  resize(kWishedSize);
 }
 
 void TunerWindow::ConnectSignals() {

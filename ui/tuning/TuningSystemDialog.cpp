@@ -26,6 +26,7 @@
 #include "sheets/texts/TuningTexts.h"
 #include "sheets/tuning/TuningFill.h"
 #include "ui/CellTableModel.h"
+#include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 
 namespace sorvel {
@@ -567,6 +568,12 @@ TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Workbench& bench, Wi
     side.frequencySheet = &bench.Sheets().frequencies;
     side.tuning = &bench.Tuning();
     dialog = new TuningSystemDialog(parent, std::move(side));
+    // Within the free part of the main window's screen, at the size and place it was left at.
+    dialog->show();
+    const ScreenChoice place =
+        WhereToOpen(*dialog, dialog->size(), parent->screen(), parent->geometry().center());
+    FitOnScreen(*dialog, place.size, place.available, place.centre);
+    KeepPlaceOf(*dialog);
   }
   dialog->show();
   dialog->raise();
