@@ -1,6 +1,6 @@
 // The columns of a table beside the pages as narrow as their figures: a header of several
-// words goes onto two lines rather than widening its column, so that on a laptop's screen the
-// columns a maker reads last (the second register, the cut-off, the advice) are still in view.
+// words goes onto two or three lines rather than widening its column, so that on a laptop's screen
+// the columns a maker reads last (the second register, the cut-off, the advice) are still in view.
 #pragma once
 
 class QTableView;
@@ -8,8 +8,8 @@ class QTableView;
 namespace sorvel {
 
 // From now on each column of `table` is as wide as the widest of its cells, or as its header
-// broken onto two lines at a space, whichever is wider; again whenever the rows or the headers
-// change. Column `stretched` (none where it is -1), a sentence, takes the room left, and a
+// broken onto at most three lines at spaces, whichever is wider; again whenever the rows or the
+// headers change. Column `stretched` (none where it is -1), a sentence, takes the room left, and a
 // sentence cut short there ends in "…" (its whole text in the cell's tooltip).
 void KeepColumnsCompact(QTableView& table, int stretched = -1);
 
