@@ -17,6 +17,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/tuning/ReferencePitch.h"
@@ -151,11 +152,21 @@ QString ScalaNameText(const ScalaText& file, const ScalaScale& scale) {
 
 // The preview's headers in the language spoken; the table's model turns them back at its border.
 std::vector<TableHeader> PreviewHeaders() {
+  const std::pair<const char*, const char*> columns[] = {
+      {QT_TRANSLATE_NOOP("TuningSystemDialog", "Нота"),
+       QT_TRANSLATE_NOOP("TuningSystemDialog", "Ближайшая к ступени нота равномерного строя")},
+      {QT_TRANSLATE_NOOP("TuningSystemDialog", "Гц"),
+       QT_TRANSLATE_NOOP("TuningSystemDialog",
+                         "Частота ступени в герцах при выбранной высоте строя")},
+      {QT_TRANSLATE_NOOP("TuningSystemDialog", "Центы"),
+       QT_TRANSLATE_NOOP("TuningSystemDialog",
+                         "Ступень против ближайшей ноты равномерного строя: минус — ниже, плюс — "
+                         "выше")},
+  };
   std::vector<TableHeader> headers;
-  for (const QString& text : {QCoreApplication::translate("TuningSystemDialog", "Нота"),
-                              QCoreApplication::translate("TuningSystemDialog", "Гц"),
-                              QCoreApplication::translate("TuningSystemDialog", "Центы")}) {
-    headers.push_back({text.toStdString(), {}});
+  for (const auto& [text, tip] : columns) {
+    headers.push_back({QCoreApplication::translate("TuningSystemDialog", text).toStdString(),
+                       QCoreApplication::translate("TuningSystemDialog", tip).toStdString()});
   }
   return headers;
 }

@@ -57,7 +57,7 @@ constexpr std::array<Column, kTuningColumnCount> kColumns = {{
     {QT_TRANSLATE_NOOP("TuningWindow", "Центы"),
      QT_TRANSLATE_NOOP("TuningWindow",
                        "Нота модели против цели: минус — нота ниже цели, плюс — выше")},
-    {QT_TRANSLATE_NOOP("TuningWindow", "После подрезки"),
+    {QT_TRANSLATE_NOOP("TuningWindow", "После подрезки, центы"),
      QT_TRANSLATE_NOOP("TuningWindow",
                        "Центы после того, как длиной трубы самая низкая нота доведена до цели")},
     // The positions are measured as the drawing and the template measure them, from the
