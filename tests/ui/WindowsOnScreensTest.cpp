@@ -23,12 +23,24 @@
 #include "sheets/fitting/FittingColumns.h"
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
+#include "ui/WindowLanguage.h"
 #include "ui/files/KeptChoices.h"
 
 namespace sorvel {
 namespace {
 
 constexpr const char* kScreens[] = {"laptop", "laptop-2x", "uhd-2x"};
+
+// The window as it ships, and in English with inches, whose headers are of other widths.
+struct Speaking {
+  const char* name;
+  const char* language;
+  const char* unit;
+};
+constexpr Speaking kSpeakings[] = {
+    {"русский, мм", nullptr, nullptr},
+    {"English, inches", "ActionLanguageEnglish", "ActionUnitsInches"},
+};
 
 QScreen* ScreenNamed(const char* name) {
   for (QScreen* screen : QGuiApplication::screens()) {
@@ -61,10 +73,26 @@ class WindowsOnScreensTest : public testing::WindowTest {
   }
 
   void TearDown() override {
+    // As the other window tests see the window: in Russian and millimetres.
+    SpeakLanguage(Language::kRussian, QtDialogWords::kQtsOwn);
+    MeasureIn(LengthUnit::kMillimetres);
     if (form_ != nullptr) {
       WindowTest::TearDown();
     }
     KeepChoicesIn(QString());
+  }
+
+  // A new run on `screen`, speaking as `speaking` says, with the worked whistle calculated.
+  void WorkedWhistleOn(QScreen* screen, const Speaking& speaking) {
+    NewRun(true);
+    MoveTo(screen);
+    for (const char* choice : {speaking.language, speaking.unit}) {
+      if (choice != nullptr) {
+        Trigger(choice);
+      }
+    }
+    EnterWorkedDesign();
+    Calculate();
   }
 
   // The main window moved onto `screen`, as a maker drags it there.
@@ -111,63 +139,63 @@ class WindowsOnScreensTest : public testing::WindowTest {
 };
 
 TEST_F(WindowsOnScreensTest, TheTuningCheckShowsEveryColumnAndItsDrillsApply) {
-  for (const char* name : kScreens) {
-    NewRun(true);
-    QScreen* screen = ScreenNamed(name);
-    MoveTo(screen);
-    EnterWorkedDesign();
-    Calculate();
-    Trigger("ActionTuningCheck");
-    auto* tuning = Opened<QWidget>("TuningWindow");
-    ASSERT_NE(tuning, nullptr);
-    ExpectOnScreen(*tuning, *screen);
-    // Every column: the hole and the positions, the model's notes, the second register and the
-    // cut-off.
-    auto* table = tuning->findChild<QTableView*>("TuningTable");
-    std::vector<int> every;
-    for (int column = 0; column < table->model()->columnCount(); ++column) {
-      every.push_back(column);
-    }
-    ExpectColumnsInView(*table, every, *screen);
+  for (const Speaking& speaking : kSpeakings) {
+    for (const char* name : kScreens) {
+      SCOPED_TRACE(speaking.name);
+      QScreen* screen = ScreenNamed(name);
+      WorkedWhistleOn(screen, speaking);
+      Trigger("ActionTuningCheck");
+      auto* tuning = Opened<QWidget>("TuningWindow");
+      ASSERT_NE(tuning, nullptr);
+      ExpectOnScreen(*tuning, *screen);
+      // Every column: the hole and the positions, the model's notes, the second register and the
+      // cut-off.
+      auto* table = tuning->findChild<QTableView*>("TuningTable");
+      std::vector<int> every;
+      for (int column = 0; column < table->model()->columnCount(); ++column) {
+        every.push_back(column);
+      }
+      ExpectColumnsInView(*table, every, *screen);
 
-    // The choice of drills: its table the one part that scrolls, «Применить» in view, and the
-    // first tab's legend left with the first tab.
-    auto* views = tuning->findChild<QTabWidget*>("TuningViews");
-    views->setCurrentIndex(1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    for (const QScrollArea* area : tuning->findChildren<QScrollArea*>()) {
-      EXPECT_NE(qobject_cast<const QAbstractItemView*>(area), nullptr)
-          << "a scroll area round the choice: " << area->objectName().toStdString();
+      // The choice of drills: its table the one part that scrolls, «Применить» in view, and the
+      // first tab's legend left with the first tab.
+      auto* views = tuning->findChild<QTabWidget*>("TuningViews");
+      views->setCurrentIndex(1);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      for (const QScrollArea* area : tuning->findChildren<QScrollArea*>()) {
+        EXPECT_NE(qobject_cast<const QAbstractItemView*>(area), nullptr)
+            << "a scroll area round the choice: " << area->objectName().toStdString();
+      }
+      auto* apply = tuning->findChild<QPushButton*>("ApplyFittedDiameters");
+      EXPECT_TRUE(apply->isVisible());
+      const QRect applyInWindow(apply->mapTo(tuning, QPoint()), apply->size());
+      EXPECT_TRUE(tuning->rect().contains(applyInWindow))
+          << name << ": «Применить» at " << applyInWindow.y() << " in " << tuning->height();
+      EXPECT_FALSE(tuning->findChild<QLabel*>("TuningLegend")->isVisible());
+      views->setCurrentIndex(0);
+      EXPECT_TRUE(tuning->findChild<QLabel*>("TuningLegend")->isVisible());
     }
-    auto* apply = tuning->findChild<QPushButton*>("ApplyFittedDiameters");
-    EXPECT_TRUE(apply->isVisible());
-    const QRect applyInWindow(apply->mapTo(tuning, QPoint()), apply->size());
-    EXPECT_TRUE(tuning->rect().contains(applyInWindow))
-        << name << ": «Применить» at " << applyInWindow.y() << " in " << tuning->height();
-    EXPECT_FALSE(tuning->findChild<QLabel*>("TuningLegend")->isVisible());
-    views->setCurrentIndex(0);
-    EXPECT_TRUE(tuning->findChild<QLabel*>("TuningLegend")->isVisible());
   }
 }
 
 TEST_F(WindowsOnScreensTest, TheFittingWindowShowsTheAdviceAndTheNextTube) {
   const auto column = [](FittingColumn c) { return static_cast<int>(c); };
-  for (const char* name : kScreens) {
-    NewRun(true);
-    QScreen* screen = ScreenNamed(name);
-    MoveTo(screen);
-    EnterWorkedDesign();
-    Calculate();
-    Trigger("ActionFitToTube");
-    auto* fitting = Opened<QWidget>("FittingWindow");
-    ASSERT_NE(fitting, nullptr);
-    ExpectOnScreen(*fitting, *screen);
-    ExpectColumnsInView(*fitting->findChild<QTableView*>("FittingTable"),
-                        {column(FittingColumn::kHole), column(FittingColumn::kPosition),
-                         column(FittingColumn::kMeasured), column(FittingColumn::kCents),
-                         column(FittingColumn::kAdvice), column(FittingColumn::kNewTube),
-                         column(FittingColumn::kFilled)},
-                        *screen);
+  for (const Speaking& speaking : kSpeakings) {
+    for (const char* name : kScreens) {
+      SCOPED_TRACE(speaking.name);
+      QScreen* screen = ScreenNamed(name);
+      WorkedWhistleOn(screen, speaking);
+      Trigger("ActionFitToTube");
+      auto* fitting = Opened<QWidget>("FittingWindow");
+      ASSERT_NE(fitting, nullptr);
+      ExpectOnScreen(*fitting, *screen);
+      ExpectColumnsInView(*fitting->findChild<QTableView*>("FittingTable"),
+                          {column(FittingColumn::kHole), column(FittingColumn::kPosition),
+                           column(FittingColumn::kMeasured), column(FittingColumn::kCents),
+                           column(FittingColumn::kAdvice), column(FittingColumn::kNewTube),
+                           column(FittingColumn::kFilled)},
+                          *screen);
+    }
   }
 }
 
