@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "ui/ScreenPlace.h"
 #include "ui/ToolWindowKeys.h"
 #include "ui/fitting/FittingWindow.h"
 #include "ui/help/Manual.h"
@@ -14,6 +15,22 @@
 #include "ui/tuning/TuningWindow.h"
 
 namespace sorvel {
+
+namespace {
+
+// A window beside the pages opened for the first time in a run, shown first so that its frame
+// is known and its tables are filled: within the free part of the main window's screen, at the
+// size and place kept from the last run or at its own wished size about the main window's centre.
+template <typename Window>
+ScreenChoice OpenBeside(Window& window, const QWidget& main) {
+  window.show();
+  const ScreenChoice choice =
+      WhereToOpen(window, window.WishedSize(), main.screen(), main.geometry().center());
+  KeepPlaceOf(window);
+  return choice;
+}
+
+}  // namespace
 
 LayoutActions::LayoutActions(QWidget* widget, Workbench& bench, const MenuActions& actions)
     : QObject(widget), widget_(widget), bench_(bench), actions_(actions) {
@@ -46,6 +63,8 @@ void LayoutActions::ShowDrawing() {
     drawing_ = new DrawingWindow(bench_.Calculation(), widget_);
     ShareToolWindowKeys(drawing_, actions_);
     AddManualKey(drawing_, ManualSection::kTemplate);
+    const ScreenChoice place = OpenBeside(*drawing_, *widget_);
+    FitOnScreen(*drawing_, place.size, place.available, place.centre);
   }
   drawing_->show();
   drawing_->raise();
@@ -62,9 +81,9 @@ void LayoutActions::ShowTuningCheck() {
       return views != nullptr && views->currentIndex() == 1 ? ManualSection::kDiameters
                                                             : ManualSection::kTuningCheck;
     });
-    tuning_->show();
     // A wide window: on a small or magnified screen it takes what there is, frame and all.
-    tuning_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
+    const ScreenChoice place = OpenBeside(*tuning_, *widget_);
+    tuning_->FitScreen(place.available, place.centre, place.size);
   }
   tuning_->show();
   tuning_->raise();
@@ -76,8 +95,8 @@ void LayoutActions::ShowFitting() {
     fitting_ = new FittingWindow(bench_, widget_);
     ShareToolWindowKeys(fitting_, actions_);
     AddManualKey(fitting_, ManualSection::kFitting);
-    fitting_->show();
-    fitting_->FitScreen(widget_->screen()->availableGeometry(), widget_->geometry().center());
+    const ScreenChoice place = OpenBeside(*fitting_, *widget_);
+    fitting_->FitScreen(place.available, place.centre, place.size);
     JoinTunerToFitting();
   }
   fitting_->show();
@@ -92,6 +111,9 @@ void LayoutActions::ShowTuner() {
     AddManualKey(tuner_, ManualSection::kTuner);
     JoinTunerToFitting();
     TellTunerWhereNotesGo();
+    // Taller than wide: on a screen of 1080 or a magnified one it would stand past the bottom.
+    const ScreenChoice place = OpenBeside(*tuner_, *widget_);
+    FitOnScreen(*tuner_, place.size, place.available, place.centre);
   }
   tuner_->show();
   tuner_->raise();

@@ -8,12 +8,16 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -26,6 +30,7 @@
 #include "tests/ui/TableCells.h"
 #include "tests/ui/WindowTest.h"
 #include "tests/ui/audio/RecordingFiles.h"
+#include "ui/CurrentCellFrame.h"
 #include "ui/LayoutActions.h"
 #include "ui/files/DesignFileActions.h"
 #include "ui/fitting/FittingWindow.h"
@@ -147,6 +152,72 @@ TEST_F(FittingWindowTest, CtrlMOpensItBesideThePagesWithTheTemplatesTube) {
   EXPECT_EQ(Fitting()->findChild<QLabel*>("FittingStatus")->text(), kFittingOutOfDate);
   EXPECT_EQ(testing::CellForeground(*Table(), 0, 0).color(), QColor(Qt::gray));
   EXPECT_TRUE(Messages().empty());
+}
+
+// Regression: the whole row is selected, and the cell typed into was drawn as every other cell
+// of it: the maker could not tell where a note would go. Now it is framed in the colour of the
+// selection's text, over the selection, and the cell beside it is not.
+TEST_F(FittingWindowTest, TheCurrentCellOfTheSelectedRowIsFramed) {
+  FittingTheWorkedWhistle();
+  ClickCell("FittingTable", kMeasured, 2);
+  ASSERT_EQ(Table()->currentIndex(), Table()->model()->index(2, kMeasured));
+  ASSERT_TRUE(Table()->selectionModel()->isRowSelected(2, QModelIndex()));
+  const QImage drawn = Table()->viewport()->grab().toImage();
+  const qreal ratio = drawn.devicePixelRatio();
+  const QColor frame = Table()->palette().color(QPalette::Active, QPalette::HighlightedText);
+  const QColor selection = Table()->palette().color(QPalette::Active, QPalette::Highlight);
+  ASSERT_GE(std::abs(qGray(frame.rgb()) - qGray(selection.rgb())), 64) << "a frame that shows";
+  // The pixels just inside each edge of a cell, half way along it, that are the frame's colour.
+  const auto framedEdges = [&](int column) {
+    const QRect cell = Table()->visualRect(Table()->model()->index(2, column));
+    const QPoint inside[] = {{cell.left() + 1, cell.center().y()},
+                             {cell.right() - 1, cell.center().y()},
+                             {cell.center().x(), cell.top() + 1},
+                             {cell.center().x(), cell.bottom() - 1}};
+    int framed = 0;
+    for (const QPoint& point : inside) {
+      framed += drawn.pixelColor((point * ratio)) == frame ? 1 : 0;
+    }
+    return framed;
+  };
+  EXPECT_EQ(framedEdges(kMeasured), 4) << "the current cell's four edges";
+  EXPECT_EQ(framedEdges(kDiameter), 0) << "a cell beside it in the same row";
+
+  // Enter still takes the typed note and goes down to the next hole, and the frame with it.
+  TypeIntoFitting(kMeasured, 2, QStringLiteral("600"));
+  EXPECT_EQ(Table()->currentIndex(), Table()->model()->index(3, kMeasured));
+}
+
+// The advice takes the room the other columns leave; a sentence cut short there is read whole in
+// its tooltip, and a cell with a tooltip of its own (a refused cell's reason) keeps that one.
+TEST(CurrentCellFrameTest, ATextCutShortIsReadWholeInItsTooltip) {
+  const QString advice = QStringLiteral(
+      "сначала отверстия, затем подрезать на 8.7 мм; рассверлить до 9.8 мм (+20 центов)");
+  QStandardItemModel model(1, 3);
+  model.setItem(0, 0, new QStandardItem(advice));
+  model.setItem(0, 1, new QStandardItem(QStringLiteral("8.0")));
+  auto* refused = new QStandardItem(advice);
+  refused->setToolTip(QStringLiteral("«abc» — не число."));
+  model.setItem(0, 2, refused);
+  QTableView table;
+  table.setModel(&model);
+  table.setItemDelegate(new CurrentCellFrame(&table));
+  table.resize(600, 200);
+  table.show();
+  for (int column : {0, 2}) {
+    table.setColumnWidth(column, 120);
+  }
+  const auto tipAt = [&table, &model](int column) {
+    const QRect cell = table.visualRect(model.index(0, column));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), table.viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(table.viewport(), &help);
+    return QToolTip::text();
+  };
+  // A tooltip shown stays up a moment: the one that shows none is asked first.
+  EXPECT_EQ(tipAt(1), QString()) << "a number that fits has no tooltip";
+  EXPECT_EQ(tipAt(0), advice);
+  EXPECT_EQ(tipAt(2), QStringLiteral("«abc» — не число."));
+  QToolTip::hideText();
 }
 
 TEST_F(FittingWindowTest, TypedCellsAreKeptAndABadOneSaysWhyInItsTooltip) {

@@ -12,6 +12,7 @@ constexpr char kUnitKey[] = "units";
 constexpr char kInches[] = "in";
 constexpr char kMillimetres[] = "mm";
 constexpr char kRecentDesignsKey[] = "recentDesigns";
+constexpr char kWindowsGroup[] = "windows";
 
 QString& ChoicesFolder() {
   static QString folder;
@@ -89,6 +90,28 @@ void ForgetRecentDesign(const QString& path) {
   QStringList paths = KeptRecentDesigns();
   paths.removeAll(path);
   KeepRecentDesigns(paths);
+}
+
+bool KeptWindowPlace(const QString& window, KeptPlace& place) {
+  QSettings settings = KeptSettings();
+  settings.beginGroup(QString::fromLatin1(kWindowsGroup));
+  settings.beginGroup(window);
+  const QRect geometry = settings.value(QStringLiteral("geometry")).toRect();
+  // A settings file written by hand may hold a size no window can have.
+  if (!geometry.isValid() || geometry.width() > 100000 || geometry.height() > 100000) {
+    return false;
+  }
+  place.geometry = geometry;
+  place.screen = settings.value(QStringLiteral("screen")).toString();
+  return true;
+}
+
+void KeepWindowPlace(const QString& window, const KeptPlace& place) {
+  QSettings settings = KeptSettings();
+  settings.beginGroup(QString::fromLatin1(kWindowsGroup));
+  settings.beginGroup(window);
+  settings.setValue(QStringLiteral("geometry"), place.geometry);
+  settings.setValue(QStringLiteral("screen"), place.screen);
 }
 
 void KeepChoicesIn(const QString& folder) {

@@ -14,12 +14,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 #include "sheets/Workbench.h"
 #include "sheets/numbers/NumberText.h"
 #include "sheets/tables/FeatureTables.h"
 #include "ui/CellTableModel.h"
+#include "ui/CompactColumns.h"
+#include "ui/CurrentCellFrame.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"
@@ -108,13 +111,17 @@ void FittingWindow::CreateTable() {
   tube_.table = new QTableView(this);
   tube_.table->setObjectName(QStringLiteral("FittingTable"));
   tube_.table->setModel(tube_.rows);
+  // A whole row is selected, and the cell typed into is framed within it.
+  tube_.table->setItemDelegate(new CurrentCellFrame(tube_.table));
   tube_.table->verticalHeader()->hide();
   tube_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
   tube_.table->setSelectionMode(QAbstractItemView::SingleSelection);
   tube_.table->setEditTriggers(QAbstractItemView::DoubleClicked |
                                QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
-  tube_.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Every column as wide as its figures; the advice, a sentence, takes what is left, and a
+  // sentence cut short is read whole in its tooltip.
+  KeepColumnsCompact(*tube_.table, Column(FittingColumn::kAdvice));
   // «Записать» in the tuner adds a capture to the row; these take them away again.
   tube_.removeCapture = new QAction(this);
   tube_.removeCapture->setObjectName(QStringLiteral("FittingRemoveCapture"));
@@ -233,8 +240,14 @@ void FittingWindow::FollowDesign() {
 
 FittingWindow::~FittingWindow() = default;
 
-void FittingWindow::FitScreen(const QRect& available, QPoint centre) {
-  FitOnScreen(*this, kWishedSize, available, centre);
+QSize FittingWindow::WishedSize() const {
+  const QMargins margins = layout()->contentsMargins();
+  const int wide = CompactWidth(*tube_.table) + margins.left() + margins.right();
+  return {std::max(wide, kWishedSize.width()), kWishedSize.height()};
+}
+
+void FittingWindow::FitScreen(const QRect& available, QPoint centre, QSize size) {
+  FitOnScreen(*this, size, available, centre);
 }
 
 std::optional<double> FittingWindow::SelectedTargetHz() {

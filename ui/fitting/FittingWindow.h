@@ -52,8 +52,10 @@ class FittingWindow : public QWidget {
   explicit FittingWindow(Workbench& bench, QWidget* parent = nullptr);
   ~FittingWindow() override;
 
-  // Takes its wished size about `centre`, within the free part of the screen.
-  void FitScreen(const QRect& available, QPoint centre);
+  // The size it opens at where the screen has room: every column at the width of its contents.
+  QSize WishedSize() const;
+  // Takes `size` about `centre`, within the free part of the screen.
+  void FitScreen(const QRect& available, QPoint centre, QSize size = kWishedSize);
 
   // The target of the selected row; nothing when no row is selected.
   std::optional<double> SelectedTargetHz();

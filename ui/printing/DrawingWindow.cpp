@@ -77,7 +77,7 @@ DrawingWindow::DrawingWindow(CalculationRecord& record, QWidget* parent)
     return QFileDialog::getSaveFileName(
         this, QCoreApplication::translate("DrawingWindow", "Сохранить чертёж"), suggested, filter);
   };
-  resize(900, 420);
+  resize(kWishedSize);
 
   copy_ = new QAction(this);
   copy_->setObjectName(QStringLiteral("ActionCopyDrawing"));

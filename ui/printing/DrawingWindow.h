@@ -33,6 +33,9 @@ class DrawingWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The size it opens at: the tube's length across, its holes large enough to read.
+  static constexpr QSize kWishedSize{900, 420};
+  QSize WishedSize() const { return kWishedSize; }
   // Under a window that keeps designs (ui/files/DesignFileActions.h), the save dialogs start where
   // that window's do and suggest the design's name.
   explicit DrawingWindow(CalculationRecord& record, QWidget* parent = nullptr);

@@ -137,5 +137,21 @@
         <source>Ноты из записи %1, например с телефона</source>
         <translation>The notes of a recording: %1, from a phone for instance</translation>
     </message>
+    <message>
+        <source>Где нота начинается в записи: секунды от её начала</source>
+        <translation>Where the note begins in the recording: seconds from its start</translation>
+    </message>
+    <message>
+        <source>Частота, которую тюнер слышит в ноте, в герцах</source>
+        <translation>The frequency the tuner hears in the note, in hertz</translation>
+    </message>
+    <message>
+        <source>Ближайшая нота равномерного строя при высоте проекта</source>
+        <translation>The nearest equal-tempered note at the design&apos;s reference pitch</translation>
+    </message>
+    <message>
+        <source>Нота против цели строки, выбранной в «Подгонке по трубе», а без неё — против ближайшей ноты: минус — ниже, плюс — выше</source>
+        <translation>The note against the target of the row chosen in “Fit to the tube”, or without one against the nearest note: minus is below, plus above</translation>
+    </message>
 </context>
 </TS>

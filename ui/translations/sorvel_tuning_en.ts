@@ -142,6 +142,18 @@
         <source>Заполнить</source>
         <translation>Fill</translation>
     </message>
+    <message>
+        <source>Ближайшая к ступени нота равномерного строя</source>
+        <translation>The equal-tempered note nearest the degree</translation>
+    </message>
+    <message>
+        <source>Частота ступени в герцах при выбранной высоте строя</source>
+        <translation>The degree&apos;s frequency in hertz at the chosen reference pitch</translation>
+    </message>
+    <message>
+        <source>Ступень против ближайшей ноты равномерного строя: минус — ниже, плюс — выше</source>
+        <translation>The degree against the nearest equal-tempered note: minus is below it, plus above</translation>
+    </message>
 </context>
 <context>
     <name>TuningWindow</name>
@@ -184,10 +196,6 @@
     <message>
         <source>Нота модели против цели: минус — нота ниже цели, плюс — выше</source>
         <translation>The model&apos;s note against the target: minus is below the target, plus above</translation>
-    </message>
-    <message>
-        <source>После подрезки</source>
-        <translation>After trimming</translation>
     </message>
     <message>
         <source>Центы после того, как длиной трубы самая низкая нота доведена до цели</source>
@@ -296,6 +304,10 @@ from the blowing hole&apos;s centre</translation>
 от центра свистка</source>
         <translation>Refined, %1
 from the blowing hole&apos;s centre</translation>
+    </message>
+    <message>
+        <source>После подрезки, центы</source>
+        <translation>After trimming, cents</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@ namespace {
 constexpr std::array<const char*, 4> kColumns = {
     QT_TRANSLATE_NOOP("TunerWindow", "Начало, с"), QT_TRANSLATE_NOOP("TunerWindow", "Частота, Гц"),
     QT_TRANSLATE_NOOP("TunerWindow", "Нота"), QT_TRANSLATE_NOOP("TunerWindow", "Центы")};
+// What each column of the notes holds, in its header's tooltip.
+constexpr std::array<const char*, 4> kColumnTips = {
+    QT_TRANSLATE_NOOP("TunerWindow", "Где нота начинается в записи: секунды от её начала"),
+    QT_TRANSLATE_NOOP("TunerWindow", "Частота, которую тюнер слышит в ноте, в герцах"),
+    QT_TRANSLATE_NOOP("TunerWindow", "Ближайшая нота равномерного строя при высоте проекта"),
+    QT_TRANSLATE_NOOP("TunerWindow",
+                      "Нота против цели строки, выбранной в «Подгонке по трубе», а без неё — "
+                      "против ближайшей ноты: минус — ниже, плюс — выше")};
 constexpr int kCentsColumn = 3;
 // «Записать»'s key (CreateButtons says why this one).
 QKeySequence CaptureKey() {
@@ -245,7 +253,7 @@ void TunerWindow::LayOut() {
   box->addWidget(display_.cents);
   box->addLayout(buttons);
   box->addWidget(table_, 1);
-  resize(560, 620);
+  resize(kWishedSize);
 }
 
 void TunerWindow::ConnectSignals() {
@@ -288,6 +296,10 @@ void TunerWindow::FollowLanguageChanges() {
       headers << QCoreApplication::translate("TunerWindow", header);
     }
     table_->setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < static_cast<int>(kColumnTips.size()); ++column) {
+      table_->horizontalHeaderItem(column)->setToolTip(QCoreApplication::translate(
+          "TunerWindow", kColumnTips[static_cast<std::size_t>(column)]));
+    }
     // A note between the notes is named by its hertz, in the language's word for them.
     const double reference = reference_();
     for (int row = 0; row < table_->rowCount() && row < static_cast<int>(notes_.size()); ++row) {

@@ -54,6 +54,10 @@ class TunerWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The size it opens at, the strip and the list of notes read at a glance; on a smaller screen
+  // it takes what there is (ui/ScreenPlace.h).
+  static constexpr QSize kWishedSize{560, 620};
+  QSize WishedSize() const { return kWishedSize; }
   // The held note's reading while listening: the median of its last second.
   static constexpr double kCaptureSeconds = 1.0;
   // A recording no longer than this is heard before OpenRecording returns: under a tenth of a

@@ -17,6 +17,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/tuning/ReferencePitch.h"
@@ -26,6 +27,7 @@
 #include "sheets/texts/TuningTexts.h"
 #include "sheets/tuning/TuningFill.h"
 #include "ui/CellTableModel.h"
+#include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 
 namespace sorvel {
@@ -150,11 +152,21 @@ QString ScalaNameText(const ScalaText& file, const ScalaScale& scale) {
 
 // The preview's headers in the language spoken; the table's model turns them back at its border.
 std::vector<TableHeader> PreviewHeaders() {
+  const std::pair<const char*, const char*> columns[] = {
+      {QT_TRANSLATE_NOOP("TuningSystemDialog", "Нота"),
+       QT_TRANSLATE_NOOP("TuningSystemDialog", "Ближайшая к ступени нота равномерного строя")},
+      {QT_TRANSLATE_NOOP("TuningSystemDialog", "Гц"),
+       QT_TRANSLATE_NOOP("TuningSystemDialog",
+                         "Частота ступени в герцах при выбранной высоте строя")},
+      {QT_TRANSLATE_NOOP("TuningSystemDialog", "Центы"),
+       QT_TRANSLATE_NOOP("TuningSystemDialog",
+                         "Ступень против ближайшей ноты равномерного строя: минус — ниже, плюс — "
+                         "выше")},
+  };
   std::vector<TableHeader> headers;
-  for (const QString& text : {QCoreApplication::translate("TuningSystemDialog", "Нота"),
-                              QCoreApplication::translate("TuningSystemDialog", "Гц"),
-                              QCoreApplication::translate("TuningSystemDialog", "Центы")}) {
-    headers.push_back({text.toStdString(), {}});
+  for (const auto& [text, tip] : columns) {
+    headers.push_back({QCoreApplication::translate("TuningSystemDialog", text).toStdString(),
+                       QCoreApplication::translate("TuningSystemDialog", tip).toStdString()});
   }
   return headers;
 }
@@ -567,6 +579,12 @@ TuningSystemDialog* ShowTuningSystemDialog(QWidget* parent, Workbench& bench, Wi
     side.frequencySheet = &bench.Sheets().frequencies;
     side.tuning = &bench.Tuning();
     dialog = new TuningSystemDialog(parent, std::move(side));
+    // Within the free part of the main window's screen, at the size and place it was left at.
+    dialog->show();
+    const ScreenChoice place =
+        WhereToOpen(*dialog, dialog->size(), parent->screen(), parent->geometry().center());
+    FitOnScreen(*dialog, place.size, place.available, place.centre);
+    KeepPlaceOf(*dialog);
   }
   dialog->show();
   dialog->raise();

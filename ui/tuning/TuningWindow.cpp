@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -22,6 +22,7 @@
 #include "sheets/tables/FeatureTables.h"
 #include "sheets/texts/DiameterChoiceTexts.h"
 #include "ui/CellTableModel.h"
+#include "ui/CompactColumns.h"
 #include "ui/ScreenPlace.h"
 #include "ui/WindowLanguage.h"
 #include "ui/WindowLines.h"
@@ -55,7 +56,7 @@ constexpr std::array<Column, kTuningColumnCount> kColumns = {{
     {QT_TRANSLATE_NOOP("TuningWindow", "Центы"),
      QT_TRANSLATE_NOOP("TuningWindow",
                        "Нота модели против цели: минус — нота ниже цели, плюс — выше")},
-    {QT_TRANSLATE_NOOP("TuningWindow", "После подрезки"),
+    {QT_TRANSLATE_NOOP("TuningWindow", "После подрезки, центы"),
      QT_TRANSLATE_NOOP("TuningWindow",
                        "Центы после того, как длиной трубы самая низкая нота доведена до цели")},
     // The positions are measured as the drawing and the template measure them, from the
@@ -175,7 +176,7 @@ void TuningWindow::CreateTuningTable() {
   tuning_.table->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Tab leaves the table for the next control, as it leaves the pages' sheets.
   tuning_.table->setTabKeyNavigation(false);
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  KeepColumnsCompact(*tuning_.table);
 
   tuning_.chart = new CentsChart(this);
   tuning_.chart->setObjectName(QStringLiteral("TuningChart"));
@@ -198,18 +199,18 @@ void TuningWindow::CreateTabs() {
   // Neither the positions nor the chart can be dragged away to nothing.
   tuning_.splitter->setChildrenCollapsible(false);
 
-  // The limits of the choice make a wide row: on a narrow screen it scrolls, and the window
-  // keeps the size the table and the chart need.
-  auto* diametersView = new QScrollArea(this);
-  diametersView->setObjectName(QStringLiteral("DiameterChoiceView"));
-  diametersView->setWidgetResizable(true);
-  diametersView->setFrameShape(QFrame::NoFrame);
-  diametersView->setWidget(diameters_);
+  // The legend tells of the first tab's columns, and goes with them; the choice of drills has
+  // the tab's whole height, its table the one part that scrolls and «Применить» always in view.
+  auto* tuningTab = new QWidget(this);
+  auto* tuningBox = new QVBoxLayout(tuningTab);
+  tuningBox->setContentsMargins(0, 0, 0, 0);
+  tuningBox->addWidget(tuning_.splitter, 1);
+  tuningBox->addWidget(lines_.legend);
   views_ = new QTabWidget(this);
   views_->setObjectName(QStringLiteral("TuningViews"));
   views_->setDocumentMode(true);
-  views_->addTab(tuning_.splitter, QString());
-  views_->addTab(diametersView, QString());
+  views_->addTab(tuningTab, QString());
+  views_->addTab(diameters_, QString());
 }
 
 void TuningWindow::LayOut() {
@@ -222,7 +223,6 @@ void TuningWindow::LayOut() {
   layoutBox->addWidget(status_);
   layoutBox->addLayout(airRow);
   layoutBox->addWidget(views_, 1);
-  layoutBox->addWidget(lines_.legend);
   layoutBox->addWidget(lines_.templatePositions);
   layoutBox->addWidget(lines_.refinement);
   layoutBox->addWidget(lines_.warnings);
@@ -306,11 +306,30 @@ void TuningWindow::ShowDiameters() {
   views_->setCurrentIndex(1);
 }
 
-void TuningWindow::FitScreen(const QRect& available, QPoint centre) {
-  FitOnScreen(*this, kWishedSize, available, centre);
-  // The chart keeps its share of a narrower window, but never less than its bars' labels need.
-  const int chartWidth = std::max(tuning_.chart->minimumSizeHint().width(), width() * 300 / 1180);
-  tuning_.splitter->setSizes({width() - chartWidth, chartWidth});
+int TuningWindow::TableWidth() const {
+  return CompactWidth(*tuning_.table);
+}
+
+int TuningWindow::SideRoom() const {
+  const QMargins margins = layout()->contentsMargins();
+  return margins.left() + margins.right() + tuning_.splitter->handleWidth();
+}
+
+QSize TuningWindow::WishedSize() const {
+  // Every column of the table, the second register and the cut-off last, beside the chart at
+  // the share it has in the least wished size.
+  const int chart = kWishedSize.width() * 300 / 1180;
+  return {std::max(kWishedSize.width(), TableWidth() + chart + SideRoom()), kWishedSize.height()};
+}
+
+void TuningWindow::FitScreen(const QRect& available, QPoint centre, QSize size) {
+  FitOnScreen(*this, size, available, centre);
+  // The table has what its columns need while the chart keeps its share of the window, never
+  // less than its bars' labels need; the chart has the rest.
+  const int chartLeast = std::max(tuning_.chart->minimumSizeHint().width(), 240);
+  const int room = width() - SideRoom();
+  const int table = std::max(0, std::min(TableWidth(), room - chartLeast));
+  tuning_.splitter->setSizes({table, room - table});
 }
 
 void TuningWindow::showEvent(QShowEvent* event) {

@@ -51,8 +51,11 @@ class TuningWindow : public QWidget {
   explicit TuningWindow(Workbench& bench, QWidget* parent = nullptr);
   ~TuningWindow() override;
 
-  // Takes its wished size about `centre`, within the free part of the screen.
-  void FitScreen(const QRect& available, QPoint centre);
+  // Wide enough for every column of the table beside the chart, and no narrower than
+  // kWishedSize.
+  QSize WishedSize() const;
+  // Takes `size` about `centre`, within the free part of the screen.
+  void FitScreen(const QRect& available, QPoint centre, QSize size = kWishedSize);
 
   // The report shown; it is made again when the window is next shown if a calculation came
   // while it was hidden.
@@ -71,6 +74,10 @@ class TuningWindow : public QWidget {
   void ShowTemplatePositions();
   // The table's headers in the language spoken, the lengths' in the unit chosen.
   void SetHeaders();
+  // What the table needs to show every column, and what the window's margins and the splitter's
+  // handle take beside the table and the chart.
+  int TableWidth() const;
+  int SideRoom() const;
 
   Workbench& bench_;
   TuningReport report_;
