@@ -94,6 +94,7 @@ Json OrNull(const std::optional<double>& value) {
 struct NoteOf {
   std::optional<double> hz;
   std::optional<double> uncertainty;
+  bool once = false;  // one capture, as the fitting sheet marks it: its ± assumed, not seen
 };
 
 NoteOf MeasuredOf(const Json& value) {
@@ -109,7 +110,7 @@ NoteOf MeasuredOf(const Json& value) {
     return {};
   }
   const fitting::CapturedNote note = fitting::CombineCaptures(captures);
-  return {note.hz, note.uncertainty};
+  return {note.hz, note.uncertainty, captures.size() == 1};
 }
 
 fitting::DrilledTube TubeOf(const Json& design, const Json& typed, const Json& spread) {
@@ -123,6 +124,7 @@ fitting::DrilledTube TubeOf(const Json& design, const Json& typed, const Json& s
   const NoteOf bottom = MeasuredOf(typed.at("bottomHz"));
   tube.bottomMeasuredHz = bottom.hz;
   tube.bottomUncertainty = bottom.uncertainty;
+  tube.bottomMeasuredOnce = bottom.once;
   const Json& holes = typed.at("holes");
   for (std::size_t i = 0; i < holes.size(); ++i) {
     const NoteOf measured = MeasuredOf(holes[i].at("measuredHz"));
@@ -131,6 +133,7 @@ fitting::DrilledTube TubeOf(const Json& design, const Json& typed, const Json& s
                                               .measuredHz = measured.hz,
                                               .targetHz = targets[i].get<double>(),
                                               .measuredUncertainty = measured.uncertainty});
+    tube.measuredOnce.push_back(measured.once);
   }
   if (!spread.is_null()) {
     tube.spread = fitting::DrillingSpread{.positionMm = spread.at("positionMm").get<double>(),

@@ -200,10 +200,11 @@ TEST(RepeatingOwnCorrections, LeavesOutTeachingThatIsNoHoles) {
 }
 
 // How sure a hole's own correction is goes with how sure its note is: the note's own ± where
-// its captures give one, and where it was typed once, one typical capture's 2 cents, as the fit
-// weighs it. The position's and the diameter's parts are the same whatever the note's ±, so
-// with c the capture cents, V(c) − V(1) = (c² − 1²) / slope²: ±3 adds 8/3 of what ±2 adds, and
-// a note typed is V(2). (The ± was once left out, and every note weighed as known to a cent.)
+// its captures give one, and where it was typed once, the capture spread the tube states (the
+// hand drilling's 1 cent). The position's and the diameter's parts are the same whatever the
+// note's ±, so with c the capture cents, V(c) − V(1) = (c² − 1²) / slope²: ±3 adds 8/3 of what
+// ±2 adds, and a note typed is V(1). (The ± was once left out, and every note weighed as known
+// to a cent.)
 TEST(OwnCorrectionVariance, GoesWithHowSureTheHolesNoteIs) {
   DrilledTube tube = TwoHoleTube(kHandDrilling);
   const TubeFit fit = FitTube(tube, 190.0, {}, acoustics::ModelChoices{});
@@ -220,7 +221,7 @@ TEST(OwnCorrectionVariance, GoesWithHowSureTheHolesNoteIs) {
   const double added3 = variance(3.0) - one;
   ASSERT_GT(added2, 0.0);
   EXPECT_NEAR(added3 / added2, 8.0 / 3.0, 1e-9);
-  EXPECT_NEAR(variance(std::nullopt), one + added2, 1e-12) << "typed once: one typical capture";
+  EXPECT_NEAR(variance(std::nullopt), one, 1e-12) << "typed once: the tube's capture spread";
 }
 
 }  // namespace
