@@ -86,10 +86,19 @@ void Workbench::ApplyChosenDiameters(const acoustics::DiameterChoice& choice) {
   beforeChosen_ = KeepDiameterCells(parameters, choice);
   chosenBefore_ = chosen_;
   positionsBeforeChosen_ = TemplatePositions();
-  WriteChosenDiameters(parameters, choice);
-  // Kept before the template follows, so that whoever follows the bench finds the new places.
+  // The drills first, before the template follows, so that whoever follows the bench finds the
+  // new places; then the cells. Whoever keeps the whole design at each change (the history of
+  // the entries, the window's «changed» mark) then finds it whole at the last one. A second
+  // «Применить» leaves the template on «подобранные» and may change no cell, only the drills:
+  // then the bench's followers are told at the end, as the template's choice would have told
+  // them.
   chosen_ = ChosenLayoutOf(choice);
+  const bool templateFollows = positionsBeforeChosen_ != PositionSource::kChosen;
   fitting_.SetTemplatePositions(PositionSource::kChosen);
+  WriteChosenDiameters(parameters, choice);
+  if (!templateFollows) {
+    fitting_.TellFollowers();
+  }
 }
 
 bool Workbench::UndoChosenDiameters() {
@@ -102,6 +111,9 @@ bool Workbench::UndoChosenDiameters() {
   // print a design whose drills are no longer the chosen ones.
   chosen_ = chosenBefore_;
   fitting_.SetTemplatePositions(positionsBeforeChosen_);
+  if (positionsBeforeChosen_ == PositionSource::kChosen) {
+    fitting_.TellFollowers();
+  }
   return true;
 }
 

@@ -34,4 +34,10 @@ inline fitting::Advice AfterHoles(fitting::Advice advice) {
   return advice;
 }
 
+// The advice on a hole `mm` filled before, as «Заделано» holds it.
+inline fitting::Advice FilledBefore(fitting::Advice advice, double mm) {
+  advice.filledBefore = mm;
+  return advice;
+}
+
 }  // namespace sorvel::testing

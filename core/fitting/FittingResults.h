@@ -130,7 +130,10 @@ struct Advice {
   double remainingCents = 0.0;
   double newPosition = 0.0;  // mm from the blowing hole's centre
   double fill = 0.0;         // mm
-  double length = 0.0;       // mm, to cut off or that the tube is short
+  // kFill: mm already filled on this hole, which «Заделано» holds as its total: the fill
+  // advised comes on top of it.
+  double filledBefore = 0.0;
+  double length = 0.0;  // mm, to cut off or that the tube is short
   // kEnlargeShort: the drill that plays the note where the hole is, to 0.1 mm, with its share
   // of the bore and the wall it leaves to the nearer rim (of a neighbour, the blowing hole or
   // the cut), mm; nothing where no hole narrower than the bore and clear of its neighbours does.

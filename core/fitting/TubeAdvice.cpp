@@ -392,6 +392,7 @@ void Fill(const Workshop& ahead, std::size_t i, int pageHole, double offset, Ste
                           : most;
   advice.kind = AdviceKind::kFill;
   advice.fill = fill;
+  advice.filledBefore = already;
   if (filled.outcome == acoustics::ZeroOutcome::kAboveHighest) {
     advice.remainingCents = cents(fill).value_or(0.0);
   }

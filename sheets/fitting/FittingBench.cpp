@@ -14,6 +14,10 @@ void FittingBench::Set(const FittingEntries& entries) {
   }
 }
 
+void FittingBench::TellFollowers() {
+  followers_.TellAll();
+}
+
 void FittingBench::SetTube(const DrilledEntries& tube) {
   FittingEntries entries = entries_;
   entries.tube = tube;

@@ -92,6 +92,9 @@ class FittingBench {
   void SetTemplatePositions(PositionSource source);
   void SetToleranceCents(double cents);
   void SetDiameterChoice(const ChoiceEntries& choice);
+  // Tells the followers though the entries here did not change: the design did beside them
+  // (the drills applied with «Применить»), and whoever keeps the whole design must hear it.
+  void TellFollowers();
 
  private:
   friend class FittingBenchFollower;

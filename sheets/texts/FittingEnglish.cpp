@@ -119,6 +119,8 @@ const char* EnglishFittingPattern(FittingTextId id) {
       return "enlarge to {1}, {2} will remain; or fill it and drill at {3}";
     case FittingTextId::kFill:
       return "fill {1} on the blowing hole's side";
+    case FittingTextId::kFillMore:
+      return "fill {1} more on the blowing hole's side, {2} in all";
     case FittingTextId::kCutEnd:
       return "cut {1} off the end";
     case FittingTextId::kTubeShort:

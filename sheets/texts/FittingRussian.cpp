@@ -112,6 +112,8 @@ const char* RussianFittingPattern(FittingTextId id) {
       return "рассверлить до {1}, останется {2}; или заделать и сверлить на {3}";
     case FittingTextId::kFill:
       return "заделать {1} со стороны свистка";
+    case FittingTextId::kFillMore:
+      return "заделать ещё {1} со стороны свистка, всего {2}";
     case FittingTextId::kCutEnd:
       return "подрезать на {1}";
     case FittingTextId::kTubeShort:

@@ -256,6 +256,13 @@ std::string AdviceText(const fitting::Advice& advice, const Spoken& spoken) {
     case AdviceKind::kEnlargeShort:
       return EnlargeShortText(advice, spoken);
     case AdviceKind::kFill:
+      // The maker types the total into «Заделано»: on a hole filled before, the advice says it.
+      if (advice.filledBefore > 0.0) {
+        return FittingText(FittingTextId::kFillMore,
+                           {LengthWithUnit(advice.fill, spoken),
+                            LengthWithUnit(advice.filledBefore + advice.fill, spoken)},
+                           spoken);
+      }
       return FittingText(FittingTextId::kFill, {LengthWithUnit(advice.fill, spoken)}, spoken);
     case AdviceKind::kCutEnd:
       return FittingText(

@@ -76,8 +76,10 @@ enum class FittingTextId {
   kEnlarge,       // {1}: the drill, {2}: the cents it gains
   kEnlargeShort,  // {1}: the drill, {2}: the cents left, {3}: where a new hole would go
   kFill,          // {1}: the length to fill
-  kCutEnd,        // {1}: the length to cut off
-  kTubeShort,     // {1}: how much the tube is short
+  // A hole already filled: {1} the length to fill more, {2} what «Заделано» then holds in all.
+  kFillMore,
+  kCutEnd,     // {1}: the length to cut off
+  kTubeShort,  // {1}: how much the tube is short
   // The cut once the holes' steps of the round are done; {1}: the length to cut off.
   kCutEndAfterHoles,
   // A hole the limits stop short of its note (kEnlargeShort): {1} the widest drill, {2} the

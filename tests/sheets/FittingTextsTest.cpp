@@ -113,6 +113,7 @@ const RussianText kRussian[] = {
     {FittingTextId::kEnlarge, "рассверлить до A (B)"},
     {FittingTextId::kEnlargeShort, "рассверлить до A, останется B; или заделать и сверлить на C"},
     {FittingTextId::kFill, "заделать A со стороны свистка"},
+    {FittingTextId::kFillMore, "заделать ещё A со стороны свистка, всего B"},
     {FittingTextId::kCutEnd, "подрезать на A"},
     {FittingTextId::kTubeShort, "труба коротка на A"},
     // New with the advice that cuts last and says what a hole out of reach would need.
@@ -264,6 +265,13 @@ TEST_F(FittingTextsTest, AdviceInEnglishAndInchesGivesTheDrillAndTheLengths) {
        "15.837 in"},
       {Language::kEnglish, LengthUnit::kInches, MadeAdvice(AdviceKind::kFill, 0, 0, 0, 0, 0.8, 0),
        "fill 0.031 in on the blowing hole's side"},
+      // A hole 1 mm filled, told to fill 0.8 mm more: «Заделано» will hold 1.8 mm in all.
+      {Language::kRussian, LengthUnit::kMillimetres,
+       testing::FilledBefore(MadeAdvice(AdviceKind::kFill, 0, 0, 0, 0, 0.8, 0), 1.0),
+       "заделать ещё 0.8 мм со стороны свистка, всего 1.8 мм"},
+      {Language::kEnglish, LengthUnit::kMillimetres,
+       testing::FilledBefore(MadeAdvice(AdviceKind::kFill, 0, 0, 0, 0, 0.8, 0), 1.0),
+       "fill 0.8 mm more on the blowing hole's side, 1.8 mm in all"},
       {Language::kRussian, LengthUnit::kInches,
        MadeAdvice(AdviceKind::kCutEnd, 0, 0, 0, 0, 0, 3.25), "подрезать на 0.128 дюйм"},
       {Language::kEnglish, LengthUnit::kInches,

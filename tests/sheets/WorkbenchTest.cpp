@@ -14,6 +14,7 @@
 #include "core/FloatFaults.h"
 #include "core/HoleLayout.h"
 #include "sheets/file/DesignFile.h"
+#include "sheets/history/EntryHistory.h"
 #include "sheets/pages/DesignEntries.h"
 #include "sheets/pages/ResultsCalculation.h"
 #include "sheets/texts/Messages.h"
@@ -300,6 +301,67 @@ TEST_F(WorkbenchTest, TheFittingSheetFollowsTheCalculation) {
   const TubeMeasures drilled = bench_.DrilledFromTemplate();
   EXPECT_EQ(drilled.source, PositionSource::kCalculated);
   EXPECT_NEAR(drilled.holes[1].fromBlowing, 319.5 - 47.0, 0.1);
+}
+
+// The window keeps a step of the entries at every change of the sheets and of the fitting
+// bench (ui/files/DesignFileActions.cpp): a second «Применить», which leaves the template on
+// «подобранные», was kept with the first one's drills beside the second one's diameters, and
+// undoing a frequency typed after it put the first drills back.
+class HistoryOfEachChange : public SheetObserver {
+ public:
+  HistoryOfEachChange(Workbench& bench, FakeWindow& window, EntryHistory& history)
+      : bench_(bench),
+        window_(window),
+        history_(history),
+        fitting_(bench.Fitting(), [this] { Keep(); }) {
+    window_.sheets.diameters.AddObserver(this);
+    window_.sheets.frequencies.AddObserver(this);
+  }
+  ~HistoryOfEachChange() override {
+    window_.sheets.diameters.RemoveObserver(this);
+    window_.sheets.frequencies.RemoveObserver(this);
+  }
+  void CellChanged(int /*column*/, int /*row*/) override { Keep(); }
+  void RowCountChanged() override { Keep(); }
+  void ColumnWidthChanged(int /*column*/) override {}
+  void SelectionChanged() override {}
+
+ private:
+  void Keep() { history_.Record(CaptureEntries(bench_, window_)); }
+
+  Workbench& bench_;
+  FakeWindow& window_;
+  EntryHistory& history_;
+  FittingBenchFollower fitting_;
+};
+
+TEST_F(WorkbenchTest, ASecondApplyIsKeptWithItsOwnDrills) {
+  EnterAndCalculate();
+  EntryHistory history;
+  history.Start(CaptureEntries(bench_, window_));
+  const HistoryOfEachChange keeping(bench_, window_, history);
+  bench_.ApplyChosenDiameters(ChoiceForWorkedWhistle());
+  history.Break();
+  // The second choice: hole 1 a 7.5 mm drill at 275 mm from the blowing hole's centre, the
+  // acoustic top 47 mm above it.
+  acoustics::DiameterChoice second = ChoiceForWorkedWhistle();
+  second.holes[0].diameter = 7.5;
+  second.design.HoleDiameter[SolverIndexOf(second.design, 1)] = 7.5;
+  second.holes[0].fromBlowingHole = 275.0;
+  second.holes[0].fromTop = 47.0 + 275.0;
+  second.layout.Position[ToneHolePosition(SolverIndexOf(second.design, 1))] = 47.0 + 275.0;
+  bench_.ApplyChosenDiameters(second);
+  history.Break();
+  const auto afterSecond = bench_.Chosen();
+  ASSERT_TRUE(afterSecond.has_value());
+  EXPECT_EQ(history.Current(), CaptureEntries(bench_, window_))
+      << "the step kept is not the design after the second «Применить»";
+
+  window_.sheets.frequencies.SetCell(1, 2, "600");
+  history.Break();
+  ASSERT_TRUE(UndoEntries(history, bench_, window_));
+  EXPECT_EQ(bench_.Chosen(), afterSecond) << "undoing the frequency put the first drills back";
+  EXPECT_EQ(bench_.TemplatePositions(), PositionSource::kChosen);
 }
 
 }  // namespace

@@ -383,6 +383,9 @@ TEST(AdviseTube, FillsAFilledHoleFurtherOnItsOval) {
     };
     EXPECT_LT(followed(second.fill), followed(second.fill - 0.1)) << second.fill;
     EXPECT_LT(followed(second.fill), followed(second.fill + 0.1)) << second.fill;
+    // The oval is 1 mm filled (241.5 − 241.0 = half of it): «Заделано» holds that, and the
+    // advice's fill comes on top of it, so that the maker types 1 + fill.
+    EXPECT_NEAR(second.filledBefore, 1.0, 1e-9);
   }
 }
 
