@@ -17,6 +17,9 @@
 #   packaging/windows/check-installer.sh BUILD_FOLDER
 # Needs wine64, Xvfb, xdotool, xprop (x11-utils) and icoutils.
 set -euo pipefail
+# A step that fails where no check of ours speaks (a Wine call under `set -e`) says where it
+# stopped, so that a run that ends with nothing but its code can be read.
+trap 'echo "installer: stopped at line $LINENO by: $BASH_COMMAND" >&2' ERR
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(cd "${1:?usage: $0 BUILD_FOLDER}" && pwd)"
@@ -211,7 +214,11 @@ wait_for_window() {
 # Everything outside the users' profiles and Windows' own folder, the registry of the machine.
 snapshot() {
   (cd "$drive_c" && find . -path ./users -prune -o -path ./windows -prune -o -print | sort) >"$1.files"
-  limit 60 "$wine" reg export 'HKLM\Software' "$(windows_path "$1.reg")" /y >/dev/null
+  # An export that fails is tried once more after the prefix's programs have ended, so that one
+  # stumble of Wine's does not fail the check (a run here ended once, silently, at this step or
+  # near it).
+  limit 60 "$wine" reg export 'HKLM\Software' "$(windows_path "$1.reg")" /y >/dev/null ||
+    { end_wine && limit 60 "$wine" reg export 'HKLM\Software' "$(windows_path "$1.reg")" /y >/dev/null; }
 }
 
 # wineboot goes on making the prefix after it returns: wait for it, never kill it halfway.
